@@ -1,0 +1,419 @@
+#include "runtime/clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/cue.h"
+#include "runtime/stage.h"
+
+namespace rt {
+
+namespace {
+enum : std::uint8_t { kOvX = 1, kOvY = 2, kOvSX = 4, kOvSY = 8, kOvRot = 16, kOvAlpha = 32 };
+
+double normaliseRotation(double deg) {
+  double r = std::fmod(deg, 360.0);
+  if (r > 180) r -= 360;
+  if (r <= -180) r += 360;
+  return r;
+}
+}  // namespace
+
+Clip::Clip(Stage& stage, const ClassDef& def)
+    : stage_(&stage), def_(&def), madeTick_(stage.tickCount()), art_(def.art) {
+  if (!def.placements.empty()) {
+    placed_.resize(def.placements.size());
+    spanActive_.assign(def.placements.size(), false);
+  }
+}
+
+Clip::~Clip() {
+  for (ClipRef& c : children_) c->parent_ = nullptr;
+}
+
+Clip& Clip::root() const { return *stage_->root(); }
+
+bool Clip::inTree() const {
+  const Clip* r = stage_->root();
+  for (const Clip* p = this; p; p = p->parent_)
+    if (p == r) return true;
+  return false;
+}
+
+// ---- tree ----
+
+Clip* Clip::child(std::string_view n) const {
+  for (const ClipRef& c : children_)
+    if (c->name_ == n) return c.get();
+  return nullptr;
+}
+
+ClipRef Clip::childRef(std::string_view n) const {
+  for (const ClipRef& c : children_)
+    if (c->name_ == n) return c;
+  return nullptr;
+}
+
+Clip* Clip::childAt(int index) const {
+  if (index < 0 || index >= numChildren()) return nullptr;
+  return children_[static_cast<std::size_t>(index)].get();
+}
+
+int Clip::childIndex(const Clip* c) const {
+  for (std::size_t i = 0; i < children_.size(); ++i)
+    if (children_[i].get() == c) return static_cast<int>(i);
+  return -1;
+}
+
+void Clip::forgetPlaced(Clip* c) {
+  const int pi = c->placementIndex_;
+  if (pi >= 0 && pi < static_cast<int>(placed_.size()) && placed_[std::size_t(pi)] == c)
+    placed_[std::size_t(pi)] = nullptr;
+}
+
+void Clip::attach(const ClipRef& c, int index) {
+  ClipRef keep = c;
+  if (c->parent_) {
+    Clip* old = c->parent_;
+    const int i = old->childIndex(c.get());
+    if (i >= 0) old->children_.erase(old->children_.begin() + i);
+    old->forgetPlaced(c.get());
+    c->parent_ = nullptr;
+  }
+  index = std::clamp(index, 0, numChildren());
+  children_.insert(children_.begin() + index, c);
+  c->parent_ = this;
+}
+
+void Clip::addChild(const ClipRef& c) { addChildAt(c, 1 << 30); }
+
+void Clip::addChildAt(const ClipRef& c, int index) {
+  if (!c || c.get() == this) {
+    stage_->trace("addChild: no clip");
+    return;
+  }
+  for (const Clip* p = this; p; p = p->parent_)
+    if (p == c.get()) {
+      stage_->trace("addChild: a clip cannot hold its own ancestor");
+      return;
+    }
+  attach(c, index);
+  if (c->fresh_ && c->pending_) stage_->queueNew(c);
+}
+
+void Clip::detachChild(int index) {
+  ClipRef c = std::move(children_[static_cast<std::size_t>(index)]);
+  children_.erase(children_.begin() + index);
+  forgetPlaced(c.get());
+  c->parent_ = nullptr;
+  stage_->bury(std::move(c));
+}
+
+void Clip::removeChild(Clip* c) {
+  const int i = childIndex(c);
+  if (i < 0) {
+    stage_->trace("removeChild: not a child");
+    return;
+  }
+  detachChild(i);
+}
+
+void Clip::removeFromParent() {
+  if (parent_) parent_->removeChild(this);
+}
+
+void Clip::setChildIndex(Clip* c, int index) {
+  const int i = childIndex(c);
+  if (i < 0) {
+    stage_->trace("setChildIndex: not a child");
+    return;
+  }
+  ClipRef keep = children_[static_cast<std::size_t>(i)];
+  children_.erase(children_.begin() + i);
+  index = std::clamp(index, 0, numChildren());
+  children_.insert(children_.begin() + index, std::move(keep));
+}
+
+// ---- timeline ----
+
+std::string_view Clip::currentLabel() const {
+  const Label* best = nullptr;
+  for (const Label& l : def_->labels)
+    if (l.frame <= frame_ && (!best || l.frame >= best->frame)) best = &l;
+  return best ? std::string_view(best->name) : std::string_view();
+}
+
+std::string_view Clip::currentScene() const {
+  const SceneDef* best = nullptr;
+  for (const SceneDef& s : def_->scenes)
+    if (s.first <= frame_ && (!best || s.first >= best->first)) best = &s;
+  return best ? std::string_view(best->name) : std::string_view();
+}
+
+int Clip::sceneFrame() const {
+  int first = 1;
+  for (const SceneDef& s : def_->scenes)
+    if (s.first <= frame_ && s.first > first) first = s.first;
+  return frame_ - first + 1;
+}
+
+void Clip::runPendingScript() {
+  if (!pending_) return;
+  pending_ = false;
+  fresh_ = false;
+  ClipRef keep = shared_from_this();
+  stage_->noteScript();
+  frameScript(frame_);
+  stage_->flushNewIfAny();
+}
+
+void Clip::frameScript(int frame) {
+  if (!def_->cues.empty()) runCues(*this, def_->cues, frame);
+}
+
+void Clip::advance() {
+  if (!playing_ || def_->frames <= 1) return;
+  const int next = frame_ >= def_->frames ? 1 : frame_ + 1;
+  enterFrame(next);
+}
+
+void Clip::enterFrame(int frame) {
+  frame_ = frame;
+  applyPlacements();
+  pending_ = true;
+}
+
+void Clip::gotoFrame(int target, bool play) {
+  if (pending_) runPendingScript();
+  target = std::clamp(target, 1, std::max(1, def_->frames));
+  if (target == frame_) {
+    playing_ = play;
+    return;
+  }
+  if (!stage_->enterGoto()) {
+    stage_->tracef("goto: nested too deep on %s", def_->name.c_str());
+    return;
+  }
+  ClipRef keep = shared_from_this();
+  playing_ = play;
+  enterFrame(target);
+  runPendingScript();
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    Clip* c = children_[i].get();
+    if (c->fresh_ && c->pending_ && c->madeTick_ == stage_->tickCount()) stage_->runPendingTree(*c);
+  }
+  stage_->leaveGoto();
+}
+
+void Clip::gotoLabel(std::string_view label, bool play) {
+  const int f = def_->labelFrame(label);
+  if (f == 0) {
+    stage_->tracef("goto: %s has no label \"%.*s\"", def_->name.c_str(),
+                   static_cast<int>(label.size()), label.data());
+    return;
+  }
+  gotoFrame(f, play);
+}
+
+void Clip::gotoScene(int frame, std::string_view scene, bool play) {
+  for (const SceneDef& s : def_->scenes)
+    if (s.name == scene) return gotoFrame(s.first + std::max(frame, 1) - 1, play);
+  stage_->tracef("goto: %s has no scene \"%.*s\"", def_->name.c_str(),
+                 static_cast<int>(scene.size()), scene.data());
+}
+
+void Clip::play() {
+  if (pending_) runPendingScript();
+  playing_ = true;
+}
+
+void Clip::stop() {
+  if (pending_) runPendingScript();
+  playing_ = false;
+}
+
+// ---- placements ----
+
+void Clip::applyPlacements() {
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const Placement& p = def_->placements[i];
+    const bool in = frame_ >= p.from && frame_ <= p.to;
+    Clip* inst = placed_[i];
+    if (in && !spanActive_[i]) {
+      if (inst) removeChild(inst);
+      buildPlacement(static_cast<int>(i));
+    } else if (!in && spanActive_[i]) {
+      if (inst) removeChild(inst);
+    } else if (in && inst) {
+      applyKeys(*inst, p);
+    }
+    spanActive_[i] = in;
+  }
+}
+
+void Clip::buildPlacement(int index) {
+  const Placement& p = def_->placements[static_cast<std::size_t>(index)];
+  const ClassDef* def = stage_->library().find(p.className);
+  if (!def) {
+    stage_->tracef("placement: no class \"%s\" in %s", p.className.c_str(), def_->name.c_str());
+    def = &stage_->library().plain();
+  }
+  ClipRef c = stage_->build(*def, false);
+  if (!c) return;
+  c->name_ = p.name;
+  c->placementIndex_ = index;
+  c->visible_ = p.visible;
+  applyKeys(*c, p);
+  int at = 0;  // just above the highest placed sibling with a lower placement index
+  for (int i = numChildren() - 1; i >= 0; --i) {
+    const int pi = children_[static_cast<std::size_t>(i)]->placementIndex_;
+    if (pi >= 0 && pi < index) {
+      at = i + 1;
+      break;
+    }
+  }
+  attach(c, at);
+  placed_[static_cast<std::size_t>(index)] = c.get();
+}
+
+void Clip::applyKeys(Clip& c, const Placement& p) {
+  if (p.keys.empty()) return;
+  auto keyFrame = [&p](const Keyframe& k) { return k.frame == 0 ? p.from : k.frame; };
+  const Keyframe* a = &p.keys.front();
+  const Keyframe* b = a;
+  for (const Keyframe& k : p.keys) {
+    if (keyFrame(k) <= frame_) a = &k;
+    if (keyFrame(k) >= frame_) {
+      b = &k;
+      break;
+    }
+    b = &k;
+  }
+  double t = 0;
+  const int fa = keyFrame(*a), fb = keyFrame(*b);
+  if (fb > fa) t = std::clamp(double(frame_ - fa) / double(fb - fa), 0.0, 1.0);
+  auto mix = [t](double u, double v) { return u + (v - u) * t; };
+  if (!(c.overridden_ & kOvX)) c.x_ = mix(a->x, b->x);
+  if (!(c.overridden_ & kOvY)) c.y_ = mix(a->y, b->y);
+  if (!(c.overridden_ & kOvSX)) c.scaleX_ = mix(a->scaleX, b->scaleX);
+  if (!(c.overridden_ & kOvSY)) c.scaleY_ = mix(a->scaleY, b->scaleY);
+  if (!(c.overridden_ & kOvRot)) c.rotation_ = normaliseRotation(mix(a->rotation, b->rotation));
+  if (!(c.overridden_ & kOvAlpha)) c.alpha_ = mix(a->alpha, b->alpha);
+}
+
+// ---- display ----
+
+#define RT_SETTER(fn, member, bit)                                              \
+  void Clip::fn(double v) {                                                     \
+    if (!std::isfinite(v)) {                                                    \
+      stage_->tracef(#fn ": non-finite value on %s ignored", def_->name.c_str()); \
+      return;                                                                   \
+    }                                                                           \
+    member = v;                                                                 \
+    overridden_ |= bit;                                                         \
+  }
+RT_SETTER(setX, x_, kOvX)
+RT_SETTER(setY, y_, kOvY)
+RT_SETTER(setScaleX, scaleX_, kOvSX)
+RT_SETTER(setScaleY, scaleY_, kOvSY)
+RT_SETTER(setAlpha, alpha_, kOvAlpha)
+#undef RT_SETTER
+
+void Clip::setRotation(double deg) {
+  if (!std::isfinite(deg)) {
+    stage_->tracef("setRotation: non-finite value on %s ignored", def_->name.c_str());
+    return;
+  }
+  rotation_ = normaliseRotation(deg);
+  overridden_ |= kOvRot;
+}
+
+Affine Clip::localMatrix() const {
+  return Affine::fromTransform(x_, y_, scaleX_, scaleY_, rotation_);
+}
+
+Affine Clip::worldMatrix() const {
+  return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+}
+
+Rect Clip::boundsInParent() const {
+  Rect local;
+  bool any = artBounds(art_, frame_, local);
+  for (const ClipRef& c : children_) {
+    const Rect r = c->boundsInParent();
+    if (r.w <= 0 && r.h <= 0 && !artBounds(c->art_, c->frame_, local)) continue;
+    local = unite(local, r, any);
+    any = true;
+  }
+  if (!any) return {x_, y_, 0, 0};
+  return transformRect(localMatrix(), local);
+}
+
+const std::string* Clip::text(std::string_view field) const {
+  for (const auto& [k, v] : texts_)
+    if (k == field) return &v;
+  return nullptr;
+}
+
+void Clip::setText(std::string_view field, std::string_view value) {
+  for (auto& [k, v] : texts_)
+    if (k == field) {
+      v.assign(value);
+      return;
+    }
+  texts_.emplace_back(std::string(field), std::string(value));
+}
+
+Vec2 Clip::globalToLocal(Vec2 design) const {
+  Affine inv;
+  if (!worldMatrix().invert(inv)) return {0, 0};
+  return inv.apply(design);
+}
+
+Vec2 Clip::localToGlobal(Vec2 local) const { return worldMatrix().apply(local); }
+
+namespace {
+bool hitLocal(const Clip& c, Vec2 local, bool shapeTest, bool ignoreVisibility) {
+  if (artHit(c.art(), c.currentFrame(), local, shapeTest)) return true;
+  for (const ClipRef& ch : c.children()) {
+    if (!ignoreVisibility && !ch->visible()) continue;
+    Affine inv;
+    if (!ch->localMatrix().invert(inv)) continue;
+    if (hitLocal(*ch, inv.apply(local), shapeTest, ignoreVisibility)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool Clip::hitTestPoint(Vec2 design, bool shapeTest, bool ignoreVisibility) const {
+  if (!ignoreVisibility && !visible_) return false;
+  if (!std::isfinite(design.x) || !std::isfinite(design.y)) return false;
+  return hitLocal(*this, globalToLocal(design), shapeTest, ignoreVisibility);
+}
+
+// ---- fields ----
+
+FieldRef Clip::field(std::string_view) { return {}; }
+
+double Clip::num(std::string_view n) {
+  const FieldRef f = field(n);
+  if (Num* v = f.num()) return v->value();
+  if (OptFlag* b = f.flag()) return b->value ? 1 : 0;
+  if (!f) stage_->tracef("field: %s has no \"%.*s\"", def_->name.c_str(), int(n.size()), n.data());
+  return 0;
+}
+
+bool Clip::setNum(std::string_view n, double v) {
+  const FieldRef f = field(n);
+  if (Num* p = f.num()) {
+    *p = v;
+    return true;
+  }
+  stage_->tracef("field: %s has no number \"%.*s\"", def_->name.c_str(), int(n.size()), n.data());
+  return false;
+}
+
+void Clip::removeHandler(std::string_view key) { stage_->removeHandler(*this, key); }
+bool Clip::hasHandler(std::string_view key) const { return stage_->hasHandler(*this, key); }
+
+}  // namespace rt

@@ -1,0 +1,36 @@
+#include "runtime/draw_list.h"
+
+#include <algorithm>
+
+#include "runtime/clip.h"
+
+namespace rt {
+
+namespace {
+
+void walk(const Clip& c, const Affine& parent, float parentAlpha, DrawList& out) {
+  if (!c.visible()) return;
+  const float a = parentAlpha * static_cast<float>(std::clamp(c.alpha(), 0.0, 1.0));
+  if (a <= 0) return;
+  const Affine m = parent * c.localMatrix();
+  const int frame = c.currentFrame();
+  for (const Shape& s : c.art().shapes) {
+    if (s.hitArea || !s.onFrame(frame)) continue;
+    std::string_view text = s.text;
+    if (!s.textField.empty()) {
+      const std::string* t = c.text(s.textField);
+      text = t ? std::string_view(*t) : std::string_view();
+    }
+    out.items.push_back({&s, m, a, text, &c});
+  }
+  for (const ClipRef& ch : c.children()) walk(*ch, m, a, out);
+}
+
+}  // namespace
+
+void buildDrawList(const Clip& root, DrawList& out) {
+  out.items.clear();
+  walk(root, Affine{}, 1.0f, out);
+}
+
+}  // namespace rt
