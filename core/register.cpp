@@ -1,0 +1,5 @@
+#include "core/register.h"
+
+namespace qm::core {
+void registerClasses(rt::ClassLibrary&) {}
+}  // namespace qm::core
