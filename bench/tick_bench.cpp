@@ -84,9 +84,9 @@ void BM_Tick(benchmark::State& state) {
   }
   state.counters["allocs_per_tick"] =
       double(qm::bench::allocations() - before) / double(ticks ? ticks : 1);
-  state.counters["ns_per_clip"] = benchmark::Counter(
-      double(ticks) * double(state.range(0)),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_clip"] =
+      benchmark::Counter(double(ticks) * double(state.range(0)),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Tick)->Arg(300)->Arg(3000);
 

@@ -40,14 +40,16 @@ double segmentDistance(Vec2 a, Vec2 b, Vec2 p) {
 bool shapeHit(const Shape& s, Vec2 p) {
   switch (s.kind) {
     case ShapeKind::Rect:
-    case ShapeKind::Text: return s.box.contains(p);
+    case ShapeKind::Text:
+      return s.box.contains(p);
     case ShapeKind::Ellipse: {
       const double rx = s.box.w / 2, ry = s.box.h / 2;
       if (rx <= 0 || ry <= 0) return false;
       const double u = (p.x - (s.box.x + rx)) / rx, v = (p.y - (s.box.y + ry)) / ry;
       return u * u + v * v <= 1;
     }
-    case ShapeKind::Polygon: return s.points.size() >= 3 && inPolygon(s.points, p);
+    case ShapeKind::Polygon:
+      return s.points.size() >= 3 && inPolygon(s.points, p);
     case ShapeKind::Line:
       for (std::size_t i = 1; i < s.points.size(); ++i)
         if (segmentDistance(s.points[i - 1], s.points[i], p) <= s.strokeWidth / 2 + 1) return true;

@@ -17,18 +17,18 @@ enum class Align : std::uint8_t { Left, Centre, Right };
 
 struct Shape {
   ShapeKind kind = ShapeKind::Rect;
-  Rect box;                     // rect/ellipse/text box in local units
-  Colour fill;                  // fill colour (text colour for text)
-  Colour stroke{0, 0, 0, 0};    // outline, alpha 0 = none
+  Rect box;                   // rect/ellipse/text box in local units
+  Colour fill;                // fill colour (text colour for text)
+  Colour stroke{0, 0, 0, 0};  // outline, alpha 0 = none
   float strokeWidth = 0;
-  std::span<const Vec2> points; // polygon or line points
-  std::string_view text;        // literal text
-  std::string_view textField;   // or the clip's text field of that name
+  std::span<const Vec2> points;  // polygon or line points
+  std::string_view text;         // literal text
+  std::string_view textField;    // or the clip's text field of that name
   float fontSize = 14;
   Align align = Align::Left;
-  int fromFrame = 0;            // 0 = every frame
+  int fromFrame = 0;  // 0 = every frame
   int toFrame = 0;
-  bool hitArea = false;         // counts for hit tests but is not drawn
+  bool hitArea = false;  // counts for hit tests but is not drawn
 
   bool onFrame(int f) const { return fromFrame == 0 || (f >= fromFrame && f <= toFrame); }
 };

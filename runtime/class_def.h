@@ -53,7 +53,7 @@ struct ClassDef {
   std::vector<Placement> placements;
   Art art;
   std::span<const CueRow> cues;
-  ClipFactory make;     // behaviour; empty = a plain clip
+  ClipFactory make;          // behaviour; empty = a plain clip
   bool passThrough = false;  // never takes pointer events
 
   int labelFrame(std::string_view label) const {

@@ -2,7 +2,9 @@
 
 namespace rt {
 
-ClassLibrary::ClassLibrary() { plain_.name = "Clip"; }
+ClassLibrary::ClassLibrary() {
+  plain_.name = "Clip";
+}
 
 ClassDef& ClassLibrary::add(ClassDef def) {
   std::string key = def.name;

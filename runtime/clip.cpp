@@ -31,7 +31,9 @@ Clip::~Clip() {
   for (ClipRef& c : children_) c->parent_ = nullptr;
 }
 
-Clip& Clip::root() const { return *stage_->root(); }
+Clip& Clip::root() const {
+  return *stage_->root();
+}
 
 bool Clip::inTree() const {
   const Clip* r = stage_->root();
@@ -85,7 +87,9 @@ void Clip::attach(const ClipRef& c, int index) {
   c->parent_ = this;
 }
 
-void Clip::addChild(const ClipRef& c) { addChildAt(c, 1 << 30); }
+void Clip::addChild(const ClipRef& c) {
+  addChildAt(c, 1 << 30);
+}
 
 void Clip::addChildAt(const ClipRef& c, int index) {
   if (!c || c.get() == this) {
@@ -303,14 +307,14 @@ void Clip::applyKeys(Clip& c, const Placement& p) {
 
 // ---- display ----
 
-#define RT_SETTER(fn, member, bit)                                              \
-  void Clip::fn(double v) {                                                     \
-    if (!std::isfinite(v)) {                                                    \
+#define RT_SETTER(fn, member, bit)                                                \
+  void Clip::fn(double v) {                                                       \
+    if (!std::isfinite(v)) {                                                      \
       stage_->tracef(#fn ": non-finite value on %s ignored", def_->name.c_str()); \
-      return;                                                                   \
-    }                                                                           \
-    member = v;                                                                 \
-    overridden_ |= bit;                                                         \
+      return;                                                                     \
+    }                                                                             \
+    member = v;                                                                   \
+    overridden_ |= bit;                                                           \
   }
 RT_SETTER(setX, x_, kOvX)
 RT_SETTER(setY, y_, kOvY)
@@ -370,7 +374,9 @@ Vec2 Clip::globalToLocal(Vec2 design) const {
   return inv.apply(design);
 }
 
-Vec2 Clip::localToGlobal(Vec2 local) const { return worldMatrix().apply(local); }
+Vec2 Clip::localToGlobal(Vec2 local) const {
+  return worldMatrix().apply(local);
+}
 
 namespace {
 bool hitLocal(const Clip& c, Vec2 local, bool shapeTest, bool ignoreVisibility) {
@@ -393,7 +399,9 @@ bool Clip::hitTestPoint(Vec2 design, bool shapeTest, bool ignoreVisibility) cons
 
 // ---- fields ----
 
-FieldRef Clip::field(std::string_view) { return {}; }
+FieldRef Clip::field(std::string_view) {
+  return {};
+}
 
 double Clip::num(std::string_view n) {
   const FieldRef f = field(n);
@@ -413,7 +421,11 @@ bool Clip::setNum(std::string_view n, double v) {
   return false;
 }
 
-void Clip::removeHandler(std::string_view key) { stage_->removeHandler(*this, key); }
-bool Clip::hasHandler(std::string_view key) const { return stage_->hasHandler(*this, key); }
+void Clip::removeHandler(std::string_view key) {
+  stage_->removeHandler(*this, key);
+}
+bool Clip::hasHandler(std::string_view key) const {
+  return stage_->hasHandler(*this, key);
+}
 
 }  // namespace rt

@@ -45,20 +45,41 @@ void runOne(Clip& self, const Cue& c) {
     }
   }
   switch (c.op) {
-    case kStop: self.stop(); return;
-    case kPlay: self.play(); return;
-    case kGotoPlay: gotoTarget(self, c, true); return;
-    case kGotoStop: gotoTarget(self, c, false); return;
-    case kChildGotoPlay: gotoTarget(*target, c, true); return;
-    case kChildGotoStop: gotoTarget(*target, c, false); return;
-    case kChildPlay: target->play(); return;
-    case kChildStop: target->stop(); return;
-    case kChildShow: target->setVisible(c.a != 0); return;
-    case kRootNum: self.root().setNum(c.s, c.a); return;
+    case kStop:
+      self.stop();
+      return;
+    case kPlay:
+      self.play();
+      return;
+    case kGotoPlay:
+      gotoTarget(self, c, true);
+      return;
+    case kGotoStop:
+      gotoTarget(self, c, false);
+      return;
+    case kChildGotoPlay:
+      gotoTarget(*target, c, true);
+      return;
+    case kChildGotoStop:
+      gotoTarget(*target, c, false);
+      return;
+    case kChildPlay:
+      target->play();
+      return;
+    case kChildStop:
+      target->stop();
+      return;
+    case kChildShow:
+      target->setVisible(c.a != 0);
+      return;
+    case kRootNum:
+      self.root().setNum(c.s, c.a);
+      return;
     case kHook:
       if (c.fn) c.fn(self);
       return;
-    default: break;
+    default:
+      break;
   }
   if (CueFn fn = st.cueOp(c.op)) {
     fn(self, c);

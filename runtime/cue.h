@@ -51,12 +51,24 @@ void describeCue(const Cue& c, char* buf, std::size_t n);
 
 // Builders for the runtime's own ops.
 namespace cue {
-inline Cue stop() { return {kStop}; }
-inline Cue play() { return {kPlay}; }
-inline Cue gotoPlay(std::string_view label) { return {.op = kGotoPlay, .s = label}; }
-inline Cue gotoPlay(int frame) { return {.op = kGotoPlay, .a = double(frame)}; }
-inline Cue gotoStop(std::string_view label) { return {.op = kGotoStop, .s = label}; }
-inline Cue gotoStop(int frame) { return {.op = kGotoStop, .a = double(frame)}; }
+inline Cue stop() {
+  return {kStop};
+}
+inline Cue play() {
+  return {kPlay};
+}
+inline Cue gotoPlay(std::string_view label) {
+  return {.op = kGotoPlay, .s = label};
+}
+inline Cue gotoPlay(int frame) {
+  return {.op = kGotoPlay, .a = double(frame)};
+}
+inline Cue gotoStop(std::string_view label) {
+  return {.op = kGotoStop, .s = label};
+}
+inline Cue gotoStop(int frame) {
+  return {.op = kGotoStop, .a = double(frame)};
+}
 inline Cue childGotoPlay(std::string_view child, std::string_view label) {
   return {.op = kChildGotoPlay, .s = label, .t = child};
 }
@@ -69,12 +81,24 @@ inline Cue childGotoStop(std::string_view child, std::string_view label) {
 inline Cue childGotoStop(std::string_view child, int frame) {
   return {.op = kChildGotoStop, .a = double(frame), .t = child};
 }
-inline Cue playChild(std::string_view child) { return {.op = kChildPlay, .t = child}; }
-inline Cue stopChild(std::string_view child) { return {.op = kChildStop, .t = child}; }
-inline Cue hideChild(std::string_view child) { return {.op = kChildShow, .a = 0, .t = child}; }
-inline Cue showChild(std::string_view child) { return {.op = kChildShow, .a = 1, .t = child}; }
-inline Cue setRoot(std::string_view field, double v) { return {.op = kRootNum, .a = v, .s = field}; }
-inline Cue hook(std::string_view name, HookFn fn) { return {.op = kHook, .s = name, .fn = fn}; }
+inline Cue playChild(std::string_view child) {
+  return {.op = kChildPlay, .t = child};
+}
+inline Cue stopChild(std::string_view child) {
+  return {.op = kChildStop, .t = child};
+}
+inline Cue hideChild(std::string_view child) {
+  return {.op = kChildShow, .a = 0, .t = child};
+}
+inline Cue showChild(std::string_view child) {
+  return {.op = kChildShow, .a = 1, .t = child};
+}
+inline Cue setRoot(std::string_view field, double v) {
+  return {.op = kRootNum, .a = v, .s = field};
+}
+inline Cue hook(std::string_view name, HookFn fn) {
+  return {.op = kHook, .s = name, .fn = fn};
+}
 }  // namespace cue
 
 }  // namespace rt

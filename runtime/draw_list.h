@@ -13,8 +13,8 @@ class Clip;
 struct DrawItem {
   const Shape* shape = nullptr;
   Affine world;
-  float alpha = 1;          // product of ancestors' alphas, capped to [0, 1]
-  std::string_view text;    // resolved text for text shapes (points into the clip or art)
+  float alpha = 1;        // product of ancestors' alphas, capped to [0, 1]
+  std::string_view text;  // resolved text for text shapes (points into the clip or art)
   const Clip* clip = nullptr;
 };
 

@@ -20,7 +20,9 @@ StoreValue MemoryStore::get(std::string_view key) {
   return it == entries.end() ? StoreValue{} : it->second;
 }
 
-void MemoryStore::set(std::string_view key, StoreValue v) { entries[std::string(key)] = std::move(v); }
+void MemoryStore::set(std::string_view key, StoreValue v) {
+  entries[std::string(key)] = std::move(v);
+}
 
 bool MemoryTrace::contains(std::string_view part) const {
   for (const auto& l : lines)

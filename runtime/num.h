@@ -35,6 +35,8 @@ inline int toInt(double v) {
 }
 
 // Nearest whole number, halves upward: floor(x + 0.5).
-inline int nearest(double v) { return toInt(std::floor(v + 0.5)); }
+inline int nearest(double v) {
+  return toInt(std::floor(v + 0.5));
+}
 
 }  // namespace rt

@@ -14,7 +14,8 @@ class SoundPort {
   virtual ~SoundPort() = default;
   // Plays `sound` of a host clip (a bank: "sfx", "interface", ...) at a host volume.
   virtual void play(std::string_view bank, int sound, double volume) = 0;
-  virtual void setBankVolume(std::string_view bank, double volume) = 0;  // applies to playing sounds
+  virtual void setBankVolume(std::string_view bank,
+                             double volume) = 0;         // applies to playing sounds
   virtual void playMusic(int track, double volume) = 0;  // 0 stops
   virtual void setMusicVolume(double volume) = 0;
   virtual void setGlobalVolume(double volume) = 0;

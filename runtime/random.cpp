@@ -9,7 +9,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t v, int k) {
+  return (v << k) | (v >> (64 - k));
+}
 }  // namespace
 
 void Random::reseed(std::uint64_t seed) {
@@ -28,7 +30,9 @@ std::uint64_t Random::next() {  // xoshiro256**
   return result;
 }
 
-double Random::r() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Random::r() {
+  return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
 int Random::below(int n) {
   if (n <= 1) return 0;

@@ -6,7 +6,9 @@
 namespace rt {
 
 namespace {
-bool usable(double w, double h) { return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0; }
+bool usable(double w, double h) {
+  return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0;
+}
 }  // namespace
 
 ScreenFit computeScreenFit(double devW, double devH) {

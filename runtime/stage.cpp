@@ -176,7 +176,9 @@ std::size_t Stage::handlerCount() const {
 
 // ---- clips made by code, removed clips ----
 
-void Stage::queueNew(const ClipRef& c) { newClips_.push_back(c); }
+void Stage::queueNew(const ClipRef& c) {
+  newClips_.push_back(c);
+}
 
 void Stage::flushNew() {
   if (flushing_) return;
@@ -189,7 +191,9 @@ void Stage::flushNew() {
   flushing_ = false;
 }
 
-void Stage::bury(ClipRef c) { graveyard_.push_back(std::move(c)); }
+void Stage::bury(ClipRef c) {
+  graveyard_.push_back(std::move(c));
+}
 
 bool Stage::enterGoto() {
   if (gotoDepth_ >= 64) return false;
@@ -209,7 +213,9 @@ Clip* Stage::topmostAt(Clip& c, Vec2 p) const {
   return nullptr;
 }
 
-Clip* Stage::clipAt(Vec2 p) const { return root_ ? topmostAt(*root_, p) : nullptr; }
+Clip* Stage::clipAt(Vec2 p) const {
+  return root_ ? topmostAt(*root_, p) : nullptr;
+}
 
 Clip* Stage::buttonAt(Vec2 p) const {
   for (Clip* c = clipAt(p); c; c = c->parent())

@@ -11,8 +11,12 @@ std::vector<std::string>* gSaid = nullptr;  // test-local sink for the game op b
 void say(Clip& self, const Cue& c) {
   gSaid->push_back(self.name() + ":" + std::string(c.s) + std::to_string(int(c.a)));
 }
-Cue sayCue(std::string_view w, int n) { return {.op = kSay, .a = double(n), .s = w}; }
-void hookFn(Clip& self) { gSaid->push_back("hook@" + std::to_string(self.currentFrame())); }
+Cue sayCue(std::string_view w, int n) {
+  return {.op = kSay, .a = double(n), .s = w};
+}
+void hookFn(Clip& self) {
+  gSaid->push_back("hook@" + std::to_string(self.currentFrame()));
+}
 
 const std::vector<CueRow> kSheet = {
     {2, {sayCue("a", 1), sayCue("b", 2)}},

@@ -34,7 +34,9 @@ ClassDef& RuntimeTest::addClass(const std::string& name, int frames, std::map<in
   return lib.add(std::move(d));
 }
 
-Clip& RuntimeTest::makeRoot(const std::string& cls) { return stage->setRoot(cls); }
+Clip& RuntimeTest::makeRoot(const std::string& cls) {
+  return stage->setRoot(cls);
+}
 
 std::string RuntimeTest::logText() const {
   std::string s;

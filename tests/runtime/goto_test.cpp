@@ -80,7 +80,8 @@ TEST_F(Goto, RunsTargetScriptBeforeReturningAndDropsThePendingOne) {
 }
 
 TEST_F(Goto, EndlessJumpChainIsCutWithATrace) {
-  addClass("X", 10, {{2, [](Clip& c) { c.gotoAndStop(3); }}, {3, [](Clip& c) { c.gotoAndStop(2); }}});
+  addClass("X", 10,
+           {{2, [](Clip& c) { c.gotoAndStop(3); }}, {3, [](Clip& c) { c.gotoAndStop(2); }}});
   Clip& x = makeRoot("X");
   x.gotoAndStop(2);
   EXPECT_TRUE(ports.trace.contains("nested too deep"));
@@ -109,7 +110,7 @@ TEST_F(Goto, PlayAndStop) {
   stage->tick();
   EXPECT_EQ(x.currentFrame(), 1);
   x.play();
-  x.play();  // playing already: nothing
+  x.play();                        // playing already: nothing
   EXPECT_EQ(x.currentFrame(), 1);  // enters its next frame on the next tick
   stage->tick();
   EXPECT_EQ(x.currentFrame(), 2);

@@ -26,9 +26,8 @@ TEST_F(Handlers, RegisteringTwiceIsOnce) {
 TEST_F(Handlers, RegisteredDuringATickFirstRunsOnTheNext) {
   Clip& root = setup();
   int late = 0;
-  root.child("a")->addHandler("prog", [&] {
-    root.child("b")->addHandler("prog", [&] { ++late; });
-  });
+  root.child("a")->addHandler("prog",
+                              [&] { root.child("b")->addHandler("prog", [&] { ++late; }); });
   stage->tick();
   EXPECT_EQ(late, 0);
   stage->tick();

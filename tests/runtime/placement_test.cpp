@@ -57,8 +57,9 @@ TEST_F(Placements, KeyFramesInterpolateUntilCodeTakesAPropertyOver) {
 
 TEST_F(Placements, CodeAddedChildrenStayAndPlacedOnesKeepTheirDepthOrder) {
   addClass("Leaf", 5);
-  addClass("Root", 10, {},
-           {{"low", "Leaf", 1, 10, {Keyframe{}}, true}, {"high", "Leaf", 2, 10, {Keyframe{}}, true}});
+  addClass(
+      "Root", 10, {},
+      {{"low", "Leaf", 1, 10, {Keyframe{}}, true}, {"high", "Leaf", 2, 10, {Keyframe{}}, true}});
   Clip& root = makeRoot("Root");
   root.stop();
   ClipRef extra = make("Leaf");
@@ -77,10 +78,12 @@ TEST_F(Placements, CodeAddedChildrenStayAndPlacedOnesKeepTheirDepthOrder) {
 TEST_F(Placements, ChildsOwnPlacedChildrenExistAsSoonAsItIsBuilt) {
   addClass("Inner", 5);
   addClass("Outer", 5, {}, {{"inner", "Inner", 1, 5, {Keyframe{}}, true}});
-  addClass("Root", 5, {{1, [](Clip& r) {
-                          ASSERT_NE(r.child("outer"), nullptr);
-                          EXPECT_NE(r.child("outer")->child("inner"), nullptr);
-                        }}},
+  addClass("Root", 5,
+           {{1,
+             [](Clip& r) {
+               ASSERT_NE(r.child("outer"), nullptr);
+               EXPECT_NE(r.child("outer")->child("inner"), nullptr);
+             }}},
            {{"outer", "Outer", 1, 5, {Keyframe{}}, true}});
   makeRoot("Root");
   EXPECT_EQ(logText(), "Root:1 outer:1 inner:1");

@@ -16,7 +16,8 @@ TEST_F(TickOrder, AdvanceThenHandlersThenScriptsParentFirstNewChildIncluded) {
   EXPECT_EQ(logText(), "Root:1 a:1");
   clearLog();
   Clip* a = root.child("a");
-  a->addHandler("prog", [this, a] { log.push_back("handler@" + std::to_string(a->currentFrame())); });
+  a->addHandler("prog",
+                [this, a] { log.push_back("handler@" + std::to_string(a->currentFrame())); });
   stage->tick();
   // The handler sees the advanced frame; the child placed this tick runs frame 1 after its parent.
   EXPECT_EQ(logText(), "handler@2 Root:2 a:2 b:1");
@@ -26,7 +27,8 @@ TEST_F(TickOrder, RootLoopHandlerRunsAfterClipHandlers) {
   addClass("Leaf", 5);
   addClass("Root", 5, {}, {span("a", "Leaf", 1, 5)});
   Clip& root = makeRoot("Root");
-  stage->addHandler(root, "gameplay", [this] { log.push_back("gameplay"); }, true);
+  stage->addHandler(
+      root, "gameplay", [this] { log.push_back("gameplay"); }, true);
   root.child("a")->addHandler("prog", [this] { log.push_back("prog"); });
   clearLog();
   stage->tick();
