@@ -17,4 +17,16 @@ const ClassDef* ClassLibrary::find(std::string_view name) const {
   return it == classes_.end() ? nullptr : &it->second;
 }
 
+std::span<const Shape> ClassLibrary::keep(std::vector<Shape> shapes) {
+  return shapes_.emplace_back(std::move(shapes));
+}
+
+std::span<const Vec2> ClassLibrary::keepPoints(std::vector<Vec2> points) {
+  return points_.emplace_back(std::move(points));
+}
+
+std::string_view ClassLibrary::keepText(std::string text) {
+  return texts_.emplace_back(std::move(text));
+}
+
 }  // namespace rt
