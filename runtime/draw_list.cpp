@@ -10,7 +10,7 @@ namespace {
 
 void walk(const Clip& c, const Affine& parent, float parentAlpha, DrawList& out) {
   if (!c.visible()) return;
-  const float a = parentAlpha * static_cast<float>(std::clamp(c.alpha(), 0.0, 1.0));
+  const float a = parentAlpha * static_cast<float>(std::max(c.alpha(), 0.0));
   if (a <= 0) return;
   const Affine m = parent * c.localMatrix();
   const int frame = c.currentFrame();

@@ -280,6 +280,11 @@ void Stage::keyDown(const KeyEvent& e) {
   afterCallback();
 }
 
+void Stage::appActive(bool active) {
+  if (listener_) listener_->appActive(active);
+  afterCallback();
+}
+
 // ---- services ----
 
 void Stage::trace(std::string_view line) {

@@ -40,6 +40,7 @@ class InputListener {
   virtual void pointerPressed() {}
   virtual void pointerReleased() {}
   virtual void key(const KeyEvent&) {}
+  virtual void appActive(bool) {}  // the application became active (true) or went to the background
 };
 
 class Stage {
@@ -80,6 +81,7 @@ class Stage {
   void pointerDown(Vec2 p);
   void pointerUp(Vec2 p);
   void keyDown(const KeyEvent& e);
+  void appActive(bool active);
   void setInputListener(InputListener* l) { listener_ = l; }
   const PointerState& pointer() const { return pointer_; }
   Clip* hoveredButton() const { return hovered_.lock().get(); }

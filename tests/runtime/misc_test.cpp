@@ -136,7 +136,7 @@ const std::array<Shape, 2> kArt{
     Shape{.kind = ShapeKind::Rect, .box = {0, 0, 10, 10}},
     Shape{.kind = ShapeKind::Text, .box = {0, 0, 50, 10}, .textField = "txx_1"}};
 
-TEST_F(Misc, DrawListInTreeOrderWithCappedAlphaAndNoHiddenClips) {
+TEST_F(Misc, DrawListInTreeOrderWithAlphaProductsAndNoHiddenClips) {
   ClassDef& d = addClass("Box", 1);
   d.art.shapes = kArt;
   addClass("Root", 1);
@@ -154,9 +154,9 @@ TEST_F(Misc, DrawListInTreeOrderWithCappedAlphaAndNoHiddenClips) {
   buildDrawList(root, list);
   ASSERT_EQ(list.items.size(), 4u);
   EXPECT_EQ(list.items[0].clip, a.get());
-  EXPECT_FLOAT_EQ(list.items[0].alpha, 1);
+  EXPECT_FLOAT_EQ(list.items[0].alpha, 3);  // multiplies the shape's opacity, capped when drawn
   EXPECT_EQ(list.items[3].clip, c.get());
-  EXPECT_FLOAT_EQ(list.items[3].alpha, 0.5);
+  EXPECT_FLOAT_EQ(list.items[3].alpha, 1.5);
   EXPECT_EQ(list.items[3].text, "hello");
   EXPECT_DOUBLE_EQ(list.items[2].world.tx, 20);
   EXPECT_DOUBLE_EQ(a->width(), 70);  // own art and the child's, in a's parent space
