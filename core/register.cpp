@@ -1,5 +1,46 @@
 #include "core/register.h"
 
+#include <memory>
+
+#include "content/classes.h"
+#include "content/level/interface_clips.h"
+#include "content/level/level_classes.h"
+#include "content/level/walk_off_clips.h"
+#include "content/sound_banks.h"
+#include "core/game_root.h"
+#include "core/gameplay/scene_container.h"
+#include "core/sound_host.h"
+
 namespace qm::core {
-void registerClasses(rt::ClassLibrary&) {}
+
+namespace {
+
+template <class T>
+rt::ClipFactory factory() {
+  return
+      [](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef { return std::make_shared<T>(s, d); };
+}
+
+rt::ClipFactory soundBank(std::string_view bank) {
+  return [bank](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
+    return std::make_shared<SoundClip>(s, d, bank);
+  };
+}
+
+}  // namespace
+
+void registerClasses(rt::ClassLibrary& lib) {
+  content::addCoreClasses(lib);
+  content::addLevelClasses(lib);
+  content::addLevelInterface(lib);
+  content::addWalkOffClips(lib);
+  SceneContainer::addClass(lib);
+  content::setBehaviour(lib, "gameRoot", factory<GameRoot>());
+  content::setBehaviour(lib, "muzsfx", factory<SoundHost>());
+  content::setBehaviour(lib, "muz", factory<MusicClip>());
+  content::setBehaviour(lib, "sfx_0", soundBank({}));
+  content::setBehaviour(lib, "sfx_1", soundBank(content::sound::kLevelBank));
+  content::setBehaviour(lib, "sfxInter", soundBank(content::sound::kInterfaceBank));
+}
+
 }  // namespace qm::core

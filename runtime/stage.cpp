@@ -65,6 +65,7 @@ void Stage::setFrameRate(int fps) {
 // ---- the tick ----
 
 void Stage::tick() {
+  flushNew();  // clips made outside any script, handler or callback run their frame 1 first
   ++tick_;
   inTick_ = true;
   if (root_) advanceTree(*root_);

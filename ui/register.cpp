@@ -1,5 +1,51 @@
 #include "ui/register.h"
 
+#include <memory>
+
+#include "content/classes.h"
+#include "ui/button.h"
+#include "ui/hit_area.h"
+#include "ui/holders.h"
+#include "ui/intro_clips.h"
+#include "ui/screens/screens.h"
+
 namespace qm::ui {
-void registerClasses(rt::ClassLibrary&) {}
+
+namespace {
+
+template <class T>
+void set(rt::ClassLibrary& lib, std::string_view name) {
+  content::setBehaviour(lib, name, [](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
+    return std::make_shared<T>(s, d);
+  });
+}
+
+void setButton(rt::ClassLibrary& lib, std::string_view name, ButtonKind kind) {
+  content::setBehaviour(lib, name, [kind](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
+    return std::make_shared<Button>(s, d, kind);
+  });
+}
+
+}  // namespace
+
+void registerClasses(rt::ClassLibrary& lib) {
+  content::addUiClasses(lib);
+  set<HitArea>(lib, "hitArea");
+  set<IconHolder>(lib, "iconHolder");
+  setButton(lib, "ButtonMc_1_170", ButtonKind::LabelIcon);
+  setButton(lib, "ButtonMc_2_99", ButtonKind::Icon);
+  setButton(lib, "ButtonMc_4_1302", ButtonKind::CheckBox);
+  setButton(lib, "Symbol17_1364", ButtonKind::ChapterCard);
+  set<MainMenuHolder>(lib, "Menuu_14");
+  set<ChapterHolder>(lib, "SubMenuu_15");
+  set<PanelHolder>(lib, "Panell_110");
+  addMenuScreens(lib);
+  addChapterScreens(lib);
+  addPanelScreens(lib);
+  set<Splash>(lib, "Tollbrook_SplashScreen_Mc_11_3");
+  set<Branding>(lib, "Gnarlwood_1_1324");
+  set<LoadingScreen>(lib, "loading");
+  set<Pointer>(lib, "cursorMc");
+}
+
 }  // namespace qm::ui

@@ -1,0 +1,166 @@
+// The three holders and the art and children of every screen and panel.
+#include <string>
+
+#include "content/art_kit.h"
+#include "content/class_groups.h"
+
+namespace qm::content {
+
+namespace {
+
+using namespace palette;
+
+constexpr const char* kB1 = "ButtonMc_1_170";   // label and icon
+constexpr const char* kB2 = "ButtonMc_2_99";    // icon only
+constexpr const char* kB4 = "ButtonMc_4_1302";  // check box
+
+// A full-screen background with the name of its screen in a corner. Tall backgrounds are
+// 800 x 600 (laid 75 above the design area), flat ones 800 x 450.
+void addBackground(rt::ClassLibrary& lib, const std::string& name, rt::Colour fill,
+                   std::string_view caption, bool tall = true) {
+  const double h = tall ? 600 : 450, top = tall ? 75 : 0;
+  lib.add(makeClass(name, 1,
+                    art({rect(0, 0, 800, h, fill), rect(0, top + 440, 800, 10, kBloodDark),
+                         label(560, top + 418, 230, 20, caption, 13, kAsh, rt::Align::Right)})));
+}
+
+void addTextBoxes(rt::ClassLibrary& lib) {
+  auto box = [&](const char* name, double w, double h, float size) {
+    rt::ClassDef d =
+        makeClass(name, 2,
+                  art({onFrames(textField(-w / 2, -h / 2, w, h, "txx_1", size, kBone), 1, 1),
+                       onFrames(textField(-w / 2, -h / 2, w, h, "txx_2", size + 2, kBone), 2, 2)}));
+    d.cues = stopOnFirstFrame();
+    lib.add(std::move(d));
+  };
+  box("titleBox", 600, 44, 30);
+  box("textBox", 560, 90, 18);
+  lib.add(makeClass("plainText", 1,
+                    art({textField(0, -10, 200, 20, "txx", 12, kAsh, rt::Align::Left)})));
+}
+
+void addHolders(rt::ClassLibrary& lib) {
+  for (const char* name : {"Menuu_14", "SubMenuu_15", "Panell_110"})
+    lib.add(makeClass(name, 8));  // one frame per screen number
+}
+
+void addMainMenu(rt::ClassLibrary& lib) {
+  addBackground(lib, "menuu_2_bg", kNight, "MAIN MENU");
+  lib.add(
+      makeClass("menuLogo", 1,
+                art({rect(-230, -48, 460, 96, kBloodDark, kBlood, 3),
+                     label(-230, -34, 460, 60, "QUILLMOOR", 52, kBone),
+                     polygon({{150, 30}, {160, 60}, {166, 34}, {172, 72}, {178, 30}}, kBlood)})));
+  lib.add(makeClass("menuChars", 1,
+                    art({ellipse(-120, -90, 60, 60, kSmoke), rect(-124, -30, 68, 140, kSmoke),
+                         polygon({{-60, 100}, {-40, 60}, {-30, 100}}, kBlood),
+                         ellipse(0, -60, 44, 44, kBone), rect(-2, -16, 48, 120, kSky),
+                         ellipse(70, 50, 70, 40, kRust), ellipse(120, 40, 24, 20, kRust),
+                         label(-130, 115, 280, 20, "the killer  -  Lisa  -  the dog", 12, kAsh)})));
+  lib.add(makeClass("menuu_2", 2, {},
+                    {place("bg", "menuu_2_bg", 0, -75), place("chars", "menuChars", 630, 280),
+                     place("logo", "menuLogo", 400, 110), place("mc_1", kB1, 220, 245),
+                     place("mc_2", kB1, 220, 300), place("mc_3", kB1, 220, 355),
+                     place("mc_6", kB1, 220, 410), place("mc_4", kB2, 700, 40),
+                     place("mc_5", kB2, 760, 40), place("txx_1", "plainText", 8, 438)}));
+}
+
+void addOptions(rt::ClassLibrary& lib) {
+  addBackground(lib, "menuu_3_bg", kCellar, "OPTIONS");
+  lib.add(makeClass(
+      "menuu_3", 2, {},
+      {place("bg", "menuu_3_bg", 0, -75), place("title_1", "titleBox", 400, 45),
+       place("title_2", "titleBox", 210, 120, 1, 0, 0.6, 0.6), place("mc_1", kB2, 175, 175),
+       place("mc_2", kB2, 245, 175), place("title_3", "titleBox", 590, 120, 1, 0, 0.6, 0.6),
+       place("mc_3", kB2, 520, 175), place("mc_4", kB2, 590, 175), place("mc_5", kB2, 660, 175),
+       place("title_4", "titleBox", 590, 260, 1, 0, 0.6, 0.6), place("mc_7", kB4, 590, 315),
+       place("mc_6", kB1, 210, 315), place("mc_0", kB2, 40, 40)}));
+}
+
+void addSmallMenus(rt::ClassLibrary& lib) {
+  addBackground(lib, "menuu_5_bg", kNight, "CREDITS");
+  lib.add(makeClass("creditsBox", 1, art({rect(-300, -110, 600, 220, kCellar, kAsh, 1)}),
+                    {place("title_1", "titleBox", 0, -60), place("title_2", "textBox", 0, 30)}));
+  lib.add(makeClass("menuu_5", 2, {},
+                    {place("bg", "menuu_5_bg", 0, -75), place("boxx", "creditsBox", 400, 230),
+                     place("mc_0", kB2, 40, 40)}));
+  lib.add(makeClass("menuu_6", 2, {}, {place("mc_0", kB2, 40, 40)}));
+  addBackground(lib, "menuu_8_bg", kBloodDark, "CLEAR SAVED GAME", false);
+  lib.add(makeClass("menuu_8", 2, {},
+                    {place("bg", "menuu_8_bg", 0, 0), place("title_1", "titleBox", 400, 120),
+                     place("title_2", "textBox", 400, 190), place("mc_1", kB1, 290, 300),
+                     place("mc_2", kB1, 510, 300), place("mc_0", kB2, 40, 40)}));
+}
+
+void addChapterScreens(rt::ClassLibrary& lib) {
+  lib.add(makeClass("submenuu_2", 2, {}, {place("mc_1", "Symbol17_1364", 400, 225)}));
+  addBackground(lib, "submenuu_6_bg", kCellar, "CHAPTER START");
+  lib.add(makeClass(
+      "submenuu_6", 2, {},
+      {place("bg", "submenuu_6_bg", 0, -75), place("title_1", "titleBox", 400, 90),
+       place("title_2", "titleBox", 400, 145, 1, 0, 0.7, 0.7), place("mc_1", kB1, 400, 255),
+       place("mc_2", kB1, 400, 315), place("mc_0", kB2, 40, 40)}));
+  addBackground(lib, "submenuu_5_bg", kNight, "CHAPTER COMPLETE");
+  rt::ClassDef inner = makeClass(
+      "chapterDoneArt", 4, art({rect(-280, -90, 560, 180, kBloodDark, kGold, 2)}),
+      {place("title_1", "titleBox", 0, -35), place("title_2", "titleBox", 0, 25, 1, 0, 0.7, 0.7)});
+  inner.cues = stopOnFirstFrame();
+  lib.add(std::move(inner));
+  lib.add(makeClass("chapterDoneBox", 1, {}, {place("boxx", "chapterDoneArt", 0, 0)}));
+  lib.add(makeClass("submenuu_5", 2, {},
+                    {place("bg", "submenuu_5_bg", 0, -75),
+                     place("boxxChap", "chapterDoneBox", 400, 190), place("mc_1", kB2, 400, 370)}));
+}
+
+void addPanels(rt::ClassLibrary& lib) {
+  lib.add(makeClass("hudPlate", 1, art({rect(-110, -24, 220, 48, kShade, kBloodDark, 2)})));
+  lib.add(makeClass("hudCounter", 1,
+                    art({label(-40, -20, 80, 14, "KILLS", 10, kAsh),
+                         textField(-40, -6, 80, 22, "txx", 18, kBone)})));
+  lib.add(makeClass("panell_1", 2, {},
+                    {place("bt_1", "hudPlate", 690, 32), place("eyes", "hudCounter", 692, 32),
+                     place("mc_1", kB2, 620, 32), place("mc_2", kB2, 765, 32)}));
+  addBackground(lib, "panell_2_bg", {10, 6, 8, 210}, "PAUSED");
+  lib.add(makeClass(
+      "panell_2", 2, {},
+      {place("bg", "panell_2_bg", 0, -75), place("title_1", "titleBox", 400, 110),
+       place("mc_1", kB1, 400, 200), place("mc_2", kB1, 400, 260), place("mc_3", kB1, 400, 320)}));
+  rt::ClassDef bannerText = makeClass("bannerText", 1, {},
+                                      {place("txxBoxx_1", "titleBox", 0, -12),
+                                       place("txxBoxx_2", "titleBox", 0, 30, 1, 0, 0.6, 0.6)});
+  lib.add(std::move(bannerText));
+  rt::ClassDef bannerBox =
+      makeClass("Symbol104_1339", 71, art({rect(-260, -50, 520, 100, kBloodDark, kBlood, 3)}),
+                {place("boxx", "bannerText", 0, 0, 1, 71)});
+  bannerBox.cues = stopOnFirstFrame();
+  lib.add(std::move(bannerBox));
+  lib.add(makeClass("panell_5", 2, {},
+                    {place("boxx", "Symbol104_1339", 400, 120), place("mc_1", kB2, 400, 330),
+                     place("mc_2", kB1, 680, 410)}));
+  addBackground(lib, "panell_6_bg", {40, 4, 6, 230}, "FAILED");
+  lib.add(makeClass("panell_6", 2, {},
+                    {place("bg", "panell_6_bg", 0, -75), place("title_1", "titleBox", 400, 130),
+                     place("mc_1", kB1, 400, 250), place("mc_2", kB1, 400, 310)}));
+  lib.add(makeClass("rewindShade", 1, art({rect(0, 0, 800, 450, {0, 0, 0, 120})})));
+  lib.add(makeClass("rewindBars", 1,
+                    art({rect(0, 0, 800, 40, kNight), rect(0, 410, 800, 40, kNight),
+                         polygon({{30, 60}, {10, 80}, {30, 100}}, kBone),
+                         polygon({{55, 60}, {35, 80}, {55, 100}}, kBone),
+                         label(70, 66, 200, 28, "REWIND", 22, kBone, rt::Align::Left)})));
+  lib.add(makeClass("panell_7", 2, {},
+                    {place("bg_1", "rewindShade", 0, 0), place("bg_2", "rewindBars", 0, 0)}));
+}
+
+}  // namespace
+
+void addScreens(rt::ClassLibrary& lib) {
+  addTextBoxes(lib);
+  addHolders(lib);
+  addMainMenu(lib);
+  addOptions(lib);
+  addSmallMenus(lib);
+  addChapterScreens(lib);
+  addPanels(lib);
+}
+
+}  // namespace qm::content

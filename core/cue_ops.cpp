@@ -1,0 +1,137 @@
+#include "core/cue_ops.h"
+
+#include "core/game_root.h"
+#include "core/gameplay/cue_operations.h"
+#include "core/gameplay/level_access.h"
+#include "runtime/clip.h"
+#include "runtime/stage.h"
+
+namespace qm::cues {
+
+namespace {
+
+using core::GameRoot;
+using core::gameRoot;
+using rt::Clip;
+using rt::toInt;
+
+void perso(Clip& self, const Cue& c) {
+  core::animPerso(gameRoot(self), c.s, toInt(c.a));
+}
+void play(Clip& self, const Cue&) {
+  core::animPlay(gameRoot(self));
+}
+void ob(Clip& self, const Cue& c) {
+  core::animOb(gameRoot(self), c.s, toInt(c.a), c.b);
+}
+void depth(Clip& self, const Cue& c) {
+  core::animDepth(gameRoot(self), c.s, c.t, toInt(c.a));
+}
+void blood(Clip& self, const Cue& c) {
+  core::animBlood(gameRoot(self), toInt(c.a), toInt(c.b), toInt(c.c));
+}
+void fxKind(Clip& self, const Cue& c) {
+  core::customFx(gameRoot(self), toInt(c.a));
+}
+void combo(Clip& self, const Cue&) {
+  core::clearCombo(gameRoot(self));
+}
+void done(Clip& self, const Cue&) {
+  core::animDone(gameRoot(self));
+}
+void sound(Clip& self, const Cue& c) {
+  gameRoot(self).sfxGo(toInt(c.a), std::max(1, toInt(c.b)), std::max(1, toInt(c.c)));
+}
+void rootAdd(Clip& self, const Cue& c) {
+  Clip& root = self.root();
+  root.setNum(c.s, root.num(c.s) + c.a);
+}
+void kick(Clip& self, const Cue& c) {
+  if (Clip* cnt = core::levelLayer(gameRoot(self))) {
+    cnt->setX(cnt->x() + c.a);
+    cnt->setY(cnt->y() + c.b);
+  }
+}
+void screenFx(Clip& self, const Cue& c) {
+  if (Clip* fx = core::interrChild(gameRoot(self), "fx")) fx->gotoAndPlay(toInt(c.a));
+}
+void fadeOut(Clip& self, const Cue& c) {
+  GameRoot& g = gameRoot(self);
+  g.timePass = c.a;
+  if (Clip* fx = core::interrChild(g, "fx")) fx->gotoAndPlay(21);
+}
+void menu(Clip& self, const Cue& c) {
+  gameRoot(self).changeMenu(toInt(c.a));
+}
+void spray(Clip& self, const Cue& c) {
+  Clip* e = rt::childPath(self, c.t);
+  if (!e) {
+    self.stage().tracef("spray: %s has no emitter %.*s", self.className().c_str(), int(c.t.size()),
+                        c.t.data());
+    return;
+  }
+  e->setNum("speedRangeX", c.a);
+  e->setNum("speedMinusX", c.b);
+  e->setNum("speedRangeY", c.c);
+  e->setNum("speedMinusY", c.d);
+}
+bool chance(Clip& self, double percent) {
+  return self.stage().random().r() * 100 <= percent;
+}
+void chanceGoto(Clip& self, const Cue& c) {
+  if (chance(self, c.a))
+    self.gotoAndPlay(c.s);
+  else if (!c.t.empty())
+    self.gotoAndPlay(c.t);
+}
+void randomFrame(Clip& self, const Cue& c) {
+  self.gotoAndPlay(rt::nearest(c.a * self.stage().random().r() + c.b));
+}
+void chanceSound(Clip& self, const Cue& c) {
+  if (chance(self, c.c)) gameRoot(self).sfxGo(toInt(c.a), std::max(1, toInt(c.b)), 1);
+}
+void shotsDown(Clip& self, const Cue& c) {
+  GameRoot& g = gameRoot(self);
+  g.shots = g.shots - 1;
+  if (g.shots >= c.a && g.shots <= c.b) core::animPlay(g);
+}
+void playParent(Clip& self, const Cue& c) {
+  Clip* p = self.parent();
+  if (p && c.a >= 2) p = p->parent();
+  if (p) p->play();
+}
+void stopParent(Clip& self, const Cue&) {
+  if (Clip* p = self.parent()) p->stop();
+}
+void childNum(Clip& self, const Cue& c) {
+  if (Clip* ch = rt::childPath(self, c.t)) ch->setNum(c.s, c.a);
+}
+
+}  // namespace
+
+void registerCueOps(rt::Stage& stage) {
+  stage.setCueOp(kAnimPerso, &perso);
+  stage.setCueOp(kAnimPlay, &play);
+  stage.setCueOp(kAnimOb, &ob);
+  stage.setCueOp(kAnimDepth, &depth);
+  stage.setCueOp(kAnimBlood, &blood);
+  stage.setCueOp(kCustomFx, &fxKind);
+  stage.setCueOp(kClearCombo, &combo);
+  stage.setCueOp(kAnimDone, &done);
+  stage.setCueOp(kSound, &sound);
+  stage.setCueOp(kRootAdd, &rootAdd);
+  stage.setCueOp(kKick, &kick);
+  stage.setCueOp(kFx, &screenFx);
+  stage.setCueOp(kFadeOut, &fadeOut);
+  stage.setCueOp(kChangeMenu, &menu);
+  stage.setCueOp(kSpray, &spray);
+  stage.setCueOp(kChanceGoto, &chanceGoto);
+  stage.setCueOp(kRandomFrame, &randomFrame);
+  stage.setCueOp(kChanceSound, &chanceSound);
+  stage.setCueOp(kShotsDown, &shotsDown);
+  stage.setCueOp(kPlayParent, &playParent);
+  stage.setCueOp(kStopParent, &stopParent);
+  stage.setCueOp(kChildNum, &childNum);
+}
+
+}  // namespace qm::cues

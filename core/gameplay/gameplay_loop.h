@@ -1,0 +1,69 @@
+#pragma once
+// The gameplay loop: the root's per-frame handler while the level is shown. One run walks
+// the sections in their fixed order; a jump out of gameplay ends the run.
+#include <array>
+
+#include "core/gameplay/object_record.h"
+#include "core/gameplay/recording.h"
+#include "runtime/clip.h"
+
+namespace qm::core {
+
+class GameRoot;
+class SceneContainer;
+
+class GameplayLoop {
+ public:
+  // Takes hold of the level just built (hotspots and interface clips).
+  void attach(GameRoot& g);
+  void detach();
+  void run(GameRoot& g);
+
+  rt::Clip* hotspot(int n) const {
+    return ObjectRecord::valid(n) ? hotspots_[std::size_t(n)].get() : nullptr;
+  }
+
+ private:
+  bool stillInGameplay(const GameRoot& g) const;
+  void markerCheck(GameRoot& g);
+  void musicFadeIn(GameRoot& g);
+  void pickTimerAndSwap(GameRoot& g);
+  void swapScene(GameRoot& g);
+  // Picking (hover, tap, hotspot visibility), the tutorial triggers and the combo bar.
+  void tutorialTriggers(GameRoot& g);
+  int hover(GameRoot& g) const;
+  void showHover(GameRoot& g);
+  void takeTap(GameRoot& g);
+  void tap(GameRoot& g, int n);
+  void tapCombo(GameRoot& g, int n);
+  void hotspotVisibility(GameRoot& g);
+  void comboBar(GameRoot& g);
+  void layOutComboBar(GameRoot& g, int filled);
+  // Recording, rewind and walk-off.
+  void recording(GameRoot& g);
+  void rewindPlayback(GameRoot& g);
+  void rewindToSample(GameRoot& g, rt::Clip& scene);
+  const RecordingRecord::Sample* rewindSample(const GameRoot& g) const;
+  void walkOff(GameRoot& g);
+  void startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
+  void walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
+  void dropObject(GameRoot& g, SceneContainer& anims, rt::Clip& walker);
+  void startDog(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
+  void walkDog(GameRoot& g, SceneContainer& anims);
+  // Spotlight, camera and shake.
+  void spotlight(GameRoot& g);
+  void camera(GameRoot& g);
+  void drag(GameRoot& g);
+  void follow(GameRoot& g, rt::Clip* cam);
+  void drift(GameRoot& g);
+  void clampTarget(GameRoot& g);
+  void shakeStep(GameRoot& g);
+
+  std::array<rt::ClipRef, ObjectRecord::kSize> hotspots_{};
+  std::array<bool, ObjectRecord::kSize> shown_{};
+  bool walkerCamSaved_ = false;
+  rt::Vec2 walkerCam_{};
+  rt::ClipRef level_, hoverLabel_, comboBar_, tuto_, fx_, shadow_, drift_;
+};
+
+}  // namespace qm::core

@@ -1,0 +1,177 @@
+// The end-of-kill walk-off: Lisa drops what she holds and walks to her resting place, the dog
+// follows once she has passed it, and the scene's camera frame follows her.
+#include <cmath>
+#include <cstdio>
+
+#include "core/game_root.h"
+#include "core/gameplay/gameplay_loop.h"
+#include "core/gameplay/level_access.h"
+#include "core/gameplay/scene_container.h"
+
+namespace qm::core {
+
+namespace {
+
+constexpr double kLisaSize = 0.57, kDogSize = 0.37, kStep = 12, kArrive = 20;
+constexpr rt::Vec2 kLisaFirst{364, 414}, kLisaSecond{297, 357}, kLisaRest{297, 357};
+constexpr rt::Vec2 kDogFirst{398, 414}, kDogRest{388, 414};
+
+rt::Clip* firstPresent(rt::Clip& scene, const char* role) {
+  char name[16];
+  for (int i = 1; i <= 10; ++i) {
+    std::snprintf(name, sizeof name, "%s_%d", role, i);
+    if (rt::Clip* c = scene.child(name)) return c;
+  }
+  return nullptr;
+}
+
+void showFrame(rt::Clip& c, int frame) {
+  if (c.currentFrame() != frame) c.gotoAndStop(frame);
+}
+
+// One step toward `to`; false once within arrival distance.
+bool stepToward(GameRoot& g, rt::Clip& w, rt::Vec2 to, double size, bool setFrame) {
+  g.distX = to.x - w.x();
+  g.distY = to.y - w.y();
+  g.distTot = std::abs(g.distX) + std::abs(g.distY);
+  if (!(g.distTot > kArrive)) return false;
+  w.setX(w.x() + g.distX * kStep / g.distTot * size);
+  w.setY(w.y() + g.distY * kStep / g.distTot * size);
+  if (setFrame) showFrame(w, g.distY >= 0 ? 2 : 3);
+  const double dir = g.distX > 0 ? 1 : -1;
+  if ((w.scaleX() > 0) != (dir > 0)) w.setScaleX(-w.scaleX());
+  w.setScaleX(w.scaleX() + (size * dir - w.scaleX()) * 0.02);
+  w.setScaleY(std::abs(w.scaleX()));
+  return true;
+}
+
+void insertAt(SceneContainer& anims, const rt::ClipRef& c, int index) {
+  anims.addChildAt(c, index);
+}
+
+}  // namespace
+
+void GameplayLoop::walkOff(GameRoot& g) {
+  SceneContainer* anims = sceneContainer(g);
+  rt::Clip* scene = runningScene(g);
+  if (!anims || !scene) return;
+  if (g.lisaEndGo == 2) startLisa(g, *anims, *scene);
+  if (g.lisaEndGo >= 3 && anims->lisaEnd) walkLisa(g, *anims, *scene);
+  if (g.dogEndGo == 2) startDog(g, *anims, *scene);
+  if (g.dogEndGo >= 3 && anims->dogEnd) walkDog(g, *anims);
+}
+
+void GameplayLoop::startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene) {
+  g.lisaEndGo = 3;
+  rt::Clip* lisa = firstPresent(scene, "lisa");
+  rt::ClipRef walker = g.stage().make("lisaEnd");
+  if (!walker) return;
+  walker->setName("lisaEnd");
+  const int d = anims.childIndex(&scene) + (g.anim == 16 ? 1 : 0);
+  insertAt(anims, walker, d);
+  g.lisaEndDepth = d;
+  anims.lisaEnd = walker;
+  walkerCamSaved_ = false;
+  if (!lisa) return;
+  walker->setX(lisa->x());
+  walker->setY(lisa->y());
+  walker->setScaleX(lisa->scaleX());
+  walker->setScaleY(lisa->scaleY());
+  lisa->setVisible(false);
+}
+
+void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene) {
+  rt::Clip& w = *anims.lisaEnd;
+  if (g.obHand > 1) {
+    showFrame(w, 1);
+    if (rt::Clip* drop = w.child("boxx_1")) {
+      if (drop->currentFrame() >= 35 && !anims.obDrop) dropObject(g, anims, w);
+      if (drop->currentFrame() >= 53) g.obHand = 0;
+    }
+  }
+  if (g.obHand <= 1) {
+    if (g.lisaEndGo == 3 && !stepToward(g, w, kLisaFirst, kLisaSize, true))
+      g.lisaEndGo = 4;
+    else if (g.lisaEndGo == 4 && !stepToward(g, w, kLisaSecond, kLisaSize, true))
+      g.lisaEndGo = 5;
+  }
+  if (g.lisaEndGo == 5) {
+    w.setX(kLisaRest.x);
+    w.setY(kLisaRest.y);
+    showFrame(w, 4);
+  }
+  rt::Clip* cam = scene.child("cam");
+  if (!cam) return;
+  if (g.lisaEndGo == 3 || g.lisaEndGo == 4) {
+    if (!walkerCamSaved_) {
+      walkerCamSaved_ = true;
+      walkerCam_ = {cam->x(), cam->y()};
+    }
+    cam->setX(w.x());
+    cam->setY(w.y() - 200);
+  } else if (g.lisaEndGo == 5 && w.currentFrame() == 4) {
+    rt::Clip* rest = w.child("boxx_4");
+    if (rest && rest->currentFrame() >= 80) {
+      cam->setX(cam->x() + (walkerCam_.x - cam->x()) * 0.1);
+      cam->setY(cam->y() + (walkerCam_.y - cam->y()) * 0.1);
+    }
+  }
+}
+
+void GameplayLoop::dropObject(GameRoot& g, SceneContainer& anims, rt::Clip& w) {
+  rt::ClipRef drop = g.stage().make("obDrop");
+  if (!drop) return;
+  drop->setName("obDrop");
+  const double s = w.scaleX() < 0 ? -1 : 1;
+  drop->setX(w.x() + 75 * s);
+  drop->setY(w.y() + 25);
+  drop->setScaleX(w.scaleX());
+  drop->setScaleY(w.scaleY());
+  insertAt(anims, drop, anims.childIndex(&w));
+  anims.obDrop = drop;
+}
+
+void GameplayLoop::startDog(GameRoot& g, SceneContainer& anims, rt::Clip& scene) {
+  rt::Clip* dog = firstPresent(scene, "dog");
+  if (!dog || !anims.lisaEnd) return;
+  const double gap = g.anim == 14 ? 75 : 150;
+  if (!(anims.lisaEnd->x() < dog->x() - gap)) return;
+  g.dogEndGo = 3;
+  rt::ClipRef walker = g.stage().make("dogEnd");
+  if (!walker) return;
+  walker->setName("dogEnd");
+  insertAt(anims, walker, rt::toInt(g.lisaEndDepth) + 1);
+  anims.dogEnd = walker;
+  walker->setX(dog->x());
+  walker->setY(dog->y() + 150 * dog->scaleY());
+  walker->setScaleX(dog->scaleX());
+  walker->setScaleY(dog->scaleY());
+  dog->setVisible(false);
+}
+
+void GameplayLoop::walkDog(GameRoot& g, SceneContainer& anims) {
+  rt::Clip& d = *anims.dogEnd;
+  if (anims.lisaEnd) {
+    const int li = anims.childIndex(anims.lisaEnd.get());
+    if (anims.childIndex(&d) < li) anims.setChildIndex(&d, li);
+  }
+  if (g.obHand > 1) return;
+  bool walking = false;
+  if (g.dogEndGo == 3) {
+    walking = stepToward(g, d, kDogFirst, kDogSize, false);
+    if (!walking && anims.lisaEnd && anims.lisaEnd->currentFrame() == 4)
+      if (rt::Clip* rest = anims.lisaEnd->child("boxx_4"); rest && rest->currentFrame() >= 60)
+        g.dogEndGo = 4;
+  }
+  if (walking) {
+    showFrame(d, 2);
+    return;
+  }
+  d.setX(kDogRest.x);
+  d.setY(kDogRest.y);
+  d.setScaleX(-kDogSize);
+  d.setScaleY(kDogSize);
+  showFrame(d, g.dogEndGo == 4 ? 3 : 1);
+}
+
+}  // namespace qm::core

@@ -1,0 +1,197 @@
+#include "platform/headless/runner.h"
+
+#include <memory>
+#include <vector>
+
+#include "platform/data_dir.h"
+#include "platform/file_store.h"
+#include "platform/guarded_links.h"
+#include "platform/headless/input_script.h"
+#include "platform/headless/ports.h"
+#include "platform/headless/report.h"
+#include "platform/sdl/software_canvas.h"
+#include "platform/stream_trace.h"
+#include "runtime/clip.h"
+#include "runtime/draw_list.h"
+
+namespace qm::headless {
+
+namespace {
+
+// Centre of a clip's bounds in design units.
+rt::Vec2 centreOf(const rt::Clip& c) {
+  rt::Rect b = c.boundsInParent();
+  if (c.parent()) b = rt::transformRect(c.parent()->worldMatrix(), b);
+  return {b.x + b.w / 2, b.y + b.h / 2};
+}
+
+class Run {
+ public:
+  Run(const LaunchOptions& o, std::ostream& out, std::ostream& err,
+      std::span<const ClassRegistration> regs)
+      : o_(o),
+        out_(out),
+        err_(err),
+        trace_(err, o.trace),
+        app_(o.width ? o.width : kDefaultW, o.height ? o.height : kDefaultH),
+        sound_(&trace_),
+        store_(dataDirFor(o.dataDir, ""), &trace_),  // no folder named: nothing on disk
+        links_(nullptr, &trace_),
+        game_({&sound_, &store_, &links_, &app_, &trace_}, regs),
+        reporter_(store_),
+        outW_(static_cast<int>(app_.deviceWidth())),
+        outH_(static_cast<int>(app_.deviceHeight())) {}
+
+  int exec(std::vector<ScriptEvent> script);
+
+ private:
+  struct Release {
+    std::uint64_t tick;
+    rt::Vec2 at;
+  };
+  void deliverDue(std::uint64_t tick);
+  void deliver(const ScriptEvent& ev);
+  void press(rt::Vec2 p, std::uint64_t tick);
+  void afterTick(std::uint64_t tick);
+  void shoot(const std::string& file);
+  void line(const std::string& s) { out_ << s << '\n' << std::flush; }
+
+  const LaunchOptions& o_;
+  std::ostream& out_;
+  std::ostream& err_;
+  StreamTrace trace_;
+  HeadlessApp app_;
+  HeadlessSound sound_;
+  FileStore store_;
+  GuardedLinks links_;
+  Game game_;
+  Reporter reporter_;
+  std::vector<ScriptEvent> script_;
+  std::size_t next_ = 0;
+  std::vector<Release> releases_;
+  KillSet kills_;
+  int outW_, outH_;
+  std::unique_ptr<sdl::SoftwareCanvas> canvas_;
+  rt::DrawList list_;
+  bool shotFailed_ = false;
+};
+
+void Run::press(rt::Vec2 p, std::uint64_t tick) {
+  game_.stage().pointerDown(p);
+  releases_.push_back({tick + 1, p});
+}
+
+void Run::deliver(const ScriptEvent& ev) {
+  rt::Stage& st = game_.stage();
+  switch (ev.verb) {
+    case Verb::Press:
+      st.pointerDown({ev.x, ev.y});
+      break;
+    case Verb::Move:
+      st.pointerMove({ev.x, ev.y});
+      break;
+    case Verb::Release:
+      st.pointerUp(st.pointer().pos);
+      break;
+    case Verb::Tap:
+      press({ev.x, ev.y}, ev.tick);
+      break;
+    case Verb::TapClip:
+      if (const rt::Clip* c = findClip(*game_.root(), ev.path))
+        press(centreOf(*c), ev.tick);
+      else
+        err_ << "quillmoor: tick " << ev.tick << ": tap-clip " << ev.path
+             << ": no such clip; skipped\n";
+      break;
+    case Verb::Key:
+      st.keyDown(ev.key);
+      break;
+    case Verb::Resize:
+      outW_ = ev.w;
+      outH_ = ev.h;
+      break;
+    case Verb::Focus:
+      game_.appActive(ev.in);
+      break;
+  }
+}
+
+void Run::deliverDue(std::uint64_t tick) {
+  for (std::size_t i = 0; i < releases_.size();) {
+    if (releases_[i].tick == tick) {
+      game_.stage().pointerUp(releases_[i].at);
+      releases_.erase(releases_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  while (next_ < script_.size() && script_[next_].tick == tick) deliver(script_[next_++]);
+}
+
+void Run::shoot(const std::string& file) {
+  if (!canvas_ || canvas_->width() != outW_ || canvas_->height() != outH_)
+    canvas_ = std::make_unique<sdl::SoftwareCanvas>(outW_, outH_, &trace_);
+  std::string error = SDL_GetError();
+  if (canvas_->ok()) {
+    canvas_->setQuality(app_.quality);
+    rt::buildDrawList(*game_.root(), list_);
+    canvas_->draw(list_);
+    if (canvas_->savePng(file, error)) return;
+  }
+  err_ << "quillmoor: --screenshot " << file << ": " << error << '\n';
+  shotFailed_ = true;
+}
+
+void Run::afterTick(std::uint64_t tick) {
+  const KillSet now = reporter_.kills();
+  const KillSet done = now & ~kills_;
+  kills_ = now;
+  for (int n = 1; n <= kKills; ++n)
+    if (done.test(std::size_t(n))) line(Reporter::killLine(n, tick));
+  if (o_.report && tick > 0 && tick % o_.report == 0)
+    line(reporter_.reportLine(*game_.root(), tick, game_.stage().frameRate()));
+  for (const Screenshot& s : o_.screenshots)
+    if (s.tick == tick) shoot(s.file);
+}
+
+int Run::exec(std::vector<ScriptEvent> script) {
+  script_ = std::move(script);
+  std::string error;
+  if (!game_.start(o_.seed.value_or(1), error)) {
+    err_ << "quillmoor: " << error << '\n';
+    return 1;
+  }
+  kills_ = reporter_.kills();
+  std::uint64_t ran = 0;
+  deliverDue(0);
+  afterTick(0);
+  for (std::uint64_t t = 1; t <= o_.ticks && !app_.quitRequested; ++t) {
+    deliverDue(t);
+    if (app_.quitRequested) break;  // the game quit between ticks
+    game_.tick();
+    ran = t;
+    afterTick(t);
+  }
+  if (next_ < script_.size())
+    err_ << "quillmoor: " << script_.size() - next_ << " scripted events after tick " << ran
+         << " were not delivered\n";
+  game_.shutdown();
+  line(reporter_.summaryLine(ran, app_.quitRequested));
+  return shotFailed_ ? 1 : 0;
+}
+
+}  // namespace
+
+int run(const LaunchOptions& options, std::ostream& out, std::ostream& err,
+        std::span<const ClassRegistration> registrations) {
+  std::vector<ScriptEvent> script;
+  std::string error;
+  if (!options.inputFile.empty() && !loadScript(options.inputFile, script, error)) {
+    err << "quillmoor: " << error << '\n';
+    return 2;
+  }
+  auto r = std::make_unique<Run>(options, out, err, registrations);
+  return r->exec(std::move(script));
+}
+
+}  // namespace qm::headless

@@ -1,0 +1,40 @@
+#pragma once
+// The command line of `quillmoor`, for the window and for --headless.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+struct Screenshot {
+  std::uint64_t tick = 0;
+  std::string file;
+};
+
+struct LaunchOptions {
+  bool headless = false;
+  bool help = false;
+  bool trace = false;
+  std::optional<std::uint64_t> seed;
+  int width = 0, height = 0;  // --size; 0 = the platform's own
+  std::string dataDir;        // --data-dir
+  // Headless only.
+  std::uint64_t ticks = 0;
+  std::string inputFile;
+  std::vector<Screenshot> screenshots;
+  std::uint64_t report = 0;  // 0 = no report lines
+};
+
+// Parses the arguments after the program name. On failure `error` names the flag.
+bool parseLaunchOptions(std::span<const std::string_view> args, LaunchOptions& out,
+                        std::string& error);
+const char* launchUsage();
+
+// Parsers shared with the input script.
+bool parseWhole(std::string_view s, std::uint64_t& out);
+bool parseSize(std::string_view s, int& w, int& h);  // "WxH", each 1..16384
+
+}  // namespace qm

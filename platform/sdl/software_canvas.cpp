@@ -1,0 +1,27 @@
+#include "platform/sdl/software_canvas.h"
+
+#include <SDL_image.h>
+
+namespace qm::sdl {
+
+SoftwareCanvas::SoftwareCanvas(int w, int h, rt::TracePort* trace) : w_(w), h_(h) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_) draw_ = std::make_unique<DrawRenderer>(renderer_, trace);
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+  draw_.reset();  // its textures belong to the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool SoftwareCanvas::savePng(const std::string& file, std::string& error) const {
+  if (!surface_ || IMG_SavePNG(surface_, file.c_str()) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qm::sdl

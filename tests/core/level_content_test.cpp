@@ -1,0 +1,62 @@
+// The basement's content: every hotspot the pick tables use, no hotspot hidden under
+// another, combo partners apart, and every level child that cue operations name.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "content/level/level_classes.h"
+#include "content/level/level_layout.h"
+#include "core/gameplay/pick_table.h"
+#include "core/gameplay/scene_container.h"
+
+namespace qm::content {
+namespace {
+
+bool overlaps(const HotspotSpot& a, const HotspotSpot& b) {
+  return std::abs(a.x - b.x) * 2 < a.w + b.w && std::abs(a.y - b.y) * 2 < a.h + b.h;
+}
+
+TEST(LevelContent, HotspotsCoverEveryPickAndNoneIsCovered) {
+  std::set<int> present;
+  for (const HotspotSpot& h : hotspots()) present.insert(h.object);
+  for (int n = 1; n <= 35; ++n) EXPECT_TRUE(present.count(n)) << "obOver_" << n;
+  for (const HotspotSpot& a : hotspots())
+    for (const HotspotSpot& b : hotspots())
+      if (a.object < b.object) EXPECT_FALSE(overlaps(a, b)) << a.object << " and " << b.object;
+  for (const HotspotSpot& h : hotspots()) {
+    EXPECT_GE(h.x - h.w / 2, 0) << h.object;
+    EXPECT_LE(h.x + h.w / 2, kLevelW) << h.object;
+    EXPECT_LE(h.y + h.h / 2, kLevelH) << h.object;
+  }
+}
+
+TEST(LevelContent, LevelClipHoldsEveryNamedChild) {
+  rt::ClassLibrary lib;
+  addLevelClasses(lib);
+  core::SceneContainer::addClass(lib);
+  const rt::ClassDef* lvl = lib.find("lvl_1");
+  ASSERT_NE(lvl, nullptr);
+  std::set<std::string> names;
+  for (const rt::Placement& p : lvl->placements) {
+    names.insert(p.name);
+    EXPECT_NE(lib.find(p.className), nullptr) << p.className;
+  }
+  const char* needed[] = {
+      "anims",      "blood",      "limit",        "axe",           "barrel",       "bearTrap_1",
+      "bearTrap_2", "brick",      "cables",       "cage",          "chainSaw",     "chair",
+      "crowbar",    "door",       "electricBox",  "electricChair", "featherBag",   "flameThrower",
+      "glove",      "guillotine", "hammer",       "handSaw",       "hotTar",       "ironMaiden",
+      "key",        "lug",        "pillar",       "propane",       "ratHole",      "shotgun",
+      "shovel",     "sinkBlood",  "sledgeHammer", "stake",         "surgeryTools", "tortureTable",
+      "vice",       "counter",    "shells",       "log_1",         "log_2",        "log_3",
+      "log_4",      "log_5",      "log_6"};
+  for (const char* n : needed) EXPECT_TRUE(names.count(n)) << n;
+  const rt::ClassDef* blood = lib.find("lvlFloorBlood");
+  ASSERT_NE(blood, nullptr);
+  EXPECT_EQ(blood->frames, 31);
+}
+
+}  // namespace
+}  // namespace qm::content

@@ -1,0 +1,157 @@
+// The headless runner driving the test game in-process.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <sstream>
+
+#include "platform/headless/runner.h"
+#include "tests/platform/test_game.h"
+
+namespace qm::test {
+namespace {
+
+struct Result {
+  int code = 0;
+  std::string out, err;
+};
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  Result run(std::initializer_list<std::string_view> args,
+             std::span<const ClassRegistration> regs = testRegistrations()) {
+    std::vector<std::string_view> v{"--headless"};
+    v.insert(v.end(), args);
+    LaunchOptions o;
+    std::string e;
+    EXPECT_TRUE(parseLaunchOptions(v, o, e)) << e;
+    std::ostringstream out, err;
+    Result r;
+    r.code = headless::run(o, out, err, regs);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+  std::string script(const std::string& text) {
+    const std::string f = dir.file("input.txt");
+    writeText(f, text);
+    return f;
+  }
+  TempDir dir;
+};
+
+// Pixels of a PNG as ARGB words.
+std::vector<Uint32> pixels(const std::string& file, int& w, int& h) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return {};
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  w = s->w;
+  h = s->h;
+  std::vector<Uint32> out(std::size_t(w) * std::size_t(h));
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&out[std::size_t(y) * std::size_t(w)],
+                static_cast<Uint8*>(s->pixels) + y * s->pitch, std::size_t(w) * 4);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+TEST_F(HeadlessTest, ScreenshotShowsTheGameAndIsTheSameForTheSameSeed) {
+  const std::string a = dir.file("a.png"), b = dir.file("b.png"), c = dir.file("c.png");
+  const std::string sa = "20:" + a, sb = "20:" + b, sc = "20:" + c;
+  ASSERT_EQ(run({"--ticks", "20", "--seed", "5", "--screenshot", sa}).code, 0);
+  ASSERT_EQ(run({"--ticks", "20", "--seed", "5", "--screenshot", sb}).code, 0);
+  ASSERT_EQ(run({"--ticks", "20", "--seed", "6", "--screenshot", sc}).code, 0);
+  int w = 0, h = 0;
+  const std::vector<Uint32> pa = pixels(a, w, h);
+  ASSERT_EQ(w, 1280);
+  ASSERT_EQ(h, 720);
+  std::set<Uint32> colours(pa.begin(), pa.end());
+  EXPECT_GT(colours.size(), 20u) << "shapes, outlines and antialiased text";
+  // The backdrop reaches into the margins: no pixel keeps the clear colour.
+  EXPECT_EQ(std::count(pa.begin(), pa.end(), 0xFF08080Bu), 0);
+  EXPECT_EQ(pixels(b, w, h), pa);
+  EXPECT_NE(pixels(c, w, h), pa) << "the seed moves the spinner";
+}
+
+TEST_F(HeadlessTest, ResizeChangesTheScreenshotAndKeepsTheDeviceSize) {
+  const std::string f = dir.file("wide.png");
+  const std::string shot = "3:" + f, in = script("2 resize 1000 300\n");
+  ASSERT_EQ(run({"--ticks", "3", "--size", "800x600", "--input", in, "--screenshot", shot}).code,
+            0);
+  int w = 0, h = 0;
+  const std::vector<Uint32> p = pixels(f, w, h);
+  EXPECT_EQ(w, 1000);
+  EXPECT_EQ(h, 300);
+}
+
+TEST_F(HeadlessTest, TapClipPressesTheButtonAndKillsAreReported) {
+  const std::string in = script(
+      "2 tap-clip btn\n"
+      "4 tap-clip nothing.here  # absent: a warning, not an error\n"
+      "6 tap 700 392\n"    // the same button by position
+      "8 tap-clip boxx\n"  // and through a clip field of the root
+      "9 tap 10 10\n");
+  const Result r = run({"--ticks", "10", "--report", "5", "--input", in});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("tick 4: tap-clip nothing.here: no such clip; skipped"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.out.find("{\"kill\":1,\"tick\":3}"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("{\"kill\":2,\"tick\":7}"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("{\"tick\":5,\"scene\":\"Scene 1\",\"frame\":6,\"fps\":30,\"menuOn\":0,"
+                       "\"pausedd\":1,\"act\":1,\"anim\":0,\"sceneFrame\":0,\"animFinished\":0,"
+                       "\"killsTotal\":1,\"kills\":[1]}"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("{\"kill\":3,\"tick\":9}"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"killsTotal\":3,\"kills\":[1,2,3]}"), std::string::npos) << r.out;
+  EXPECT_NE(
+      r.out.find("{\"summary\":{\"ticks\":10,\"killsDone\":3,\"kills\":[1,2,3],\"quit\":false}}"),
+      std::string::npos)
+      << r.out;
+}
+
+TEST_F(HeadlessTest, GameQuitEndsTheRunAndTheStoreIsFlushed) {
+  const std::string in = script("3 key q\n9 key x\n");
+  const std::string data = dir.file("data");
+  const Result r = run({"--ticks", "50", "--data-dir", data, "--input", in});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"ticks\":2,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"quit\":true"), std::string::npos);
+  EXPECT_NE(r.err.find("1 scripted events after tick 2 were not delivered"), std::string::npos)
+      << r.err;
+  EXPECT_NE(readText(data + "/Quillmoor.json").find("\"userVars\""), std::string::npos);
+}
+
+TEST_F(HeadlessTest, ScriptErrorsExitTwoAndNameTheLine) {
+  const std::string in = script("1 tap 1 1\n2 hop\n");
+  Result r = run({"--ticks", "5", "--input", in});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("--input " + in + ": line 2: unknown verb \"hop\""), std::string::npos)
+      << r.err;
+  const std::string missing = dir.file("missing.txt");
+  r = run({"--ticks", "5", "--input", missing});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("--input: cannot read \"" + missing + "\""), std::string::npos) << r.err;
+}
+
+TEST_F(HeadlessTest, WithoutAGameRootTheRunFailsClearly) {
+  const Result r = run({"--ticks", "5"}, {});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("no \"gameRoot\" class"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty());
+}
+
+TEST_F(HeadlessTest, UnwritableScreenshotIsAnError) {
+  const std::string shot = "1:" + dir.file("no/such/folder/x.png");
+  const Result r = run({"--ticks", "1", "--screenshot", shot});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("--screenshot " + dir.file("no/such/folder/x.png")), std::string::npos)
+      << r.err;
+}
+
+}  // namespace
+}  // namespace qm::test

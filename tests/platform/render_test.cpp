@@ -1,0 +1,135 @@
+// Drawing the draw list with the software renderer: letterbox, transforms, alpha, text.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/software_canvas.h"
+#include "runtime/clip.h"
+#include "runtime/draw_list.h"
+#include "runtime/memory_ports.h"
+#include "runtime/stage.h"
+
+namespace qm::test {
+namespace {
+
+using rt::Shape;
+using rt::ShapeKind;
+
+constexpr Shape kRed[] = {
+    {.kind = ShapeKind::Rect, .box = {0, 0, 100, 100}, .fill = {255, 0, 0, 255}}};
+constexpr Shape kDisc[] = {
+    {.kind = ShapeKind::Ellipse, .box = {0, 0, 100, 100}, .fill = {0, 255, 0, 255}}};
+
+class RenderTest : public ::testing::Test {
+ protected:
+  RenderTest() {
+    rt::ClassDef root;
+    root.name = "root";
+    lib.add(root);
+    stage.setRoot("root");
+  }
+  rt::Clip& add(std::span<const Shape> art, double x, double y) {
+    rt::ClassDef d;
+    d.name = std::to_string(lib.all().size());
+    d.name.insert(d.name.begin(), 'c');
+    d.art.shapes = art;
+    const std::string name = d.name;
+    lib.add(std::move(d));
+    rt::ClipRef c = stage.make(name);
+    c->setX(x);
+    c->setY(y);
+    stage.root()->addChild(c);
+    return *c;
+  }
+  // ARGB of a pixel after drawing the tree into a w x h canvas.
+  Uint32 at(sdl::SoftwareCanvas& canvas, int x, int y) {
+    rt::buildDrawList(*stage.root(), list);
+    canvas.draw(list);
+    const SDL_Surface* s = canvas.surface();
+    return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+  }
+
+  rt::ClassLibrary lib;
+  rt::MemoryPorts mem;
+  rt::Stage stage{lib, mem.ports()};
+  rt::DrawList list;
+};
+
+TEST_F(RenderTest, DesignAreaIsLetterboxedAndMarginsKeepTheirContent) {
+  add(kRed, 0, 0);                                 // top-left corner of the design area
+  add(kRed, -100, 0);                              // wholly in the left margin
+  sdl::SoftwareCanvas canvas(1600, 450, nullptr);  // 2:1: design area 800 wide, centred at 400
+  ASSERT_TRUE(canvas.ok());
+  EXPECT_EQ(at(canvas, 450, 50), 0xFFFF0000u);
+  EXPECT_EQ(at(canvas, 350, 50), 0xFFFF0000u) << "content in the margin is drawn";
+  EXPECT_EQ(at(canvas, 100, 50), 0xFF08080Bu) << "the rest of the margin is dark";
+  sdl::SoftwareCanvas big(1600, 900, nullptr);  // scale 2
+  EXPECT_EQ(at(big, 190, 190), 0xFFFF0000u);
+  EXPECT_EQ(at(big, 210, 210), 0xFF08080Bu);
+}
+
+TEST_F(RenderTest, MirroringRotationAndAlphaFollowTheClip) {
+  rt::Clip& c = add(kRed, 400, 200);
+  sdl::SoftwareCanvas canvas(800, 450, nullptr);
+  c.setScaleX(-1);  // now spans x 300..400
+  EXPECT_EQ(at(canvas, 350, 250), 0xFFFF0000u);
+  EXPECT_EQ(at(canvas, 450, 250), 0xFF08080Bu);
+  c.setScaleX(1);
+  c.setRotation(90);  // now spans x 300..400, y 200..300
+  EXPECT_EQ(at(canvas, 350, 250), 0xFFFF0000u);
+  c.setAlpha(0.5);
+  const Uint32 p = at(canvas, 350, 250);
+  EXPECT_NEAR(int((p >> 16) & 0xFF), (255 + 8) / 2, 2);
+}
+
+TEST_F(RenderTest, AlphaAboveOneMultipliesTheArtsOpacityUpToWhole) {
+  static constexpr Shape kFaint[] = {
+      {.kind = ShapeKind::Rect, .box = {0, 0, 100, 100}, .fill = {255, 0, 0, 100}}};
+  rt::Clip& c = add(kFaint, 0, 0);
+  sdl::SoftwareCanvas canvas(800, 450, nullptr);
+  const auto red = [&] { return int((at(canvas, 50, 50) >> 16) & 0xFF); };
+  const int faint = red();
+  c.setAlpha(2);
+  EXPECT_NEAR(red(), 8 + (255 - 8) * 200 / 255, 2);
+  EXPECT_GT(red(), faint);
+  c.setAlpha(5);
+  EXPECT_EQ(red(), 255);
+}
+
+TEST_F(RenderTest, EllipsesAreRound) {
+  add(kDisc, 100, 100);
+  sdl::SoftwareCanvas canvas(800, 450, nullptr);
+  EXPECT_EQ(at(canvas, 150, 150), 0xFF00FF00u);
+  EXPECT_EQ(at(canvas, 103, 103), 0xFF08080Bu) << "the corner of its box stays empty";
+  EXPECT_EQ(at(canvas, 150, 102), 0xFF00FF00u);
+}
+
+TEST_F(RenderTest, TextIsDrawnAndItsTexturesAreCachedWithinABound) {
+  static constexpr Shape kText[] = {{.kind = ShapeKind::Text,
+                                     .box = {0, 0, 300, 40},
+                                     .fill = {255, 255, 255, 255},
+                                     .textField = "txx",
+                                     .fontSize = 30}};
+  rt::Clip& c = add(kText, 100, 100);
+  c.setText("txx", "HHHH");
+  sdl::SoftwareCanvas canvas(800, 450, nullptr);
+  rt::buildDrawList(*stage.root(), list);
+  canvas.draw(list);
+  canvas.draw(list);
+  const sdl::TextCache& cache = canvas.textCache();
+  ASSERT_TRUE(cache.hasFont());
+  EXPECT_EQ(cache.size(), 1u);
+  int lit = 0;
+  const SDL_Surface* s = canvas.surface();
+  for (int y = 100; y < 140; ++y)
+    for (int x = 100; x < 200; ++x)
+      lit += static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x] == 0xFFFFFFFFu;
+  EXPECT_GT(lit, 100);
+  for (std::size_t i = 0; i < cache.capacity() + 40; ++i) {
+    c.setText("txx", std::to_string(i) + "t");
+    rt::buildDrawList(*stage.root(), list);
+    canvas.draw(list);
+  }
+  EXPECT_EQ(cache.size(), cache.capacity());
+}
+
+}  // namespace
+}  // namespace qm::test

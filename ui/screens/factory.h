@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+
+#include "content/classes.h"
+
+namespace qm::ui {
+
+template <class T>
+void setScreen(rt::ClassLibrary& lib, std::string_view name) {
+  content::setBehaviour(lib, name, [](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
+    return std::make_shared<T>(s, d);
+  });
+}
+
+}  // namespace qm::ui
