@@ -24,7 +24,9 @@ TEST(LevelContent, HotspotsCoverEveryPickAndNoneIsCovered) {
   for (int n = 1; n <= 35; ++n) EXPECT_TRUE(present.count(n)) << "obOver_" << n;
   for (const HotspotSpot& a : hotspots())
     for (const HotspotSpot& b : hotspots())
-      if (a.object < b.object) EXPECT_FALSE(overlaps(a, b)) << a.object << " and " << b.object;
+      if (a.object < b.object) {
+        EXPECT_FALSE(overlaps(a, b)) << a.object << " and " << b.object;
+      }
   for (const HotspotSpot& h : hotspots()) {
     EXPECT_GE(h.x - h.w / 2, 0) << h.object;
     EXPECT_LE(h.x + h.w / 2, kLevelW) << h.object;
