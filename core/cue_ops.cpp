@@ -107,9 +107,63 @@ void childNum(Clip& self, const Cue& c) {
   if (Clip* ch = rt::childPath(self, c.t)) ch->setNum(c.s, c.a);
 }
 
+void rootFlag(Clip& self, const Cue& c) {
+  if (rt::OptFlag* f = self.root().field(c.s).flag())
+    *f = {c.a != 0, true};
+  else
+    self.stage().tracef("cue: the root has no flag %.*s", int(c.s.size()), c.s.data());
+}
+void levelRotate(Clip& self, const Cue& c) {
+  if (Clip* prop = core::levelChild(gameRoot(self), c.s)) prop->setRotation(prop->rotation() + c.a);
+}
+void chanceFrame(Clip& self, const Cue& c) {
+  if (chance(self, c.a))
+    self.gotoAndPlay(toInt(c.b));
+  else if (c.c > 0)
+    self.gotoAndPlay(toInt(c.c));
+}
+void gotoTarget(Clip& target, const Cue& c, bool play) {
+  if (!c.s.empty())
+    play ? target.gotoAndPlay(c.s) : target.gotoAndStop(c.s);
+  else
+    play ? target.gotoAndPlay(toInt(c.a)) : target.gotoAndStop(toInt(c.a));
+}
+Clip* sibling(Clip& self, std::string_view path) {
+  Clip* s = self.parent() ? rt::childPath(*self.parent(), path) : nullptr;
+  if (!s)
+    self.stage().tracef("cue: %s has no sibling %.*s", self.className().c_str(), int(path.size()),
+                        path.data());
+  return s;
+}
+void parentGoto(Clip& self, const Cue& c) {
+  if (Clip* p = self.parent()) gotoTarget(*p, c, true);
+}
+void siblingGoto(Clip& self, const Cue& c) {
+  if (Clip* s = sibling(self, c.t)) gotoTarget(*s, c, c.b != 0);
+}
+void siblingPlay(Clip& self, const Cue& c) {
+  if (Clip* s = sibling(self, c.t)) c.a != 0 ? s->play() : s->stop();
+}
+void siblingShow(Clip& self, const Cue& c) {
+  if (Clip* s = sibling(self, c.t)) s->setVisible(c.a != 0);
+}
+void siblingDepth(Clip& self, const Cue& c) {
+  Clip* a = sibling(self, c.s);
+  Clip* b = sibling(self, c.t);
+  if (a && b) self.parent()->setChildIndex(a, self.parent()->childIndex(b) + toInt(c.a));
+}
+
 }  // namespace
 
 void registerCueOps(rt::Stage& stage) {
+  stage.setCueOp(kRootFlag, &rootFlag);
+  stage.setCueOp(kLevelRotate, &levelRotate);
+  stage.setCueOp(kChanceFrame, &chanceFrame);
+  stage.setCueOp(kParentGoto, &parentGoto);
+  stage.setCueOp(kSiblingGoto, &siblingGoto);
+  stage.setCueOp(kSiblingPlay, &siblingPlay);
+  stage.setCueOp(kSiblingShow, &siblingShow);
+  stage.setCueOp(kSiblingDepth, &siblingDepth);
   stage.setCueOp(kAnimPerso, &perso);
   stage.setCueOp(kAnimPlay, &play);
   stage.setCueOp(kAnimOb, &ob);

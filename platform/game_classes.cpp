@@ -1,7 +1,9 @@
 // The one place that lists what the shipped game is made of. Add each layer's
 // registerClasses here, in the order the layers build on each other.
+#include "actors/register.h"
 #include "core/register.h"
 #include "platform/game.h"
+#include "scenes/register.h"
 #include "ui/register.h"
 
 namespace qm {
@@ -10,6 +12,8 @@ namespace {
 constexpr ClassRegistration kRegistrations[] = {
     &core::registerClasses,
     &ui::registerClasses,
+    &scenes::registerClasses,
+    &actors::registerClasses,
 };
 }  // namespace
 

@@ -105,7 +105,9 @@ void GameplayLoop::swapScene(GameRoot& g) {
   char cls[16];
   std::snprintf(cls, sizeof cls, "anim_%d", n);
   anims->boxx = g.stage().make(cls);
-  if (anims->boxx) anims->addChild(anims->boxx);
+  if (!anims->boxx) return;
+  anims->boxx->setName("boxx");
+  anims->addChild(anims->boxx);
 }
 
 }  // namespace qm::core

@@ -5,53 +5,12 @@
 #include "core/gameplay/cue_operations.h"
 #include "core/gameplay/level_access.h"
 #include "core/gameplay/scene_container.h"
-#include "tests/core/game_fixture.h"
+#include "tests/core/level_fixture.h"
 
 namespace qm::test {
 namespace {
 
-// Stand-ins for the scene clips: long timelines without cues.
-void addSceneStandIns(rt::ClassLibrary& lib) {
-  for (int n : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                14, 15, 16, 17, 18, 19, 20, 21, 31, 32, 33, 34}) {
-    rt::ClassDef d;
-    d.name = "anim_" + std::to_string(n);
-    d.frames = 500;
-    lib.add(std::move(d));
-  }
-}
-
-class Gameplay : public GameTest {
- protected:
-  void addScenes() { addSceneStandIns(lib); }
-  // Into gameplay with the given kills done.
-  core::GameRoot& enter(std::initializer_list<int> kills) {
-    addScenes();
-    start();
-    storeProgress(kills);
-    runToMainMenu();
-    runToGameplay();
-    tick();  // the loop's first run makes the starting scene
-    return root();
-  }
-  rt::Clip* hotspot(int n) { return core::levelChild(root(), "obOver_" + std::to_string(n)); }
-  // A press and release on the centre of a hotspot, then ticks for the loop to take it.
-  void tapObject(int n) {
-    rt::Clip* h = hotspot(n);
-    ASSERT_NE(h, nullptr) << n;
-    const rt::Vec2 p = h->localToGlobal({0, 0});
-    stage().pointerMove(p);
-    tick();  // hovered
-    tap(p);
-    tick();
-  }
-  int uiSounds(int n) const {
-    int c = 0;
-    for (const auto& s : ports.sound.played) c += s.bank == "interface" && s.sound == n;
-    return c;
-  }
-  rt::Clip* scene() { return core::runningScene(root()); }
-};
+using Gameplay = LevelTest;
 
 TEST_F(Gameplay, NewGameStartsTheIntroAtOnce) {
   core::GameRoot& g = enter({});
@@ -69,7 +28,7 @@ TEST(GameplaySetUp, FinaleObjectsOutOfReachUntilNineteenKills) {
     int kills;
     bool inReach;
   };
-  for (const Case c : {Case{1, false}, Case{18, false}, Case{19, true}}) {
+  for (const Case c : {Case{1, false}, Case{18, false}, Case{19, true}}) {  // NOLINT
     SCOPED_TRACE(c.kills);
     GameFixture f;
     addSceneStandIns(f.lib);
@@ -153,7 +112,6 @@ TEST_F(Gameplay, CancelButtonEmptiesTheCombo) {
 
 TEST_F(Gameplay, OneTapPerPressOnlyOnItsFirstTick) {
   core::GameRoot& g = enter({1});
-  auto centre = [&](int n) { return hotspot(n)->localToGlobal({0, 0}); };
   stage().pointerDown({centre(14).x, centre(14).y - 150});  // on the bare wall
   tick();
   for (int i = 0; i < 4; ++i) {  // slide onto the object with the finger down

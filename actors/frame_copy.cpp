@@ -1,0 +1,34 @@
+#include "actors/frame_copy.h"
+
+#include <memory>
+
+namespace qm::actors {
+
+// The handler keeps the sibling with the clip's advance; a copy on each frame script also
+// keeps it on the frame a scripted jump lands on, in the same tick.
+void FrameCopy::frameScript(int frame) {
+  rt::Clip::frameScript(frame);
+  if (aa_) return copy();
+  if (frame != 1) return;
+  aa_.emplace();
+  copy();
+  startProg();
+}
+
+void FrameCopy::step() {
+  if (aa_) copy();
+}
+
+void FrameCopy::copy() {
+  rt::Clip* s = parent() ? parent()->child(setup_->sibling) : nullptr;
+  if (s && s->currentFrame() != currentFrame()) s->gotoAndStop(currentFrame());
+  if (s && s->isPlaying()) s->stop();
+}
+
+rt::ClipFactory frameCopy(const FrameCopySetup& setup) {
+  return [&setup](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
+    return std::make_shared<FrameCopy>(st, def, setup);
+  };
+}
+
+}  // namespace qm::actors

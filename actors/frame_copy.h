@@ -1,0 +1,36 @@
+#pragma once
+// A clip that keeps a sibling (a child of its parent, by name) on its own current frame,
+// from its frame 1 and then every tick: the shotgun death keeps the scene's body hole with it.
+// A parent without that child is left alone.
+#include <optional>
+#include <string_view>
+
+#include "actors/prog_clip.h"
+#include "runtime/class_def.h"
+
+namespace qm::actors {
+
+struct FrameCopySetup {
+  std::string_view sibling;
+};
+
+class FrameCopy : public ProgClip {
+ public:
+  FrameCopy(rt::Stage& stage, const rt::ClassDef& def, const FrameCopySetup& setup)
+      : ProgClip(stage, def), setup_(&setup) {}
+  void frameScript(int frame) override;
+
+ protected:
+  void step() override;
+  void dropRecord() override { aa_.reset(); }
+
+ private:
+  struct Record {};
+  void copy();
+  const FrameCopySetup* setup_;
+  std::optional<Record> aa_;
+};
+
+rt::ClipFactory frameCopy(const FrameCopySetup& setup);
+
+}  // namespace qm::actors

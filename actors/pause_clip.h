@@ -1,0 +1,38 @@
+#pragma once
+// The dog's pause clip: placed on a dog clip's timeline, it stops its parent for a random
+// 0 to 200 frames and then plays it again on every tick while it stays on the display. The
+// turning variant may first send the parent's head to its frame 3 while the player picks.
+#include <optional>
+
+#include "actors/prog_clip.h"
+#include "runtime/class_def.h"
+
+namespace qm::actors {
+
+struct PauseSetup {
+  bool mayTurnHead = false;
+};
+
+class PauseClip : public ProgClip {
+ public:
+  PauseClip(rt::Stage& stage, const rt::ClassDef& def, const PauseSetup& setup)
+      : ProgClip(stage, def), setup_(&setup) {}
+  void frameScript(int frame) override;
+  double timer() const { return allVars_ ? allVars_->timer : 0; }
+
+ protected:
+  void step() override;
+  void dropRecord() override { allVars_.reset(); }
+
+ private:
+  struct Record {
+    double timer = 0;
+  };
+  void maybeTurnHead();
+  const PauseSetup* setup_;
+  std::optional<Record> allVars_;
+};
+
+rt::ClipFactory pauseClip(const PauseSetup& setup);
+
+}  // namespace qm::actors

@@ -1,0 +1,26 @@
+#include "actors/trigger_wait.h"
+
+#include <memory>
+
+namespace qm::actors {
+
+void TriggerWait::frameScript(int frame) {
+  rt::Clip::frameScript(frame);
+  if (frame != 1 || aa_) return;
+  aa_.emplace();
+  startProg();
+}
+
+void TriggerWait::step() {
+  if (!aa_ || root().num(setup_->field) != 2) return;
+  root().setNum(setup_->field, setup_->takenValue);
+  gotoAndStop(setup_->frame);
+}
+
+rt::ClipFactory triggerWait(const TriggerSetup& setup) {
+  return [&setup](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
+    return std::make_shared<TriggerWait>(st, def, setup);
+  };
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,23 @@
+#pragma once
+// The content files of the actors, one group each (actors/register.cpp calls them).
+#include "runtime/class_library.h"
+
+namespace qm::actors::content {
+
+void addKillerHeads(rt::ClassLibrary& lib);
+void addKillerShotgun(rt::ClassLibrary& lib);
+void addKillerPropane(rt::ClassLibrary& lib);
+void addKillerTortureTable(rt::ClassLibrary& lib);
+void addKillerBearTraps(rt::ClassLibrary& lib);
+void addKillerIronMaiden(rt::ClassLibrary& lib);
+void addKillerSledgehammer(rt::ClassLibrary& lib);
+void addLisaParts(rt::ClassLibrary& lib);
+void addLisaMoves(rt::ClassLibrary& lib);
+void addLisaShotgun(rt::ClassLibrary& lib);
+void addLisaPropane(rt::ClassLibrary& lib);
+void addLisaDrag(rt::ClassLibrary& lib);
+void addLisaTortureTable(rt::ClassLibrary& lib);
+void addLisaBearTraps(rt::ClassLibrary& lib);
+void addDog(rt::ClassLibrary& lib);
+
+}  // namespace qm::actors::content

@@ -1,0 +1,31 @@
+// The killer knocked out by the sledgehammer blow of the lead-in.
+#include <vector>
+
+#include "content/actors/figures.h"
+#include "content/actors/groups.h"
+#include "core/cue_ops.h"
+
+namespace qm::actors::content {
+
+using namespace qm::cues;
+
+namespace {
+
+std::span<const rt::CueRow> knockedSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {4, {sound(68, 3)}},
+      {136, {sound(68, 4)}},
+      {220, {resume(), hold()}},
+      {230, {hold()}},
+  };
+  return sheet;
+}
+
+}  // namespace
+
+void addKillerSledgehammer(rt::ClassLibrary& lib) {
+  lib.add(
+      killerClip(lib, {"killer_knocked_sledgehammer__485", 230, "knocked out", knockedSheet()}));
+}
+
+}  // namespace qm::actors::content

@@ -1,0 +1,132 @@
+// Lisa's body parts: head, arm, hand, held object, shirt blood, mask and two invisible pieces.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "actors/follower.h"
+#include "actors/hooks.h"
+#include "content/actors/faces.h"
+#include "content/actors/groups.h"
+#include "content/actors/sketch.h"
+#include "core/cue_ops.h"
+
+namespace qm::actors::content {
+
+namespace c = sketch::colour;
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kFaces = 21;
+constexpr int kObjects = 20;
+constexpr int kShirtStages = 6;
+
+const FollowSetup kHead{.frameField = "faceLisa", .blinks = true};
+const FollowSetup kArm{.frameField = "clothesLisa", .readOnce = true};
+const FollowSetup kHand{.frameField = "obHand", .readOnce = true};
+const FollowSetup kHeld{.frameField = "obHand", .rotationField = "obHandRotation"};
+const FollowSetup kShirt{.frameField = "bloodShirtLisa"};
+const FollowSetup kMask{.frameField = "medicalMaskType", .showFlag = "medicalMaskOn"};
+
+// What each value of `obHand` puts in her hand (frame 1: nothing).
+constexpr std::array<const char*, kObjects + 1> kObjectNames{
+    "",         "",       "sledge",  "shovel", "axe",     "hammer", "stake",
+    "tool 1",   "tool 2", "whip",    "paint",  "machete", "glove",  "tar",
+    "feathers", "torch",  "crowbar", "arm",    "leg",     "limb",   "brain"};
+
+std::span<const rt::CueRow> holdOnFirst() {
+  static const std::vector<rt::CueRow> sheet{{1, {hold()}}};
+  return sheet;
+}
+std::span<const rt::CueRow> hideOnAppearing() {
+  static const std::vector<rt::CueRow> sheet{{1, {hideSelf()}}};
+  return sheet;
+}
+std::span<const rt::CueRow> clearOnAppearing() {
+  static const std::vector<rt::CueRow> sheet{{1, {hook("clear alpha", &hooks::clearAlpha)}}};
+  return sheet;
+}
+
+void addHead(rt::ClassLibrary& lib) {
+  rt::ClassDef eyes = sketch::clip("Lisa_eyes", kEyeFrames, sketch::keep(lib, eyeFrames()));
+  eyes.cues = holdOnFirst();
+  lib.add(std::move(eyes));
+  rt::ClassDef head = sketch::clip(
+      "Lisa_tete_413", kFaces, sketch::keep(lib, faceFrames(lib, kFaces, c::kLisaSkin, c::kHair)),
+      {sketch::place("eyes_1", "Lisa_eyes", 1, 8, 0, -2)});
+  head.make = follower(kHead);
+  lib.add(std::move(head));
+}
+
+void addArmAndHand(rt::ClassLibrary& lib) {
+  rt::ClassDef arm = sketch::clip(
+      "Lisa_bras1_411", 2,
+      sketch::keep(lib, {sketch::onFrames(sketch::box(-5, 0, 10, 30, c::kLisaSkin), 1, 1),
+                         sketch::onFrames(sketch::box(-5, 0, 10, 30, c::kLisa), 2, 2)}));
+  arm.make = follower(kArm);
+  lib.add(std::move(arm));
+  rt::ClassDef hand = sketch::clip(
+      "Lisa_main2copy4_398", kObjects,
+      sketch::keep(lib, {sketch::onFrames(sketch::oval(-5, -5, 10, 10, c::kLisaSkin), 1, 1),
+                         sketch::onFrames(sketch::oval(-4, -4, 8, 8, c::kLisaSkin, c::kDark, 1), 2,
+                                          kObjects)}));
+  hand.make = follower(kHand);
+  lib.add(std::move(hand));
+}
+
+void addHeldObject(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> shapes;
+  for (int f = 2; f <= kObjects; ++f) {
+    shapes.push_back(sketch::onFrames(sketch::box(-3, -30, 6, 44, c::kSteel, c::kDark, 1), f, f));
+    shapes.push_back(sketch::onFrames(sketch::text(lib, 4, -30, 50, 10, kObjectNames[f], 8), f, f));
+  }
+  std::vector<rt::Placement> named;
+  for (auto [name, frame] :
+       {std::pair{"sledgeHammer", 2}, {"hammer", 5}, {"whip", 9}, {"hotTar", 13}, {"crowbar", 16}})
+    named.push_back(sketch::place(name, "lisa_held_art", frame, frame, 0, -30));
+  lib.add(
+      sketch::clip("lisa_held_art", 1, sketch::keep(lib, {sketch::box(-8, -6, 16, 10, c::kDark)})));
+  rt::ClassDef held =
+      sketch::clip("Symbol109_387", kObjects, sketch::keep(lib, std::move(shapes)), named);
+  held.make = follower(kHeld);
+  lib.add(std::move(held));
+}
+
+void addShirtAndMask(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> blood;
+  for (int f = 2; f <= kShirtStages; ++f)
+    blood.push_back(sketch::onFrames(sketch::oval(-4 * f, -3 * f, 8 * f, 6 * f, c::kBlood), f, f));
+  rt::ClassDef shirt =
+      sketch::clip("bloodShirt11_410", kShirtStages, sketch::keep(lib, std::move(blood)));
+  shirt.make = follower(kShirt);
+  lib.add(std::move(shirt));
+  rt::ClassDef mask = sketch::clip(
+      "medicalMask_416", 2,
+      sketch::keep(lib, {sketch::onFrames(sketch::box(-11, 0, 22, 10, c::kMask), 1, 1),
+                         sketch::onFrames(sketch::box(-12, -2, 24, 14, c::kSteel), 2, 2)}));
+  mask.make = follower(kMask);
+  lib.add(std::move(mask));
+}
+
+void addInvisiblePieces(rt::ClassLibrary& lib) {
+  rt::ClassDef hidden =
+      sketch::clip("Symbol107_388", 1, sketch::keep(lib, {sketch::box(-4, -4, 8, 8, c::kDark)}));
+  hidden.cues = hideOnAppearing();
+  lib.add(std::move(hidden));
+  rt::ClassDef clear =
+      sketch::clip("Symbol80_418", 1, sketch::keep(lib, {sketch::box(-4, -4, 8, 8, c::kDark)}));
+  clear.cues = clearOnAppearing();
+  lib.add(std::move(clear));
+}
+
+}  // namespace
+
+void addLisaParts(rt::ClassLibrary& lib) {
+  addHead(lib);
+  addArmAndHand(lib);
+  addHeldObject(lib);
+  addShirtAndMask(lib);
+  addInvisiblePieces(lib);
+}
+
+}  // namespace qm::actors::content

@@ -1,0 +1,159 @@
+// The killer's heads follow `faceKiller`, blink on faces 1 to 8, show the beard, and take
+// their one-shot triggers; the tail stops at its checkpoints once the killer is dead.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "actors/follower.h"
+#include "runtime/random.h"
+#include "tests/scenes/harness.h"
+
+namespace qm::test {
+namespace {
+
+bool blinking(rt::Clip& head) {
+  rt::Clip* eyes = head.child("eyes_1");
+  return eyes && eyes->currentFrame() == 2;
+}
+
+// The ticks, counted from the head's creation, on which a blink starts.
+std::vector<int> blinkTicks(Harness& h, rt::Clip& head, int ticks) {
+  std::vector<int> at;
+  for (int t = 1; t <= ticks; ++t) {
+    h.tick();
+    if (blinking(head)) at.push_back(t);
+  }
+  return at;
+}
+
+TEST(Heads, BlinkOnThe31stTickThenAfterTheDrawnWait) {
+  for (const char* cls : {"killer_tete_448", "killer_tetecopy5_967", "Lisa_tete_413"}) {
+    for (std::uint64_t seed : {3u, 11u}) {
+      Harness h(seed);
+      h.root().setNum(cls[0] == 'L' ? "faceLisa" : "faceKiller", 4);
+      rt::Clip* head = h.add(cls);
+      EXPECT_EQ(head->currentFrame(), 4) << cls;
+      rt::Random drawn(seed);  // the blinks are the only draws
+      std::vector<int> expected{31};
+      while (expected.back() < 600)
+        expected.push_back(expected.back() + int(std::ceil(15 + 60 * drawn.r())) + 1);
+      expected.pop_back();
+      EXPECT_EQ(blinkTicks(h, *head, 600), expected) << cls << " seed " << seed;
+    }
+  }
+}
+
+TEST(Heads, FacesAbove8FreezeTheCountdownWhereItStands) {
+  Harness h;
+  h.root().setNum("faceKiller", 3);
+  rt::Clip* head = h.add("killer_tete_448");
+  h.tick(10);  // 10 of the 30 ticks spent
+  h.root().setNum("faceKiller", 12);
+  EXPECT_TRUE(blinkTicks(h, *head, 100).empty());
+  EXPECT_EQ(head->currentFrame(), 12);
+  EXPECT_EQ(head->child("eyes_1"), nullptr);
+  h.root().setNum("faceKiller", 3);
+  const std::vector<int> after = blinkTicks(h, *head, 40);
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after.front(), 21);
+}
+
+TEST(Heads, FaceOnlyHeadFollowsAndNeverBlinks) {
+  Harness h;
+  rt::Clip* head = h.add("killer_tetecopy19_658");
+  EXPECT_TRUE(blinkTicks(h, *head, 200).empty());
+  h.root().setNum("faceKiller", 23);
+  h.tick();
+  EXPECT_EQ(head->currentFrame(), 23);
+}
+
+TEST(Heads, ARecreatedHeadStartsFresh) {
+  Harness h;
+  h.root().setNum("faceKiller", 2);
+  rt::Clip* first = h.add("killer_tete_448");
+  h.tick(25);
+  EXPECT_LT(static_cast<actors::Follower*>(first)->blinkTimer(), 30);
+  const std::size_t handlers = h.stage().handlerCount();
+  h.root().removeChild(first);
+  h.tick();  // off the tree: record dropped, handler gone
+  EXPECT_EQ(h.stage().handlerCount(), handlers - 1);
+  h.root().setNum("faceKiller", 7);
+  rt::Clip* second = h.add("killer_tete_448");
+  EXPECT_EQ(second->currentFrame(), 7);
+  EXPECT_EQ(static_cast<actors::Follower*>(second)->blinkTimer(), 30);
+  EXPECT_EQ(blinkTicks(h, *second, 31).back(), 31);
+}
+
+TEST(Heads, TheBeardShowsOnEveryStandardHeadWhileGoBeardIsNot1) {
+  Harness h;
+  rt::Clip* head = h.add("killer_tete_448");
+  h.tick();
+  EXPECT_FALSE(head->child("beard")->visible());
+  h.root().setNum("goBeard", 2);
+  h.tick();
+  EXPECT_TRUE(head->child("beard")->visible());
+  rt::Clip* later = h.add("killer_tete_448");
+  EXPECT_FALSE(later->child("beard")->visible());  // hidden on its frame 1
+  h.tick();
+  EXPECT_TRUE(later->child("beard")->visible());
+}
+
+struct TriggerCase {
+  const char* head;
+  const char* field;
+  double taken;
+  int frame;
+};
+
+class TriggerHeads : public ::testing::TestWithParam<TriggerCase> {};
+
+TEST_P(TriggerHeads, TheFirstHeadTakesTheTriggerAndShowsItsFrame) {
+  const TriggerCase c = GetParam();
+  Harness h;
+  h.root().setNum(c.field, 2);
+  h.tick(3);
+  EXPECT_EQ(h.root().num(c.field), 2);  // no head on the display: the trigger waits
+  rt::Clip* a = h.add(c.head);
+  rt::Clip* b = h.add(c.head);
+  h.tick();
+  EXPECT_EQ(h.root().num(c.field), c.taken);
+  EXPECT_EQ(a->currentFrame(), c.frame);
+  EXPECT_FALSE(a->isPlaying());
+  EXPECT_NE(b->currentFrame(), c.frame);  // taken by the first one only
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EyePopAndBurning, TriggerHeads,
+    ::testing::Values(TriggerCase{"killer_tetecopy13_716", "eyePopedOut", 1, 8},
+                      TriggerCase{"killer_tetecopy16_910", "fireElectricHeadGo", 3, 2}),
+    [](const auto& p) { return std::string(p.param.field); });
+
+TEST(Tail, StopsAtItsNextCheckpointOnceDeadAndAtOnceWhenMadeAfter) {
+  Harness h;
+  rt::Clip* tail = h.add("devilMc_2_2_374");
+  h.tick(4);
+  h.root().setNum("devilTailDead", 2);
+  h.tick(40);
+  EXPECT_EQ(tail->currentFrame(), 30);
+  EXPECT_FALSE(tail->isPlaying());
+  EXPECT_FALSE(tail->child("boxx")->isPlaying());
+  rt::Clip* later = h.add("devilMc_2_2_374");
+  h.tick(5);
+  EXPECT_EQ(later->currentFrame(), 1);
+}
+
+TEST(FaceNumber, ShowsItsParentsFrame) {
+  Harness h;
+  h.root().setNum("faceKiller", 9);
+  rt::Clip* head = h.add("killer_tetecopy19_658");
+  rt::Clip* readout = h.add("headnumber_453", head);
+  ASSERT_NE(readout->text("txx"), nullptr);
+  EXPECT_EQ(*readout->text("txx"), "9");
+  h.root().setNum("faceKiller", 24);
+  h.tick(2);
+  EXPECT_EQ(*readout->text("txx"), "24");
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,126 @@
+// The killer's clips: the body hole follows the death throes; the torture-table killer plays
+// on only from his holds; the iron-maiden killer's skips stay inside his loop.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/cue_ops.h"
+#include "runtime/cue.h"
+#include "tests/scenes/harness.h"
+
+namespace qm::test {
+namespace {
+
+using namespace qm::cues;
+
+void addHolder(rt::ClassLibrary& lib, std::vector<rt::Placement> children) {
+  rt::ClassDef d;
+  d.name = "holder";
+  d.frames = 1;
+  d.placements = std::move(children);
+  lib.add(std::move(d));
+}
+
+TEST(ShotgunDeath, TheBodyHoleShowsItsFrameOnEveryTickThroughTheRestarts) {
+  Harness h(8);
+  addHolder(h.library(), {{"", "killer_killed_shotgun__457", 1, 1, {rt::Keyframe{}}, true},
+                          {"bodyhole", "killer_bodyhole", 1, 1, {rt::Keyframe{}}, true}});
+  rt::Clip* holder = h.add("holder");
+  rt::Clip* killer = holder->childAt(0);
+  rt::Clip* hole = holder->child("bodyhole");
+  int restarts = 0, last = killer->currentFrame();
+  for (int t = 0; t < 1000; ++t) {
+    h.tick();
+    const int f = killer->currentFrame();
+    ASSERT_EQ(hole->currentFrame(), f) << "tick " << t;
+    if (f != last + 1) {
+      ++restarts;
+      EXPECT_GE(f, 70);
+      EXPECT_LE(f, 90);
+    }
+    last = f;
+  }
+  EXPECT_GT(restarts, 20);
+  EXPECT_FALSE(hole->isPlaying());
+}
+
+TEST(ShotgunDeath, LeavesAParentWithoutABodyHoleAlone) {
+  Harness h;
+  addHolder(h.library(), {{"", "killer_killed_shotgun__457", 1, 1, {rt::Keyframe{}}, true}});
+  h.add("holder");
+  h.tick(200);
+  EXPECT_TRUE(h.problems().empty());
+}
+
+TEST(TortureTableKiller, Part99PlaysHimOnOnlyFromAHold) {
+  Harness h;
+  static const std::vector<rt::CueRow> none;
+  rt::ClassDef scene;
+  scene.name = "tableScene";
+  scene.frames = 2;
+  scene.cues = none;
+  scene.placements.push_back(
+      {"killer_1", "killer_killed_torturetable__534", 1, 2, {rt::Keyframe{}}, true});
+  h.library().add(std::move(scene));
+  h.startScene("tableScene", 3);
+  h.scene()->stop();
+  rt::Clip* body = h.scene()->child("killer_1");
+  auto send = [&h](int part) { h.stage().cueOp(kAnimPerso)(*h.scene(), cues::killer(part)); };
+  send(3);
+  h.tick(60);
+  EXPECT_EQ(body->currentFrame(), 134);
+  for (int next : {169, 183, 215}) {
+    send(99);
+    h.tick(5);
+    send(99);  // while he plays: nothing
+    h.tick(60);
+    EXPECT_EQ(body->currentFrame(), next);
+    EXPECT_FALSE(body->isPlaying());
+  }
+}
+
+TEST(IronMaidenKiller, EverySkipLandsFrom217To237AndTheLoopComesRound) {
+  Harness h(4);
+  addHolder(h.library(), {{"ironMaiden", "ob_iron_maiden_578", 1, 1, {rt::Keyframe{}}, true}});
+  rt::Clip* maiden = h.add("holder")->child("ironMaiden");
+  rt::Clip* killer = maiden->child("boxx");
+  EXPECT_FALSE(killer->visible());
+  killer->gotoAndPlay("part_2");
+  // Frames 217 and 239 jump in their own script, so each is left on the tick it is entered.
+  int last = killer->currentFrame(), loops = 0;
+  for (int t = 0; t < 3000; ++t) {
+    h.tick();
+    const int f = killer->currentFrame();
+    if (last == 216) {
+      EXPECT_GE(f, 217);
+      EXPECT_LE(f, 237);
+    } else if (last == 238) {
+      EXPECT_EQ(f, killer->labelFrame("part_2"));
+      ++loops;
+    } else {
+      EXPECT_EQ(f, last + 1);
+    }
+    last = f;
+  }
+  EXPECT_GT(loops, 50);
+}
+
+// The maiden's killer moves among the doors by their depth.
+TEST(IronMaidenKiller, ChangesItsLayerAmongTheDoors) {
+  Harness h;
+  addHolder(h.library(), {{"ironMaiden", "ob_iron_maiden_578", 1, 1, {rt::Keyframe{}}, true}});
+  rt::Clip* maiden = h.add("holder")->child("ironMaiden");
+  rt::Clip* killer = maiden->child("boxx");
+  killer->gotoAndPlay(2);
+  h.tick(31);  // frame 33
+  EXPECT_EQ(maiden->childIndex(killer) + 1, maiden->childIndex(maiden->child("door_1")));
+  h.tick(37);  // holds at 70 until Lisa's shovel plays it from 71
+  EXPECT_EQ(killer->currentFrame(), 70);
+  killer->gotoAndPlay(71);
+  h.tick();  // frame 72
+  EXPECT_EQ(maiden->childIndex(killer) + 1, maiden->childIndex(maiden->child("door_2")));
+  EXPECT_TRUE(killer->visible());
+}
+
+}  // namespace
+}  // namespace qm::test

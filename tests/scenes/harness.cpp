@@ -1,0 +1,155 @@
+#include "tests/scenes/harness.h"
+
+#include <sstream>
+
+#include "actors/register.h"
+#include "scenes/register.h"
+#include "tests/scenes/root_field_names.h"
+
+namespace qm::test {
+
+namespace {
+
+// Level children that the cue operations show, hide, move or turn.
+constexpr std::string_view kLevelChildren[] = {
+    "axe",           "barrel",       "bearTrap_1",   "bearTrap_2", "brick",      "cables",
+    "cage",          "chainSaw",     "chair",        "crowbar",    "door",       "electricBox",
+    "electricChair", "featherBag",   "flameThrower", "glove",      "guillotine", "hammer",
+    "handSaw",       "hotTar",       "ironMaiden",   "key",        "lug",        "pillar",
+    "propane",       "ratHole",      "shotgun",      "shovel",     "sinkBlood",  "sledgeHammer",
+    "stake",         "surgeryTools", "tortureTable", "vice",       "counter",    "shells",
+    "log_1",         "log_2",        "log_3",        "log_4",      "log_5",      "log_6",
+    "blood",         "anims"};
+
+void addFixtureClasses(rt::ClassLibrary& lib) {
+  rt::ClassDef root;
+  root.name = "fixtureRoot";
+  root.make = [](rt::Stage& st, const rt::ClassDef& d) -> rt::ClipRef {
+    return std::make_shared<FixtureRoot>(st, d);
+  };
+  lib.add(std::move(root));
+  rt::ClassDef prop;
+  prop.name = "fixtureProp";
+  lib.add(std::move(prop));
+  rt::ClassDef level;
+  level.name = "fixtureLevel";
+  for (std::string_view n : kLevelChildren)
+    level.placements.push_back({std::string(n), "fixtureProp", 1, 1, {rt::Keyframe{}}, true});
+  lib.add(std::move(level));
+}
+
+}  // namespace
+
+// ---- root ----
+
+FixtureRoot::FixtureRoot(rt::Stage& stage, const rt::ClassDef& def) : rt::Clip(stage, def) {
+  for (std::string_view n : kRootNumbers) nums_.emplace(std::string(n), rt::Num{});
+  for (std::string_view n : kRootFlags) flags_.emplace(std::string(n), rt::OptFlag{});
+}
+
+rt::FieldRef FixtureRoot::field(std::string_view name) {
+  if (auto it = nums_.find(name); it != nums_.end()) return {rt::FieldKind::Number, &it->second};
+  if (auto it = flags_.find(name); it != flags_.end()) return {rt::FieldKind::Flag, &it->second};
+  return {};
+}
+
+void FixtureRoot::setFlag(std::string_view name, bool v) {
+  if (rt::OptFlag* f = field(name).flag()) *f = {v, true};
+}
+
+void FixtureRoot::setUpLevel(int anim) {
+  const std::pair<std::string_view, double> values[] = {{"faceLisa", 2},
+                                                        {"faceKiller", 1},
+                                                        {"clothesLisa", 2},
+                                                        {"bloodShirtLisa", 1},
+                                                        {"obHand", 1},
+                                                        {"obHandRotation", 0},
+                                                        {"medicalMaskType", 1},
+                                                        {"goBeard", 1},
+                                                        {"flameBig", 1},
+                                                        {"devilTailDead", 1},
+                                                        {"heartStopped", 1},
+                                                        {"bloodOnVice", 1},
+                                                        {"ironMaidenBlood", 1},
+                                                        {"chainSawGo", 1},
+                                                        {"bodyRatGo", 1},
+                                                        {"eyePopedOut", 1},
+                                                        {"fireElectricHeadGo", 1},
+                                                        {"fireBlastHotGo", 1},
+                                                        {"shots", 0},
+                                                        {"timePass", 1},
+                                                        {"act", 2},
+                                                        {"anim", double(anim)},
+                                                        {"animFinished", 1},
+                                                        {"pausedd", 1},
+                                                        {"shake", 0},
+                                                        {"shakeConstant", 0},
+                                                        {"music", 3},
+                                                        {"lvl", 1}};
+  for (auto [n, v] : values) setNum(n, v);
+  setFlag("medicalMaskOn", false);
+}
+
+// ---- trace ----
+
+void ProblemTrace::write(std::string_view line) {
+  if (line.starts_with("cue ")) return;  // the trace of every cue run
+  lines.emplace_back(line);
+}
+
+// ---- harness ----
+
+Harness::Harness(std::uint64_t seed) : lib_(std::make_unique<rt::ClassLibrary>()) {
+  actors::registerClasses(*lib_);
+  scenes::registerClasses(*lib_);
+  addFixtureClasses(*lib_);
+  rt::Ports ports = ports_.ports();
+  ports.trace = &trace_;
+  stage_ = std::make_unique<rt::Stage>(*lib_, ports);
+  stage_->random().reseed(seed);
+  registerFixtureOps(*stage_);
+  root_ = dynamic_cast<FixtureRoot*>(&stage_->setRoot("fixtureRoot"));
+  root_->setUpLevel(0);
+  level_ = add("fixtureLevel", add("fixtureProp", root_, "cnt"), "lvl");
+  anims_ = level_->child("anims");
+}
+
+Harness::~Harness() = default;
+
+rt::Clip* Harness::add(std::string_view className, rt::Clip* parent, std::string name) {
+  rt::ClipRef c = stage_->make(className);
+  if (!c) return nullptr;
+  if (!name.empty()) c->setName(std::move(name));
+  (parent ? parent : root_)->addChild(c);
+  stage_->flushNew();
+  return c.get();
+}
+
+rt::Clip* Harness::startScene(std::string_view className, int anim) {
+  if (rt::Clip* old = scene()) anims_->removeChild(old);
+  root_->setUpLevel(anim);
+  return add(className, anims_, "boxx");
+}
+
+void Harness::tick(int n) {
+  for (int i = 0; i < n; ++i) stage_->tick();
+}
+
+std::string Harness::describeScene() const {
+  rt::Clip* s = scene();
+  if (!s) return "no scene";
+  std::ostringstream out;
+  out << s->className() << " on frame " << s->currentFrame()
+      << (s->isPlaying() ? " playing" : " stopped") << "; children:";
+  for (const rt::ClipRef& c : s->children())
+    out << " " << (c->name().empty() ? "(unnamed)" : c->name()) << "=" << c->className() << "@"
+        << c->currentFrame() << (c->isPlaying() ? "" : "(stopped)");
+  out << "; last lost animPlay: " << (root_->lastLostPlay.empty() ? "none" : root_->lastLostPlay);
+  return out.str();
+}
+
+std::vector<std::string> Harness::problems() const {
+  return trace_.lines;
+}
+
+}  // namespace qm::test
