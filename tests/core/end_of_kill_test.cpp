@@ -1,0 +1,214 @@
+// The end of a kill in the loop: recording, the 43-tick rewind, the camera and the shake,
+// and the walk-off of Lisa and the dog.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/gameplay/cue_operations.h"
+#include "core/gameplay/scene_container.h"
+#include "tests/core/level_fixture.h"
+
+namespace qm::test {
+namespace {
+
+class EndOfKill : public LevelTest {
+ protected:
+  // On the hub with a kill done, then scene `n` running (made by the loop).
+  core::GameRoot& onScene(int n) {
+    core::GameRoot& g = enter({1});
+    g.anim = n;
+    g.act = 2;
+    g.animGoTimer = 0;
+    tick();
+    return g;
+  }
+  // The drift curves held still, so camera figures are exact.
+  void stillDrift() {
+    rt::Clip* x = find("interr.moveBoxx.boxx");
+    ASSERT_NE(x, nullptr);
+    x->setX(0);
+    if (rt::Clip* y = x->child("boxx")) y->setY(0);
+  }
+  core::SceneContainer* anims() { return core::sceneContainer(root()); }
+};
+
+TEST_F(EndOfKill, RecordingEveryFifteenEligibleTicks) {
+  core::GameRoot& g = enter({1});
+  const int before = rt::toInt(g.recTot);
+  tick(30);
+  EXPECT_EQ(g.recTot, before + 2) << "the hub is recorded";
+  EXPECT_EQ(g.rec.samples.size(), std::size_t(rt::toInt(g.recTot)));
+  g.anim = 33;  // a lead-in is not recorded
+  tick(30);
+  EXPECT_EQ(g.recTot, before + 2);
+  g.anim = 3;
+  g.pausedd = 2;  // nor while paused
+  tick(30);
+  g.pausedd = 1;
+  EXPECT_EQ(g.recTot, before + 2);
+  g.animFinished = 2;  // nor once the kill is complete
+  tick(30);
+  EXPECT_EQ(g.recTot, before + 2);
+}
+
+// Sample i shows scene frame 500 + 10 i; the rewind plays them back over 43 ticks.
+TEST_F(EndOfKill, RewindOverRecordedLengths) {
+  struct Case {
+    int samples;
+    int step;  // the nearest whole number to samples / 43
+  };
+  for (const Case c : {Case{0, 0}, Case{21, 0}, Case{22, 1}, Case{42, 1}, Case{43, 1}, Case{65, 2},
+                       Case{107, 2}}) {
+    SCOPED_TRACE(c.samples);
+    GameFixture f;
+    addSceneStandIns(f.lib);
+    f.start();
+    f.storeProgress({1});
+    f.runToMainMenu();
+    f.runToGameplay();
+    core::GameRoot& g = f.root();
+    g.anim = 3;
+    f.tick();
+    const rt::ClipRef scene = core::runningScene(g)->shared_from_this();  // outlives the level
+    scene->gotoAndStop(1500);
+    g.rec.samples.clear();
+    for (int i = 1; i <= c.samples; ++i) g.rec.samples.push_back({500 + 10 * i, 0, 0, 1});
+    g.rec.roleFrame[1][1] = c.samples ? 77 : 0;  // lisa_1
+    g.recNb = c.samples;
+    g.recTot = c.samples;
+    g.animFinished = 2;
+    f.call([&] { core::animFlush(g); });
+    const int back = rt::nearest(1500 / 42.0);
+    int n = c.samples, frame = 1500;
+    for (int tick = 1; tick <= 43; ++tick) {
+      f.tick();
+      if (tick == 43) break;  // the last tick leaves the level
+      frame = std::max(1, frame - back);
+      if (n > 0) {
+        frame = 500 + 10 * n;
+        n -= c.step;
+      }
+      ASSERT_EQ(scene->currentFrame(), frame) << "tick " << tick;
+    }
+    EXPECT_EQ(g.gotoPlace, 3) << "on to the loading screen";
+    if (c.samples) EXPECT_EQ(scene->child("lisa_1")->currentFrame(), 77);
+  }
+}
+
+TEST_F(EndOfKill, FinaleRewindEndsOnTheChapterComplete) {
+  core::GameRoot& g = onScene(21);
+  g.animFinished = 2;
+  call([&] { core::animFlush(g); });
+  tick(43);
+  EXPECT_EQ(g.fromFinishChapter, 2);
+  tick(3);
+  EXPECT_EQ(g.fromFinishChapter, 1) << "the chapter holder took the flag";
+  EXPECT_EQ(g.gotoPlace, 2);
+  EXPECT_EQ(screenClass(), "submenuu_5");
+}
+
+TEST_F(EndOfKill, DragMovesTheViewFromTheSecondTickOfAPress) {
+  core::GameRoot& g = enter({1});
+  stillDrift();
+  rt::Clip* cnt = find("cnt");
+  g.sX = -300;  // a target inside the level's bounds
+  tick();
+  stage().pointerDown({400, 300});
+  tick();
+  EXPECT_DOUBLE_EQ(cnt->x(), -300) << "the first tick of a press never moves the view";
+  stage().pointerMove({390, 300});
+  tick();
+  EXPECT_DOUBLE_EQ(cnt->x(), -320);
+  stage().pointerMove({5000, 300});  // a drag past the left edge does not build up
+  tick();
+  EXPECT_DOUBLE_EQ(g.sX, -g.rd.adjustX);
+}
+
+TEST_F(EndOfKill, PickEasesAboutSeventyPercentThenTheSceneZooms) {
+  core::GameRoot& g = enter({1});
+  stillDrift();
+  rt::Clip* cnt = find("cnt");
+  tapObject(34);  // keys, near the top middle of the level
+  const double x0 = cnt->x();
+  const double target = std::max(-(1800 * 1.0 - g.rd.realW),
+                                 std::min(-g.rd.adjustX, -hotspot(34)->x() + g.rd.realW / 2));
+  tick(59);
+  EXPECT_NEAR((cnt->x() - x0) / (target - x0), 1 - std::pow(0.98, 59), 0.02);
+  ASSERT_TRUE(tickUntil([&] { return g.anim == 12; }, 5));
+  tick();
+  EXPECT_NEAR(g.zoomed, 1 + (800.0 / 400 - 1) * 0.3, 1e-9) << "a camera frame 400 wide";
+  core::runningScene(g)->child("cam")->setScaleX(2);
+  tick();
+  EXPECT_NEAR(g.zoomed, 1, 1e-9) << "800 wide: zoom 1";
+}
+
+TEST_F(EndOfKill, LowerClampWinsOnANarrowLevel) {
+  core::GameRoot& g = enter({1});
+  stillDrift();
+  core::levelChild(g, "limit")->setScaleX(0.3);  // 540 units wide
+  tick(2);
+  EXPECT_DOUBLE_EQ(g.sX, -(540 - g.rd.realW));
+}
+
+TEST_F(EndOfKill, SteadyShakeOfTwelveDiesOutOverElevenTicks) {
+  core::GameRoot& g = enter({1});
+  g.shakeConstant = 12;
+  tick(3);
+  EXPECT_EQ(g.shake, 11);
+  g.shakeConstant = 0;
+  int jitters = 0;
+  for (int i = 0; i < 20; ++i) {
+    const double before = g.shake;
+    tick();
+    jitters += g.shake < before;
+  }
+  EXPECT_EQ(jitters, 11);
+  EXPECT_EQ(g.shake, 0);
+}
+
+TEST_F(EndOfKill, LisaAndTheDogWalkOffToTheirRest) {
+  struct Case {
+    int scene;
+    int held;
+    bool walks;
+  };
+  for (const Case c : {Case{3, 1, true}, Case{4, 5, true}, Case{10, 1, false}}) {
+    SCOPED_TRACE(c.scene);
+    GameFixture f;
+    addSceneStandIns(f.lib);
+    f.start();
+    f.storeProgress({1});
+    f.runToMainMenu();
+    f.runToGameplay();
+    core::GameRoot& g = f.root();
+    g.anim = c.scene;
+    g.act = 2;
+    g.animGoTimer = 0;
+    f.tick();
+    g.obHand = c.held;
+    core::animDone(g);
+    f.tick();
+    core::SceneContainer* a = core::sceneContainer(g);
+    if (!c.walks) {
+      EXPECT_EQ(a->lisaEnd, nullptr);
+      continue;
+    }
+    ASSERT_NE(a->lisaEnd, nullptr);
+    EXPECT_FALSE(core::runningScene(g)->child("lisa_1")->visible());
+    EXPECT_EQ(a->childIndex(a->lisaEnd.get()) + 1, a->childIndex(core::runningScene(g)))
+        << "just behind the scene";
+    if (c.held > 1) {
+      f.tick(60);
+      EXPECT_NE(a->obDrop, nullptr) << "the held object was dropped";
+      EXPECT_EQ(g.obHand, 0);
+    }
+    ASSERT_TRUE(f.tickUntil([&] { return g.lisaEndGo == 5; }, 400));
+    EXPECT_DOUBLE_EQ(a->lisaEnd->x(), 297);
+    ASSERT_TRUE(f.tickUntil([&] { return g.dogEndGo == 4; }, 400));
+    EXPECT_DOUBLE_EQ(a->dogEnd->x(), 388);
+    EXPECT_GT(a->childIndex(a->dogEnd.get()), a->childIndex(a->lisaEnd.get()));
+  }
+}
+
+}  // namespace
+}  // namespace qm::test
