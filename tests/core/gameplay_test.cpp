@@ -160,3 +160,36 @@ TEST_F(Gameplay, SceneSwapFollowsAnimAndPauseHoldsIt) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(Gameplay, TutorialTriggersOpenHintsTwoAndFourAndCloseOnAScene) {
+  core::GameRoot& g = enter({});
+  rt::Clip* tuto = find("interr.tuto");
+  ASSERT_NE(tuto, nullptr);
+  EXPECT_EQ(tuto->currentFrame(), 1) << "no hint while the intro runs";
+  g.anim = 32;  // the intro hands over to the hub with no kill done
+  g.act = 1;
+  tick();
+  EXPECT_EQ(tuto->currentFrame(), 12);
+  g.act = 2;
+  tick();
+  EXPECT_EQ(tuto->currentFrame(), 1);
+}
+
+TEST_F(Gameplay, ComboHintOpensOnTheFirstMember) {
+  core::GameRoot& g = enter({1});
+  rt::Clip* tuto = find("interr.tuto");
+  tapObject(12);
+  tick();
+  EXPECT_EQ(g.comboNb, 1);
+  EXPECT_EQ(tuto->currentFrame(), 14);
+  g.userVars->set("tuto_4", 2);  // seen: it does not open again
+  tuto->gotoAndStop(1);
+  tick();
+  EXPECT_EQ(tuto->currentFrame(), 1);
+}
+
+}  // namespace
+}  // namespace qm::test
