@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "actors/blink.h"
-#include "actors/prog_clip.h"
+#include "core/prog_clip.h"
 #include "runtime/class_def.h"
 
 namespace qm::actors {
@@ -23,10 +23,10 @@ struct FollowSetup {
   std::string_view beardField;
 };
 
-class Follower : public ProgClip {
+class Follower : public core::ProgClip {
  public:
   Follower(rt::Stage& stage, const rt::ClassDef& def, const FollowSetup& setup)
-      : ProgClip(stage, def), setup_(&setup) {}
+      : core::ProgClip(stage, def), setup_(&setup) {}
   void frameScript(int frame) override;
 
   // The countdown to the next blink, for tests and the developer tool; 0 without a record.

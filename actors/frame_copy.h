@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "actors/prog_clip.h"
+#include "core/prog_clip.h"
 #include "runtime/class_def.h"
 
 namespace qm::actors {
@@ -14,10 +14,10 @@ struct FrameCopySetup {
   std::string_view sibling;
 };
 
-class FrameCopy : public ProgClip {
+class FrameCopy : public core::ProgClip {
  public:
   FrameCopy(rt::Stage& stage, const rt::ClassDef& def, const FrameCopySetup& setup)
-      : ProgClip(stage, def), setup_(&setup) {}
+      : core::ProgClip(stage, def), setup_(&setup) {}
   void frameScript(int frame) override;
 
  protected:

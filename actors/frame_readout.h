@@ -2,12 +2,12 @@
 // A text field that shows its parent's current frame number (the face-number read-out).
 #include <optional>
 
-#include "actors/prog_clip.h"
+#include "core/prog_clip.h"
 #include "runtime/class_def.h"
 
 namespace qm::actors {
 
-class FrameReadout : public ProgClip {
+class FrameReadout : public core::ProgClip {
  public:
   using ProgClip::ProgClip;
   void frameScript(int frame) override;

@@ -1,5 +1,8 @@
 #include "actors/hooks.h"
 
+#include "core/cue_ops.h"
+#include "runtime/stage.h"
+
 namespace qm::actors::hooks {
 
 void tailCheck(rt::Clip& self) {
@@ -16,6 +19,30 @@ rt::Clip* cageGrill(rt::Clip& self) {
   rt::Clip* p = self.parent();
   rt::Clip* gp = p ? p->parent() : nullptr;
   return gp ? gp->child("grill") : nullptr;
+}
+
+void playGate(rt::Clip& self) {
+  rt::Clip* p = self.parent();
+  rt::Clip* gp = p ? p->parent() : nullptr;
+  if (rt::Clip* gate = gp ? gp->child("gateBoxx") : nullptr) gate->play();
+}
+
+namespace {
+bool draw(rt::Clip& self, double percent) {
+  return self.stage().random().r() * 100 <= percent;
+}
+}  // namespace
+
+void idleFace(rt::Clip& self) {
+  const double face = draw(self, 30) ? 5 : draw(self, 30) ? 8 : 16;
+  self.root().setNum("faceLisa", face);
+}
+
+bool idleJumps(rt::Clip& self) {
+  if (draw(self, 33)) return true;
+  static const rt::Cue kSigh = cues::sound(652, 4);
+  if (rt::CueFn play = self.stage().cueOp(cues::kSound)) play(self, kSigh);
+  return false;
 }
 
 }  // namespace qm::actors::hooks

@@ -17,6 +17,16 @@ void grillBoxxHold(rt::Clip& self);
 
 rt::Clip* cageGrill(rt::Clip& self);
 
+// Patrick's walk-in opens the gate: `gateBoxx`, a child of its grandparent, plays.
+void playGate(rt::Clip& self);
+
+// Lisa's idle check: face 5 (30 %), else 8 (30 % of the rest), else 16; then with 33 % her
+// label "part_<Part>" without a sound, otherwise sound 652 (one of four) and play on.
+void idleFace(rt::Clip& self);
+bool idleJumps(rt::Clip& self);
+template <int Part>
+void idleCheck(rt::Clip& self);
+
 template <int Frame>
 void grillPlayFrom(rt::Clip& self) {
   if (rt::Clip* g = cageGrill(self)) g->gotoAndPlay(Frame);
@@ -25,6 +35,12 @@ template <int Frame>
 void grillBoxxHold(rt::Clip& self) {
   rt::Clip* g = cageGrill(self);
   if (rt::Clip* b = g ? g->child("boxx") : nullptr) b->gotoAndStop(Frame);
+}
+
+template <int Part>
+void idleCheck(rt::Clip& self) {
+  idleFace(self);
+  if (idleJumps(self)) self.gotoAndPlay(Part == 1 ? "part_1" : "part_2");
 }
 
 }  // namespace qm::actors::hooks

@@ -4,7 +4,7 @@
 // turning variant may first send the parent's head to its frame 3 while the player picks.
 #include <optional>
 
-#include "actors/prog_clip.h"
+#include "core/prog_clip.h"
 #include "runtime/class_def.h"
 
 namespace qm::actors {
@@ -13,10 +13,10 @@ struct PauseSetup {
   bool mayTurnHead = false;
 };
 
-class PauseClip : public ProgClip {
+class PauseClip : public core::ProgClip {
  public:
   PauseClip(rt::Stage& stage, const rt::ClassDef& def, const PauseSetup& setup)
-      : ProgClip(stage, def), setup_(&setup) {}
+      : core::ProgClip(stage, def), setup_(&setup) {}
   void frameScript(int frame) override;
   double timer() const { return allVars_ ? allVars_->timer : 0; }
 

@@ -21,6 +21,12 @@ void registerClasses(rt::ClassLibrary& lib) {
   c::addLisaTortureTable(lib);
   c::addLisaBearTraps(lib);
   c::addDog(lib);
+  c::addKillerCleaning(lib);
+  c::addLisaChair(lib);
+  c::addLisaLeadIns(lib);
+  c::addLisaFinale(lib);
+  c::addLisaExtras(lib);
+  c::addPatrick(lib);
 }
 
 }  // namespace qm::actors

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "actors/prog_clip.h"
+#include "core/prog_clip.h"
 #include "runtime/class_def.h"
 
 namespace qm::actors {
@@ -16,10 +16,10 @@ struct TriggerSetup {
   int frame = 1;          // frame shown, stopped, once taken
 };
 
-class TriggerWait : public ProgClip {
+class TriggerWait : public core::ProgClip {
  public:
   TriggerWait(rt::Stage& stage, const rt::ClassDef& def, const TriggerSetup& setup)
-      : ProgClip(stage, def), setup_(&setup) {}
+      : core::ProgClip(stage, def), setup_(&setup) {}
   void frameScript(int frame) override;
 
  protected:

@@ -9,5 +9,7 @@ void addSoundHost(rt::ClassLibrary& lib);
 void addButtons(rt::ClassLibrary& lib);
 void addScreens(rt::ClassLibrary& lib);
 void addIntroArt(rt::ClassLibrary& lib);
+void addHintArt(rt::ClassLibrary& lib);
+void addSmallClips(rt::ClassLibrary& lib);
 
 }  // namespace qm::content

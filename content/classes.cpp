@@ -13,6 +13,8 @@ void addUiClasses(rt::ClassLibrary& lib) {
   addButtons(lib);
   addScreens(lib);
   addIntroArt(lib);
+  addHintArt(lib);
+  addSmallClips(lib);
 }
 
 bool setBehaviour(rt::ClassLibrary& lib, std::string_view name, rt::ClipFactory make) {

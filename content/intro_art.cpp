@@ -47,9 +47,10 @@ void addLoading(rt::ClassLibrary& lib) {
   pictures.cues = stopOnFirstFrame();
   lib.add(std::move(pictures));
   lib.add(makeClass("dudeFall", 1, {}, {place("boxx", "dudeFallPictures", 0, 0)}));
-  lib.add(makeClass("loading", 1, {},
-                    {place("bg", "loadingBg", 0, -75), place("bg2", "loadingBg2", 0, -75),
-                     place("dudeFall", "dudeFall", 400, 215)}));
+  lib.add(makeClass(
+      "loading", 1, {},
+      {place("bg", "loadingBg", 0, -75), place("bg2", "loadingBg2", 0, -75),
+       place("dudeFall", "dudeFall", 400, 215), place("spinner", "CercleSpin1_20", 310, 400)}));
 }
 
 void addBrandingAndPointer(rt::ClassLibrary& lib) {

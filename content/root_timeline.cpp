@@ -1,5 +1,8 @@
 // The root timeline with its places and placed children, and the in-game layers.
 
+#include <string>
+#include <vector>
+
 #include "content/art_kit.h"
 #include "content/class_groups.h"
 #include "content/root_places.h"
@@ -21,6 +24,7 @@ rt::ClassDef rootClass() {
       place("", "Tollbrook_SplashScreen_Mc_11_3", 0, 0, 1, r::kSplashWait),
       place("menuu", "Menuu_14", 0, 0, r::kMainMenu, r::kMainMenu),
       place("submenuu", "SubMenuu_15", 0, 0, r::kChapterScreens, r::kChapterScreens),
+      place("promo", "Symbol514_118", 735, 105, r::kMainMenu, r::kChapterScreens),
       place("loadBoxx", "loading", 0, 0, r::kLoading, r::kLoading),
       place("cnt", "cnt", 0, 0, s2, s2),
       place("interr", "interr", 0, 0, s2, s2),
@@ -31,7 +35,9 @@ rt::ClassDef rootClass() {
 }
 
 // The level layer: the camera moves and scales it; the level clip arrives at set-up.
-rt::ClassDef levelLayer() { return makeClass("cnt", 1); }
+rt::ClassDef levelLayer() {
+  return makeClass("cnt", 1);
+}
 
 rt::ClassDef interfaceLayer() {
   rt::ClassDef d = makeClass("interr", 1, {},
@@ -48,17 +54,48 @@ rt::ClassDef interfaceLayer() {
   return d;
 }
 
+// A full-screen veil over frames from..to, its opacity going from a to b.
+rt::Placement veil(std::string className, int from, int to, double a, double b) {
+  rt::Placement p = place("", std::move(className), 0, 0, from, to);
+  p.keys = {{.frame = from, .alpha = a}, {.frame = to, .alpha = b}};
+  return p;
+}
+
+// The screen-effect clip `fx`: a flash from frame 2, a fade to dark holding the time caption
+// from 21 (it stays dark), a fade-in from 31, and scene 10's closing effect from 101.
+void addScreenEffects(rt::ClassLibrary& lib) {
+  constexpr rt::Colour kFlash{255, 250, 235}, kDark{0, 0, 0}, kRed{70, 0, 4};
+  auto sheet = [&](const char* name, rt::Colour c) {
+    lib.add(makeClass(name, 1, art({rect(-800, -600, 2400, 1650, c)})));
+  };
+  sheet("fx_flash", kFlash);
+  sheet("fx_dark", kDark);
+  sheet("fx_red", kRed);
+  rt::ClassDef fx = makeClass("interr_fx", 110, {},
+                              {veil("fx_flash", 2, 11, 0.9, 0), veil("fx_dark", 21, 30, 0, 1),
+                               place("caption", "Symbol110_40", 400, 200, 21, 30),
+                               veil("fx_dark", 31, 45, 1, 0), veil("fx_red", 101, 110, 0, 1)});
+  static const std::vector<rt::CueRow> stops{{1, {rt::cue::stop()}},
+                                             {12, {rt::cue::stop()}},
+                                             {30, {rt::cue::stop()}},
+                                             {46, {rt::cue::stop()}},
+                                             {110, {rt::cue::stop()}}};
+  fx.cues = stops;
+  lib.add(std::move(fx));
+}
+
 void addInterfaceParts(rt::ClassLibrary& lib) {
   lib.add(makeClass("interr_blood", 1, {}, {place("screen", "interr_splats", 0, 0)}));
   lib.add(makeClass("interr_splats", 1));
-  rt::ClassDef gameplay =
-      makeClass("interr_gameplay", 1, {},
-                {place("combo", "interr_combo", 740, 420), place("obOver", "Symbol31_103", 400, 425)});
+  rt::ClassDef gameplay = makeClass(
+      "interr_gameplay", 1, {},
+      {place("combo", "interr_combo", 740, 420), place("obOver", "Symbol31_103", 400, 425)});
   lib.add(std::move(gameplay));
-  rt::ClassDef fx = makeClass("interr_fx", 110);  // effect frames 2, 21, 31, 101
-  fx.cues = stopOnFirstFrame();
-  lib.add(std::move(fx));
-  rt::ClassDef tuto = makeClass("interr_tuto", 30);  // hint n on frame 10 + n
+  addScreenEffects(lib);
+  rt::ClassDef tuto = makeClass("interr_tuto", 30, {},  // hint n on frame 10 + n
+                                {place("hint_1", "tuto_1_112", 400, 130, 11, 11),
+                                 place("hint_2", "tuto_2_113", 400, 130, 12, 12),
+                                 place("hint_4", "tuto_4_115", 400, 130, 14, 14)});
   tuto.cues = stopOnFirstFrame();
   lib.add(std::move(tuto));
 }

@@ -3,6 +3,7 @@
 
 #include "content/art_kit.h"
 #include "content/class_groups.h"
+#include "core/cue_ops.h"
 
 namespace qm::content {
 
@@ -13,6 +14,9 @@ using namespace palette;
 constexpr const char* kB1 = "ButtonMc_1_170";   // label and icon
 constexpr const char* kB2 = "ButtonMc_2_99";    // icon only
 constexpr const char* kB4 = "ButtonMc_4_1302";  // check box
+// The back button of the screens that also open in gameplay sits below the branding button,
+// which lies over the top-left corner there.
+constexpr double kPanelBackY = 80;
 
 // A full-screen background with the name of its screen in a corner. Tall backgrounds are
 // 800 x 600 (laid 75 above the design area), flat ones 800 x 450.
@@ -74,7 +78,7 @@ void addOptions(rt::ClassLibrary& lib) {
        place("mc_2", kB2, 245, 175), place("title_3", "titleBox", 590, 120, 1, 0, 0.6, 0.6),
        place("mc_3", kB2, 520, 175), place("mc_4", kB2, 590, 175), place("mc_5", kB2, 660, 175),
        place("title_4", "titleBox", 590, 260, 1, 0, 0.6, 0.6), place("mc_7", kB4, 590, 315),
-       place("mc_6", kB1, 210, 315), place("mc_0", kB2, 40, 40)}));
+       place("mc_6", kB1, 210, 315), place("mc_0", kB2, 40, kPanelBackY)}));
 }
 
 void addSmallMenus(rt::ClassLibrary& lib) {
@@ -89,7 +93,7 @@ void addSmallMenus(rt::ClassLibrary& lib) {
   lib.add(makeClass("menuu_8", 2, {},
                     {place("bg", "menuu_8_bg", 0, 0), place("title_1", "titleBox", 400, 120),
                      place("title_2", "textBox", 400, 190), place("mc_1", kB1, 290, 300),
-                     place("mc_2", kB1, 510, 300), place("mc_0", kB2, 40, 40)}));
+                     place("mc_2", kB1, 510, 300), place("mc_0", kB2, 40, kPanelBackY)}));
 }
 
 void addChapterScreens(rt::ClassLibrary& lib) {
@@ -107,9 +111,28 @@ void addChapterScreens(rt::ClassLibrary& lib) {
   inner.cues = stopOnFirstFrame();
   lib.add(std::move(inner));
   lib.add(makeClass("chapterDoneBox", 1, {}, {place("boxx", "chapterDoneArt", 0, 0)}));
-  lib.add(makeClass("submenuu_5", 2, {},
-                    {place("bg", "submenuu_5_bg", 0, -75),
-                     place("boxxChap", "chapterDoneBox", 400, 190), place("mc_1", kB2, 400, 370)}));
+  lib.add(makeClass(
+      "submenuu_5", 2, {},
+      {place("bg", "submenuu_5_bg", 0, -75), place("boxxChap", "chapterDoneBox", 400, 190),
+       place("sting", "Symbol441_12", 400, 300), place("mc_1", kB2, 400, 370)}));
+}
+
+// The kill banner's box: hidden on frame 1, comes in from frame 2; from frame 30 its frame
+// lights up, which a new kill plays again with its greeting line.
+rt::ClassDef bannerBox() {
+  std::vector<rt::Shape> shapes{rect(-260, -50, 520, 100, kBloodDark, kBlood, 3)};
+  shapes.push_back(onFrames(rect(-270, -58, 540, 116, kNone, kGold, 3), 30, 71));
+  rt::ClassDef d = makeClass("Symbol104_1339", 71, art(std::move(shapes)),
+                             {place("boxx", "bannerText", 0, 0, 1, 71)});
+  d.placements.back().keys = {{.frame = 2, .y = -40, .scaleX = 0.6, .scaleY = 0.6, .alpha = 0},
+                              {.frame = 12, .y = 0}};
+  static const std::vector<rt::CueRow> cues{
+      {1, {cues::hideSelf(), rt::cue::stop()}},
+      {2, {cues::showSelf(), rt::cue::play()}},
+      {65, {rt::Cue{.op = cues::kSound, .a = 14, .b = 4, .c = 2}}},
+      {71, {rt::cue::stop()}}};
+  d.cues = cues;
+  return d;
 }
 
 void addPanels(rt::ClassLibrary& lib) {
@@ -129,18 +152,16 @@ void addPanels(rt::ClassLibrary& lib) {
                                       {place("txxBoxx_1", "titleBox", 0, -12),
                                        place("txxBoxx_2", "titleBox", 0, 30, 1, 0, 0.6, 0.6)});
   lib.add(std::move(bannerText));
-  rt::ClassDef bannerBox =
-      makeClass("Symbol104_1339", 71, art({rect(-260, -50, 520, 100, kBloodDark, kBlood, 3)}),
-                {place("boxx", "bannerText", 0, 0, 1, 71)});
-  bannerBox.cues = stopOnFirstFrame();
-  lib.add(std::move(bannerBox));
+  lib.add(bannerBox());
   lib.add(makeClass("panell_5", 2, {},
                     {place("boxx", "Symbol104_1339", 400, 120), place("mc_1", kB2, 400, 330),
                      place("mc_2", kB1, 680, 410)}));
   addBackground(lib, "panell_6_bg", {40, 4, 6, 230}, "FAILED");
-  lib.add(makeClass("panell_6", 2, {},
-                    {place("bg", "panell_6_bg", 0, -75), place("title_1", "titleBox", 400, 130),
-                     place("mc_1", kB1, 400, 250), place("mc_2", kB1, 400, 310)}));
+  lib.add(
+      makeClass("panell_6", 2, {},
+                {place("bg", "panell_6_bg", 0, -75), place("skull", "Symbol332_1336", 400, 65),
+                 place("title_1", "titleBox", 400, 130), place("thud", "Symbol368_1368", 400, 180),
+                 place("mc_1", kB1, 400, 250), place("mc_2", kB1, 400, 310)}));
   lib.add(makeClass("rewindShade", 1, art({rect(0, 0, 800, 450, {0, 0, 0, 120})})));
   lib.add(makeClass("rewindBars", 1,
                     art({rect(0, 0, 800, 40, kNight), rect(0, 410, 800, 40, kNight),
@@ -148,7 +169,8 @@ void addPanels(rt::ClassLibrary& lib) {
                          polygon({{55, 60}, {35, 80}, {55, 100}}, kBone),
                          label(70, 66, 200, 28, "REWIND", 22, kBone, rt::Align::Left)})));
   lib.add(makeClass("panell_7", 2, {},
-                    {place("bg_1", "rewindShade", 0, 0), place("bg_2", "rewindBars", 0, 0)}));
+                    {place("cover", "cover", 0, 0), place("bg_1", "rewindShade", 0, 0),
+                     place("bg_2", "rewindBars", 0, 0)}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "core/cue_ops.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/game_root.h"
 #include "core/gameplay/cue_operations.h"
 #include "core/gameplay/level_access.h"
@@ -136,7 +139,7 @@ Clip* sibling(Clip& self, std::string_view path) {
   return s;
 }
 void parentGoto(Clip& self, const Cue& c) {
-  if (Clip* p = self.parent()) gotoTarget(*p, c, true);
+  if (Clip* p = self.parent()) gotoTarget(*p, c, c.b == 0);
 }
 void siblingGoto(Clip& self, const Cue& c) {
   if (Clip* s = sibling(self, c.t)) gotoTarget(*s, c, c.b != 0);
@@ -153,9 +156,72 @@ void siblingDepth(Clip& self, const Cue& c) {
   if (a && b) self.parent()->setChildIndex(a, self.parent()->childIndex(b) + toInt(c.a));
 }
 
+void waitWhile(Clip& self, const Cue& c) {
+  if (self.root().num(c.s) == c.a) self.stop();
+}
+void rootCopy(Clip& self, const Cue& c) {
+  Clip& root = self.root();
+  root.setNum(c.s, root.num(c.t));
+}
+void stopSounds(Clip& self, const Cue&) {
+  if (rt::SoundPort* port = self.stage().ports().sound) port->stopAll();
+}
+void gotoLoading(Clip& self, const Cue&) {
+  gameRoot(self).gotoLoadingGameplay();
+}
+void hintFrame(Clip& self, const Cue& c) {
+  if (Clip* tuto = core::interrChild(gameRoot(self), "tuto")) tuto->gotoAndStop(toInt(c.a));
+}
+void siblingNum(Clip& self, const Cue& c) {
+  if (Clip* s = sibling(self, c.t)) s->setNum(c.s, c.a);
+}
+void levelChildNum(Clip& self, const Cue& c) {
+  if (Clip* prop = core::levelChild(gameRoot(self), c.t))
+    prop->setNum(c.s, c.a);
+  else
+    self.stage().tracef("cue: the level has no %.*s", int(c.t.size()), c.t.data());
+}
+void ownNum(Clip& self, const Cue& c) {
+  self.setNum(c.s, c.a);
+}
+void ownGoto(Clip& self, const Cue& c) {
+  if (self.num(c.s) == c.a) self.gotoAndPlay(c.t);
+}
+void firstTimeSound(Clip& self, const Cue& c) {
+  rt::Num* mark = self.field(c.s).num();
+  if (!mark) {
+    self.stage().tracef("cue: %s has no field %.*s", self.className().c_str(), int(c.s.size()),
+                        c.s.data());
+    return;
+  }
+  if (mark->isSet()) return;
+  *mark = 2;
+  gameRoot(self).sfxGo(toInt(c.a), std::max(1, toInt(c.b)), 1);
+}
+void childText(Clip& self, const Cue& c) {
+  Clip* ch = rt::childPath(self, c.t);
+  std::string* field = ch ? ch->field(c.s).text() : nullptr;
+  if (field)
+    *field = gameRoot(self).tx(toInt(c.a));
+  else
+    self.stage().tracef("cue: %s has no text %.*s.%.*s", self.className().c_str(), int(c.t.size()),
+                        c.t.data(), int(c.s.size()), c.s.data());
+}
+
 }  // namespace
 
 void registerCueOps(rt::Stage& stage) {
+  stage.setCueOp(kWaitWhile, &waitWhile);
+  stage.setCueOp(kRootCopy, &rootCopy);
+  stage.setCueOp(kStopSounds, &stopSounds);
+  stage.setCueOp(kGotoLoading, &gotoLoading);
+  stage.setCueOp(kHint, &hintFrame);
+  stage.setCueOp(kSiblingNum, &siblingNum);
+  stage.setCueOp(kLevelChildNum, &levelChildNum);
+  stage.setCueOp(kOwnNum, &ownNum);
+  stage.setCueOp(kOwnGoto, &ownGoto);
+  stage.setCueOp(kFirstTimeSound, &firstTimeSound);
+  stage.setCueOp(kChildText, &childText);
   stage.setCueOp(kRootFlag, &rootFlag);
   stage.setCueOp(kLevelRotate, &levelRotate);
   stage.setCueOp(kChanceFrame, &chanceFrame);

@@ -36,16 +36,27 @@ enum Op : std::uint16_t {
   kStopParent,   // stop the parent
   kChildNum,     // child t's field s = a
   // The ops below act on one clip or its parent; none needs the running scene.
-  kRootFlag,      // root true/false field s = (a != 0); for the fields that are not numbers
-  kLevelRotate,   // the level clip's child s (cnt.lvl.s): rotation += a degrees
-  kChanceFrame,   // with p = a % (r * 100 <= p): go to frame b and play; else, when c > 0,
-                  // go to frame c and play; else nothing (the clip plays on)
-  kParentGoto,    // the parent: to label s (or frame a when s is empty) and play
-  kSiblingGoto,   // the parent's child at path t: to label s (or frame a); b = 1 play, 0 stop
-  kSiblingPlay,   // the parent's child at path t: a = 1 play, 0 stop
-  kSiblingShow,   // the parent's child at path t: visible = (a != 0)
-  kSiblingDepth,  // the parent's child s moved to the index that the parent's child t had
-                  // before the move, plus a (setChildIndex: taken out, inserted, clamped)
+  kRootFlag,        // root true/false field s = (a != 0); for the fields that are not numbers
+  kLevelRotate,     // the level clip's child s (cnt.lvl.s): rotation += a degrees
+  kChanceFrame,     // with p = a % (r * 100 <= p): go to frame b and play; else, when c > 0,
+                    // go to frame c and play; else nothing (the clip plays on)
+  kParentGoto,      // the parent: to label s (or frame a when s is empty) and play; b = 1 stops
+  kSiblingGoto,     // the parent's child at path t: to label s (or frame a); b = 1 play, 0 stop
+  kSiblingPlay,     // the parent's child at path t: a = 1 play, 0 stop
+  kSiblingShow,     // the parent's child at path t: visible = (a != 0)
+  kSiblingDepth,    // the parent's child s moved to the index that the parent's child t had
+                    // before the move, plus a (setChildIndex: taken out, inserted, clamped)
+  kWaitWhile,       // stop this clip when root field s equals a (a wait that a call may skip)
+  kRootCopy,        // root field s = root field t
+  kStopSounds,      // stop every sound that plays, the music included
+  kGotoLoading,     // the root goes to the loading screen (gotoLoadingGameplay)
+  kHint,            // interr.tuto to frame a and stop (hint n is frame 10 + n)
+  kSiblingNum,      // the parent's child at path t: field s = a
+  kLevelChildNum,   // the level clip's child t: field s = a
+  kOwnNum,          // this clip's field s = a
+  kOwnGoto,         // when this clip's field s equals a: to label t and play
+  kFirstTimeSound,  // when this clip's field s is unset: s = 2, then sound a with b variants
+  kChildText,       // child t's text field s = the text of id a
   kLastOp
 };
 
@@ -216,6 +227,9 @@ inline Cue chanceToFrame(double percent, int frame, int otherwise = 0) {
 inline Cue parentTo(std::string_view label) {
   return {.op = kParentGoto, .s = label};
 }
+inline Cue parentToAndStop(std::string_view label) {
+  return {.op = kParentGoto, .b = 1, .s = label};
+}
 inline Cue siblingTo(std::string_view sibling, int frame) {
   return {.op = kSiblingGoto, .a = double(frame), .b = 1, .t = sibling};
 }
@@ -246,6 +260,41 @@ inline Cue obHand(int n) {
 }
 inline Cue flameBig(int n) {
   return set("flameBig", n);
+}
+
+// Forms of the intro, the lead-ins and the story cutscene.
+inline Cue waitWhile(std::string_view rootField, double v) {
+  return {.op = kWaitWhile, .a = v, .s = rootField};
+}
+inline Cue copy(std::string_view rootField, std::string_view from) {
+  return {.op = kRootCopy, .s = rootField, .t = from};
+}
+inline Cue stopAllSounds() {
+  return {.op = kStopSounds};
+}
+inline Cue gotoLoadingGameplay() {
+  return {.op = kGotoLoading};
+}
+inline Cue hint(int n) {
+  return {.op = kHint, .a = double(10 + n)};
+}
+inline Cue setSibling(std::string_view sibling, std::string_view field, double v) {
+  return {.op = kSiblingNum, .a = v, .s = field, .t = sibling};
+}
+inline Cue setLevelChild(std::string_view levelChild, std::string_view field, double v) {
+  return {.op = kLevelChildNum, .a = v, .s = field, .t = levelChild};
+}
+inline Cue setOwn(std::string_view field, double v) {
+  return {.op = kOwnNum, .a = v, .s = field};
+}
+inline Cue ifOwn(std::string_view field, double v, std::string_view label) {
+  return {.op = kOwnGoto, .a = v, .s = field, .t = label};
+}
+inline Cue firstTimeSound(std::string_view mark, int n, int variants = 1) {
+  return {.op = kFirstTimeSound, .a = double(n), .b = double(variants), .s = mark};
+}
+inline Cue childText(std::string_view child, std::string_view field, int textId) {
+  return {.op = kChildText, .a = double(textId), .s = field, .t = child};
 }
 
 // Children and timeline (the runtime's own ops).

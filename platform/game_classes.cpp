@@ -3,6 +3,7 @@
 #include "actors/register.h"
 #include "core/register.h"
 #include "platform/game.h"
+#include "scenes/effects/register.h"
 #include "scenes/register.h"
 #include "ui/register.h"
 
@@ -14,6 +15,7 @@ constexpr ClassRegistration kRegistrations[] = {
     &ui::registerClasses,
     &scenes::registerClasses,
     &actors::registerClasses,
+    &effects::registerClasses,
 };
 }  // namespace
 

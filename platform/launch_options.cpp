@@ -26,7 +26,8 @@ bool parseSize(std::string_view s, int& w, int& h) {
 const char* launchUsage() {
   return "usage: quillmoor [--size WxH] [--data-dir DIR] [--seed S] [--trace]\n"
          "       quillmoor --headless [--ticks N] [--seed S] [--size WxH] [--data-dir DIR]\n"
-         "                 [--trace] [--input FILE] [--screenshot TICK:FILE.png]... [--report N]\n";
+         "                 [--trace] [--input FILE] [--screenshot TICK:FILE.png]... [--report N]\n"
+         "                 [--autoplay]   (plays every kill that exists; --ticks is its budget)\n";
 }
 
 namespace {
@@ -95,6 +96,7 @@ class ArgReader {
     std::uint64_t n = 0;
     if (a == "--headless") return once(a) && (o.headless = true);
     if (a == "--trace") return once(a) && (o.trace = true);
+    if (a == "--autoplay") return once(a) && (o.autoplay = true);
     if (a == "--help" || a == "-h") return (o.help = true);
     if (a == "--ticks") return whole(a, o.ticks, 0);
     if (a == "--report") return whole(a, o.report, 1);
@@ -116,14 +118,17 @@ class ArgReader {
   }
 
   bool headlessOnly(const LaunchOptions& o) {
-    for (std::string_view f : {"--ticks", "--input", "--report"})
+    for (std::string_view f : {"--ticks", "--input", "--report", "--autoplay"})
       if (!o.headless && std::find(seen_.begin(), seen_.end(), f) != seen_.end())
         return fail(f, "needs --headless");
     if (!o.headless && !o.screenshots.empty()) return fail("--screenshot", "needs --headless");
+    if (o.autoplay && !o.inputFile.empty())
+      return fail("--input", "cannot be used with --autoplay");
+    const std::uint64_t last = o.autoplay && o.ticks == 0 ? kAutoplayTicks : o.ticks;
     for (const Screenshot& s : o.screenshots)
-      if (s.tick > o.ticks)
+      if (s.tick > last)
         return fail("--screenshot", "tick " + std::to_string(s.tick) + " is after the last tick " +
-                                        std::to_string(o.ticks) + " (see --ticks)");
+                                        std::to_string(last) + " (see --ticks)");
     return true;
   }
 

@@ -26,7 +26,11 @@ struct LaunchOptions {
   std::string inputFile;
   std::vector<Screenshot> screenshots;
   std::uint64_t report = 0;  // 0 = no report lines
+  bool autoplay = false;     // play as a player would; --ticks is then the budget
 };
+
+// The tick budget of an autoplay run without --ticks.
+inline constexpr std::uint64_t kAutoplayTicks = 1'000'000;
 
 // Parses the arguments after the program name. On failure `error` names the flag.
 bool parseLaunchOptions(std::span<const std::string_view> args, LaunchOptions& out,

@@ -6,6 +6,7 @@ namespace qm::scenes {
 
 void registerClasses(rt::ClassLibrary& lib) {
   namespace c = content;
+  c::addStandingScenes(lib);  // the scenes below replace their stand-ins
   c::addSceneProps(lib);
   c::addScene1(lib);
   c::addScene2(lib);
@@ -13,6 +14,13 @@ void registerClasses(rt::ClassLibrary& lib) {
   c::addScene4(lib);
   c::addScene5(lib);
   c::addHub(lib);
+  c::addCage(lib);
+  c::addScene31(lib);
+  c::addScene33(lib);
+  c::addScene34(lib);
+  c::addDevilIntro(lib);
+  c::addStoryPieces(lib);
+  c::addCutscene(lib);
 }
 
 }  // namespace qm::scenes

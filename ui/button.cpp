@@ -112,6 +112,14 @@ void Button::showIcon() {
   if (holder->newIcon) holder->addChild(holder->newIcon);
 }
 
+bool takePress(rt::Clip* button) {
+  auto* b = dynamic_cast<Button*>(button);
+  ButtonRecord* r = b ? b->aa() : nullptr;
+  if (!r || r->act != 2) return false;
+  r->act = 1;
+  return true;
+}
+
 rt::FieldRef IconHolder::field(std::string_view name) {
   static const rt::FieldTable<IconHolder> fields{{"newIcon", &IconHolder::newIcon}};
   return fields.find(*this, name);

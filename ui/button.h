@@ -64,6 +64,9 @@ class Button : public rt::Clip, public HitListener {
   double labelUpper_ = -1, labelSize_ = -1;
 };
 
+// The owner's side of a press: when the button's `act` is 2, set it back to 1 and return true.
+bool takePress(rt::Clip* button);
+
 // A clip that holds the art of one icon, made by the button when the icon number changes.
 class IconHolder : public rt::Clip {
  public:

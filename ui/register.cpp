@@ -4,10 +4,12 @@
 
 #include "content/classes.h"
 #include "ui/button.h"
+#include "ui/hints.h"
 #include "ui/hit_area.h"
 #include "ui/holders.h"
 #include "ui/intro_clips.h"
 #include "ui/screens/screens.h"
+#include "ui/small_clips.h"
 
 namespace qm::ui {
 
@@ -24,6 +26,24 @@ void setButton(rt::ClassLibrary& lib, std::string_view name, ButtonKind kind) {
   content::setBehaviour(lib, name, [kind](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
     return std::make_shared<Button>(s, d, kind);
   });
+}
+
+void setHint(rt::ClassLibrary& lib, std::string_view name, HintKind kind) {
+  content::setBehaviour(lib, name, [kind](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
+    return std::make_shared<Hint>(s, d, kind);
+  });
+}
+
+void addSmallClips(rt::ClassLibrary& lib) {
+  setHint(lib, "tuto_1_112", HintKind::Tap);
+  setHint(lib, "tuto_2_113", HintKind::Hub);
+  setHint(lib, "tuto_4_115", HintKind::Combo);
+  set<TimeCaption>(lib, "Symbol110_40");
+  set<Jitter>(lib, "Symbol332_1336");
+  set<Spinner>(lib, "CercleSpin1_20");
+  set<Cover>(lib, "cover");
+  set<FailureTrigger>(lib, "Symbol378_1344");
+  set<CrossPromo>(lib, "Symbol514_118");
 }
 
 }  // namespace
@@ -46,6 +66,7 @@ void registerClasses(rt::ClassLibrary& lib) {
   set<Branding>(lib, "Gnarlwood_1_1324");
   set<LoadingScreen>(lib, "loading");
   set<Pointer>(lib, "cursorMc");
+  addSmallClips(lib);
 }
 
 }  // namespace qm::ui

@@ -30,10 +30,7 @@ ButtonRecord* Screen::record(std::string_view button) const {
 }
 
 bool Screen::pressed(std::string_view button) {
-  ButtonRecord* r = record(button);
-  if (!r || r->act != 2) return false;
-  r->act = 1;
-  return true;
+  return takePress(child(button));
 }
 
 void Screen::press(std::string_view button) {

@@ -13,6 +13,11 @@ namespace qm::ui {
 
 inline constexpr int kScreenBuild = 2;
 
+// A 1/2 switch of the root (music, sound effects) steps 1 to 2 or 2 to 1.
+inline void flipSetting(rt::Num& v) {
+  v = v == 2 ? 1 : 2;
+}
+
 class Screen : public rt::Clip {
  public:
   using rt::Clip::Clip;

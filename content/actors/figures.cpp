@@ -59,6 +59,16 @@ rt::ClassDef dogClip(rt::ClassLibrary& lib, ActorClip a) {
   return actorDef(lib, a, std::move(art), std::move(parts));
 }
 
+rt::ClassDef patrickClip(rt::ClassLibrary& lib, ActorClip a) {
+  std::vector<rt::Shape> art{box(-18, -116, 36, 60, c::kPatrick, c::kDark, 2),
+                             text(lib, -60, -170, 120, 14, "PATRICK", 12),
+                             text(lib, -70, 4, 140, 12, std::string(a.tag), 10)};
+  std::vector<rt::Placement> parts{
+      sketch::place("basin", "patrick_basin1_1016", 1, a.frames, 0, -56),
+      sketch::place("head", "patrick_tete1_1020", 1, a.frames, 0, -132)};
+  return actorDef(lib, a, std::move(art), std::move(parts));
+}
+
 void lisaPartsOn(std::vector<rt::Placement>& out, int frames) {
   out.push_back(sketch::place("bloodShirt", "bloodShirt11_410", 1, frames, 0, -84));
   out.push_back(sketch::place("arm", "Lisa_bras1_411", 1, frames, 14, -96));

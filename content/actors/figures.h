@@ -30,6 +30,7 @@ rt::ClassDef killerClip(rt::ClassLibrary& lib, ActorClip c,
                         std::string_view headClass = kKillerHead);
 rt::ClassDef lisaClip(rt::ClassLibrary& lib, ActorClip c);
 rt::ClassDef dogClip(rt::ClassLibrary& lib, ActorClip c);
+rt::ClassDef patrickClip(rt::ClassLibrary& lib, ActorClip c);
 
 // Lisa's body parts over frames 1..frames, at their places on her figure.
 void lisaPartsOn(std::vector<rt::Placement>& out, int frames);

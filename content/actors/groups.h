@@ -19,5 +19,11 @@ void addLisaDrag(rt::ClassLibrary& lib);
 void addLisaTortureTable(rt::ClassLibrary& lib);
 void addLisaBearTraps(rt::ClassLibrary& lib);
 void addDog(rt::ClassLibrary& lib);
+void addKillerCleaning(rt::ClassLibrary& lib);
+void addLisaChair(rt::ClassLibrary& lib);
+void addLisaLeadIns(rt::ClassLibrary& lib);
+void addLisaFinale(rt::ClassLibrary& lib);
+void addLisaExtras(rt::ClassLibrary& lib);
+void addPatrick(rt::ClassLibrary& lib);
 
 }  // namespace qm::actors::content

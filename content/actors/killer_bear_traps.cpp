@@ -54,7 +54,7 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
                            "bear trap 1",
                            firstTrapSheet(),
                            {{"part_1", 135}, {"part_2", 142}},
-                           {sketch::place("blood_1", "bloodEmitter", 1, 149, 0, -20)}}));
+                           {sketch::place("blood_1", "bloodDropEmitter", 130, 149, 0, -20)}}));
   lib.add(killerClip(
       lib, {"killer_killed_beartraps_part2_567", 195, "bear traps 2, 3", moreTrapsSheet()}));
 }

@@ -1,4 +1,5 @@
-// The killer knocked out by the sledgehammer blow of the lead-in.
+// The killer knocked out by the sledgehammer blow of the lead-in, and the killer standing
+// there before the blow (art only).
 #include <vector>
 
 #include "content/actors/figures.h"
@@ -26,6 +27,7 @@ std::span<const rt::CueRow> knockedSheet() {
 void addKillerSledgehammer(rt::ClassLibrary& lib) {
   lib.add(
       killerClip(lib, {"killer_knocked_sledgehammer__485", 230, "knocked out", knockedSheet()}));
+  lib.add(killerClip(lib, {"killer_stand_leadin", 1, "back turned", {}}));
 }
 
 }  // namespace qm::actors::content

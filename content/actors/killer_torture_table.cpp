@@ -54,8 +54,8 @@ void addKillerTortureTable(rt::ClassLibrary& lib) {
                            "torture table",
                            tortureTableSheet(),
                            {{"part_1", 2}, {"part_2", 51}, {"part_3", 96}},
-                           {sketch::place("blood_1", "bloodEmitter", 1, 329, 0, -90),
-                            sketch::place("blood_2", "bloodEmitter", 1, 329, 10, -70)}}));
+                           {sketch::place("blood_1", "bloodDropEmitter", 216, 329, 0, -90),
+                            sketch::place("blood_2", "bloodDropEmitter", 216, 329, 10, -70)}}));
 }
 
 }  // namespace qm::actors::content

@@ -17,6 +17,7 @@ namespace colour {
 inline constexpr rt::Colour kKiller{120, 20, 24}, kKillerSkin{178, 196, 170}, kHorn{60, 10, 10};
 inline constexpr rt::Colour kLisa{70, 110, 190}, kLisaSkin{238, 200, 170}, kHair{110, 60, 30};
 inline constexpr rt::Colour kDog{150, 100, 50}, kDogDark{90, 60, 30};
+inline constexpr rt::Colour kPatrick{60, 120, 80}, kPatrickSkin{226, 190, 160};
 inline constexpr rt::Colour kBlood{170, 10, 16}, kSteel{150, 156, 166}, kWood{130, 90, 50};
 inline constexpr rt::Colour kInk{245, 240, 225}, kDark{30, 26, 28}, kMask{225, 235, 240};
 inline constexpr rt::Colour kFire{250, 150, 30}, kNone{0, 0, 0, 0};

@@ -4,6 +4,8 @@
 
 namespace qm::scenes::content {
 
+// Scenes whose cue sheets are still to come: their length and camera frame, standing at the end.
+void addStandingScenes(rt::ClassLibrary& lib);
 void addSceneProps(rt::ClassLibrary& lib);
 void addScene1(rt::ClassLibrary& lib);
 void addScene2(rt::ClassLibrary& lib);
@@ -11,5 +13,12 @@ void addScene3(rt::ClassLibrary& lib);
 void addScene4(rt::ClassLibrary& lib);
 void addScene5(rt::ClassLibrary& lib);
 void addHub(rt::ClassLibrary& lib);
+void addCage(rt::ClassLibrary& lib);
+void addScene31(rt::ClassLibrary& lib);
+void addScene33(rt::ClassLibrary& lib);
+void addScene34(rt::ClassLibrary& lib);
+void addDevilIntro(rt::ClassLibrary& lib);
+void addStoryPieces(rt::ClassLibrary& lib);
+void addCutscene(rt::ClassLibrary& lib);
 
 }  // namespace qm::scenes::content

@@ -1,8 +1,11 @@
 #include "platform/headless/runner.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "core/game_root.h"
+#include "platform/autoplay/autoplay.h"
 #include "platform/data_dir.h"
 #include "platform/file_store.h"
 #include "platform/guarded_links.h"
@@ -53,6 +56,9 @@ class Run {
   void deliver(const ScriptEvent& ev);
   void press(rt::Vec2 p, std::uint64_t tick);
   void afterTick(std::uint64_t tick);
+  int autoplay();
+  int endAutoplay(const autoplay::Autoplay& player, autoplay::Status status, std::uint64_t ran,
+                  double seconds);
   void shoot(const std::string& file);
   void line(const std::string& s) { out_ << s << '\n' << std::flush; }
 
@@ -147,7 +153,8 @@ void Run::afterTick(std::uint64_t tick) {
   const KillSet done = now & ~kills_;
   kills_ = now;
   for (int n = 1; n <= kKills; ++n)
-    if (done.test(std::size_t(n))) line(Reporter::killLine(n, tick));
+    if (done.test(std::size_t(n)))
+      line(o_.autoplay ? autoplay::killDoneLine(n, tick) : Reporter::killLine(n, tick));
   if (o_.report && tick > 0 && tick % o_.report == 0)
     line(reporter_.reportLine(*game_.root(), tick, game_.stage().frameRate()));
   for (const Screenshot& s : o_.screenshots)
@@ -162,6 +169,7 @@ int Run::exec(std::vector<ScriptEvent> script) {
     return 1;
   }
   kills_ = reporter_.kills();
+  if (o_.autoplay) return autoplay();
   std::uint64_t ran = 0;
   deliverDue(0);
   afterTick(0);
@@ -177,6 +185,47 @@ int Run::exec(std::vector<ScriptEvent> script) {
          << " were not delivered\n";
   game_.shutdown();
   line(reporter_.summaryLine(ran, app_.quitRequested));
+  return shotFailed_ ? 1 : 0;
+}
+
+// The game played by the autoplay until it has played every kill it can, fails, or the
+// budget of ticks runs out.
+int Run::autoplay() {
+  if (!dynamic_cast<core::GameRoot*>(game_.root())) {
+    err_ << "quillmoor: --autoplay: the root is not the game's root; nothing to play\n";
+    return 1;
+  }
+  autoplay::Autoplay player(game_.stage());
+  for (const std::string& l : player.planLines()) line(l);
+  const std::uint64_t budget = o_.ticks ? o_.ticks : kAutoplayTicks;
+  const auto begin = std::chrono::steady_clock::now();
+  afterTick(0);
+  std::uint64_t ran = 0;
+  autoplay::Status status = autoplay::Status::Playing;
+  for (std::uint64_t t = 1; t <= budget && !app_.quitRequested; ++t) {
+    player.beforeTick();
+    game_.tick();
+    ran = t;
+    afterTick(t);
+    status = player.afterTick();
+    if (status != autoplay::Status::Playing) break;
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+  return endAutoplay(player, status, ran, took.count());
+}
+
+int Run::endAutoplay(const autoplay::Autoplay& player, autoplay::Status status, std::uint64_t ran,
+                     double seconds) {
+  if (status == autoplay::Status::Failed) line("autoplay: " + player.problem());
+  if (status == autoplay::Status::Playing)
+    line("autoplay: not finished after " + std::to_string(ran) + " ticks, at " + player.where());
+  game_.shutdown();
+  std::vector<int> done;
+  const KillSet k = reporter_.kills();
+  for (int n = 1; n <= kKills; ++n)
+    if (k.test(std::size_t(n))) done.push_back(n);
+  line(autoplay::summaryLine(done, player.skipped().size(), ran, seconds));
+  if (status != autoplay::Status::Finished) return kAutoplayFailed;
   return shotFailed_ ? 1 : 0;
 }
 

@@ -124,3 +124,43 @@ TEST(IronMaidenKiller, ChangesItsLayerAmongTheDoors) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Slow motion: a fifth of a frame a tick from frame 1, wrapping after 175; switched off, the
+// clip stands where it was; its record is made once, however often frame 1 comes round.
+TEST(CleaningKiller, SlowMotionRunsAtAFifthFromFrame1AndWrapsAfter175) {
+  Harness h;
+  rt::Clip* killer = h.add("killer_cleaning_363");
+  h.tick(30);
+  EXPECT_EQ(killer->currentFrame(), 31);
+  killer->setNum("slowmotion", 2);
+  h.tick(1);
+  EXPECT_EQ(killer->currentFrame(), 1);
+  h.tick(25);  // stade 1 + 26 * 0.2 = 6.2
+  EXPECT_EQ(killer->currentFrame(), 6);
+  killer->setNum("stade", 174.9);
+  h.tick(1);  // 175.1 wraps to 0.1: frame 1 at the least
+  EXPECT_EQ(killer->currentFrame(), 1);
+  EXPECT_NEAR(killer->num("stade"), 0.1, 1e-9);
+  h.tick(10);
+  killer->setNum("slowmotion", 1);
+  const int where = killer->currentFrame();
+  h.tick(20);
+  EXPECT_EQ(killer->currentFrame(), where);
+  EXPECT_FALSE(killer->isPlaying());
+}
+
+TEST(CleaningKiller, KeepsItsRecordThroughItsOwnLoop) {
+  Harness h;
+  rt::Clip* killer = h.add("killer_cleaning_363");
+  killer->setNum("stade", 42);
+  h.tick(200);  // round the loop, through frame 1 again
+  EXPECT_EQ(killer->currentFrame(), 26);
+  EXPECT_EQ(killer->num("stade"), 42);
+  EXPECT_EQ(killer->num("slowmotion"), 1);
+}
+
+}  // namespace
+}  // namespace qm::test

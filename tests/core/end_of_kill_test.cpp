@@ -91,7 +91,9 @@ TEST_F(EndOfKill, RewindOverRecordedLengths) {
       ASSERT_EQ(scene->currentFrame(), frame) << "tick " << tick;
     }
     EXPECT_EQ(g.gotoPlace, 3) << "on to the loading screen";
-    if (c.samples) EXPECT_EQ(scene->child("lisa_1")->currentFrame(), 77);
+    if (c.samples) {
+      EXPECT_EQ(scene->child("lisa_1")->currentFrame(), 77);
+    }
   }
 }
 

@@ -36,6 +36,9 @@ TEST(LaunchOptions, HeadlessFlagsParse) {
   EXPECT_EQ(o.report, 30u);
   ASSERT_TRUE(parseArgs({"--size", "800x600", "--data-dir", "d"}, o, e)) << e;
   EXPECT_FALSE(o.headless);
+  ASSERT_TRUE(parseArgs({"--headless", "--autoplay", "--screenshot", "90000:late.png"}, o, e)) << e;
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.ticks, 0u) << "the autoplay's own budget";
 }
 
 TEST(LaunchOptions, ErrorsNameTheFlag) {
@@ -62,6 +65,10 @@ TEST(LaunchOptions, ErrorsNameTheFlag) {
       {{"--ticks", "5"}, "--ticks: needs --headless"},
       {{"--input", "f"}, "--input: needs --headless"},
       {{"--screenshot", "0:a.png"}, "--screenshot: needs --headless"},
+      {{"--autoplay"}, "--autoplay: needs --headless"},
+      {{"--headless", "--autoplay", "--input", "f"}, "--input: cannot be used with --autoplay"},
+      {{"--headless", "--autoplay", "--ticks", "50", "--screenshot", "51:a.png"},
+       "--screenshot: tick 51 is after the last tick 50"},
   };
   for (const Case& c : cases) {
     LaunchOptions o;

@@ -206,7 +206,7 @@ void opChanceFrame(Clip& self, const Cue& c) {
 }
 
 void opParentGoto(Clip& self, const Cue& c) {
-  if (Clip* p = self.parent()) gotoTarget(*p, c, true);
+  if (Clip* p = self.parent()) gotoTarget(*p, c, c.b == 0);
 }
 
 void opSiblingGoto(Clip& self, const Cue& c) {
@@ -227,6 +227,68 @@ void opSiblingDepth(Clip& self, const Cue& c) {
   if (a && b) self.parent()->setChildIndex(a, self.parent()->childIndex(b) + rt::toInt(c.a));
 }
 
+void opWaitWhile(Clip& self, const Cue& c) {
+  if (self.root().num(c.s) == c.a) self.stop();
+}
+
+void opRootCopy(Clip& self, const Cue& c) {
+  self.root().setNum(c.s, self.root().num(c.t));
+}
+
+void opStopSounds(Clip& self, const Cue&) {
+  ++rootOf(self).stopAllCalls;
+}
+
+void opGotoLoading(Clip& self, const Cue&) {
+  ++rootOf(self).loadingCalls;
+}
+
+void opHint(Clip& self, const Cue& c) {
+  rootOf(self).tutoFrame = rt::toInt(c.a);
+}
+
+void opCustomFx(Clip& self, const Cue& c) {
+  rootOf(self).customFx.push_back(rt::toInt(c.a));
+}
+
+void opSiblingNum(Clip& self, const Cue& c) {
+  if (Clip* s = siblingOf(self, c.t)) s->setNum(c.s, c.a);  // a missing field is traced
+}
+
+void opLevelChildNum(Clip& self, const Cue& c) {
+  if (Clip* prop = levelChild(self, c.t)) prop->setNum(c.s, c.a);
+}
+
+void opOwnNum(Clip& self, const Cue& c) {
+  self.setNum(c.s, c.a);
+}
+
+void opOwnGoto(Clip& self, const Cue& c) {
+  if (self.num(c.s) == c.a) self.gotoAndPlay(c.t);
+}
+
+void opFirstTimeSound(Clip& self, const Cue& c) {
+  rt::Num* mark = self.field(c.s).num();
+  if (!mark) {
+    self.stage().tracef("cue: %s has no field %.*s", self.className().c_str(), int(c.s.size()),
+                        c.s.data());
+    return;
+  }
+  if (mark->isSet()) return;
+  *mark = 2;
+  opSound(self, {.a = c.a, .b = c.b});
+}
+
+void opChildText(Clip& self, const Cue& c) {
+  Clip* ch = rt::childPath(self, c.t);
+  std::string* field = ch ? ch->field(c.s).text() : nullptr;
+  if (field)
+    *field = "text " + std::to_string(rt::toInt(c.a));
+  else
+    self.stage().tracef("cue: %s has no text %.*s", self.className().c_str(), int(c.t.size()),
+                        c.t.data());
+}
+
 void opNothing(Clip&, const Cue&) {}
 
 }  // namespace
@@ -243,7 +305,7 @@ void registerFixtureOps(rt::Stage& stage) {
       {kAnimOb, &opAnimOb},
       {kAnimDepth, &opAnimDepth},
       {kAnimBlood, &opAnimBlood},
-      {kCustomFx, &opNothing},
+      {kCustomFx, &opCustomFx},
       {kClearCombo, &opNothing},
       {kAnimDone, &opAnimDone},
       {kSound, &opSound},
@@ -260,6 +322,12 @@ void registerFixtureOps(rt::Stage& stage) {
       {kPlayParent, &opPlayParent},
       {kStopParent, &opStopParent},
       {kChildNum, &opChildNum},
+      {kStopSounds, &opStopSounds},
+      {kGotoLoading, &opGotoLoading},
+      {kHint, &opHint},
+      {kLevelChildNum, &opLevelChildNum},
+      {kFirstTimeSound, &opFirstTimeSound},
+      {kChildText, &opChildText},
   };
   for (auto [op, fn] : ops) stage.setCueOp(op, fn);
   registerMissingLocalOps(stage);
@@ -272,6 +340,9 @@ void registerMissingLocalOps(rt::Stage& stage) {
       {kChanceFrame, &opChanceFrame}, {kParentGoto, &opParentGoto},
       {kSiblingGoto, &opSiblingGoto}, {kSiblingPlay, &opSiblingPlay},
       {kSiblingShow, &opSiblingShow}, {kSiblingDepth, &opSiblingDepth},
+      {kWaitWhile, &opWaitWhile},     {kRootCopy, &opRootCopy},
+      {kSiblingNum, &opSiblingNum},   {kOwnNum, &opOwnNum},
+      {kOwnGoto, &opOwnGoto},
   };
   for (auto [op, fn] : ops)
     if (!stage.cueOp(op)) stage.setCueOp(op, fn);

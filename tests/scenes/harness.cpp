@@ -3,6 +3,10 @@
 #include <sstream>
 
 #include "actors/register.h"
+#include "core/cue_ops.h"
+#include "runtime/fields.h"
+#include "scenes/effects/register.h"
+#include "scenes/field_prop.h"
 #include "scenes/register.h"
 #include "tests/scenes/root_field_names.h"
 
@@ -21,6 +25,22 @@ constexpr std::string_view kLevelChildren[] = {
     "log_1",         "log_2",        "log_3",        "log_4",      "log_5",      "log_6",
     "blood",         "anims"};
 
+const scenes::FieldPropSetup kShadow{{"slowmotion"}};
+
+// The button of the cutscene's skip control: the record fields its owner writes and polls.
+class FixtureButton : public rt::Clip {
+ public:
+  using rt::Clip::Clip;
+  rt::FieldRef field(std::string_view name) override {
+    static const rt::FieldTable<FixtureButton> fields{{"act", &FixtureButton::act},
+                                                      {"iconn", &FixtureButton::iconn},
+                                                      {"txx", &FixtureButton::txx}};
+    return fields.find(*this, name);
+  }
+  rt::Num act = 1, iconn = 0;
+  std::string txx;
+};
+
 void addFixtureClasses(rt::ClassLibrary& lib) {
   rt::ClassDef root;
   root.name = "fixtureRoot";
@@ -35,7 +55,20 @@ void addFixtureClasses(rt::ClassLibrary& lib) {
   level.name = "fixtureLevel";
   for (std::string_view n : kLevelChildren)
     level.placements.push_back({std::string(n), "fixtureProp", 1, 1, {rt::Keyframe{}}, true});
+  level.placements.push_back({"shadow1", "fixtureShadow", 1, 1, {rt::Keyframe{}}, true});
   lib.add(std::move(level));
+  rt::ClassDef shadow;
+  shadow.name = "fixtureShadow";
+  shadow.make = scenes::fieldProp(kShadow);
+  lib.add(std::move(shadow));
+  if (!lib.find("ButtonMc_1_170")) {
+    rt::ClassDef button;
+    button.name = "ButtonMc_1_170";
+    button.make = [](rt::Stage& st, const rt::ClassDef& d) -> rt::ClipRef {
+      return std::make_shared<FixtureButton>(st, d);
+    };
+    lib.add(std::move(button));
+  }
 }
 
 }  // namespace
@@ -102,6 +135,7 @@ void ProblemTrace::write(std::string_view line) {
 Harness::Harness(std::uint64_t seed) : lib_(std::make_unique<rt::ClassLibrary>()) {
   actors::registerClasses(*lib_);
   scenes::registerClasses(*lib_);
+  effects::registerClasses(*lib_);
   addFixtureClasses(*lib_);
   rt::Ports ports = ports_.ports();
   ports.trace = &trace_;
@@ -131,8 +165,30 @@ rt::Clip* Harness::startScene(std::string_view className, int anim) {
   return add(className, anims_, "boxx");
 }
 
+void Harness::tapCage() {
+  root_->setNum("act", 2);
+  stage_->cueOp(cues::kAnimPlay)(*root_, cues::resume());
+  root_->tutoFrame = 1;
+}
+
 void Harness::tick(int n) {
   for (int i = 0; i < n; ++i) stage_->tick();
+}
+
+std::string Harness::playUntil(const rt::Clip& watched, const std::function<bool()>& done,
+                               const std::function<void()>& each, int stallTicks, int budget) {
+  int same = 0, last = watched.currentFrame();
+  for (int t = 0; t < budget; ++t) {
+    if (done()) return {};
+    if (each) each();
+    tick();
+    same = watched.currentFrame() == last ? same + 1 : 0;
+    last = watched.currentFrame();
+    if (same > stallTicks)
+      return "stall: " + watched.className() + " on frame " + std::to_string(last) + "; " +
+             describeScene();
+  }
+  return done() ? std::string() : "tick budget spent: " + describeScene();
 }
 
 std::string Harness::describeScene() const {

@@ -3,6 +3,7 @@
 // level with the props the scenes name and its scene container, and simple real versions of
 // the cue operations. A scene made here stands where the game puts it: cnt.lvl.anims.boxx.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ class FixtureRoot : public rt::Clip {
   std::uint64_t lostPlays = 0;  // animPlay calls that came while the scene played
   std::string lastLostPlay;     // who sent the last of them, and when
   int floorBloodSteps = 0, screenSplats = 0;
+  int stopAllCalls = 0, loadingCalls = 0;
+  int tutoFrame = 1;          // where the tutorial holder was sent last
+  std::vector<int> customFx;  // the kinds asked for, in order
 
  private:
   std::map<std::string, rt::Num, std::less<>> nums_;
@@ -60,7 +64,15 @@ class Harness {
   rt::Clip* startScene(std::string_view className, int anim);
   // Makes a clip of a class and adds it under `parent` (the root by default).
   rt::Clip* add(std::string_view className, rt::Clip* parent = nullptr, std::string name = {});
+  // The player's tap on object 21 as the game answers it: `act` 2, then the scene plays on.
+  void tapCage();
   void tick(int n = 1);
+  // Ticks until `done` holds, running `each` before every tick (scripted input). A `watched`
+  // clip standing on one frame for more than `stallTicks` is a stall: the message names it,
+  // its frame and the scene's state; empty when `done` came.
+  std::string playUntil(const rt::Clip& watched, const std::function<bool()>& done,
+                        const std::function<void()>& each = {}, int stallTicks = 600,
+                        int budget = 8000);
 
   // The scene's state for a failure message: frame, children with class and frame.
   std::string describeScene() const;

@@ -20,10 +20,12 @@ using rt::ClassDef;
 using rt::Cue;
 using rt::Placement;
 
-// Lisa's clips of kill 5 come with a later piece of work; the scene already places them.
-constexpr std::string_view kLaterClasses[] = {"lisa_ob_ironmaiden__589", "lisa_ob_shovel__591"};
+// Lisa's clips of kill 5 and the lug lead-in's thrown debris come with later pieces of work;
+// the scenes already place them.
+constexpr std::string_view kLaterClasses[] = {"lisa_ob_ironmaiden__589", "lisa_ob_shovel__591",
+                                              "debrisMc2_1117"};
 // Clips whose scenes come with later work: their cues on a parent are checked there.
-constexpr std::string_view kSceneLater[] = {"killer_tetecopy30_screw__806", "whiskyMc_1copy2_1104"};
+constexpr std::string_view kSceneLater[] = {"killer_tetecopy30_screw__806"};
 constexpr std::string_view kRoles[] = {"killer", "lisa", "dog", "patrick"};
 constexpr std::string_view kLevelChildren[] = {
     "axe",           "barrel",       "bearTrap_1",   "bearTrap_2", "brick",      "cables",
@@ -33,11 +35,17 @@ constexpr std::string_view kLevelChildren[] = {
     "propane",       "ratHole",      "shotgun",      "shovel",     "sinkBlood",  "sledgeHammer",
     "stake",         "surgeryTools", "tortureTable", "vice",       "anims",      "counter",
     "shells",        "log_1",        "log_2",        "log_3",      "log_4",      "log_5",
-    "log_6"};
+    "log_6",         "shadow1"};  // the level's light shadow, a level piece still to come
 
 template <class List>
 bool listed(const List& list, std::string_view name) {
   return std::find(std::begin(list), std::end(list), name) != std::end(list);
+}
+
+// A scene clip is anim_ and its number; its own props (anim_31_cage) are not.
+bool isScene(std::string_view cls) {
+  if (!cls.starts_with("anim_") || cls.size() == 5) return false;
+  return cls.find_first_not_of("0123456789", 5) == std::string_view::npos;
 }
 
 bool isLater(std::string_view cls) {
@@ -61,7 +69,7 @@ class Validation : public ::testing::Test {
  protected:
   Validation() {
     for (const auto& [name, def] : lib().all())
-      if (name.starts_with("anim_")) mapPlacements(def, def, 0, 0, 0);
+      if (isScene(name) || name.starts_with("cutscene_")) mapPlacements(def, def, 0, 0, 0);
   }
 
   const rt::ClassLibrary& lib() { return h.library(); }
@@ -112,10 +120,12 @@ class Validation : public ::testing::Test {
     if (jump) checkTarget(c, frame, t, cue);
   }
 
+  // A fresh instance on the stage, past its frame 1 (where a record is made).
   void checkField(const ClassDef& c, int frame, std::string_view cls, std::string_view field) {
-    rt::ClipRef probe = h.stage().make(cls);
-    if (!probe || !probe->field(field))
-      fault(c, frame, std::string(cls) + " has no field " + std::string(field));
+    rt::Clip* probe = h.add(cls);
+    const bool has = probe && probe->field(field);
+    if (probe) h.root().removeChild(probe);
+    if (!has) fault(c, frame, std::string(cls) + " has no field " + std::string(field));
   }
 
   void checkSound(const ClassDef& c, int frame, double n, double variants) {
@@ -167,6 +177,8 @@ class Validation : public ::testing::Test {
   void checkSibling(const ClassDef& c, int frame, const Cue& cue, std::string_view path,
                     bool jump) {
     for (const Spot& s : spots[c.name]) {
+      const Placement* first = placedAt(*s.parent, path.substr(0, path.find('.')), 0);
+      if (first && isLater(first->className)) continue;
       const ClassDef* t = resolve(*s.parent, path, 0);
       if (!t) fault(c, frame, s.parent->name + " has no child " + std::string(path));
       if (t && jump) checkTarget(c, frame, t, cue);
@@ -215,7 +227,12 @@ bool Validation::checkTimelineCue(const ClassDef& c, int frame, const Cue& cue) 
       return true;
     case rt::kRootNum:
     case cues::kRootAdd:
+    case cues::kWaitWhile:
       if (!listed(kRootNumbers, cue.s)) fault(c, frame, "no root number " + std::string(cue.s));
+      return true;
+    case cues::kRootCopy:
+      if (!listed(kRootNumbers, cue.s) || !listed(kRootNumbers, cue.t))
+        fault(c, frame, "no root number " + std::string(cue.s) + "/" + std::string(cue.t));
       return true;
     case cues::kRootFlag:
       if (!listed(kRootFlags, cue.s)) fault(c, frame, "no root flag " + std::string(cue.s));
@@ -234,11 +251,14 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
     case cues::kAnimPerso:
       if (!listed(kRoles, cue.s)) fault(c, frame, "no role " + std::string(cue.s));
       if (!listed(kRoles, cue.s)) return true;
-      c.name.starts_with("anim_") ? checkScenePart(c, frame, cue) : checkActorPart(c, frame, cue);
+      isScene(c.name) ? checkScenePart(c, frame, cue) : checkActorPart(c, frame, cue);
       return true;
     case cues::kAnimOb:
     case cues::kLevelRotate:
       if (!listed(kLevelChildren, cue.s)) fault(c, frame, "no level child " + std::string(cue.s));
+      return true;
+    case cues::kLevelChildNum:
+      if (!listed(kLevelChildren, cue.t)) fault(c, frame, "no level child " + std::string(cue.t));
       return true;
     case cues::kAnimDepth:
       if (!listed(kLevelChildren, cue.s) || !listed(kLevelChildren, cue.t))
@@ -253,11 +273,18 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
       return true;
     case cues::kAnimPlay:
     case cues::kAnimDone:
+    case cues::kClearCombo:
     case cues::kCustomFx:
     case cues::kFx:
     case cues::kFadeOut:
     case cues::kKick:
     case cues::kShotsDown:
+    case cues::kStopSounds:
+    case cues::kGotoLoading:
+      return true;
+    case cues::kHint:
+      if (cue.a < 11 || cue.a > 30)
+        fault(c, frame, "no hint on tutorial frame " + std::to_string(cue.a));
       return true;
     default:
       return false;
@@ -275,8 +302,20 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
       return true;
     }
     case cues::kChildNum:
+    case cues::kChildText:
       if (const ClassDef* t = resolve(c, cue.t, frame)) checkField(c, frame, t->name, cue.s);
       if (!resolve(c, cue.t, frame)) fault(c, frame, "no child " + std::string(cue.t));
+      return true;
+    case cues::kOwnNum:
+      checkField(c, frame, c.name, cue.s);
+      return true;
+    case cues::kOwnGoto:
+      checkField(c, frame, c.name, cue.s);
+      if (c.labelFrame(cue.t) == 0) fault(c, frame, "no label " + std::string(cue.t));
+      return true;
+    case cues::kFirstTimeSound:
+      checkField(c, frame, c.name, cue.s);
+      checkSound(c, frame, cue.a, cue.b);
       return true;
     case cues::kChanceGoto:
       if (c.labelFrame(cue.s) == 0 || (!cue.t.empty() && c.labelFrame(cue.t) == 0))
@@ -308,6 +347,11 @@ bool Validation::checkParentCue(const ClassDef& c, int frame, const Cue& cue) {
     case cues::kSiblingPlay:
     case cues::kSiblingShow:
       checkSibling(c, frame, cue, cue.t, false);
+      return true;
+    case cues::kSiblingNum:
+      checkSibling(c, frame, cue, cue.t, false);
+      for (const Spot& s : spots[c.name])
+        if (const ClassDef* t = resolve(*s.parent, cue.t, 0)) checkField(c, frame, t->name, cue.s);
       return true;
     case cues::kSiblingDepth:
       checkSibling(c, frame, cue, cue.s, false);

@@ -79,8 +79,17 @@ TEST_P(Layout, AnchoredChildrenAndBackgroundsFollowTheMargins) {
   call([&] { root().changeMenu(8); });
   tick();
   EXPECT_DOUBLE_EQ(screen()->child("mc_0")->x(), 40 - rd.adjustX);  // top left
-  EXPECT_DOUBLE_EQ(screen()->child("mc_0")->y(), 40 - rd.adjustY);
+  EXPECT_DOUBLE_EQ(screen()->child("mc_0")->y(), 80 - rd.adjustY);
   EXPECT_DOUBLE_EQ(screen()->child("bg")->y(), rd.bgY) << "the clear-save screen's own rule";
+  rt::Clip* cursor = find("cursor");
+  for (const rt::Vec2 far : {rt::Vec2{-3000, -3000}, rt::Vec2{3000, 3000}}) {
+    stage().pointerMove(far);
+    tick();
+    const double sx = far.x < 0 ? -rd.adjustX : 800 + rd.adjustX;
+    const double sy = far.y < 0 ? -rd.adjustY : 450 + rd.adjustY;
+    EXPECT_DOUBLE_EQ(cursor->x(), sx) << "the pointer stays in the visible area";
+    EXPECT_DOUBLE_EQ(cursor->y(), sy);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Layout,

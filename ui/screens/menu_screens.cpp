@@ -1,4 +1,4 @@
-// The screens of the main-menu holder, and the options and clear-save screens of every holder.
+// The screens of the main-menu holder, and the clear-save screen of every holder.
 #include "content/links.h"
 #include "ui/drift.h"
 #include "ui/screen.h"
@@ -32,6 +32,8 @@ class MainMenu : public Screen {  // menuu_2
     if (pressed("mc_1")) game().changeMenu(6);
     pressed("mc_2");  // the button opened the page itself
     if (pressed("mc_3")) game().changeMenu(5);
+    setButton("mc_4", rt::toInt(game().noMuz) + 2);
+    if (pressed("mc_4")) flipSetting(game().noMuz);
     if (pressed("mc_5")) game().changeMenu(3);
     if (pressed("mc_6")) game().quitGame();
     const int style = rt::toInt(game().txType);
@@ -45,33 +47,6 @@ class MainMenu : public Screen {  // menuu_2
 
  private:
   Drift logoDrift_, charsDrift_;
-};
-
-class Options : public Screen {  // menuu_3
- public:
-  using Screen::Screen;
-
- protected:
-  void build() override {
-    setButton("mc_0", 7);
-    setButton("mc_1", 3);
-    setButton("mc_2", 5);
-    setButton("mc_3", 26);
-    setButton("mc_4", 25);
-    setButton("mc_5", 24);
-    setButton("mc_6", 21, 34);
-    if (ButtonRecord* box = record("mc_7")) box->txx = game().tx(224);
-    fillTitle("title_1", 2);
-    fillTitle("title_2", 3);
-    fillTitle("title_3", 33);
-    fillTitle("title_4", 223);
-    anchorChild("mc_0", Corner::TopLeft);
-    fitChild("bg", -75);
-  }
-  void poll() override {
-    if (pressed("mc_0")) game().changeMenu(2);
-    if (pressed("mc_6")) game().changeMenu(8);
-  }
 };
 
 class Credits : public Screen {  // menuu_5
@@ -135,8 +110,8 @@ class ClearSave : public Screen {  // menuu_8
 }  // namespace
 
 void addMenuScreens(rt::ClassLibrary& lib) {
+  addOptionsScreen(lib);
   setScreen<MainMenu>(lib, "menuu_2");
-  setScreen<Options>(lib, "menuu_3");
   setScreen<Credits>(lib, "menuu_5");
   setScreen<PlayPassThrough>(lib, "menuu_6");
   setScreen<ClearSave>(lib, "menuu_8");

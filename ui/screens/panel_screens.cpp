@@ -53,21 +53,6 @@ class Pause : public Screen {  // panell_2
   }
 };
 
-class KillBanner : public Screen {  // panell_5
- public:
-  using Screen::Screen;
-
- protected:
-  void build() override {
-    setButton("mc_1", 8);
-    if (rt::Clip* next = child("mc_1")) next->setVisible(false);
-    setButton("mc_2", 20, 98);
-  }
-  void poll() override {
-    if (pressed("mc_2")) game().gotoLoadingGameplay();
-  }
-};
-
 class Failure : public Screen {  // panell_6
  public:
   using Screen::Screen;
@@ -104,7 +89,7 @@ class RewindOverlay : public Screen {  // panell_7
 void addPanelScreens(rt::ClassLibrary& lib) {
   setScreen<HeadsUp>(lib, "panell_1");
   setScreen<Pause>(lib, "panell_2");
-  setScreen<KillBanner>(lib, "panell_5");
+  addKillBanner(lib);
   setScreen<Failure>(lib, "panell_6");
   setScreen<RewindOverlay>(lib, "panell_7");
 }

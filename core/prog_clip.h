@@ -4,7 +4,7 @@
 // on the first tick off the tree it drops the record, unregisters and detaches the clip.
 #include "runtime/clip.h"
 
-namespace qm::actors {
+namespace qm::core {
 
 class ProgClip : public rt::Clip {
  public:
@@ -19,4 +19,4 @@ class ProgClip : public rt::Clip {
   void prog();
 };
 
-}  // namespace qm::actors
+}  // namespace qm::core

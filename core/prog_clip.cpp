@@ -1,6 +1,6 @@
-#include "actors/prog_clip.h"
+#include "core/prog_clip.h"
 
-namespace qm::actors {
+namespace qm::core {
 
 void ProgClip::startProg() {
   addHandler("prog", [this] { prog(); });
@@ -16,4 +16,4 @@ void ProgClip::prog() {
   step();
 }
 
-}  // namespace qm::actors
+}  // namespace qm::core

@@ -1,0 +1,95 @@
+#pragma once
+// The autoplay: plays the game through its real screens as a player would, one finger on the
+// visible screen. From start-up it goes through the splash and the menus into the chapter,
+// taps object 21 at the intro's wait, then plays each kill whose scene clips exist by its
+// object or pair, continues on its banner, and waits through the rewind and the reload.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_root.h"
+#include "platform/autoplay/progress_watch.h"
+#include "platform/autoplay/routes.h"
+#include "runtime/stage.h"
+
+namespace qm::autoplay {
+
+enum class Status { Playing, Finished, Failed };
+
+struct Skip {
+  int kill;
+  std::string why;
+};
+
+class Autoplay {
+ public:
+  // The stage's root must be the game root, made already.
+  explicit Autoplay(rt::Stage& stage);
+
+  // The finger's move for the coming tick, between ticks.
+  void beforeTick();
+  // What the tick left: play on, done, or a failure (a stall or a kill that cannot end).
+  Status afterTick();
+
+  const std::vector<Route>& plan() const { return plan_; }
+  const std::vector<Skip>& skipped() const { return skipped_; }
+  // Why the play failed, with the place, screen and scene where it stood.
+  const std::string& problem() const { return problem_; }
+  // One line per skipped kill and one naming the kills to play.
+  std::vector<std::string> planLines() const;
+  // The place, screen and scene where the game stands.
+  std::string where() const { return describeWhere(game()); }
+
+ private:
+  struct Hover {
+    int object = 0;
+    rt::Vec2 at;
+    std::size_t tries = 0;
+  };
+  struct Drag {
+    bool on = false, firstTick = false, release = false;
+    int object = 0;
+    rt::Vec2 at, to, targetBefore;
+    double wanted = 0;  // how far the object should move on screen
+  };
+
+  core::GameRoot& game() const;
+  void makePlan();
+  void decide();
+  void menus(core::GameRoot& g);
+  void gameplay(core::GameRoot& g);
+  void picking(core::GameRoot& g);
+  void pickObject(core::GameRoot& g, int n);
+  void quickTimeChecks(core::GameRoot& g);
+  void noteFailurePanel(rt::Clip& panel);
+  bool press(const rt::Clip* button);
+  void tapAt(rt::Vec2 p);
+  void startDrag(core::GameRoot& g, int n, rt::Vec2 target);
+  void stepDrag();
+  void skipEverything(const std::string& why);
+
+  rt::Stage& stage_;
+  std::vector<Route> plan_;
+  std::vector<Skip> skipped_;
+  std::size_t next_ = 0;
+  int wait_ = 0;
+  Hover hover_;
+  Drag drag_;
+  int stuckObject_ = 0;  // the camera cannot bring it nearer: tap it where it is
+  int place_ = 0;        // the root's frame last seen
+  std::vector<std::weak_ptr<rt::Clip>> checksTapped_;
+  std::weak_ptr<rt::Clip> failurePanel_;
+  int failures_ = 0;
+  bool finished_ = false;
+  std::string problem_;
+  ProgressWatch watch_;
+};
+
+// "kill N done at tick T".
+std::string killDoneLine(int kill, std::uint64_t tick);
+// The closing line: the kills done, the ticks run and their rate.
+std::string summaryLine(const std::vector<int>& killsDone, std::size_t skipped, std::uint64_t ticks,
+                        double seconds);
+
+}  // namespace qm::autoplay

@@ -1,0 +1,129 @@
+// The autoplay run in-process: through the real menus and panels of the shipped game, and in a
+// small world of scenes that end quickly (a single pick, a lead-in, a pair that needs the
+// camera dragged), a kill that never ends, and a game without its intro.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "content/art_kit.h"
+#include "core/cue_ops.h"
+#include "core/game_root.h"
+#include "core/gameplay/level_access.h"
+#include "core/register.h"
+#include "platform/headless/runner.h"
+#include "ui/register.h"
+
+namespace qm::test {
+namespace {
+
+struct Result {
+  int code = 0;
+  std::string out, err;
+  bool has(std::string_view s) const { return out.find(s) != std::string::npos; }
+};
+
+Result autoplay(std::span<const ClassRegistration> regs, std::string_view ticks = "60000") {
+  const std::vector<std::string_view> args{"--headless", "--autoplay", "--ticks", ticks};
+  LaunchOptions o;
+  std::string e;
+  EXPECT_TRUE(parseLaunchOptions(args, o, e)) << e;
+  std::ostringstream out, err;
+  Result r;
+  r.code = headless::run(o, out, err, regs);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+void showFirstHint(rt::Clip& self) {
+  if (rt::Clip* tuto = core::interrChild(core::gameRoot(self), "tuto")) tuto->gotoAndStop(11);
+}
+void handOver(rt::Clip& self) {
+  core::GameRoot& g = core::gameRoot(self);
+  g.anim = g.animAfter;
+}
+
+rt::ClassDef scene(int n, int frames, std::span<const rt::CueRow> cues) {
+  rt::ClassDef d = content::makeClass("anim_" + std::to_string(n), frames);
+  d.cues = cues;
+  return d;
+}
+
+// An intro that waits for object 21, the hub, kills 1 (object 14), 2 (object 29 through
+// lead-in 33) and 17 (objects 12 and 1, both off screen at the start).
+void addWorldWithoutIntro(rt::ClassLibrary& lib) {
+  using namespace cues;
+  static const std::vector<rt::CueRow> kill{{40, {end(), wait()}}};
+  static const std::vector<rt::CueRow> leadIn{{30, {hook("handOver", &handOver), wait()}}};
+  lib.add(scene(32, 1, {}));
+  for (int n : {1, 2, 17}) lib.add(scene(n, 40, kill));
+  lib.add(scene(33, 30, leadIn));
+}
+void addWorld(rt::ClassLibrary& lib) {
+  using namespace cues;
+  static const std::vector<rt::CueRow> intro{
+      {5, {hook("hint", &showFirstHint), set("act", 1), customFx(1)}},
+      {6, {wait()}},
+      {10, {set("act", 1), set("anim", 32), clearCombo(), wait()}}};
+  addWorldWithoutIntro(lib);
+  lib.add(scene(31, 10, intro));
+}
+void addStallingWorld(rt::ClassLibrary& lib) {
+  static const std::vector<rt::CueRow> noEnd{{40, {cues::wait()}}};
+  addWorld(lib);
+  lib.add(scene(1, 40, noEnd));  // waits on its last frame and never reports its end
+}
+
+constexpr ClassRegistration kWorld[] = {&core::registerClasses, &ui::registerClasses, &addWorld};
+constexpr ClassRegistration kStalling[] = {&core::registerClasses, &ui::registerClasses,
+                                           &addStallingWorld};
+constexpr ClassRegistration kNoIntro[] = {&core::registerClasses, &ui::registerClasses,
+                                          &addWorldWithoutIntro};
+
+TEST(Autoplay, PlaysEveryKillOfItsWorldThroughTheScreens) {
+  const Result r = autoplay(kWorld);
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_TRUE(r.has("autoplay: kill 3 skipped: no anim_3")) << r.out;
+  EXPECT_TRUE(r.has("autoplay: kill 21 skipped: no anim_21")) << r.out;
+  EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 17\n")) << r.out;
+  for (int k : {1, 2, 17}) EXPECT_TRUE(r.has("kill " + std::to_string(k) + " done at tick")) << k;
+  EXPECT_TRUE(r.has("autoplay: 3 kills done (1 2 17), 17 skipped, ")) << r.out;
+  EXPECT_TRUE(r.has(" ticks per second\n")) << r.out;
+  EXPECT_FALSE(r.has("{\"kill\"")) << "text lines, not the JSON of scripted runs";
+}
+
+TEST(Autoplay, AStallEndsTheRunWithWhereItStood) {
+  const Result r = autoplay(kStalling);
+  EXPECT_EQ(r.code, headless::kAutoplayFailed) << r.out;
+  EXPECT_TRUE(
+      r.has("autoplay: stalled: no progress for 2400 ticks at Scene 2 frame 1, screen "
+            "panell_5, scene anim_1 frame 40, act 2"))
+      << r.out;
+  EXPECT_TRUE(r.has("autoplay: 0 kills done ()")) << r.out;
+}
+
+TEST(Autoplay, ARunThatOutlastsItsBudgetFails) {
+  const Result r = autoplay(kWorld, "900");
+  EXPECT_EQ(r.code, headless::kAutoplayFailed) << r.out;
+  EXPECT_TRUE(r.has("autoplay: not finished after 900 ticks, at ")) << r.out;
+}
+
+TEST(Autoplay, WithoutTheIntroNoKillCanBeReached) {
+  const Result r = autoplay(kNoIntro);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(r.has("autoplay: kill 2 skipped: no anim_31: a new game cannot leave the intro"))
+      << r.out;
+  EXPECT_TRUE(r.has("autoplay: kills to play: none")) << r.out;
+  EXPECT_TRUE(r.has("autoplay: 0 kills done ()")) << r.out;
+}
+
+// The shipped game: every kill whose clips exist by now, 1 to 4 at least.
+TEST(Autoplay, PlaysTheShippedKillsThroughTheRealMenus) {
+  const Result r = autoplay(gameClassRegistrations(), "200000");
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_TRUE(r.has("kill " + std::to_string(k) + " done at tick")) << k << "\n" << r.out;
+  EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 3 4")) << r.out;
+}
+
+}  // namespace
+}  // namespace qm::test

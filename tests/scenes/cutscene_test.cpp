@@ -1,0 +1,109 @@
+// The story cutscene played headless: its inner clips play it through its eight waits to the
+// loading screen, or the skip control jumps to its end once it shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/scenes/harness.h"
+
+namespace qm::test {
+namespace {
+
+constexpr int kLast = 511, kEnd = 480, kShowAfter = 150;
+
+rt::Clip* startCutscene(Harness& h) {
+  return h.add("cutscene_1", &h.root(), "cutsceneBoxx");
+}
+
+rt::Clip* skipButton(rt::Clip& cutscene) {
+  for (const rt::ClipRef& c : cutscene.children())
+    if (c->className() == "skipPanel_1199") return c->child("mc_1");
+  return nullptr;
+}
+
+// Its last frame, where it stays on top of the root for good, shows nothing.
+void expectShowsNothing(const rt::Clip& cutscene) {
+  EXPECT_TRUE(cutscene.children().empty());
+  for (const rt::Shape& s : cutscene.art().shapes) EXPECT_FALSE(s.onFrame(kLast));
+}
+
+bool has(const std::vector<int>& sounds, int n) {
+  return std::find(sounds.begin(), sounds.end(), n) != sounds.end();
+}
+
+TEST(Cutscene, ItsPiecesPlayItThroughEveryWaitToTheLoadingScreen) {
+  for (std::uint64_t seed : {1u, 4u, 99u}) {
+    Harness h(seed);
+    rt::Clip* cs = startCutscene(h);
+    ASSERT_NE(cs, nullptr);
+    EXPECT_EQ(h.root().num("music"), 2);
+    int waits = 0;
+    bool wasPlaying = true;
+    const std::string stall = h.playUntil(
+        *cs, [&] { return cs->currentFrame() == kLast; },
+        [&] {
+          if (wasPlaying && !cs->isPlaying()) ++waits;
+          wasPlaying = cs->isPlaying();
+        });
+    ASSERT_TRUE(stall.empty()) << "seed " << seed << ": " << stall;
+    EXPECT_EQ(waits, 8) << "frame 1 and seven later waits";
+    EXPECT_EQ(h.root().loadingCalls, 1);
+    EXPECT_EQ(h.root().stopAllCalls, 1);
+    EXPECT_EQ(h.root().num("music"), 25);
+    for (int segment : {750, 752, 754}) EXPECT_TRUE(has(h.root().sounds, segment)) << segment;
+    EXPECT_TRUE(has(h.root().sounds, 360));  // the gate
+    EXPECT_EQ(h.root().num("facePatrick"), 1);
+    h.tick(200);
+    EXPECT_EQ(cs->currentFrame(), kLast);
+    EXPECT_EQ(h.root().loadingCalls, 1);
+    expectShowsNothing(*cs);
+    for (const std::string& p : h.problems()) ADD_FAILURE() << p;
+  }
+}
+
+// Hidden until the 150th tick of its count, which starts on the cutscene's second tick.
+TEST(CutsceneSkip, ShowsAfter150FramesAndJumpsToTheEndWithoutWaiting) {
+  Harness h;
+  rt::Clip* cs = startCutscene(h);
+  rt::Clip* button = skipButton(*cs);
+  ASSERT_NE(button, nullptr);
+  rt::Clip* panel = button->parent();
+  h.tick(1);  // the panel's build
+  EXPECT_EQ(*button->field("txx").text(), "text 98");
+  EXPECT_EQ(button->num("iconn"), 8);
+  h.tick(kShowAfter - 1);
+  EXPECT_FALSE(panel->visible());
+  EXPECT_EQ(panel->num("timer"), kShowAfter - 1);
+  h.tick(1);
+  EXPECT_TRUE(panel->visible());
+  button->setNum("act", 2);  // the click
+  h.tick(1);
+  EXPECT_FALSE(panel->visible());
+  EXPECT_EQ(button->num("act"), 1);
+  EXPECT_EQ(cs->currentFrame(), kEnd);
+  for (int f = kEnd + 1; f <= kLast; ++f) {
+    h.tick(1);
+    ASSERT_EQ(cs->currentFrame(), f) << "no wait after the skip";
+  }
+  EXPECT_EQ(h.root().loadingCalls, 1);
+  h.tick(5);
+  expectShowsNothing(*cs);
+  EXPECT_TRUE(h.problems().empty());
+}
+
+// A skip from the second sequence leaves no piece behind that could play the cutscene on
+// from its last frame.
+TEST(CutsceneSkip, FromTheSecondSequenceReachesTheEndOnce) {
+  Harness h;
+  rt::Clip* cs = startCutscene(h);
+  ASSERT_TRUE(h.playUntil(*cs, [&] { return cs->currentFrame() == 300; }).empty());
+  skipButton(*cs)->setNum("act", 2);
+  h.tick(kLast - kEnd + 400);
+  EXPECT_EQ(cs->currentFrame(), kLast);
+  EXPECT_FALSE(cs->isPlaying());
+  EXPECT_EQ(h.root().loadingCalls, 1);
+}
+
+}  // namespace
+}  // namespace qm::test
