@@ -32,10 +32,6 @@ void addComboBar(rt::ClassLibrary& lib) {
   lib.add(makeClass("comboSlot", 1, art({rect(-28, -28, 56, 56, kShade, kAsh, 1)}),
                     {place("boxx", "comboIcon", 0, 0)}));
 
-  rt::ClassDef plus = makeClass("comboPlus", 12);  // frame 1 blank; 2..12 a pop
-  plus.art = art({onFrames(label(-15, -14, 30, 28, "+", 26, kGold), 2, 11)});
-  plus.cues = stopOnFirstFrame();
-  lib.add(std::move(plus));
   lib.add(makeClass("comboQuestion", 1, art({label(-15, -14, 30, 28, "?", 26, kAsh)})));
   lib.add(makeClass("comboCount", 1, art({textField(-20, -10, 40, 20, "txx", 16, kGold)})));
   lib.add(makeClass("comboCaption", 1, {},
@@ -48,7 +44,7 @@ void addComboBar(rt::ClassLibrary& lib) {
     parts.back().visible = false;
   }
   for (int i = 1; i <= 2; ++i) {
-    parts.push_back(place("plus_" + std::to_string(i), "comboPlus", -(i - 1) * 75.0 - 37, 0));
+    parts.push_back(place("plus_" + std::to_string(i), "Symbol58_97", -(i - 1) * 75.0 - 37, 0));
     parts.push_back(place("qMark_" + std::to_string(i), "comboQuestion", -i * 75.0, 0));
     parts.back().visible = false;
   }

@@ -46,8 +46,8 @@ void Autoplay::makePlan() {
   for (const Route& r : killRoutes()) {
     if (const std::string scenes = missingScenes(r, lib); !scenes.empty())
       skipped_.push_back({r.kill, "no " + scenes});
-    else if (const std::string clips = missingPlaced(r, lib); !clips.empty())
-      skipped_.push_back({r.kill, "its scene places clips not in the game yet: " + clips});
+    else if (const std::string why = unplayable(r, lib); !why.empty())
+      skipped_.push_back({r.kill, why});
     else
       plan_.push_back(r);
   }

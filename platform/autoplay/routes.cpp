@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cue_ops.h"
 #include "core/gameplay/pick_table.h"
 
 namespace qm::autoplay {
@@ -62,10 +63,15 @@ std::string missingScenes(const Route& route, const rt::ClassLibrary& library) {
   return missing;
 }
 
-std::string missingPlaced(const Route& route, const rt::ClassLibrary& library) {
-  std::vector<std::string> seen, missing;
-  std::vector<std::string> todo;
-  for (int scene : {route.scene, route.after})
+namespace {
+
+// Every class that a route's scenes place, at any depth (the scenes first); `missing` gets the
+// ones the library lacks.
+std::vector<const rt::ClassDef*> placedTree(const Route& route, const rt::ClassLibrary& library,
+                                            std::vector<std::string>& missing) {
+  std::vector<std::string> seen, todo;
+  std::vector<const rt::ClassDef*> found;
+  for (int scene : {route.after, route.scene})
     if (scene != 0) todo.push_back("anim_" + std::to_string(scene));
   while (!todo.empty()) {
     const std::string cls = std::move(todo.back());
@@ -77,14 +83,30 @@ std::string missingPlaced(const Route& route, const rt::ClassLibrary& library) {
       missing.push_back(cls);
       continue;
     }
+    found.push_back(def);
     for (const rt::Placement& p : def->placements) todo.push_back(p.className);
   }
-  std::string out;
-  for (const std::string& m : missing) {
-    if (!out.empty()) out += ", ";
-    out += m;
+  return found;
+}
+
+}  // namespace
+
+std::string unplayable(const Route& route, const rt::ClassLibrary& library) {
+  std::vector<std::string> missing;
+  const std::vector<const rt::ClassDef*> tree = placedTree(route, library, missing);
+  if (!missing.empty()) {
+    std::string out = "its scene places clips not in the game yet:";
+    for (const std::string& m : missing) {
+      out += ' ';
+      out += m;
+    }
+    return out;
   }
-  return out;
+  for (const rt::ClassDef* def : tree)
+    for (const rt::CueRow& row : def->cues)
+      for (const rt::Cue& c : row.cues)
+        if (c.op == cues::kAnimDone) return {};
+  return "nothing in its scene ends the kill yet";
 }
 
 }  // namespace qm::autoplay

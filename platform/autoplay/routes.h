@@ -20,7 +20,8 @@ struct Route {
 std::vector<Route> killRoutes();
 // The scene classes a route needs that the library lacks ("" when it has them all).
 std::string missingScenes(const Route& route, const rt::ClassLibrary& library);
-// The classes that the route's scenes place, at any depth, and the library lacks.
-std::string missingPlaced(const Route& route, const rt::ClassLibrary& library);
+// Why a route whose scenes exist cannot be played to its end ("" when it can): a clip that its
+// scenes place, at any depth, is not in the library, or no clip of theirs has the end cue.
+std::string unplayable(const Route& route, const rt::ClassLibrary& library);
 
 }  // namespace qm::autoplay

@@ -193,3 +193,78 @@ TEST_F(Gameplay, ComboHintOpensOnTheFirstMember) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(Gameplay, FrontHotspotWinsEvenWhenDisabled) {
+  core::GameRoot& g = enter({1});
+  rt::Clip* back = hotspot(14);
+  rt::Clip* front = hotspot(29);
+  ASSERT_GT(core::levelClip(g)->childIndex(front), core::levelClip(g)->childIndex(back));
+  front->setX(back->x());  // 29 now lies over 14
+  front->setY(back->y());
+  stage().pointerMove(centre(14));
+  tick();
+  EXPECT_EQ(g.obOver, 29);
+  g.ob.setActivate(29, 2);
+  tick();
+  EXPECT_EQ(g.obOver, 0) << "a disabled hotspot in front hides the one behind";
+}
+
+TEST_F(Gameplay, PickTimerMakesTheSceneSixtyTicksAfterTheTapAndPauseHoldsIt) {
+  struct Case {
+    int pausedTicks;
+  };
+  for (const Case c : {Case{0}, Case{25}}) {
+    SCOPED_TRACE(c.pausedTicks);
+    GameFixture f;
+    addSceneStandIns(f.lib);
+    f.start();
+    f.storeProgress({1});
+    f.runToMainMenu();
+    f.runToGameplay();
+    f.tick();
+    core::GameRoot& g = f.root();
+    const rt::Vec2 p = core::levelChild(g, "obOver_14")->localToGlobal({0, 0});
+    f.stage().pointerMove(p);
+    f.tick();
+    f.tap(p);
+    f.tick();  // the tap
+    ASSERT_EQ(g.animGo, 1);
+    int ticks = 0;
+    for (; g.anim != 1 && ticks < 200; ++ticks) {
+      if (ticks == 10) g.pausedd = 2;
+      if (ticks == 10 + c.pausedTicks) g.pausedd = 1;
+      f.tick();
+    }
+    EXPECT_EQ(ticks, 60 + c.pausedTicks);
+    EXPECT_EQ(g.comboNb, 0);
+    EXPECT_EQ(g.menuOn, 5);
+    EXPECT_NE(core::runningScene(g), nullptr);
+  }
+}
+
+TEST_F(Gameplay, APressHeldThroughTheLoadIsNoTap) {
+  addSceneStandIns(lib);
+  start();
+  storeProgress({1});
+  runToMainMenu();
+  pressPlay();
+  tickUntil([&] { return screen() && screen()->visible(); }, 5);
+  ASSERT_TRUE(tapButton(screenButton("mc_1")));
+  stage().pointerDown({100, 100});  // held down from the loading screen on
+  ASSERT_TRUE(tickUntil([&] { return root().inScene("Scene 2"); }, 400));
+  tick();
+  stage().pointerMove(centre(14));
+  tick(3);
+  EXPECT_EQ(root().animGo, 0);
+  stage().pointerUp(centre(14));
+  tick();
+  tap(centre(14));
+  tick();
+  EXPECT_EQ(root().animGo, 1);
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -41,6 +41,12 @@ TEST(PickTable, Rows) {
     EXPECT_EQ(p.animGo, c.animGo) << c.a << "+" << c.b;
     EXPECT_EQ(p.animAfter, c.animAfter) << c.a << "+" << c.b;
   }
+  for (int a = 1; a <= kObjectCount; ++a)
+    for (int b = 1; b <= kObjectCount; ++b) {
+      const Pick ab = pickPair(a, b), ba = pickPair(b, a);
+      ASSERT_EQ(ab.animGo, ba.animGo) << a << "+" << b << ": either order";
+      ASSERT_EQ(ab.animAfter, ba.animAfter) << a << "+" << b;
+    }
   EXPECT_TRUE(pairsWith(0, 10));
   EXPECT_FALSE(pairsWith(10, 35));
   EXPECT_TRUE(pairsWith(27, 24));

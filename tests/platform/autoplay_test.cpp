@@ -58,6 +58,10 @@ void addWorldWithoutIntro(rt::ClassLibrary& lib) {
   lib.add(scene(32, 1, {}));
   for (int n : {1, 2, 17}) lib.add(scene(n, 40, kill));
   lib.add(scene(33, 30, leadIn));
+  rt::ClassDef unfinished = scene(3, 40, kill);  // places a clip that is not made yet
+  unfinished.placements.push_back(content::place("prop", "notMadeYet", 0, 0));
+  lib.add(std::move(unfinished));
+  lib.add(scene(4, 40, {}));  // nothing in it reports the end
 }
 void addWorld(rt::ClassLibrary& lib) {
   using namespace cues;
@@ -69,9 +73,10 @@ void addWorld(rt::ClassLibrary& lib) {
   lib.add(scene(31, 10, intro));
 }
 void addStallingWorld(rt::ClassLibrary& lib) {
-  static const std::vector<rt::CueRow> noEnd{{40, {cues::wait()}}};
+  static const std::vector<rt::CueRow> stuck{{20, {cues::wait()}},
+                                             {40, {cues::end(), cues::wait()}}};
   addWorld(lib);
-  lib.add(scene(1, 40, noEnd));  // waits on its last frame and never reports its end
+  lib.add(scene(1, 40, stuck));  // nothing resumes its wait at 20
 }
 
 constexpr ClassRegistration kWorld[] = {&core::registerClasses, &ui::registerClasses, &addWorld};
@@ -83,7 +88,12 @@ constexpr ClassRegistration kNoIntro[] = {&core::registerClasses, &ui::registerC
 TEST(Autoplay, PlaysEveryKillOfItsWorldThroughTheScreens) {
   const Result r = autoplay(kWorld);
   EXPECT_EQ(r.code, 0) << r.out << r.err;
-  EXPECT_TRUE(r.has("autoplay: kill 3 skipped: no anim_3")) << r.out;
+  EXPECT_TRUE(
+      r.has("autoplay: kill 3 skipped: its scene places clips not in the game yet: "
+            "notMadeYet"))
+      << r.out;
+  EXPECT_TRUE(r.has("autoplay: kill 4 skipped: nothing in its scene ends the kill yet")) << r.out;
+  EXPECT_TRUE(r.has("autoplay: kill 5 skipped: no anim_5")) << r.out;
   EXPECT_TRUE(r.has("autoplay: kill 21 skipped: no anim_21")) << r.out;
   EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 17\n")) << r.out;
   for (int k : {1, 2, 17}) EXPECT_TRUE(r.has("kill " + std::to_string(k) + " done at tick")) << k;
@@ -97,7 +107,7 @@ TEST(Autoplay, AStallEndsTheRunWithWhereItStood) {
   EXPECT_EQ(r.code, headless::kAutoplayFailed) << r.out;
   EXPECT_TRUE(
       r.has("autoplay: stalled: no progress for 2400 ticks at Scene 2 frame 1, screen "
-            "panell_5, scene anim_1 frame 40, act 2"))
+            "panell_5, scene anim_1 frame 20, act 2"))
       << r.out;
   EXPECT_TRUE(r.has("autoplay: 0 kills done ()")) << r.out;
 }
@@ -117,9 +127,10 @@ TEST(Autoplay, WithoutTheIntroNoKillCanBeReached) {
   EXPECT_TRUE(r.has("autoplay: 0 kills done ()")) << r.out;
 }
 
-// The shipped game: every kill whose clips exist by now, 1 to 4 at least.
+// The shipped game: every kill that has its clips by now, 1 to 4 at least, and no stall.
 TEST(Autoplay, PlaysTheShippedKillsThroughTheRealMenus) {
   const Result r = autoplay(gameClassRegistrations(), "200000");
+  EXPECT_EQ(r.code, 0) << r.out;
   for (int k = 1; k <= 4; ++k)
     EXPECT_TRUE(r.has("kill " + std::to_string(k) + " done at tick")) << k << "\n" << r.out;
   EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 3 4")) << r.out;
