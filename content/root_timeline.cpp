@@ -89,7 +89,7 @@ void addInterfaceParts(rt::ClassLibrary& lib) {
   lib.add(makeClass("interr_splats", 1));
   rt::ClassDef gameplay = makeClass(
       "interr_gameplay", 1, {},
-      {place("combo", "interr_combo", 740, 420), place("obOver", "Symbol31_103", 400, 425)});
+      {place("combo", "interr_combo", 690, 420), place("obOver", "Symbol31_103", 400, 425)});
   lib.add(std::move(gameplay));
   addScreenEffects(lib);
   rt::ClassDef tuto = makeClass("interr_tuto", 30, {},  // hint n on frame 10 + n

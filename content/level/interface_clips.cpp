@@ -48,7 +48,7 @@ void addComboBar(rt::ClassLibrary& lib) {
     parts.push_back(place("qMark_" + std::to_string(i), "comboQuestion", -i * 75.0, 0));
     parts.back().visible = false;
   }
-  parts.push_back(place("comboBoxx", "comboCaption", 60, 0));
+  parts.push_back(place("comboBoxx", "comboCaption", 55, 0));
   parts.push_back(place("mc_1", "ButtonMc_2_99", -53, -50, 1, 1, 0.7, 0.7));
   lib.add(makeClass("interr_combo", 1, art({rect(-190, -34, 290, 68, kShade)}), std::move(parts)));
 }
