@@ -214,3 +214,47 @@ TEST_F(EndOfKill, LisaAndTheDogWalkOffToTheirRest) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The dog sets off once Lisa's walker is more than its gap to its left: 75 in scene 14.
+TEST_F(EndOfKill, DogWaitsForLisaToPassByItsGap) {
+  for (const int scene : {13, 14}) {
+    SCOPED_TRACE(scene);
+    GameFixture f;
+    addSceneStandIns(f.lib);
+    f.start();
+    f.storeProgress({1});
+    f.runToMainMenu();
+    f.runToGameplay();
+    core::GameRoot& g = f.root();
+    g.anim = scene;
+    g.act = 2;
+    g.animGoTimer = 0;
+    f.tick();
+    core::animDone(g);
+    const double dogX = core::runningScene(g)->child("dog_1")->x();
+    const double gap = scene == 14 ? 75 : 150;
+    core::SceneContainer* a = core::sceneContainer(g);
+    ASSERT_TRUE(f.tickUntil([&] { return g.dogEndGo == 3; }, 200));
+    EXPECT_LT(a->lisaEnd->x(), dogX - gap);
+    EXPECT_GT(a->lisaEnd->x(), dogX - gap - 7) << "the first tick past the gap";
+  }
+}
+
+TEST_F(EndOfKill, SpotlightFadesWhenASceneIsChosenAndComesBack) {
+  core::GameRoot& g = enter({1});
+  rt::Clip* light = find("interr.shadow");
+  tick();
+  EXPECT_DOUBLE_EQ(light->alpha(), 0.75);
+  g.act = 2;
+  tick(5);
+  EXPECT_NEAR(light->alpha(), 0.5, 1e-9);
+  g.act = 1;
+  tick();
+  EXPECT_DOUBLE_EQ(light->alpha(), 0.75);
+}
+
+}  // namespace
+}  // namespace qm::test
