@@ -60,13 +60,8 @@ TEST_F(EndOfKill, RewindOverRecordedLengths) {
   for (const Case c : {Case{0, 0}, Case{21, 0}, Case{22, 1}, Case{42, 1}, Case{43, 1}, Case{65, 2},
                        Case{107, 2}}) {
     SCOPED_TRACE(c.samples);
-    GameFixture f;
-    addSceneStandIns(f.lib);
-    f.start();
-    f.storeProgress({1});
-    f.runToMainMenu();
-    f.runToGameplay();
-    core::GameRoot& g = f.root();
+    LevelGame f;
+    core::GameRoot& g = f.enter({1});
     g.anim = 3;
     f.tick();
     const rt::ClipRef scene = core::runningScene(g)->shared_from_this();  // outlives the level
@@ -176,13 +171,8 @@ TEST_F(EndOfKill, LisaAndTheDogWalkOffToTheirRest) {
   };
   for (const Case c : {Case{3, 1, true}, Case{4, 5, true}, Case{10, 1, false}}) {
     SCOPED_TRACE(c.scene);
-    GameFixture f;
-    addSceneStandIns(f.lib);
-    f.start();
-    f.storeProgress({1});
-    f.runToMainMenu();
-    f.runToGameplay();
-    core::GameRoot& g = f.root();
+    LevelGame f;
+    core::GameRoot& g = f.enter({1});
     g.anim = c.scene;
     g.act = 2;
     g.animGoTimer = 0;
@@ -222,13 +212,8 @@ namespace {
 TEST_F(EndOfKill, DogWaitsForLisaToPassByItsGap) {
   for (const int scene : {13, 14}) {
     SCOPED_TRACE(scene);
-    GameFixture f;
-    addSceneStandIns(f.lib);
-    f.start();
-    f.storeProgress({1});
-    f.runToMainMenu();
-    f.runToGameplay();
-    core::GameRoot& g = f.root();
+    LevelGame f;
+    core::GameRoot& g = f.enter({1});
     g.anim = scene;
     g.act = 2;
     g.animGoTimer = 0;

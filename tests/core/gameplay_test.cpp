@@ -218,14 +218,8 @@ TEST_F(Gameplay, PickTimerMakesTheSceneSixtyTicksAfterTheTapAndPauseHoldsIt) {
   };
   for (const Case c : {Case{0}, Case{25}}) {
     SCOPED_TRACE(c.pausedTicks);
-    GameFixture f;
-    addSceneStandIns(f.lib);
-    f.start();
-    f.storeProgress({1});
-    f.runToMainMenu();
-    f.runToGameplay();
-    f.tick();
-    core::GameRoot& g = f.root();
+    LevelGame f;
+    core::GameRoot& g = f.enter({1});
     const rt::Vec2 p = core::levelChild(g, "obOver_14")->localToGlobal({0, 0});
     f.stage().pointerMove(p);
     f.tick();

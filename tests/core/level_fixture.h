@@ -1,5 +1,8 @@
 #pragma once
-// The game entered into gameplay with scene stand-ins, and helpers to pick objects.
+// The game entered into gameplay with scene stand-ins, with helpers to hover and tap the
+// level's objects: as an object that a table of cases can make once per case, and as a test.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "core/gameplay/level_access.h"
@@ -8,8 +11,8 @@
 
 namespace qm::test {
 
-class LevelTest : public GameTest {
- protected:
+class LevelGame : public GameFixture {
+ public:
   // Into gameplay with the given kills done; the loop has made the starting scene.
   core::GameRoot& enter(std::initializer_list<int> kills, std::uint64_t seed = 1) {
     addSceneStandIns(lib);
@@ -20,9 +23,10 @@ class LevelTest : public GameTest {
     tick();
     return root();
   }
-  rt::Clip* hotspot(int n) { return core::levelChild(root(), "obOver_" + std::to_string(n)); }
-  rt::Vec2 centre(int n) { return hotspot(n)->localToGlobal({0, 0}); }
-  // Hover a hotspot for a tick, then tap it and tick once.
+  rt::Clip* hotspot(int n) const { return core::levelChild(root(), "obOver_" + std::to_string(n)); }
+  rt::Vec2 centre(int n) const { return hotspot(n)->localToGlobal({0, 0}); }
+  rt::Clip* scene() const { return core::runningScene(root()); }
+  // Hovers a hotspot for a tick, then taps it and ticks once.
   void tapObject(int n) {
     ASSERT_NE(hotspot(n), nullptr) << n;
     stage().pointerMove(centre(n));
@@ -35,7 +39,8 @@ class LevelTest : public GameTest {
     for (const auto& s : ports.sound.played) c += s.bank == "interface" && s.sound == n;
     return c;
   }
-  rt::Clip* scene() { return core::runningScene(root()); }
 };
+
+class LevelTest : public ::testing::Test, public LevelGame {};
 
 }  // namespace qm::test

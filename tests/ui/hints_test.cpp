@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/progress.h"
-#include "tests/ui/level_game.h"
+#include "tests/core/level_fixture.h"
 #include "ui/button.h"
 
 namespace qm::test {

@@ -7,7 +7,7 @@
 #include "content/root_places.h"
 #include "core/gameplay/cue_operations.h"
 #include "core/progress.h"
-#include "tests/ui/level_game.h"
+#include "tests/core/level_fixture.h"
 
 namespace qm::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "content/links.h"
 #include "content/root_places.h"
 #include "core/progress.h"
-#include "tests/ui/level_game.h"
+#include "tests/core/level_fixture.h"
 
 namespace qm::test {
 namespace {

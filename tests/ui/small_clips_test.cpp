@@ -5,7 +5,7 @@
 #include "content/links.h"
 #include "core/gameplay/level_access.h"
 #include "runtime/draw_list.h"
-#include "tests/ui/level_game.h"
+#include "tests/core/level_fixture.h"
 
 namespace qm::test {
 namespace {
