@@ -5,7 +5,7 @@
 
 #include "content/art_kit.h"
 #include "content/class_groups.h"
-#include "core/cue_ops.h"
+#include "content/cue_vocabulary.h"
 
 namespace qm::content {
 

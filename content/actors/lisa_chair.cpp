@@ -6,7 +6,7 @@
 #include "content/actors/figures.h"
 #include "content/actors/groups.h"
 #include "content/actors/sketch.h"
-#include "core/cue_ops.h"
+#include "content/cue_vocabulary.h"
 
 namespace qm::actors::content {
 
@@ -20,7 +20,7 @@ constexpr int kFreed = 441;   // part 7: she stands up
 
 const MarksSetup kMarks{{"alreadySawDog", "lisaForceLiberate_1", "lisaForceLiberate_2"}};
 
-// Part 1 runs into the quiet loop of part 2; part 3 struggles (screaming the first time) and
+// "part_1" runs into the quiet loop of "part_2"; part 3 struggles (screaming the first time) and
 // plays the intro on at 300; part 4 sees the dog, and from then on part 3 loops through part 32.
 std::span<const rt::CueRow> chairSheet() {
   static const std::vector<rt::CueRow> sheet{

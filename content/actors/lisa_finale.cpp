@@ -4,7 +4,7 @@
 
 #include "content/actors/figures.h"
 #include "content/actors/groups.h"
-#include "core/cue_ops.h"
+#include "content/cue_vocabulary.h"
 
 namespace qm::actors::content {
 
@@ -38,7 +38,7 @@ std::span<const rt::CueRow> runScissorsSheet() {
   return sheet;
 }
 
-// Part 2 is the blow that throws screen blood and holds; part 3 one blow back into the loop
+// "part_2" is the blow that throws screen blood and holds; part 3 one blow back into the loop
 // of part 1, which strikes once a pass.
 std::span<const rt::CueRow> scissorsFinalSheet() {
   static const std::vector<rt::CueRow> sheet{

@@ -3,7 +3,7 @@
 
 #include "content/actors/figures.h"
 #include "content/actors/groups.h"
-#include "core/cue_ops.h"
+#include "content/cue_vocabulary.h"
 
 namespace qm::actors::content {
 

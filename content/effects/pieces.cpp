@@ -5,7 +5,7 @@
 
 #include "content/effects/effect_art.h"
 #include "content/effects/groups.h"
-#include "core/cue_ops.h"
+#include "content/cue_vocabulary.h"
 #include "scenes/effects/hooks.h"
 
 namespace qm::effects::content {

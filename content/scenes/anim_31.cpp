@@ -5,7 +5,7 @@
 #include "content/actors/sketch.h"
 #include "content/scenes/groups.h"
 #include "content/scenes/scene_kit.h"
-#include "core/cue_ops.h"
+#include "content/cue_vocabulary.h"
 #include "scenes/hooks.h"
 
 namespace qm::scenes::content {

@@ -7,7 +7,7 @@
 #include "content/actors/sketch.h"
 #include "content/scenes/groups.h"
 #include "content/scenes/story_layout.h"
-#include "core/cue_ops.h"
+#include "content/cue_vocabulary.h"
 #include "scenes/skip_panel.h"
 
 namespace qm::scenes::content {

@@ -4,7 +4,7 @@
 
 #include "content/actors/sketch.h"
 #include "content/scenes/groups.h"
-#include "core/cue_ops.h"
+#include "content/cue_vocabulary.h"
 #include "scenes/field_prop.h"
 
 namespace qm::scenes::content {

@@ -14,6 +14,7 @@ TEST(Links, OnlyTheFixedAddressesReachTheOpener) {
     reached.push_back(a);
     return true;
   });
+  ASSERT_EQ(content::gameLinks().size(), 3u);  // catalogue, walkthrough, sibling store
   for (std::string_view a : content::gameLinks()) {
     EXPECT_EQ(a.substr(0, 8), "https://");
     links.open(a);

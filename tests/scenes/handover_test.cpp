@@ -86,7 +86,7 @@ TEST(HandoverByHandler, LostOnTheWaitsTickKeptOneTickLater) {
   }
 }
 
-// Part 4 sent twice to the shotgun clip: the second send starts the part again.
+// "part_4" sent twice to the shotgun clip: the second send starts the part again.
 TEST(Parts, APartSentTwiceStartsAgainFromItsLabel) {
   Harness h;
   static const std::vector<rt::CueRow> sheet{{2, {lisa(4)}}, {12, {lisa(4)}}, {30, {wait()}}};
