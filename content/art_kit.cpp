@@ -4,24 +4,6 @@
 
 namespace qm::content {
 
-namespace {
-std::deque<std::vector<rt::Shape>>& shapeStore() {
-  static std::deque<std::vector<rt::Shape>> store;
-  return store;
-}
-std::deque<std::vector<rt::Vec2>>& pointStore() {
-  static std::deque<std::vector<rt::Vec2>> store;
-  return store;
-}
-std::deque<std::string>& textStore() {
-  static std::deque<std::string> store;
-  return store;
-}
-std::span<const rt::Vec2> keepPoints(std::initializer_list<rt::Vec2> points) {
-  return pointStore().emplace_back(points);
-}
-}  // namespace
-
 rt::Shape rect(double x, double y, double w, double h, rt::Colour fill, rt::Colour stroke,
                float strokeWidth) {
   return {.kind = rt::ShapeKind::Rect,
@@ -38,34 +20,35 @@ rt::Shape ellipse(double x, double y, double w, double h, rt::Colour fill, rt::C
   return s;
 }
 
-rt::Shape polygon(std::initializer_list<rt::Vec2> points, rt::Colour fill) {
-  return {.kind = rt::ShapeKind::Polygon, .fill = fill, .points = keepPoints(points)};
+rt::Shape polygon(rt::ClassLibrary& lib, std::initializer_list<rt::Vec2> points, rt::Colour fill) {
+  return {.kind = rt::ShapeKind::Polygon, .fill = fill, .points = lib.keepPoints(points)};
 }
 
-rt::Shape line(std::initializer_list<rt::Vec2> points, rt::Colour colour, float width) {
+rt::Shape line(rt::ClassLibrary& lib, std::initializer_list<rt::Vec2> points, rt::Colour colour,
+               float width) {
   return {.kind = rt::ShapeKind::Line,
           .fill = colour,
           .stroke = colour,
           .strokeWidth = width,
-          .points = keepPoints(points)};
+          .points = lib.keepPoints(points)};
 }
 
-rt::Shape label(double x, double y, double w, double h, std::string_view text, float size,
-                rt::Colour colour, rt::Align align) {
+rt::Shape label(rt::ClassLibrary& lib, double x, double y, double w, double h,
+                std::string_view text, float size, rt::Colour colour, rt::Align align) {
   return {.kind = rt::ShapeKind::Text,
           .box = {x, y, w, h},
           .fill = colour,
-          .text = keep(std::string(text)),
+          .text = lib.keepText(std::string(text)),
           .fontSize = size,
           .align = align};
 }
 
-rt::Shape textField(double x, double y, double w, double h, std::string_view field, float size,
-                    rt::Colour colour, rt::Align align) {
+rt::Shape textField(rt::ClassLibrary& lib, double x, double y, double w, double h,
+                    std::string_view field, float size, rt::Colour colour, rt::Align align) {
   return {.kind = rt::ShapeKind::Text,
           .box = {x, y, w, h},
           .fill = colour,
-          .textField = keep(std::string(field)),
+          .textField = lib.keepText(std::string(field)),
           .fontSize = size,
           .align = align};
 }
@@ -82,12 +65,8 @@ rt::Shape onFrames(rt::Shape s, int from, int to) {
   return s;
 }
 
-rt::Art art(std::vector<rt::Shape> shapes) {
-  return {shapeStore().emplace_back(std::move(shapes))};
-}
-
-std::string_view keep(std::string text) {
-  return textStore().emplace_back(std::move(text));
+rt::Art art(rt::ClassLibrary& lib, std::vector<rt::Shape> shapes) {
+  return {lib.keep(std::move(shapes))};
 }
 
 std::span<const rt::CueRow> stopOnFirstFrame() {

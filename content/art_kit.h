@@ -1,6 +1,6 @@
 #pragma once
-// Builders for class data and placeholder art. Shapes, points and texts made here are kept
-// for the life of the program, so the spans and views in a ClassDef stay valid.
+// Builders for class data and placeholder art. Points, texts and shape lists are kept by the
+// class library, so the spans and views in a ClassDef live as long as the library.
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "runtime/art.h"
 #include "runtime/class_def.h"
+#include "runtime/class_library.h"
 #include "runtime/cue.h"
 
 namespace qm::content {
@@ -25,21 +26,23 @@ rt::Shape rect(double x, double y, double w, double h, rt::Colour fill,
                rt::Colour stroke = palette::kNone, float strokeWidth = 0);
 rt::Shape ellipse(double x, double y, double w, double h, rt::Colour fill,
                   rt::Colour stroke = palette::kNone, float strokeWidth = 0);
-rt::Shape polygon(std::initializer_list<rt::Vec2> points, rt::Colour fill);
-rt::Shape line(std::initializer_list<rt::Vec2> points, rt::Colour colour, float width);
+rt::Shape polygon(rt::ClassLibrary& lib, std::initializer_list<rt::Vec2> points, rt::Colour fill);
+rt::Shape line(rt::ClassLibrary& lib, std::initializer_list<rt::Vec2> points, rt::Colour colour,
+               float width);
 // A literal text (kept) in a box.
-rt::Shape label(double x, double y, double w, double h, std::string_view text, float size,
-                rt::Colour colour, rt::Align align = rt::Align::Centre);
+rt::Shape label(rt::ClassLibrary& lib, double x, double y, double w, double h,
+                std::string_view text, float size, rt::Colour colour,
+                rt::Align align = rt::Align::Centre);
 // The clip's text field `field` shown in a box.
-rt::Shape textField(double x, double y, double w, double h, std::string_view field, float size,
-                    rt::Colour colour, rt::Align align = rt::Align::Centre);
+rt::Shape textField(rt::ClassLibrary& lib, double x, double y, double w, double h,
+                    std::string_view field, float size, rt::Colour colour,
+                    rt::Align align = rt::Align::Centre);
 // A hit area: tested, never drawn.
 rt::Shape hitBox(double x, double y, double w, double h);
 // The shape drawn only on frames from..to.
 rt::Shape onFrames(rt::Shape s, int from, int to);
 
-rt::Art art(std::vector<rt::Shape> shapes);
-std::string_view keep(std::string text);
+rt::Art art(rt::ClassLibrary& lib, std::vector<rt::Shape> shapes);
 
 // A cue sheet that stops the clip on its frame 1.
 std::span<const rt::CueRow> stopOnFirstFrame();

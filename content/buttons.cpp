@@ -25,54 +25,56 @@ rt::Placement hit(double w, double h) {
 }
 
 void addParts(rt::ClassLibrary& lib) {
-  lib.add(makeClass("hitArea", 1, art({hitBox(-0.5, -0.5, 1, 1)})));
-  rt::ClassDef casee = makeClass(
-      "buttonCase", 2,
-      art({onFrames(rect(-4, -4, 8, 8, kNone), 1, 1), onFrames(rect(-4, -4, 8, 8, kGold), 2, 2)}));
+  lib.add(makeClass("hitArea", 1, art(lib, {hitBox(-0.5, -0.5, 1, 1)})));
+  rt::ClassDef casee = makeClass("buttonCase", 2,
+                                 art(lib, {onFrames(rect(-4, -4, 8, 8, kNone), 1, 1),
+                                           onFrames(rect(-4, -4, 8, 8, kGold), 2, 2)}));
   casee.cues = stopOnFirstFrame();
   lib.add(std::move(casee));
   // Label styles: 1 for language 1, 2 for every other language.
   rt::ClassDef txx =
       makeClass("buttonLabel", 2,
-                art({onFrames(textField(-78, -13, 156, 26, "txx_1", 16, kBone), 1, 1),
-                     onFrames(textField(-78, -14, 156, 28, "txx_2", 18, kBone), 2, 2)}));
+                art(lib, {onFrames(textField(lib, -78, -13, 156, 26, "txx_1", 16, kBone), 1, 1),
+                          onFrames(textField(lib, -78, -14, 156, 28, "txx_2", 18, kBone), 2, 2)}));
   txx.cues = stopOnFirstFrame();
   lib.add(std::move(txx));
-  lib.add(makeClass("checkDot", 1, art({polygon({{-9, 0}, {-3, 8}, {10, -9}, {-3, 3}}, kGold)})));
+  lib.add(makeClass("checkDot", 1,
+                    art(lib, {polygon(lib, {{-9, 0}, {-3, 8}, {10, -9}, {-3, 3}}, kGold)})));
   rt::ClassDef chapterArt =
       makeClass("chapterArt", 4,
-                art({rect(-90, -60, 180, 90, kCellar, kAsh, 1),
-                     onFrames(label(-90, -45, 180, 60, "I", 44, kBone), 1, 1),
-                     onFrames(label(-90, -45, 180, 60, "II", 44, kBone), 2, 2),
-                     onFrames(label(-90, -45, 180, 60, "III", 44, kBone), 3, 3),
-                     onFrames(label(-90, -45, 180, 60, "IV", 44, kBone), 4, 4)}));
+                art(lib, {rect(-90, -60, 180, 90, kCellar, kAsh, 1),
+                          onFrames(label(lib, -90, -45, 180, 60, "I", 44, kBone), 1, 1),
+                          onFrames(label(lib, -90, -45, 180, 60, "II", 44, kBone), 2, 2),
+                          onFrames(label(lib, -90, -45, 180, 60, "III", 44, kBone), 3, 3),
+                          onFrames(label(lib, -90, -45, 180, 60, "IV", 44, kBone), 4, 4)}));
   chapterArt.cues = stopOnFirstFrame();
   lib.add(std::move(chapterArt));
-  lib.add(makeClass("killCount", 1, art({textField(-40, -10, 80, 20, "txx", 14, kGold)})));
+  lib.add(
+      makeClass("killCount", 1, art(lib, {textField(lib, -40, -10, 80, 20, "txx", 14, kGold)})));
 }
 
 void addFamily(rt::ClassLibrary& lib) {
-  lib.add(makeClass("ButtonMc_1_170", 4, art(plates(false, 200, 44)),
+  lib.add(makeClass("ButtonMc_1_170", 4, art(lib, plates(false, 200, 44)),
                     {place("casee", "buttonCase", -92, -14), place("iconn", "iconHolder", -74, 0),
                      place("txx", "buttonLabel", 14, 0), hit(200, 44)}));
   lib.add(makeClass(
-      "ButtonMc_2_99", 4, art(plates(true, 54, 54)),
+      "ButtonMc_2_99", 4, art(lib, plates(true, 54, 54)),
       {place("casee", "buttonCase", -20, -20), place("iconn", "iconHolder", 0, 0), hit(54, 54)}));
   std::vector<rt::Shape> check = plates(false, 220, 40);
   check.push_back(rect(-102, -12, 24, 24, kNight, kBone, 2));
-  lib.add(makeClass("ButtonMc_4_1302", 4, art(std::move(check)),
+  lib.add(makeClass("ButtonMc_4_1302", 4, art(lib, std::move(check)),
                     {place("casee", "buttonCase", -104, -14), place("checkDot", "checkDot", -90, 0),
                      place("txx", "buttonLabel", 22, 0), hit(220, 40)}));
   lib.add(makeClass(
-      "Symbol17_1364", 4, art(plates(false, 220, 170)),
+      "Symbol17_1364", 4, art(lib, plates(false, 220, 170)),
       {place("casee", "buttonCase", -100, -75), place("boxx", "chapterArt", 0, -10),
        place("eyes", "killCount", 70, -70), place("txx", "buttonLabel", 0, 62), hit(220, 170)}));
 }
 
 // Icon art: a few shapes each, drawn within 36 x 36 around the origin.
-std::vector<rt::Shape> iconShapes(int n) {
+std::vector<rt::Shape> iconShapes(rt::ClassLibrary& lib, int n) {
   const rt::Colour c = kBone;
-  auto tag = [&](std::string_view t) { return label(-18, -10, 36, 20, t, 12, c); };
+  auto tag = [&](std::string_view t) { return label(lib, -18, -10, 36, 20, t, 12, c); };
   switch (n) {
     case 1:  // options: a cog
       return {ellipse(-14, -14, 28, 28, kNone, c, 4), ellipse(-5, -5, 10, 10, c)};
@@ -80,29 +82,29 @@ std::vector<rt::Shape> iconShapes(int n) {
     case 4:  // music off
     {
       std::vector<rt::Shape> s{ellipse(-12, 4, 10, 8, c), rect(-4, -14, 3, 22, c),
-                               polygon({{-1, -14}, {12, -10}, {12, -6}, {-1, -10}}, c)};
-      if (n == 4) s.push_back(line({{-15, -15}, {15, 15}}, kBlood, 4));
+                               polygon(lib, {{-1, -14}, {12, -10}, {12, -6}, {-1, -10}}, c)};
+      if (n == 4) s.push_back(line(lib, {{-15, -15}, {15, 15}}, kBlood, 4));
       return s;
     }
     case 5:  // sound effects on
     case 6:  // sound effects off
     {
       std::vector<rt::Shape> s{
-          polygon({{-14, -5}, {-6, -5}, {4, -14}, {4, 14}, {-6, 5}, {-14, 5}}, c),
-          line({{9, -8}, {13, 0}, {9, 8}}, c, 2)};
-      if (n == 6) s.push_back(line({{-15, -15}, {15, 15}}, kBlood, 4));
+          polygon(lib, {{-14, -5}, {-6, -5}, {4, -14}, {4, 14}, {-6, 5}, {-14, 5}}, c),
+          line(lib, {{9, -8}, {13, 0}, {9, 8}}, c, 2)};
+      if (n == 6) s.push_back(line(lib, {{-15, -15}, {15, 15}}, kBlood, 4));
       return s;
     }
     case 7:  // back
-      return {polygon({{-14, 0}, {0, -13}, {0, -5}, {14, -5}, {14, 5}, {0, 5}, {0, 13}}, c)};
+      return {polygon(lib, {{-14, 0}, {0, -13}, {0, -5}, {14, -5}, {14, 5}, {0, 5}, {0, 13}}, c)};
     case 8:  // play
-      return {polygon({{-9, -14}, {14, 0}, {-9, 14}}, c)};
+      return {polygon(lib, {{-9, -14}, {14, 0}, {-9, 14}}, c)};
     case 9:  // credits, catalogue
-      return {ellipse(-14, -14, 28, 28, kNone, c, 2), label(-14, -9, 28, 18, "i", 16, c)};
+      return {ellipse(-14, -14, 28, 28, kNone, c, 2), label(lib, -14, -9, 28, 18, "i", 16, c)};
     case 20:  // close, quit, skip, cancel
-      return {line({{-11, -11}, {11, 11}}, c, 4), line({{-11, 11}, {11, -11}}, c, 4)};
+      return {line(lib, {{-11, -11}, {11, 11}}, c, 4), line(lib, {{-11, 11}, {11, -11}}, c, 4)};
     case 21:  // confirm, start, clear
-      return {line({{-12, 0}, {-3, 10}, {13, -10}}, c, 4)};
+      return {line(lib, {{-12, 0}, {-3, 10}, {13, -10}}, c, 4)};
     case 23:  // pause
       return {rect(-10, -12, 7, 24, c), rect(3, -12, 7, 24, c)};
     case 24:
@@ -112,9 +114,9 @@ std::vector<rt::Shape> iconShapes(int n) {
     case 26:
       return {tag("HIGH")};
     case 31:  // walkthrough
-      return {ellipse(-14, -14, 28, 28, kNone, c, 2), label(-14, -9, 28, 18, "?", 16, c)};
+      return {ellipse(-14, -14, 28, 28, kNone, c, 2), label(lib, -14, -9, 28, 18, "?", 16, c)};
     default:
-      return {ellipse(-12, -12, 24, 24, kSmoke), tag(keep(std::to_string(n)))};
+      return {ellipse(-12, -12, 24, 24, kSmoke), tag(lib.keepText(std::to_string(n)))};
   }
 }
 
@@ -123,7 +125,7 @@ void addIcons(rt::ClassLibrary& lib) {
   holder.cues = stopOnFirstFrame();
   lib.add(std::move(holder));
   for (int n = 1; n <= 31; ++n)
-    lib.add(makeClass("iconn_" + std::to_string(n), 1, art(iconShapes(n))));
+    lib.add(makeClass("iconn_" + std::to_string(n), 1, art(lib, iconShapes(lib, n))));
 }
 
 }  // namespace

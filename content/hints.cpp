@@ -11,10 +11,11 @@ namespace {
 using namespace palette;
 
 // A plate with a heading and a line; `closeButton` adds the close button `mc_1`.
-rt::ClassDef hintClass(const std::string& name, bool closeButton) {
+rt::ClassDef hintClass(rt::ClassLibrary& lib, const std::string& name, bool closeButton) {
   std::vector<rt::Placement> parts{place("boxx", name + "_box", 0, 0)};
   if (closeButton) parts.push_back(place("mc_1", "ButtonMc_2_99", 212, -46, 1, 0, 0.6, 0.6));
-  return makeClass(name, 2, art({rect(-230, -52, 460, 104, kShade, kGold, 2)}), std::move(parts));
+  return makeClass(name, 2, art(lib, {rect(-230, -52, 460, 104, kShade, kGold, 2)}),
+                   std::move(parts));
 }
 
 void addHints(rt::ClassLibrary& lib) {
@@ -26,7 +27,7 @@ void addHints(rt::ClassLibrary& lib) {
     lib.add(makeClass(std::string(r.name) + "_box", 1, {},
                       {place("txxBoxx_1", "titleBox", 0, -22, 1, 0, 0.6, 0.6),
                        place("txxBoxx_2", "textBox", 0, 22, 1, 0, 0.8, 0.8)}));
-    lib.add(hintClass(r.name, r.close));
+    lib.add(hintClass(lib, r.name, r.close));
   }
 }
 

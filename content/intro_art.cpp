@@ -20,30 +20,32 @@ void addSplash(rt::ClassLibrary& lib) {
   const int last = kSplashFrames;
   lib.add(makeClass(
       "Tollbrook_SplashScreen_Mc_11_3", kSplashFrames,
-      art({rect(-800, -600, 2400, 1650, kNight), ellipse(300, 95, 200, 200, kGold),
-           ellipse(318, 113, 164, 164, kNight), label(200, 160, 400, 70, "TOLLBROOK", 56, kBone),
-           label(200, 235, 400, 30, "G A M E S", 18, kGold),
-           onFrames(polygon({{330, 90}, {360, 150}, {352, 110}, {400, 175}, {372, 96}}, kBlood),
-                    kSplashShake, last),
-           onFrames(ellipse(380, 300, 40, 24, kBlood), kSplashShake, last),
-           onFrames(label(200, 330, 400, 24, "presents", 16, kAsh), 90, last)})));
+      art(lib, {rect(-800, -600, 2400, 1650, kNight), ellipse(300, 95, 200, 200, kGold),
+                ellipse(318, 113, 164, 164, kNight),
+                label(lib, 200, 160, 400, 70, "TOLLBROOK", 56, kBone),
+                label(lib, 200, 235, 400, 30, "G A M E S", 18, kGold),
+                onFrames(polygon(lib, {{330, 90}, {360, 150}, {352, 110}, {400, 175}, {372, 96}},
+                                 kBlood),
+                         kSplashShake, last),
+                onFrames(ellipse(380, 300, 40, 24, kBlood), kSplashShake, last),
+                onFrames(label(lib, 200, 330, 400, 24, "presents", 16, kAsh), 90, last)})));
 }
 
 void addLoading(rt::ClassLibrary& lib) {
-  lib.add(makeClass("loadingBg", 1, art({rect(0, 0, 800, 600, kNight)})));
+  lib.add(makeClass("loadingBg", 1, art(lib, {rect(0, 0, 800, 600, kNight)})));
   lib.add(makeClass("loadingBg2", 1,
-                    art({rect(0, 75, 800, 30, kBloodDark), rect(0, 495, 800, 30, kBloodDark),
-                         label(0, 455, 800, 40, "LOADING...", 26, kBone)})));
+                    art(lib, {rect(0, 75, 800, 30, kBloodDark), rect(0, 495, 800, 30, kBloodDark),
+                              label(lib, 0, 455, 800, 40, "LOADING...", 26, kBone)})));
   std::vector<rt::Shape> pics;
   const rt::Colour tones[5] = {kSmoke, kRust, kSky, kMoss, kBlood};
   for (int f = 1; f <= 5; ++f) {
     pics.push_back(onFrames(rect(-120, -110, 240, 220, kCellar, tones[f - 1], 3), f, f));
     pics.push_back(onFrames(ellipse(-30, -80 + 10 * f, 60, 60, tones[f - 1]), f, f));
     pics.push_back(onFrames(rect(-14, -20 + 10 * f, 28, 80, tones[f - 1]), f, f));
-    pics.push_back(
-        onFrames(label(-120, 80, 240, 24, keep("FALL " + std::to_string(f)), 16, kAsh), f, f));
+    pics.push_back(onFrames(
+        label(lib, -120, 80, 240, 24, lib.keepText("FALL " + std::to_string(f)), 16, kAsh), f, f));
   }
-  rt::ClassDef pictures = makeClass("dudeFallPictures", 5, art(std::move(pics)));
+  rt::ClassDef pictures = makeClass("dudeFallPictures", 5, art(lib, std::move(pics)));
   pictures.cues = stopOnFirstFrame();
   lib.add(std::move(pictures));
   lib.add(makeClass("dudeFall", 1, {}, {place("boxx", "dudeFallPictures", 0, 0)}));
@@ -55,13 +57,14 @@ void addLoading(rt::ClassLibrary& lib) {
 
 void addBrandingAndPointer(rt::ClassLibrary& lib) {
   lib.add(makeClass("Gnarlwood_1_1324", 1,
-                    art({rect(-62, -16, 124, 32, kShade, kMoss, 2),
-                         label(-62, -10, 124, 20, "GNARLWOOD", 14, kMoss)}),
+                    art(lib, {rect(-62, -16, 124, 32, kShade, kMoss, 2),
+                              label(lib, -62, -10, 124, 20, "GNARLWOOD", 14, kMoss)}),
                     {place("bt", "hitArea", 0, 0, 1, 0, 124, 32)}));
   rt::ClassDef pointer = makeClass(
       "cursorMc", 2,
-      art({polygon({{0, 0}, {0, 26}, {7, 19}, {13, 31}, {18, 28}, {12, 17}, {21, 17}}, kBone),
-           line({{0, 0}, {0, 26}, {7, 19}, {13, 31}, {18, 28}, {12, 17}, {21, 17}, {0, 0}},
+      art(lib,
+          {polygon(lib, {{0, 0}, {0, 26}, {7, 19}, {13, 31}, {18, 28}, {12, 17}, {21, 17}}, kBone),
+           line(lib, {{0, 0}, {0, 26}, {7, 19}, {13, 31}, {18, 28}, {12, 17}, {21, 17}, {0, 0}},
                 kBloodDark, 2)}));
   pointer.passThrough = true;
   lib.add(std::move(pointer));

@@ -66,7 +66,7 @@ rt::Placement veil(std::string className, int from, int to, double a, double b) 
 void addScreenEffects(rt::ClassLibrary& lib) {
   constexpr rt::Colour kFlash{255, 250, 235}, kDark{0, 0, 0}, kRed{70, 0, 4};
   auto sheet = [&](const char* name, rt::Colour c) {
-    lib.add(makeClass(name, 1, art({rect(-800, -600, 2400, 1650, c)})));
+    lib.add(makeClass(name, 1, art(lib, {rect(-800, -600, 2400, 1650, c)})));
   };
   sheet("fx_flash", kFlash);
   sheet("fx_dark", kDark);

@@ -23,24 +23,25 @@ constexpr double kPanelBackY = 80;
 void addBackground(rt::ClassLibrary& lib, const std::string& name, rt::Colour fill,
                    std::string_view caption, bool tall = true) {
   const double h = tall ? 600 : 450, top = tall ? 75 : 0;
-  lib.add(makeClass(name, 1,
-                    art({rect(0, 0, 800, h, fill), rect(0, top + 440, 800, 10, kBloodDark),
-                         label(560, top + 418, 230, 20, caption, 13, kAsh, rt::Align::Right)})));
+  lib.add(makeClass(
+      name, 1,
+      art(lib, {rect(0, 0, 800, h, fill), rect(0, top + 440, 800, 10, kBloodDark),
+                label(lib, 560, top + 418, 230, 20, caption, 13, kAsh, rt::Align::Right)})));
 }
 
 void addTextBoxes(rt::ClassLibrary& lib) {
   auto box = [&](const char* name, double w, double h, float size) {
-    rt::ClassDef d =
-        makeClass(name, 2,
-                  art({onFrames(textField(-w / 2, -h / 2, w, h, "txx_1", size, kBone), 1, 1),
-                       onFrames(textField(-w / 2, -h / 2, w, h, "txx_2", size + 2, kBone), 2, 2)}));
+    rt::ClassDef d = makeClass(
+        name, 2,
+        art(lib, {onFrames(textField(lib, -w / 2, -h / 2, w, h, "txx_1", size, kBone), 1, 1),
+                  onFrames(textField(lib, -w / 2, -h / 2, w, h, "txx_2", size + 2, kBone), 2, 2)}));
     d.cues = stopOnFirstFrame();
     lib.add(std::move(d));
   };
   box("titleBox", 600, 44, 30);
   box("textBox", 560, 90, 18);
   lib.add(makeClass("plainText", 1,
-                    art({textField(0, -10, 200, 20, "txx", 12, kAsh, rt::Align::Left)})));
+                    art(lib, {textField(lib, 0, -10, 200, 20, "txx", 12, kAsh, rt::Align::Left)})));
 }
 
 void addHolders(rt::ClassLibrary& lib) {
@@ -50,17 +51,18 @@ void addHolders(rt::ClassLibrary& lib) {
 
 void addMainMenu(rt::ClassLibrary& lib) {
   addBackground(lib, "menuu_2_bg", kNight, "MAIN MENU");
-  lib.add(
-      makeClass("menuLogo", 1,
-                art({rect(-230, -48, 460, 96, kBloodDark, kBlood, 3),
-                     label(-230, -34, 460, 60, "QUILLMOOR", 52, kBone),
-                     polygon({{150, 30}, {160, 60}, {166, 34}, {172, 72}, {178, 30}}, kBlood)})));
-  lib.add(makeClass("menuChars", 1,
-                    art({ellipse(-120, -90, 60, 60, kSmoke), rect(-124, -30, 68, 140, kSmoke),
-                         polygon({{-60, 100}, {-40, 60}, {-30, 100}}, kBlood),
-                         ellipse(0, -60, 44, 44, kBone), rect(-2, -16, 48, 120, kSky),
-                         ellipse(70, 50, 70, 40, kRust), ellipse(120, 40, 24, 20, kRust),
-                         label(-130, 115, 280, 20, "the killer  -  Lisa  -  the dog", 12, kAsh)})));
+  lib.add(makeClass(
+      "menuLogo", 1,
+      art(lib, {rect(-230, -48, 460, 96, kBloodDark, kBlood, 3),
+                label(lib, -230, -34, 460, 60, "QUILLMOOR", 52, kBone),
+                polygon(lib, {{150, 30}, {160, 60}, {166, 34}, {172, 72}, {178, 30}}, kBlood)})));
+  lib.add(makeClass(
+      "menuChars", 1,
+      art(lib, {ellipse(-120, -90, 60, 60, kSmoke), rect(-124, -30, 68, 140, kSmoke),
+                polygon(lib, {{-60, 100}, {-40, 60}, {-30, 100}}, kBlood),
+                ellipse(0, -60, 44, 44, kBone), rect(-2, -16, 48, 120, kSky),
+                ellipse(70, 50, 70, 40, kRust), ellipse(120, 40, 24, 20, kRust),
+                label(lib, -130, 115, 280, 20, "the killer  -  Lisa  -  the dog", 12, kAsh)})));
   lib.add(makeClass("menuu_2", 2, {},
                     {place("bg", "menuu_2_bg", 0, -75), place("chars", "menuChars", 630, 280),
                      place("logo", "menuLogo", 400, 110), place("mc_1", kB1, 220, 245),
@@ -83,7 +85,7 @@ void addOptions(rt::ClassLibrary& lib) {
 
 void addSmallMenus(rt::ClassLibrary& lib) {
   addBackground(lib, "menuu_5_bg", kNight, "CREDITS");
-  lib.add(makeClass("creditsBox", 1, art({rect(-300, -110, 600, 220, kCellar, kAsh, 1)}),
+  lib.add(makeClass("creditsBox", 1, art(lib, {rect(-300, -110, 600, 220, kCellar, kAsh, 1)}),
                     {place("title_1", "titleBox", 0, -60), place("title_2", "textBox", 0, 30)}));
   lib.add(makeClass("menuu_5", 2, {},
                     {place("bg", "menuu_5_bg", 0, -75), place("boxx", "creditsBox", 400, 230),
@@ -106,7 +108,7 @@ void addChapterScreens(rt::ClassLibrary& lib) {
        place("mc_2", kB1, 400, 315), place("mc_0", kB2, 40, 40)}));
   addBackground(lib, "submenuu_5_bg", kNight, "CHAPTER COMPLETE");
   rt::ClassDef inner = makeClass(
-      "chapterDoneArt", 4, art({rect(-280, -90, 560, 180, kBloodDark, kGold, 2)}),
+      "chapterDoneArt", 4, art(lib, {rect(-280, -90, 560, 180, kBloodDark, kGold, 2)}),
       {place("title_1", "titleBox", 0, -35), place("title_2", "titleBox", 0, 25, 1, 0, 0.7, 0.7)});
   inner.cues = stopOnFirstFrame();
   lib.add(std::move(inner));
@@ -119,10 +121,10 @@ void addChapterScreens(rt::ClassLibrary& lib) {
 
 // The kill banner's box: hidden on frame 1, comes in from frame 2; from frame 30 its frame
 // lights up, which a new kill plays again with its greeting line.
-rt::ClassDef bannerBox() {
+rt::ClassDef bannerBox(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> shapes{rect(-260, -50, 520, 100, kBloodDark, kBlood, 3)};
   shapes.push_back(onFrames(rect(-270, -58, 540, 116, kNone, kGold, 3), 30, 71));
-  rt::ClassDef d = makeClass("Symbol104_1339", 71, art(std::move(shapes)),
+  rt::ClassDef d = makeClass("Symbol104_1339", 71, art(lib, std::move(shapes)),
                              {place("boxx", "bannerText", 0, 0, 1, 71)});
   d.placements.back().keys = {{.frame = 2, .y = -40, .scaleX = 0.6, .scaleY = 0.6, .alpha = 0},
                               {.frame = 12, .y = 0}};
@@ -136,10 +138,10 @@ rt::ClassDef bannerBox() {
 }
 
 void addPanels(rt::ClassLibrary& lib) {
-  lib.add(makeClass("hudPlate", 1, art({rect(-110, -24, 220, 48, kShade, kBloodDark, 2)})));
+  lib.add(makeClass("hudPlate", 1, art(lib, {rect(-110, -24, 220, 48, kShade, kBloodDark, 2)})));
   lib.add(makeClass("hudCounter", 1,
-                    art({label(-40, -20, 80, 14, "KILLS", 10, kAsh),
-                         textField(-40, -6, 80, 22, "txx", 18, kBone)})));
+                    art(lib, {label(lib, -40, -20, 80, 14, "KILLS", 10, kAsh),
+                              textField(lib, -40, -6, 80, 22, "txx", 18, kBone)})));
   lib.add(makeClass("panell_1", 2, {},
                     {place("bt_1", "hudPlate", 690, 32), place("eyes", "hudCounter", 692, 32),
                      place("mc_1", kB2, 620, 32), place("mc_2", kB2, 765, 32)}));
@@ -152,7 +154,7 @@ void addPanels(rt::ClassLibrary& lib) {
                                       {place("txxBoxx_1", "titleBox", 0, -12),
                                        place("txxBoxx_2", "titleBox", 0, 30, 1, 0, 0.6, 0.6)});
   lib.add(std::move(bannerText));
-  lib.add(bannerBox());
+  lib.add(bannerBox(lib));
   lib.add(makeClass("panell_5", 2, {},
                     {place("boxx", "Symbol104_1339", 400, 120), place("mc_1", kB2, 400, 330),
                      place("mc_2", kB1, 680, 410)}));
@@ -162,12 +164,12 @@ void addPanels(rt::ClassLibrary& lib) {
                 {place("bg", "panell_6_bg", 0, -75), place("skull", "Symbol332_1336", 400, 65),
                  place("title_1", "titleBox", 400, 130), place("thud", "Symbol368_1368", 400, 180),
                  place("mc_1", kB1, 400, 250), place("mc_2", kB1, 400, 310)}));
-  lib.add(makeClass("rewindShade", 1, art({rect(0, 0, 800, 450, {0, 0, 0, 120})})));
+  lib.add(makeClass("rewindShade", 1, art(lib, {rect(0, 0, 800, 450, {0, 0, 0, 120})})));
   lib.add(makeClass("rewindBars", 1,
-                    art({rect(0, 0, 800, 40, kNight), rect(0, 410, 800, 40, kNight),
-                         polygon({{30, 60}, {10, 80}, {30, 100}}, kBone),
-                         polygon({{55, 60}, {35, 80}, {55, 100}}, kBone),
-                         label(70, 66, 200, 28, "REWIND", 22, kBone, rt::Align::Left)})));
+                    art(lib, {rect(0, 0, 800, 40, kNight), rect(0, 410, 800, 40, kNight),
+                              polygon(lib, {{30, 60}, {10, 80}, {30, 100}}, kBone),
+                              polygon(lib, {{55, 60}, {35, 80}, {55, 100}}, kBone),
+                              label(lib, 70, 66, 200, 28, "REWIND", 22, kBone, rt::Align::Left)})));
   lib.add(makeClass("panell_7", 2, {},
                     {place("cover", "cover", 0, 0), place("bg_1", "rewindShade", 0, 0),
                      place("bg_2", "rewindBars", 0, 0)}));

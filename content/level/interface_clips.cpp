@@ -23,17 +23,18 @@ void addComboBar(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> icons;  // frame n + 10 shows object n
   for (int n = 1; n < int(kIconNames.size()); ++n) {
     icons.push_back(onFrames(rect(-24, -24, 48, 48, kWall, kGold, 2), n + 10, n + 10));
-    icons.push_back(
-        onFrames(label(-34, -8, 68, 16, kIconNames[std::size_t(n)], 9, kBone), n + 10, n + 10));
+    icons.push_back(onFrames(label(lib, -34, -8, 68, 16, kIconNames[std::size_t(n)], 9, kBone),
+                             n + 10, n + 10));
   }
-  rt::ClassDef icon = makeClass("comboIcon", 10 + 60, art(std::move(icons)));
+  rt::ClassDef icon = makeClass("comboIcon", 10 + 60, art(lib, std::move(icons)));
   icon.cues = stopOnFirstFrame();
   lib.add(std::move(icon));
-  lib.add(makeClass("comboSlot", 1, art({rect(-28, -28, 56, 56, kShade, kAsh, 1)}),
+  lib.add(makeClass("comboSlot", 1, art(lib, {rect(-28, -28, 56, 56, kShade, kAsh, 1)}),
                     {place("boxx", "comboIcon", 0, 0)}));
 
-  lib.add(makeClass("comboQuestion", 1, art({label(-15, -14, 30, 28, "?", 26, kAsh)})));
-  lib.add(makeClass("comboCount", 1, art({textField(-20, -10, 40, 20, "txx", 16, kGold)})));
+  lib.add(makeClass("comboQuestion", 1, art(lib, {label(lib, -15, -14, 30, 28, "?", 26, kAsh)})));
+  lib.add(
+      makeClass("comboCount", 1, art(lib, {textField(lib, -20, -10, 40, 20, "txx", 16, kGold)})));
   lib.add(makeClass("comboCaption", 1, {},
                     {place("txxBoxx_1", "titleBox", 0, -12, 1, 1, 0.4, 0.4),
                      place("txxBoxx_2", "comboCount", 0, 14)}));
@@ -50,11 +51,12 @@ void addComboBar(rt::ClassLibrary& lib) {
   }
   parts.push_back(place("comboBoxx", "comboCaption", 55, 0));
   parts.push_back(place("mc_1", "ButtonMc_2_99", -53, -50, 1, 1, 0.7, 0.7));
-  lib.add(makeClass("interr_combo", 1, art({rect(-190, -34, 290, 68, kShade)}), std::move(parts)));
+  lib.add(
+      makeClass("interr_combo", 1, art(lib, {rect(-190, -34, 290, 68, kShade)}), std::move(parts)));
 }
 
 void addHoverLabel(rt::ClassLibrary& lib) {
-  lib.add(makeClass("hoverBack", 1, art({rect(-60, -16, 120, 32, kShade, kGold, 1)})));
+  lib.add(makeClass("hoverBack", 1, art(lib, {rect(-60, -16, 120, 32, kShade, kGold, 1)})));
   lib.add(makeClass("hoverBackHolder", 1, {}, {place("boxx", "hoverBack", 0, 0)}));
   rt::ClassDef label = makeClass("Symbol31_103", 50);  // 1 hidden; 2..50 appears and holds
   rt::Placement back = place("boxx", "hoverBackHolder", 0, 0, 2, 50);
@@ -67,8 +69,8 @@ void addHoverLabel(rt::ClassLibrary& lib) {
   lib.add(std::move(label));
   rt::ClassDef text2 =
       makeClass("hoverText", 2,
-                art({onFrames(textField(-150, -9, 300, 18, "txx_1", 14, kBone), 1, 1),
-                     onFrames(textField(-150, -9, 300, 18, "txx_2", 15, kBone), 2, 2)}));
+                art(lib, {onFrames(textField(lib, -150, -9, 300, 18, "txx_1", 14, kBone), 1, 1),
+                          onFrames(textField(lib, -150, -9, 300, 18, "txx_2", 15, kBone), 2, 2)}));
   text2.cues = stopOnFirstFrame();
   lib.add(std::move(text2));
 }
@@ -79,8 +81,8 @@ void addLevelInterface(rt::ClassLibrary& lib) {
   addComboBar(lib);
   addHoverLabel(lib);
   lib.add(makeClass("interr_shadow", 1,
-                    art({ellipse(-110, -110, 220, 220, {255, 240, 200, 28}),
-                         ellipse(-60, -60, 120, 120, {255, 240, 200, 30})})));
+                    art(lib, {ellipse(-110, -110, 220, 220, {255, 240, 200, 28}),
+                              ellipse(-60, -60, 120, 120, {255, 240, 200, 30})})));
 }
 
 }  // namespace qm::content

@@ -20,21 +20,23 @@ rt::Colour darker(rt::Colour c) {
 }
 
 // A labelled box centred on the clip's origin.
-rt::Art propArt(const PropSpot& p) {
+rt::Art propArt(rt::ClassLibrary& lib, const PropSpot& p) {
   std::vector<rt::Shape> s{rect(-p.w / 2, -p.h / 2, p.w, p.h, p.colour, darker(p.colour), 2)};
-  if (!p.label.empty()) s.push_back(label(-p.w / 2 - 20, -7, p.w + 40, 14, p.label, 10, kBone));
-  return art(std::move(s));
+  if (!p.label.empty())
+    s.push_back(label(lib, -p.w / 2 - 20, -7, p.w + 40, 14, p.label, 10, kBone));
+  return art(lib, std::move(s));
 }
 
-rt::Art hotspotArt(const HotspotSpot& h) {
-  return art({ellipse(-h.w / 2, -h.h / 2, h.w, h.h, {255, 230, 120, 70}, {255, 240, 170, 140}, 2)});
+rt::Art hotspotArt(rt::ClassLibrary& lib, const HotspotSpot& h) {
+  return art(lib,
+             {ellipse(-h.w / 2, -h.h / 2, h.w, h.h, {255, 230, 120, 70}, {255, 240, 170, 140}, 2)});
 }
 
-rt::Art roomArt() {
-  return art({rect(0, 0, kLevelW, 560, {52, 44, 40}),
-              rect(0, 560, kLevelW, kLevelH - 560, {36, 30, 28}),
-              rect(0, 40, kLevelW, 18, {70, 52, 38}), rect(0, 548, kLevelW, 12, {28, 22, 20}),
-              rect(590, 60, 14, 490, {62, 50, 42}), rect(1196, 60, 14, 490, {62, 50, 42})});
+rt::Art roomArt(rt::ClassLibrary& lib) {
+  return art(lib, {rect(0, 0, kLevelW, 560, {52, 44, 40}),
+                   rect(0, 560, kLevelW, kLevelH - 560, {36, 30, 28}),
+                   rect(0, 40, kLevelW, 18, {70, 52, 38}), rect(0, 548, kLevelW, 12, {28, 22, 20}),
+                   rect(590, 60, 14, 490, {62, 50, 42}), rect(1196, 60, 14, 490, {62, 50, 42})});
 }
 
 // The object that starts each kill: its floor decal lies under it.
@@ -47,7 +49,7 @@ void addFloorBlood(rt::ClassLibrary& lib) {
     const double r = 12.0 + f * 9;
     stages.push_back(onFrames(ellipse(-r, -r * 0.35, 2 * r, 0.7 * r, {110, 8, 8, 220}), f, f));
   }
-  rt::ClassDef decal = makeClass("lvlFloorDecal", 8, art(std::move(stages)));
+  rt::ClassDef decal = makeClass("lvlFloorDecal", 8, art(lib, std::move(stages)));
   decal.cues = stopOnFirstFrame();
   lib.add(std::move(decal));
 
@@ -71,13 +73,13 @@ void hideSelf(rt::Clip& c) {
 
 void addLevelClasses(rt::ClassLibrary& lib) {
   addFloorBlood(lib);
-  lib.add(makeClass("lvlLimit", 1, art({rect(0, 0, kLevelW, kLevelH, kNone)})));
-  rt::ClassDef cam = makeClass("camBoxx", 1, art({rect(-4, -4, 8, 8, kNone)}));
+  lib.add(makeClass("lvlLimit", 1, art(lib, {rect(0, 0, kLevelW, kLevelH, kNone)})));
+  rt::ClassDef cam = makeClass("camBoxx", 1, art(lib, {rect(-4, -4, 8, 8, kNone)}));
   static const std::vector<rt::CueRow> hide = {{1, {rt::cue::hook("hide", &hideSelf)}}};
   cam.cues = hide;
   lib.add(std::move(cam));
 
-  rt::ClassDef lvl = makeClass("lvl_1", 1, roomArt());
+  rt::ClassDef lvl = makeClass("lvl_1", 1, roomArt(lib));
   auto put = [&lvl](std::string name, std::string cls, double x, double y, bool visible) {
     lvl.placements.push_back(place(std::move(name), std::move(cls), x, y, 1, 1));
     lvl.placements.back().visible = visible;
@@ -86,14 +88,14 @@ void addLevelClasses(rt::ClassLibrary& lib) {
   for (auto spots : {fittings(), props()})
     for (const PropSpot& p : spots) {
       const std::string cls = "lvlProp_" + std::string(p.name);
-      lib.add(makeClass(cls, 1, propArt(p)));
+      lib.add(makeClass(cls, 1, propArt(lib, p)));
       put(std::string(p.name), cls, p.x, p.y, p.visible);
     }
   put("blood", "lvlFloorBlood", 0, 0, true);
   put("anims", "lvlAnims", 0, 0, true);
   for (const HotspotSpot& h : hotspots()) {
     const std::string cls = "lvlHotspot_" + std::to_string(h.object);
-    lib.add(makeClass(cls, 1, hotspotArt(h)));
+    lib.add(makeClass(cls, 1, hotspotArt(lib, h)));
     put("obOver_" + std::to_string(h.object), cls, h.x, h.y, false);
   }
   lib.add(std::move(lvl));

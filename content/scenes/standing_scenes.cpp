@@ -63,9 +63,9 @@ void addStandingScenes(rt::ClassLibrary& lib) {
     const rt::Vec2 at = spotOf(s.object);
     lib.add(sceneClip(
         lib,
-        {.name = qm::content::keep(name),
+        {.name = lib.keepText(name),
          .frames = s.frames,
-         .title = qm::content::keep("kill " + std::to_string(s.scene)),
+         .title = lib.keepText("kill " + std::to_string(s.scene)),
          .titleX = at.x,
          .titleY = at.y - 80,
          .cues = sheetOf(i),

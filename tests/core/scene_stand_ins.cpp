@@ -10,10 +10,10 @@ void addSceneStandIns(rt::ClassLibrary& lib) {
   using content::place;
   using content::rect;
   rt::ClassDef actor =
-      makeClass("standInActor", 300, art({rect(-20, -80, 40, 80, {200, 200, 200})}));
+      makeClass("standInActor", 300, art(lib, {rect(-20, -80, 40, 80, {200, 200, 200})}));
   actor.labels = {{"part_1", 10}, {"part_2", 50}, {"part_3", 100}};
   lib.add(std::move(actor));
-  lib.add(makeClass("standInCam", 1, art({rect(-200, -112.5, 400, 225, {0, 0, 0, 0})})));
+  lib.add(makeClass("standInCam", 1, art(lib, {rect(-200, -112.5, 400, 225, {0, 0, 0, 0})})));
   for (int n : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                 14, 15, 16, 17, 18, 19, 20, 21, 31, 32, 33, 34}) {
     rt::ClassDef d = makeClass(
