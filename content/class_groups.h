@@ -5,6 +5,7 @@
 namespace qm::content {
 
 void addRootTimeline(rt::ClassLibrary& lib);
+void addDevTool(rt::ClassLibrary& lib);
 void addSoundHost(rt::ClassLibrary& lib);
 void addButtons(rt::ClassLibrary& lib);
 void addScreens(rt::ClassLibrary& lib);

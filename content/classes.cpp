@@ -7,6 +7,7 @@ namespace qm::content {
 void addCoreClasses(rt::ClassLibrary& lib) {
   addRootTimeline(lib);
   addSoundHost(lib);
+  addDevTool(lib);
 }
 
 void addUiClasses(rt::ClassLibrary& lib) {

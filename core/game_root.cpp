@@ -4,6 +4,7 @@
 
 #include "content/links.h"
 #include "content/root_places.h"
+#include "core/dev_tool.h"
 
 namespace qm::core {
 
@@ -43,6 +44,7 @@ bool GameRoot::onScene1Frame(int frame) const {
 }
 
 void GameRoot::key(const rt::KeyEvent& e) {
+  if (auto* tool = dynamic_cast<TestTool*>(TestToolMc.get())) tool->keyDown(e);
   switch (e.key) {
     case rt::Key::Back:
       return backTakeOver(1);
@@ -61,6 +63,12 @@ void GameRoot::openLink(std::string_view address) {
     return;
   }
   if (rt::LinkPort* links = stage().ports().links) links->open(address);
+}
+
+void GameRoot::addTestTool() {
+  if (TestToolMc) return;
+  TestToolMc = stage().make("TestToolMc");
+  if (TestToolMc) addChildAt(TestToolMc, 0);
 }
 
 rt::ScreenFit buildRd(double devW, double devH) {

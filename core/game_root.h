@@ -80,6 +80,9 @@ class GameRoot : public rt::Clip, public rt::InputListener, public RootFields {
 
   // Sound n with k variants on channel 1 (level) or 2 (interface).
   void sfxGo(int n, int k = 1, int channel = 1);
+  // Makes the developer tool once, as the bottom child; later calls do nothing.
+  void addTestTool();
+
   // Opens one of the game's fixed web addresses; anything else is refused.
   void openLink(std::string_view address);
 

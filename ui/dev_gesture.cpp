@@ -16,10 +16,4 @@ bool DevGesture::step(bool down, rt::Vec2 at) {
   return ++count_ == kPresses;
 }
 
-void addTestTool(core::GameRoot& root) {
-  if (root.TestToolMc) return;
-  root.TestToolMc = root.stage().make("TestToolMc");
-  if (root.TestToolMc) root.addChildAt(root.TestToolMc, 0);
-}
-
 }  // namespace qm::ui

@@ -20,8 +20,4 @@ class DevGesture {
   int flag_ = 1;  // 2 while a press inside the corner is held
 };
 
-// When no developer tool exists, makes one, keeps it in the root's `TestToolMc` and adds it as
-// the root's bottom child.
-void addTestTool(core::GameRoot& root);
-
 }  // namespace qm::ui

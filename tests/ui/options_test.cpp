@@ -182,7 +182,6 @@ TEST_F(Options, FullScreenBoxFlipsItsMarkAndTheDisplay) {
 }
 
 TEST_F(Options, CornerPressesAddTheDeveloperToolOnce) {
-  lib.add(content::makeClass("TestToolMc", 1));
   runToMainMenu();
   openOptions();
   auto pressAt = [&](rt::Vec2 p) {
@@ -202,7 +201,7 @@ TEST_F(Options, CornerPressesAddTheDeveloperToolOnce) {
   const rt::Clip* tool = root().TestToolMc.get();
   for (int i = 0; i < 8; ++i) pressAt({790, 10});
   EXPECT_EQ(root().TestToolMc.get(), tool);
-  EXPECT_EQ(root().childIndex(tool), 0);
+  EXPECT_EQ(root().childIndex(tool), root().numChildren() - 1) << "the tool keeps itself on top";
   int tools = 0;
   for (const rt::ClipRef& c : root().children()) tools += c->className() == "TestToolMc";
   EXPECT_EQ(tools, 1);

@@ -55,7 +55,7 @@ class Options : public Screen {  // menuu_3
     quality();
     if (pressed("mc_6")) g.changeMenu(8);
     if (pressed("mc_7")) fullScreen();
-    if (gesture_.step(g.pressed == 2, stage().pointer().pos)) addTestTool(g);
+    if (gesture_.step(g.pressed == 2, stage().pointer().pos)) g.addTestTool();
   }
 
   void dropRecord() override { gesture_ = {}; }

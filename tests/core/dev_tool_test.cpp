@@ -1,0 +1,112 @@
+// The hidden developer tool: unlock and toggle by keys, reading and writing by a path.
+#include "core/dev_tool.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/core/game_fixture.h"
+
+namespace qm::test {
+namespace {
+
+class DevTool : public GameTest {
+ protected:
+  core::TestTool& make() {
+    start();
+    runToMainMenu();
+    call([&] { root().addTestTool(); });
+    call([&] { root().addTestTool(); });  // a second call makes no second tool
+    tick();
+    return *dynamic_cast<core::TestTool*>(root().TestToolMc.get());
+  }
+  void type(std::string_view text) {
+    for (char c : text) stage().keyDown({rt::Key::Text, static_cast<char32_t>(c)});
+  }
+  void click(const char* child) {
+    rt::Clip* c = root().TestToolMc->child(child);
+    ASSERT_NE(c, nullptr) << child;
+    const rt::Rect b = c->boundsInParent();
+    const rt::Vec2 p = root().TestToolMc->localToGlobal({b.x + b.w / 2, b.y + b.h / 2});
+    stage().pointerDown(p);
+    stage().pointerUp(p);
+  }
+  // Types a path, one name a box, and a value.
+  void fill(std::initializer_list<const char*> names, const char* value) {
+    int n = 1;
+    for (const char* name : names) {
+      click(("txx_" + std::to_string(n++)).c_str());
+      type(name);
+    }
+    click("txx_var");
+    type(value);
+  }
+};
+
+TEST_F(DevTool, HiddenUntilTheSequenceIsTypedInTurnThenToggled) {
+  core::TestTool& tool = make();
+  int tools = 0;
+  for (const rt::ClipRef& c : root().children()) tools += c->className() == "TestToolMc";
+  EXPECT_EQ(tools, 1);
+  EXPECT_FALSE(tool.visible());
+  type("crpt");  // a letter of the sequence out of its turn starts again
+  EXPECT_FALSE(tool.visible());
+  type("cryxpt");  // a key outside the sequence changes nothing
+  EXPECT_TRUE(tool.visible());
+  type("`");
+  EXPECT_FALSE(tool.visible());
+  type("`");
+  EXPECT_TRUE(tool.visible());
+  tick();
+  EXPECT_EQ(root().childAt(root().numChildren() - 1), &tool) << "on top of everything";
+}
+
+TEST_F(DevTool, ReadsAndWritesARootFieldAndTheProgressRecord) {
+  core::TestTool& tool = make();
+  type("crypt");
+  fill({"shake"}, "12.5");
+  tick();
+  EXPECT_EQ(tool.readOut(), "unset") << "the level sets it";
+  click("bt_2");
+  EXPECT_EQ(root().shake, 12.5);
+  tick();
+  EXPECT_EQ(tool.readOut(), "12.5");
+
+  click("bt_1");
+  fill({"userVars", "kill_1_3"}, "2");
+  click("bt_2");
+  EXPECT_EQ(root().userVars->num("kill_1_3"), 2);
+
+  click("bt_1");
+  fill({"shake"}, "");
+  click("bt_2");
+  EXPECT_EQ(root().shake, 0) << "an empty value writes 0";
+
+  click("bt_1");
+  fill({"shake"}, "lots");
+  root().shake = 3;
+  click("bt_2");
+  EXPECT_EQ(root().shake, 3) << "text that is not a number is refused";
+  fill({"version"}, "4");  // a text field is read, never written
+  click("bt_2");
+  EXPECT_EQ(root().version, "v 1.0.22");
+}
+
+TEST_F(DevTool, AMissingPathKeepsTheLastReadOutAndALockedToolTakesNoText) {
+  core::TestTool& tool = make();
+  type("shake");  // locked: nothing is typed into the tool
+  EXPECT_EQ(*tool.child("txx_1")->text("txx"), "");
+  type("crypt");
+  fill({"menuOn"}, "");
+  tick();
+  EXPECT_EQ(tool.readOut(), "2");
+  click("txx_2");
+  type("nothing");
+  tick();
+  EXPECT_EQ(tool.readOut(), "2");
+  click("bt_1");
+  fill({"menuu", "boxx"}, "");  // through a child to the clip it holds
+  tick();
+  EXPECT_EQ(tool.readOut(), "menuu_2");
+}
+
+}  // namespace
+}  // namespace qm::test
