@@ -65,7 +65,7 @@ void Follower::followBeard() {
 
 rt::ClipFactory follower(const FollowSetup& setup) {
   return [&setup](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<Follower>(st, def, setup);
+    return st.makeClip<Follower>(def, setup);
   };
 }
 

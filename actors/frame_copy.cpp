@@ -27,7 +27,7 @@ void FrameCopy::copy() {
 
 rt::ClipFactory frameCopy(const FrameCopySetup& setup) {
   return [&setup](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<FrameCopy>(st, def, setup);
+    return st.makeClip<FrameCopy>(def, setup);
   };
 }
 

@@ -30,7 +30,7 @@ void FrameReadout::write() {
 
 rt::ClipFactory frameReadout() {
   return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<FrameReadout>(st, def);
+    return st.makeClip<FrameReadout>(def);
   };
 }
 

@@ -13,7 +13,7 @@ rt::FieldRef MarksClip::field(std::string_view name) {
 
 rt::ClipFactory marksClip(const MarksSetup& setup) {
   return [&setup](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<MarksClip>(st, def, setup);
+    return st.makeClip<MarksClip>(def, setup);
   };
 }
 

@@ -36,7 +36,7 @@ void PauseClip::step() {
 
 rt::ClipFactory pauseClip(const PauseSetup& setup) {
   return [&setup](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<PauseClip>(st, def, setup);
+    return st.makeClip<PauseClip>(def, setup);
   };
 }
 

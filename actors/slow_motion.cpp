@@ -34,7 +34,7 @@ void SlowMotionClip::step() {
 
 rt::ClipFactory slowMotionClip() {
   return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<SlowMotionClip>(st, def);
+    return st.makeClip<SlowMotionClip>(def);
   };
 }
 

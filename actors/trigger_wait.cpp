@@ -19,7 +19,7 @@ void TriggerWait::step() {
 
 rt::ClipFactory triggerWait(const TriggerSetup& setup) {
   return [&setup](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<TriggerWait>(st, def, setup);
+    return st.makeClip<TriggerWait>(def, setup);
   };
 }
 

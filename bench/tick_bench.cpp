@@ -43,7 +43,7 @@ struct Tree {
     part.name = "Part";
     part.frames = 30;
     part.art.shapes = kArt;
-    part.make = [](Stage& s, const ClassDef& d) { return std::make_shared<Follower>(s, d); };
+    part.make = [](Stage& s, const ClassDef& d) { return s.makeClip<Follower>(d); };
     lib.add(part);
     ClassDef body;  // 9 placed parts spanning the whole timeline, cue rows on two frames
     body.name = "Body";

@@ -142,7 +142,7 @@ void TestToolPart::onClick() {
 
 rt::ClipFactory testToolPart(int role) {
   return [role](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
-    return std::make_shared<TestToolPart>(s, d, role);
+    return s.makeClip<TestToolPart>(d, role);
   };
 }
 

@@ -38,6 +38,7 @@ void GameRoot::resetLevelFields() {
   act = 1, anim = 0, animMem = 0, animGo = 0, animAfter = 0, animGoTimerSt = 60;
   animGoTimer = 60, animFinished = 1, tracePt = "Start";
   ob.reset();
+  rec.reset();
   obOver = 0, obOverMem = 0, canClick = 1, comboMem = -1, comboNb = 0;
   combo_1 = 0, combo_2 = 0, combo_3 = 0, p1x = 1, p1y = 1;
   killsTotal = 0, killsTotalMax = 0;

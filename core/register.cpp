@@ -19,13 +19,12 @@ namespace {
 
 template <class T>
 rt::ClipFactory factory() {
-  return
-      [](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef { return std::make_shared<T>(s, d); };
+  return [](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef { return s.makeClip<T>(d); };
 }
 
 rt::ClipFactory soundBank(std::string_view bank) {
   return [bank](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
-    return std::make_shared<SoundClip>(s, d, bank);
+    return s.makeClip<SoundClip>(d, bank);
   };
 }
 

@@ -28,7 +28,7 @@ Stage::~Stage() {
 }
 
 ClipRef Stage::build(const ClassDef& def, bool queue) {
-  ClipRef c = def.make ? def.make(*this, def) : std::make_shared<Clip>(*this, def);
+  ClipRef c = def.make ? def.make(*this, def) : makeClip<Clip>(def);
   if (!c) return nullptr;
   c->applyPlacements();
   c->built();

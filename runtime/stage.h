@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,13 @@ class Stage {
   template <class T>
   std::shared_ptr<T> makeAs(std::string_view className) {
     return std::dynamic_pointer_cast<T>(make(className));
+  }
+  // Makes a clip object of class T (constructed from the stage, `def` and `args`) in the
+  // stage's clip pool, so clips that come and go reuse their memory. Factories use it.
+  template <class T, class... Args>
+  std::shared_ptr<T> makeClip(const ClassDef& def, Args&&... args) {
+    return std::allocate_shared<T>(std::pmr::polymorphic_allocator<T>(&clipPool_), *this, def,
+                                   std::forward<Args>(args)...);
   }
   // Makes the root from a class and runs its frame 1.
   Clip& setRoot(std::string_view className);
@@ -129,6 +137,7 @@ class Stage {
   Clip* topmostAt(Clip& c, Vec2 p) const;
   void afterCallback();
 
+  std::pmr::unsynchronized_pool_resource clipPool_;  // outlives every clip of the stage
   const ClassLibrary* library_;
   Ports ports_;
   Random random_;

@@ -13,7 +13,7 @@ rt::FieldRef FieldProp::field(std::string_view name) {
 
 rt::ClipFactory fieldProp(const FieldPropSetup& setup) {
   return [&setup](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<FieldProp>(st, def, setup);
+    return st.makeClip<FieldProp>(def, setup);
   };
 }
 

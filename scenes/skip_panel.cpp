@@ -42,7 +42,7 @@ void SkipPanel::prog() {
 
 rt::ClipFactory skipPanel() {
   return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<SkipPanel>(st, def);
+    return st.makeClip<SkipPanel>(def);
   };
 }
 

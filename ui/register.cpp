@@ -18,19 +18,19 @@ namespace {
 template <class T>
 void set(rt::ClassLibrary& lib, std::string_view name) {
   content::setBehaviour(lib, name, [](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
-    return std::make_shared<T>(s, d);
+    return s.makeClip<T>(d);
   });
 }
 
 void setButton(rt::ClassLibrary& lib, std::string_view name, ButtonKind kind) {
   content::setBehaviour(lib, name, [kind](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
-    return std::make_shared<Button>(s, d, kind);
+    return s.makeClip<Button>(d, kind);
   });
 }
 
 void setHint(rt::ClassLibrary& lib, std::string_view name, HintKind kind) {
   content::setBehaviour(lib, name, [kind](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
-    return std::make_shared<Hint>(s, d, kind);
+    return s.makeClip<Hint>(d, kind);
   });
 }
 

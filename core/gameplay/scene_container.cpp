@@ -13,9 +13,7 @@ rt::FieldRef SceneContainer::field(std::string_view name) {
 void SceneContainer::addClass(rt::ClassLibrary& lib) {
   rt::ClassDef d;
   d.name = "lvlAnims";
-  d.make = [](rt::Stage& s, const rt::ClassDef& def) {
-    return std::make_shared<SceneContainer>(s, def);
-  };
+  d.make = [](rt::Stage& s, const rt::ClassDef& def) { return s.makeClip<SceneContainer>(def); };
   lib.add(std::move(d));
 }
 

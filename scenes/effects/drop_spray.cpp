@@ -84,14 +84,13 @@ void DropSpray::thin(Drop& d, rt::Clip& shape) {
 
 rt::ClipFactory dropSpray(const SprayData& data) {
   return [&data](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<DropSpray>(st, def, data);
+    return st.makeClip<DropSpray>(def, data);
   };
 }
 
 rt::ClipFactory drop() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<Drop>(st, def);
-  };
+  return
+      [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef { return st.makeClip<Drop>(def); };
 }
 
 }  // namespace qm::effects

@@ -55,7 +55,7 @@ void EasingSplat::fade() {
 
 rt::ClipFactory easingSplat(const SplatData& data) {
   return [&data](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<EasingSplat>(st, def, data);
+    return st.makeClip<EasingSplat>(def, data);
   };
 }
 

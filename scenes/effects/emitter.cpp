@@ -17,7 +17,7 @@ rt::FieldRef Emitter::field(std::string_view name) {
 
 rt::ClipFactory emitter() {
   return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return std::make_shared<Emitter>(st, def);
+    return st.makeClip<Emitter>(def);
   };
 }
 

@@ -243,3 +243,20 @@ TEST_F(EndOfKill, SpotlightFadesWhenASceneIsChosenAndComesBack) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(EndOfKill, EachLevelLoadStartsAFreshRecording) {
+  core::GameRoot& g = enter({1});
+  tick(45);
+  ASSERT_GT(g.rec.samples.size(), 0u);
+  ASSERT_GT(g.rec.roleFrame[1][1], 0) << "lisa_1 of the hub was recorded";
+  call([&] { g.gotoLoadingGameplay(); });
+  ASSERT_TRUE(tickUntil([&] { return root().inScene("Scene 2"); }, 200));
+  EXPECT_EQ(g.rec.samples.size(), 0u);
+  EXPECT_EQ(g.rec.roleFrame[1][1], 0) << "no frame of the last visit is replayed";
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -8,7 +8,7 @@ namespace qm::ui {
 template <class T>
 void setScreen(rt::ClassLibrary& lib, std::string_view name) {
   content::setBehaviour(lib, name, [](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
-    return std::make_shared<T>(s, d);
+    return s.makeClip<T>(d);
   });
 }
 

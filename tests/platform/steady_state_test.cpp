@@ -1,0 +1,57 @@
+// The shipped game idling allocates nothing per tick: the main menu and the hub in the
+// basement, with the dog's idle pauses coming and going.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bench/alloc_counter.h"
+#include "content/root_places.h"
+#include "core/game_root.h"
+#include "core/progress.h"
+#include "platform/game.h"
+#include "platform/headless/ports.h"
+#include "runtime/memory_ports.h"
+
+namespace qm::test {
+namespace {
+
+struct Idle {
+  headless::HeadlessApp app{1280, 720};
+  headless::HeadlessSound sound{nullptr};
+  rt::MemoryStore store;
+  rt::RecordingLinks links;
+  rt::MemoryTrace trace{false};
+  Game game{rt::Ports{&sound, &store, &links, &app, &trace}};
+
+  core::GameRoot& start() {
+    std::string error;
+    EXPECT_TRUE(game.start(3, error)) << error;
+    core::GameRoot& root = core::gameRoot(*game.root());
+    for (int i = 0; i < 400 && root.currentFrame() != content::root::kMainMenu; ++i) game.tick();
+    return root;
+  }
+  std::uint64_t allocationsOver(int ticks) {
+    const std::uint64_t before = bench::allocations();
+    for (int i = 0; i < ticks; ++i) game.tick();
+    return bench::allocations() - before;
+  }
+};
+
+TEST(SteadyState, TheIdleMainMenuAndHubAllocateNothing) {
+  Idle idle;
+  core::GameRoot& root = idle.start();
+  idle.allocationsOver(300);
+  EXPECT_EQ(idle.allocationsOver(2000), 0u) << "main menu";
+  rt::RecordRef progress = core::freshProgress();
+  progress->set(core::killKey(1, 1), 2);
+  idle.store.entries["userVars"] = progress;
+  root.loadGo();
+  root.gotoLoadingGameplay();
+  for (int i = 0; i < 400 && !root.inScene(content::root::kScene2); ++i) idle.game.tick();
+  ASSERT_EQ(root.anim, 32);
+  idle.allocationsOver(3000);  // every clip the hub makes has been made once
+  EXPECT_EQ(idle.allocationsOver(6000), 0u) << "hub";
+}
+
+}  // namespace
+}  // namespace qm::test
