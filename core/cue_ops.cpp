@@ -210,26 +210,37 @@ void childText(Clip& self, const Cue& c) {
 
 }  // namespace
 
-void registerCueOps(rt::Stage& stage) {
+void registerClipOps(rt::Stage& stage) {
   stage.setCueOp(kWaitWhile, &waitWhile);
   stage.setCueOp(kRootCopy, &rootCopy);
-  stage.setCueOp(kStopSounds, &stopSounds);
-  stage.setCueOp(kGotoLoading, &gotoLoading);
-  stage.setCueOp(kHint, &hintFrame);
   stage.setCueOp(kSiblingNum, &siblingNum);
-  stage.setCueOp(kLevelChildNum, &levelChildNum);
   stage.setCueOp(kOwnNum, &ownNum);
   stage.setCueOp(kOwnGoto, &ownGoto);
-  stage.setCueOp(kFirstTimeSound, &firstTimeSound);
-  stage.setCueOp(kChildText, &childText);
   stage.setCueOp(kRootFlag, &rootFlag);
-  stage.setCueOp(kLevelRotate, &levelRotate);
   stage.setCueOp(kChanceFrame, &chanceFrame);
   stage.setCueOp(kParentGoto, &parentGoto);
   stage.setCueOp(kSiblingGoto, &siblingGoto);
   stage.setCueOp(kSiblingPlay, &siblingPlay);
   stage.setCueOp(kSiblingShow, &siblingShow);
   stage.setCueOp(kSiblingDepth, &siblingDepth);
+  stage.setCueOp(kRootAdd, &rootAdd);
+  stage.setCueOp(kSpray, &spray);
+  stage.setCueOp(kChanceGoto, &chanceGoto);
+  stage.setCueOp(kRandomFrame, &randomFrame);
+  stage.setCueOp(kPlayParent, &playParent);
+  stage.setCueOp(kStopParent, &stopParent);
+  stage.setCueOp(kChildNum, &childNum);
+}
+
+void registerCueOps(rt::Stage& stage) {
+  registerClipOps(stage);
+  stage.setCueOp(kStopSounds, &stopSounds);
+  stage.setCueOp(kGotoLoading, &gotoLoading);
+  stage.setCueOp(kHint, &hintFrame);
+  stage.setCueOp(kLevelChildNum, &levelChildNum);
+  stage.setCueOp(kFirstTimeSound, &firstTimeSound);
+  stage.setCueOp(kChildText, &childText);
+  stage.setCueOp(kLevelRotate, &levelRotate);
   stage.setCueOp(kAnimPerso, &perso);
   stage.setCueOp(kAnimPlay, &play);
   stage.setCueOp(kAnimOb, &ob);
@@ -239,19 +250,12 @@ void registerCueOps(rt::Stage& stage) {
   stage.setCueOp(kClearCombo, &combo);
   stage.setCueOp(kAnimDone, &done);
   stage.setCueOp(kSound, &sound);
-  stage.setCueOp(kRootAdd, &rootAdd);
   stage.setCueOp(kKick, &kick);
   stage.setCueOp(kFx, &screenFx);
   stage.setCueOp(kFadeOut, &fadeOut);
   stage.setCueOp(kChangeMenu, &menu);
-  stage.setCueOp(kSpray, &spray);
-  stage.setCueOp(kChanceGoto, &chanceGoto);
-  stage.setCueOp(kRandomFrame, &randomFrame);
   stage.setCueOp(kChanceSound, &chanceSound);
   stage.setCueOp(kShotsDown, &shotsDown);
-  stage.setCueOp(kPlayParent, &playParent);
-  stage.setCueOp(kStopParent, &stopParent);
-  stage.setCueOp(kChildNum, &childNum);
 }
 
 }  // namespace qm::cues

@@ -6,6 +6,8 @@
 
 namespace qm::cues {
 
+// Registers the ops that act only on the clip, its relatives and root fields by name.
+void registerClipOps(rt::Stage& stage);
 // Registers the implementation of every op of the vocabulary with a stage.
 void registerCueOps(rt::Stage& stage);
 

@@ -29,24 +29,8 @@ Clip* levelChild(Clip& self, std::string_view name) {
   return c;
 }
 
-Clip* siblingOf(Clip& self, std::string_view path) {
-  Clip* c = self.parent() ? rt::childPath(*self.parent(), path) : nullptr;
-  if (!c)
-    self.stage().tracef("cue: %s has no sibling %.*s", self.className().c_str(), int(path.size()),
-                        path.data());
-  return c;
-}
-
 bool chance(Clip& self, double percent) {
   return self.stage().random().r() * 100 <= percent;
-}
-
-void gotoTarget(Clip& c, const Cue& cue, bool play) {
-  if (!cue.s.empty()) {
-    play ? c.gotoAndPlay(cue.s) : c.gotoAndStop(cue.s);  // a missing label is traced
-  } else {
-    play ? c.gotoAndPlay(rt::toInt(cue.a)) : c.gotoAndStop(rt::toInt(cue.a));
-  }
 }
 
 void animPlay(Clip& self) {
@@ -124,10 +108,6 @@ void opSound(Clip& self, const Cue& c) {
   rootOf(self).sounds.push_back(rt::toInt(c.a) + 2 * (v - 1));
 }
 
-void opRootAdd(Clip& self, const Cue& c) {
-  self.root().setNum(c.s, self.root().num(c.s) + c.a);
-}
-
 void opKick(Clip& self, const Cue& c) {
   if (Clip* cnt = self.root().child("cnt")) {
     cnt->setX(cnt->x() + c.a);
@@ -137,30 +117,6 @@ void opKick(Clip& self, const Cue& c) {
 
 void opFadeOut(Clip& self, const Cue& c) {
   self.root().setNum("timePass", c.a);
-}
-
-void opSpray(Clip& self, const Cue& c) {
-  Clip* e = rt::childPath(self, c.t);
-  if (!e) {
-    self.stage().tracef("cue: %s has no emitter %.*s", self.className().c_str(), int(c.t.size()),
-                        c.t.data());
-    return;
-  }
-  e->setNum("speedRangeX", c.a);
-  e->setNum("speedMinusX", c.b);
-  e->setNum("speedRangeY", c.c);
-  e->setNum("speedMinusY", c.d);
-}
-
-void opChanceGoto(Clip& self, const Cue& c) {
-  if (chance(self, c.a))
-    self.gotoAndPlay(c.s);
-  else if (!c.t.empty())
-    self.gotoAndPlay(c.t);
-}
-
-void opRandomFrame(Clip& self, const Cue& c) {
-  self.gotoAndPlay(rt::nearest(c.a * self.stage().random().r() + c.b));
 }
 
 void opChanceSound(Clip& self, const Cue& c) {
@@ -173,66 +129,8 @@ void opShotsDown(Clip& self, const Cue& c) {
   if (shots >= c.a && shots <= c.b) animPlay(self);
 }
 
-void opPlayParent(Clip& self, const Cue& c) {
-  Clip* p = self.parent();
-  if (p && rt::toInt(c.a) == 2) p = p->parent();
-  if (p) p->play();
-}
-
-void opStopParent(Clip& self, const Cue&) {
-  if (Clip* p = self.parent()) p->stop();
-}
-
-void opChildNum(Clip& self, const Cue& c) {
-  if (Clip* ch = rt::childPath(self, c.t)) ch->setNum(c.s, c.a);  // a missing field is traced
-}
-
-void opRootFlag(Clip& self, const Cue& c) {
-  if (rt::OptFlag* f = self.root().field(c.s).flag())
-    *f = {c.a != 0, true};
-  else
-    self.stage().tracef("cue: the root has no flag %.*s", int(c.s.size()), c.s.data());
-}
-
 void opLevelRotate(Clip& self, const Cue& c) {
   if (Clip* prop = levelChild(self, c.s)) prop->setRotation(prop->rotation() + c.a);
-}
-
-void opChanceFrame(Clip& self, const Cue& c) {
-  if (chance(self, c.a))
-    self.gotoAndPlay(rt::toInt(c.b));
-  else if (c.c > 0)
-    self.gotoAndPlay(rt::toInt(c.c));
-}
-
-void opParentGoto(Clip& self, const Cue& c) {
-  if (Clip* p = self.parent()) gotoTarget(*p, c, c.b == 0);
-}
-
-void opSiblingGoto(Clip& self, const Cue& c) {
-  if (Clip* s = siblingOf(self, c.t)) gotoTarget(*s, c, c.b != 0);
-}
-
-void opSiblingPlay(Clip& self, const Cue& c) {
-  if (Clip* s = siblingOf(self, c.t)) c.a != 0 ? s->play() : s->stop();
-}
-
-void opSiblingShow(Clip& self, const Cue& c) {
-  if (Clip* s = siblingOf(self, c.t)) s->setVisible(c.a != 0);
-}
-
-void opSiblingDepth(Clip& self, const Cue& c) {
-  Clip* a = siblingOf(self, c.s);
-  Clip* b = siblingOf(self, c.t);
-  if (a && b) self.parent()->setChildIndex(a, self.parent()->childIndex(b) + rt::toInt(c.a));
-}
-
-void opWaitWhile(Clip& self, const Cue& c) {
-  if (self.root().num(c.s) == c.a) self.stop();
-}
-
-void opRootCopy(Clip& self, const Cue& c) {
-  self.root().setNum(c.s, self.root().num(c.t));
 }
 
 void opStopSounds(Clip& self, const Cue&) {
@@ -251,20 +149,8 @@ void opCustomFx(Clip& self, const Cue& c) {
   rootOf(self).customFx.push_back(rt::toInt(c.a));
 }
 
-void opSiblingNum(Clip& self, const Cue& c) {
-  if (Clip* s = siblingOf(self, c.t)) s->setNum(c.s, c.a);  // a missing field is traced
-}
-
 void opLevelChildNum(Clip& self, const Cue& c) {
   if (Clip* prop = levelChild(self, c.t)) prop->setNum(c.s, c.a);
-}
-
-void opOwnNum(Clip& self, const Cue& c) {
-  self.setNum(c.s, c.a);
-}
-
-void opOwnGoto(Clip& self, const Cue& c) {
-  if (self.num(c.s) == c.a) self.gotoAndPlay(c.t);
 }
 
 void opFirstTimeSound(Clip& self, const Cue& c) {
@@ -309,19 +195,12 @@ void registerFixtureOps(rt::Stage& stage) {
       {kClearCombo, &opNothing},
       {kAnimDone, &opAnimDone},
       {kSound, &opSound},
-      {kRootAdd, &opRootAdd},
       {kKick, &opKick},
       {kFx, &opNothing},
       {kFadeOut, &opFadeOut},
       {kChangeMenu, &opNothing},
-      {kSpray, &opSpray},
-      {kChanceGoto, &opChanceGoto},
-      {kRandomFrame, &opRandomFrame},
       {kChanceSound, &opChanceSound},
       {kShotsDown, &opShotsDown},
-      {kPlayParent, &opPlayParent},
-      {kStopParent, &opStopParent},
-      {kChildNum, &opChildNum},
       {kStopSounds, &opStopSounds},
       {kGotoLoading, &opGotoLoading},
       {kHint, &opHint},
@@ -329,6 +208,7 @@ void registerFixtureOps(rt::Stage& stage) {
       {kFirstTimeSound, &opFirstTimeSound},
       {kChildText, &opChildText},
   };
+  cues::registerClipOps(stage);  // the game's own, for the ops that need no game root
   for (auto [op, fn] : ops) stage.setCueOp(op, fn);
   registerMissingLocalOps(stage);
 }
@@ -336,13 +216,7 @@ void registerFixtureOps(rt::Stage& stage) {
 void registerMissingLocalOps(rt::Stage& stage) {
   using namespace qm::cues;
   const std::pair<Op, rt::CueFn> ops[] = {
-      {kRootFlag, &opRootFlag},       {kLevelRotate, &opLevelRotate},
-      {kChanceFrame, &opChanceFrame}, {kParentGoto, &opParentGoto},
-      {kSiblingGoto, &opSiblingGoto}, {kSiblingPlay, &opSiblingPlay},
-      {kSiblingShow, &opSiblingShow}, {kSiblingDepth, &opSiblingDepth},
-      {kWaitWhile, &opWaitWhile},     {kRootCopy, &opRootCopy},
-      {kSiblingNum, &opSiblingNum},   {kOwnNum, &opOwnNum},
-      {kOwnGoto, &opOwnGoto},
+      {kLevelRotate, &opLevelRotate},
   };
   for (auto [op, fn] : ops)
     if (!stage.cueOp(op)) stage.setCueOp(op, fn);
