@@ -39,10 +39,6 @@ rt::Art roomArt(rt::ClassLibrary& lib) {
                    rect(590, 60, 14, 490, {62, 50, 42}), rect(1196, 60, 14, 490, {62, 50, 42})});
 }
 
-// The object that starts each kill: its floor decal lies under it.
-constexpr std::array<int, 22> kKillObject{0,  14, 29, 23, 5, 17, 25, 6, 19, 26, 18,
-                                          15, 34, 33, 7,  9, 11, 1,  3, 2,  8,  24};
-
 void addFloorBlood(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> stages;
   for (int f = 2; f <= 8; ++f) {
@@ -57,8 +53,7 @@ void addFloorBlood(rt::ClassLibrary& lib) {
   blood.cues = stopOnFirstFrame();
   for (int k = 1; k <= 21; ++k) {
     double x = kLevelW / 2, y = 640;
-    for (const HotspotSpot& h : hotspots())
-      if (h.object == kKillObject[std::size_t(k)]) x = h.x, y = std::min(h.y + h.h / 2, 680.0);
+    if (const HotspotSpot* h = killSpot(k)) x = h->x, y = std::min(h->y + h->h / 2, 680.0);
     blood.placements.push_back(
         place("boxx_" + std::to_string(k), "lvlFloorDecal", x, y, 10 + k, 10 + k));
   }

@@ -74,7 +74,32 @@ constexpr std::array<PropSpot, 9> kFittings{{
     {"sink", 740, 340, 90, 50, kGreen, "sink"},
 }};
 
+// The object that starts each kill, by kill number.
+constexpr std::array<int, 22> kKillObject{0,  14, 29, 23, 5, 17, 25, 6, 19, 26, 18,
+                                          15, 34, 33, 7,  9, 11, 1,  3, 2,  8,  24};
+
+constexpr std::string_view kCueLevelChildren[] = {
+    "axe",           "barrel",       "bearTrap_1",   "bearTrap_2", "brick",      "cables",
+    "cage",          "chainSaw",     "chair",        "crowbar",    "door",       "electricBox",
+    "electricChair", "featherBag",   "flameThrower", "glove",      "guillotine", "hammer",
+    "handSaw",       "hotTar",       "ironMaiden",   "key",        "lug",        "pillar",
+    "propane",       "ratHole",      "shotgun",      "shovel",     "sinkBlood",  "sledgeHammer",
+    "stake",         "surgeryTools", "tortureTable", "vice",       "counter",    "shells",
+    "log_1",         "log_2",        "log_3",        "log_4",      "log_5",      "log_6",
+    "blood",         "anims"};
+
 }  // namespace
+
+const HotspotSpot* killSpot(int kill) {
+  if (kill < 1 || kill >= int(kKillObject.size())) return nullptr;
+  for (const HotspotSpot& h : kHotspots)
+    if (h.object == kKillObject[std::size_t(kill)]) return &h;
+  return nullptr;
+}
+
+std::span<const std::string_view> cueLevelChildren() {
+  return kCueLevelChildren;
+}
 
 std::span<const HotspotSpot> hotspots() {
   return kHotspots;

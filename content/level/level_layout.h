@@ -27,5 +27,10 @@ std::span<const HotspotSpot> hotspots();
 std::span<const PropSpot> props();
 // Level children that only layering code names (counter, shells, logs).
 std::span<const PropSpot> fittings();
+// The hotspot of the object whose pick starts kill k (for a lead-in, the kill after it); null
+// when k is no kill.
+const HotspotSpot* killSpot(int kill);
+// Every level child that the cue operations show, hide, move or step by name.
+std::span<const std::string_view> cueLevelChildren();
 
 }  // namespace qm::content

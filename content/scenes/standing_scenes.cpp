@@ -15,33 +15,26 @@ namespace {
 struct Standing {
   int scene;
   int frames;
-  int object;  // the object whose pick starts it
 };
 
 constexpr std::array<Standing, 16> kStanding{{
-    {6, 794, 25},
-    {7, 1228, 6},
-    {8, 391, 19},
-    {9, 295, 26},
-    {10, 1166, 18},
-    {11, 1095, 15},
-    {12, 264, 34},
-    {13, 541, 33},
-    {14, 776, 7},
-    {15, 429, 9},
-    {16, 752, 11},
-    {17, 855, 1},
-    {18, 1277, 3},
-    {19, 409, 2},
-    {20, 1345, 8},
-    {21, 1900, 24},
+    {6, 794},
+    {7, 1228},
+    {8, 391},
+    {9, 295},
+    {10, 1166},
+    {11, 1095},
+    {12, 264},
+    {13, 541},
+    {14, 776},
+    {15, 429},
+    {16, 752},
+    {17, 855},
+    {18, 1277},
+    {19, 409},
+    {20, 1345},
+    {21, 1900},
 }};
-
-rt::Vec2 spotOf(int object) {
-  for (const qm::content::HotspotSpot& h : qm::content::hotspots())
-    if (h.object == object) return {h.x, h.y};
-  return {900, 400};
-}
 
 // Each sheet stops its scene on the last frame.
 const std::vector<rt::CueRow>& sheetOf(std::size_t i) {
@@ -60,7 +53,8 @@ void addStandingScenes(rt::ClassLibrary& lib) {
   for (std::size_t i = 0; i < kStanding.size(); ++i) {
     const Standing& s = kStanding[i];
     const std::string name = "anim_" + std::to_string(s.scene);
-    const rt::Vec2 at = spotOf(s.object);
+    const qm::content::HotspotSpot* spot = qm::content::killSpot(s.scene);
+    const rt::Vec2 at = spot ? rt::Vec2{spot->x, spot->y} : rt::Vec2{900, 400};
     lib.add(sceneClip(
         lib,
         {.name = lib.keepText(name),

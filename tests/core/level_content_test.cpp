@@ -45,16 +45,7 @@ TEST(LevelContent, LevelClipHoldsEveryNamedChild) {
     names.insert(p.name);
     EXPECT_NE(lib.find(p.className), nullptr) << p.className;
   }
-  const char* needed[] = {
-      "anims",      "blood",      "limit",        "axe",           "barrel",       "bearTrap_1",
-      "bearTrap_2", "brick",      "cables",       "cage",          "chainSaw",     "chair",
-      "crowbar",    "door",       "electricBox",  "electricChair", "featherBag",   "flameThrower",
-      "glove",      "guillotine", "hammer",       "handSaw",       "hotTar",       "ironMaiden",
-      "key",        "lug",        "pillar",       "propane",       "ratHole",      "shotgun",
-      "shovel",     "sinkBlood",  "sledgeHammer", "stake",         "surgeryTools", "tortureTable",
-      "vice",       "counter",    "shells",       "log_1",         "log_2",        "log_3",
-      "log_4",      "log_5",      "log_6"};
-  for (const char* n : needed) EXPECT_TRUE(names.count(n)) << n;
+  for (std::string_view n : cueLevelChildren()) EXPECT_TRUE(names.count(std::string(n))) << n;
   const rt::ClassDef* blood = lib.find("lvlFloorBlood");
   ASSERT_NE(blood, nullptr);
   EXPECT_EQ(blood->frames, 31);

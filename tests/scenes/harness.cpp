@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "actors/register.h"
+#include "content/level/level_layout.h"
 #include "core/cue_ops.h"
 #include "runtime/fields.h"
 #include "scenes/effects/register.h"
@@ -13,17 +14,6 @@
 namespace qm::test {
 
 namespace {
-
-// Level children that the cue operations show, hide, move or turn.
-constexpr std::string_view kLevelChildren[] = {
-    "axe",           "barrel",       "bearTrap_1",   "bearTrap_2", "brick",      "cables",
-    "cage",          "chainSaw",     "chair",        "crowbar",    "door",       "electricBox",
-    "electricChair", "featherBag",   "flameThrower", "glove",      "guillotine", "hammer",
-    "handSaw",       "hotTar",       "ironMaiden",   "key",        "lug",        "pillar",
-    "propane",       "ratHole",      "shotgun",      "shovel",     "sinkBlood",  "sledgeHammer",
-    "stake",         "surgeryTools", "tortureTable", "vice",       "counter",    "shells",
-    "log_1",         "log_2",        "log_3",        "log_4",      "log_5",      "log_6",
-    "blood",         "anims"};
 
 const scenes::FieldPropSetup kShadow{{"slowmotion"}};
 
@@ -53,7 +43,7 @@ void addFixtureClasses(rt::ClassLibrary& lib) {
   lib.add(std::move(prop));
   rt::ClassDef level;
   level.name = "fixtureLevel";
-  for (std::string_view n : kLevelChildren)
+  for (std::string_view n : qm::content::cueLevelChildren())
     level.placements.push_back({std::string(n), "fixtureProp", 1, 1, {rt::Keyframe{}}, true});
   level.placements.push_back({"shadow1", "fixtureShadow", 1, 1, {rt::Keyframe{}}, true});
   lib.add(std::move(level));

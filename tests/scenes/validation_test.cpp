@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/level/level_layout.h"
 #include "content/sound_banks.h"
 #include "core/cue_ops.h"
 #include "runtime/num.h"
@@ -27,19 +28,15 @@ constexpr std::string_view kLaterClasses[] = {"lisa_ob_ironmaiden__589", "lisa_o
 // Clips whose scenes come with later work: their cues on a parent are checked there.
 constexpr std::string_view kSceneLater[] = {"killer_tetecopy30_screw__806"};
 constexpr std::string_view kRoles[] = {"killer", "lisa", "dog", "patrick"};
-constexpr std::string_view kLevelChildren[] = {
-    "axe",           "barrel",       "bearTrap_1",   "bearTrap_2", "brick",      "cables",
-    "cage",          "chainSaw",     "chair",        "crowbar",    "door",       "electricBox",
-    "electricChair", "featherBag",   "flameThrower", "glove",      "guillotine", "hammer",
-    "handSaw",       "hotTar",       "ironMaiden",   "key",        "lug",        "pillar",
-    "propane",       "ratHole",      "shotgun",      "shovel",     "sinkBlood",  "sledgeHammer",
-    "stake",         "surgeryTools", "tortureTable", "vice",       "anims",      "counter",
-    "shells",        "log_1",        "log_2",        "log_3",      "log_4",      "log_5",
-    "log_6",         "shadow1"};  // the level's light shadow, a level piece still to come
 
 template <class List>
 bool listed(const List& list, std::string_view name) {
   return std::find(std::begin(list), std::end(list), name) != std::end(list);
+}
+
+// The level's light shadow, a level piece still to come, is named too.
+bool isLevelChild(std::string_view name) {
+  return name == "shadow1" || listed(qm::content::cueLevelChildren(), name);
 }
 
 // A scene clip is anim_ and its number; its own props (anim_31_cage) are not.
@@ -255,13 +252,13 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
       return true;
     case cues::kAnimOb:
     case cues::kLevelRotate:
-      if (!listed(kLevelChildren, cue.s)) fault(c, frame, "no level child " + std::string(cue.s));
+      if (!isLevelChild(cue.s)) fault(c, frame, "no level child " + std::string(cue.s));
       return true;
     case cues::kLevelChildNum:
-      if (!listed(kLevelChildren, cue.t)) fault(c, frame, "no level child " + std::string(cue.t));
+      if (!isLevelChild(cue.t)) fault(c, frame, "no level child " + std::string(cue.t));
       return true;
     case cues::kAnimDepth:
-      if (!listed(kLevelChildren, cue.s) || !listed(kLevelChildren, cue.t))
+      if (!isLevelChild(cue.s) || !isLevelChild(cue.t))
         fault(c, frame, "no level child " + std::string(cue.s) + "/" + std::string(cue.t));
       return true;
     case cues::kAnimBlood:
