@@ -1,8 +1,10 @@
 #include "content/art_kit.h"
 
-#include <deque>
+#include <cmath>
+#include <numbers>
+#include <utility>
 
-namespace qm::content {
+namespace qm::kit {
 
 rt::Shape rect(double x, double y, double w, double h, rt::Colour fill, rt::Colour stroke,
                float strokeWidth) {
@@ -20,17 +22,35 @@ rt::Shape ellipse(double x, double y, double w, double h, rt::Colour fill, rt::C
   return s;
 }
 
-rt::Shape polygon(rt::ClassLibrary& lib, std::initializer_list<rt::Vec2> points, rt::Colour fill) {
-  return {.kind = rt::ShapeKind::Polygon, .fill = fill, .points = lib.keepPoints(points)};
+rt::Shape ellipseAround(At centre, double rx, double ry, rt::Colour fill) {
+  return {.kind = rt::ShapeKind::Ellipse,
+          .box = {centre.x - rx, centre.y - ry, 2 * rx, 2 * ry},
+          .fill = fill};
 }
 
-rt::Shape line(rt::ClassLibrary& lib, std::initializer_list<rt::Vec2> points, rt::Colour colour,
+rt::Shape polygon(rt::ClassLibrary& lib, std::vector<rt::Vec2> points, rt::Colour fill) {
+  return {
+      .kind = rt::ShapeKind::Polygon, .fill = fill, .points = lib.keepPoints(std::move(points))};
+}
+
+rt::Shape star(rt::ClassLibrary& lib, int rays, double outer, double inner, double turn,
+               rt::Colour fill) {
+  std::vector<rt::Vec2> points;
+  for (int i = 0; i < 2 * rays; ++i) {
+    const double a = (turn + 180.0 * i / rays) * std::numbers::pi / 180;
+    const double r = i % 2 == 0 ? outer : inner;
+    points.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  return polygon(lib, std::move(points), fill);
+}
+
+rt::Shape line(rt::ClassLibrary& lib, std::vector<rt::Vec2> points, rt::Colour colour,
                float width) {
   return {.kind = rt::ShapeKind::Line,
           .fill = colour,
           .stroke = colour,
           .strokeWidth = width,
-          .points = lib.keepPoints(points)};
+          .points = lib.keepPoints(std::move(points))};
 }
 
 rt::Shape label(rt::ClassLibrary& lib, double x, double y, double w, double h,
@@ -65,6 +85,10 @@ rt::Shape onFrames(rt::Shape s, int from, int to) {
   return s;
 }
 
+rt::Shape onFrame(rt::Shape s, int frame) {
+  return onFrames(s, frame, frame);
+}
+
 rt::Art art(rt::ClassLibrary& lib, std::vector<rt::Shape> shapes) {
   return {lib.keep(std::move(shapes))};
 }
@@ -74,15 +98,34 @@ std::span<const rt::CueRow> stopOnFirstFrame() {
   return sheet;
 }
 
-rt::Placement place(std::string name, std::string className, double x, double y, int from, int to,
-                    double scaleX, double scaleY) {
-  rt::Placement p;
-  p.name = std::move(name);
-  p.className = std::move(className);
-  p.from = from;
-  p.to = to;
-  p.keys.push_back({.frame = 0, .x = x, .y = y, .scaleX = scaleX, .scaleY = scaleY});
+rt::Placement place(std::string name, std::string className, At at, Frames span, double scaleX,
+                    double scaleY) {
+  rt::Placement p{std::move(name), std::move(className), span.from, span.to, {}, true};
+  p.keys.push_back({.frame = 0, .x = at.x, .y = at.y, .scaleX = scaleX, .scaleY = scaleY});
   return p;
+}
+
+rt::Placement hidden(rt::Placement p) {
+  p.visible = false;
+  return p;
+}
+
+rt::Placement keyed(std::string name, std::string className, Frames span,
+                    std::initializer_list<rt::Keyframe> keys, bool visible) {
+  return {std::move(name), std::move(className), span.from, span.to, keys, visible};
+}
+
+rt::Keyframe keyAt(int frame, At at, double scale, bool mirrored) {
+  return {
+      .frame = frame, .x = at.x, .y = at.y, .scaleX = mirrored ? -scale : scale, .scaleY = scale};
+}
+
+rt::Keyframe scaleKey(int frame, double scale, double alpha) {
+  return {.frame = frame, .scaleX = scale, .scaleY = scale, .alpha = alpha};
+}
+
+rt::Keyframe stretchKey(int frame, double scaleY) {
+  return {.frame = frame, .scaleY = scaleY};
 }
 
 rt::ClassDef makeClass(std::string name, int frames, rt::Art a,
@@ -97,4 +140,4 @@ rt::ClassDef makeClass(std::string name, int frames, rt::Art a,
   return d;
 }
 
-}  // namespace qm::content
+}  // namespace qm::kit

@@ -3,7 +3,6 @@
 #include "actors/register.h"
 #include "core/register.h"
 #include "platform/game.h"
-#include "scenes/effects/register.h"
 #include "scenes/register.h"
 #include "ui/register.h"
 
@@ -15,7 +14,6 @@ constexpr ClassRegistration kRegistrations[] = {
     &ui::registerClasses,
     &scenes::registerClasses,
     &actors::registerClasses,
-    &effects::registerClasses,
 };
 }  // namespace
 

@@ -1,26 +1,29 @@
 #include "scenes/register.h"
 
-#include "content/scenes/groups.h"
+#include "scenes/effects/register.h"
+#include "scenes/groups.h"
+#include "scenes/level/level_classes.h"
 
 namespace qm::scenes {
 
 void registerClasses(rt::ClassLibrary& lib) {
-  namespace c = content;
-  c::addStandingScenes(lib);  // the scenes below replace their stand-ins
-  c::addSceneProps(lib);
-  c::addScene1(lib);
-  c::addScene2(lib);
-  c::addScene3(lib);
-  c::addScene4(lib);
-  c::addScene5(lib);
-  c::addHub(lib);
-  c::addCage(lib);
-  c::addScene31(lib);
-  c::addScene33(lib);
-  c::addScene34(lib);
-  c::addDevilIntro(lib);
-  c::addStoryPieces(lib);
-  c::addCutscene(lib);
+  addLevelClasses(lib);
+  addStandingScenes(lib);  // the scenes below replace their stand-ins
+  addSceneProps(lib);
+  addScene1(lib);
+  addScene2(lib);
+  addScene3(lib);
+  addScene4(lib);
+  addScene5(lib);
+  addHub(lib);
+  addCage(lib);
+  addScene31(lib);
+  addScene33(lib);
+  addScene34(lib);
+  addDevilIntro(lib);
+  addStoryPieces(lib);
+  addCutscene(lib);
+  effects::registerClasses(lib);
 }
 
 }  // namespace qm::scenes

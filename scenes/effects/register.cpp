@@ -1,14 +1,14 @@
 #include "scenes/effects/register.h"
 
-#include "content/effects/groups.h"
+#include "scenes/effects/groups.h"
 
 namespace qm::effects {
 
 void registerClasses(rt::ClassLibrary& lib) {
-  content::addDrops(lib);
-  content::addSplats(lib);
-  content::addOneShots(lib);
-  content::addPieces(lib);
+  addDrops(lib);
+  addSplats(lib);
+  addOneShots(lib);
+  addPieces(lib);
 }
 
 }  // namespace qm::effects

@@ -5,6 +5,7 @@
 #include "core/register.h"
 #include "runtime/clip.h"
 #include "runtime/cue.h"
+#include "scenes/level/level_classes.h"
 #include "ui/register.h"
 
 namespace qm::test {
@@ -14,6 +15,7 @@ namespace r = content::root;
 GameFixture::GameFixture() {
   core::registerClasses(lib);
   ui::registerClasses(lib);
+  scenes::addLevelClasses(lib);
 }
 
 core::GameRoot& GameFixture::start(std::uint64_t seed) {

@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
-#include "content/level/level_classes.h"
-#include "content/level/level_layout.h"
 #include "core/gameplay/pick_table.h"
 #include "core/gameplay/scene_container.h"
+#include "scenes/level/level_classes.h"
+#include "scenes/level/level_layout.h"
 
-namespace qm::content {
+namespace qm::scenes {
 namespace {
 
 bool overlaps(const HotspotSpot& a, const HotspotSpot& b) {
@@ -52,4 +52,4 @@ TEST(LevelContent, LevelClipHoldsEveryNamedChild) {
 }
 
 }  // namespace
-}  // namespace qm::content
+}  // namespace qm::scenes

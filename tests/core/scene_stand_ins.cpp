@@ -5,10 +5,7 @@
 namespace qm::test {
 
 void addSceneStandIns(rt::ClassLibrary& lib) {
-  using content::art;
-  using content::makeClass;
-  using content::place;
-  using content::rect;
+  using namespace kit;
   rt::ClassDef actor =
       makeClass("standInActor", 300, art(lib, {rect(-20, -80, 40, 80, {200, 200, 200})}));
   actor.labels = {{"part_1", 10}, {"part_2", 50}, {"part_3", 100}};
@@ -18,9 +15,10 @@ void addSceneStandIns(rt::ClassLibrary& lib) {
                 14, 15, 16, 17, 18, 19, 20, 21, 31, 32, 33, 34}) {
     rt::ClassDef d = makeClass(
         "anim_" + std::to_string(n), kStandInFrames, {},
-        {place("cam", "standInCam", 900, 400), place("killer_1", "standInActor", 800, 500),
-         place("killer_2", "standInActor", 850, 500), place("lisa_1", "standInActor", 700, 500),
-         place("dog_1", "standInActor", 600, 520)});
+        {place("cam", "standInCam", At(900, 400)), place("killer_1", "standInActor", At(800, 500)),
+         place("killer_2", "standInActor", At(850, 500)),
+         place("lisa_1", "standInActor", At(700, 500)),
+         place("dog_1", "standInActor", At(600, 520))});
     d.placements[0].visible = false;
     lib.add(std::move(d));
   }

@@ -11,6 +11,7 @@
 #include "core/gameplay/level_access.h"
 #include "core/register.h"
 #include "platform/headless/runner.h"
+#include "scenes/level/level_classes.h"
 #include "ui/register.h"
 
 namespace qm::test {
@@ -44,7 +45,7 @@ void handOver(rt::Clip& self) {
 }
 
 rt::ClassDef scene(int n, int frames, std::span<const rt::CueRow> cues) {
-  rt::ClassDef d = content::makeClass("anim_" + std::to_string(n), frames);
+  rt::ClassDef d = kit::makeClass("anim_" + std::to_string(n), frames);
   d.cues = cues;
   return d;
 }
@@ -59,7 +60,7 @@ void addWorldWithoutIntro(rt::ClassLibrary& lib) {
   for (int n : {1, 2, 17}) lib.add(scene(n, 40, kill));
   lib.add(scene(33, 30, leadIn));
   rt::ClassDef unfinished = scene(3, 40, kill);  // places a clip that is not made yet
-  unfinished.placements.push_back(content::place("prop", "notMadeYet", 0, 0));
+  unfinished.placements.push_back(kit::place("prop", "notMadeYet", kit::At(0, 0)));
   lib.add(std::move(unfinished));
   lib.add(scene(4, 40, {}));  // nothing in it reports the end
 }
@@ -79,11 +80,12 @@ void addStallingWorld(rt::ClassLibrary& lib) {
   lib.add(scene(1, 40, stuck));  // nothing resumes its wait at 20
 }
 
-constexpr ClassRegistration kWorld[] = {&core::registerClasses, &ui::registerClasses, &addWorld};
+constexpr ClassRegistration kWorld[] = {&core::registerClasses, &ui::registerClasses,
+                                        &scenes::addLevelClasses, &addWorld};
 constexpr ClassRegistration kStalling[] = {&core::registerClasses, &ui::registerClasses,
-                                           &addStallingWorld};
+                                           &scenes::addLevelClasses, &addStallingWorld};
 constexpr ClassRegistration kNoIntro[] = {&core::registerClasses, &ui::registerClasses,
-                                          &addWorldWithoutIntro};
+                                          &scenes::addLevelClasses, &addWorldWithoutIntro};
 
 TEST(Autoplay, PlaysEveryKillOfItsWorldThroughTheScreens) {
   const Result r = autoplay(kWorld);

@@ -3,11 +3,11 @@
 #include <sstream>
 
 #include "actors/register.h"
-#include "content/level/level_layout.h"
 #include "core/cue_ops.h"
+#include "core/gameplay/scene_container.h"
 #include "runtime/fields.h"
-#include "scenes/effects/register.h"
-#include "scenes/field_prop.h"
+#include "runtime/number_fields_clip.h"
+#include "scenes/level/level_layout.h"
 #include "scenes/register.h"
 #include "tests/scenes/root_field_names.h"
 
@@ -15,7 +15,7 @@ namespace qm::test {
 
 namespace {
 
-const scenes::FieldPropSetup kShadow{{"slowmotion"}};
+const rt::NumberFieldNames kShadow{{"slowmotion"}};
 
 // The button of the cutscene's skip control: the record fields its owner writes and polls.
 class FixtureButton : public rt::Clip {
@@ -43,13 +43,13 @@ void addFixtureClasses(rt::ClassLibrary& lib) {
   lib.add(std::move(prop));
   rt::ClassDef level;
   level.name = "fixtureLevel";
-  for (std::string_view n : qm::content::cueLevelChildren())
+  for (std::string_view n : scenes::cueLevelChildren())
     level.placements.push_back({std::string(n), "fixtureProp", 1, 1, {rt::Keyframe{}}, true});
   level.placements.push_back({"shadow1", "fixtureShadow", 1, 1, {rt::Keyframe{}}, true});
   lib.add(std::move(level));
   rt::ClassDef shadow;
   shadow.name = "fixtureShadow";
-  shadow.make = scenes::fieldProp(kShadow);
+  shadow.make = rt::numberFields(kShadow);
   lib.add(std::move(shadow));
   if (!lib.find("ButtonMc_1_170")) {
     rt::ClassDef button;
@@ -125,7 +125,7 @@ void ProblemTrace::write(std::string_view line) {
 Harness::Harness(std::uint64_t seed) : lib_(std::make_unique<rt::ClassLibrary>()) {
   actors::registerClasses(*lib_);
   scenes::registerClasses(*lib_);
-  effects::registerClasses(*lib_);
+  core::SceneContainer::addClass(*lib_);  // the level places it
   addFixtureClasses(*lib_);
   rt::Ports ports = ports_.ports();
   ports.trace = &trace_;

@@ -55,7 +55,6 @@ class RealGame : public GameTest {
   RealGame() {
     scenes::registerClasses(lib);
     actors::registerClasses(lib);
-    effects::registerClasses(lib);
     gCalls = &calls;
   }
   ~RealGame() override { gCalls = nullptr; }
@@ -160,7 +159,6 @@ class RealGame : public GameTest {
     rt::ClassLibrary ours;
     scenes::registerClasses(ours);
     actors::registerClasses(ours);
-    effects::registerClasses(ours);
     std::vector<std::string> out;
     for (const std::string& l : ports.trace.lines) {
       if (l.starts_with("cue ") || l.starts_with("animPerso ")) continue;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "content/level/level_layout.h"
 #include "content/sound_banks.h"
 #include "core/cue_ops.h"
 #include "runtime/num.h"
+#include "scenes/level/level_layout.h"
 #include "tests/scenes/harness.h"
 #include "tests/scenes/root_field_names.h"
 
@@ -36,7 +36,7 @@ bool listed(const List& list, std::string_view name) {
 
 // The level's light shadow, a level piece still to come, is named too.
 bool isLevelChild(std::string_view name) {
-  return name == "shadow1" || listed(qm::content::cueLevelChildren(), name);
+  return name == "shadow1" || listed(scenes::cueLevelChildren(), name);
 }
 
 // A scene clip is anim_ and its number; its own props (anim_31_cage) are not.

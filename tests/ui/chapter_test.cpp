@@ -16,7 +16,7 @@ namespace r = content::root;
 // The game with a story clip, so that the story's place holds.
 class ChapterGame : public GameFixture {
  public:
-  ChapterGame() { lib.add(content::makeClass("cutscene_1", 10)); }
+  ChapterGame() { lib.add(kit::makeClass("cutscene_1", 10)); }
   // Main menu to the chapter screens, watching that the chapter start never shows.
   bool playAndWatch(int ticks) {
     tapButton(screenButton("mc_1"));

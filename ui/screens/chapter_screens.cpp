@@ -1,9 +1,9 @@
 // The screens of the chapter holder.
 #include <string>
 
+#include "runtime/behaviour.h"
 #include "ui/drift.h"
 #include "ui/screen.h"
-#include "ui/screens/factory.h"
 #include "ui/screens/screens.h"
 
 namespace qm::ui {
@@ -103,10 +103,16 @@ class ChapterComplete : public Screen {  // submenuu_5
 
 }  // namespace
 
-void addChapterScreens(rt::ClassLibrary& lib) {
-  setScreen<ChapterSelect>(lib, "submenuu_2");
-  setScreen<ChapterComplete>(lib, "submenuu_5");
-  setScreen<ChapterStart>(lib, "submenuu_6");
+rt::ClipFactory chapterSelectScreen() {
+  return rt::behaviour<ChapterSelect>();
+}
+
+rt::ClipFactory chapterCompleteScreen() {
+  return rt::behaviour<ChapterComplete>();
+}
+
+rt::ClipFactory chapterStartScreen() {
+  return rt::behaviour<ChapterStart>();
 }
 
 }  // namespace qm::ui

@@ -4,8 +4,8 @@
 
 #include "core/gameplay/cue_operations.h"
 #include "core/progress.h"
+#include "runtime/behaviour.h"
 #include "ui/screen.h"
-#include "ui/screens/factory.h"
 #include "ui/screens/screens.h"
 
 namespace qm::ui {
@@ -102,8 +102,8 @@ class KillBanner : public Screen {  // panell_5
 
 }  // namespace
 
-void addKillBanner(rt::ClassLibrary& lib) {
-  setScreen<KillBanner>(lib, "panell_5");
+rt::ClipFactory killBannerScreen() {
+  return rt::behaviour<KillBanner>();
 }
 
 }  // namespace qm::ui

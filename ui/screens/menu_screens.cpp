@@ -1,8 +1,8 @@
 // The screens of the main-menu holder, and the clear-save screen of every holder.
 #include "content/links.h"
+#include "runtime/behaviour.h"
 #include "ui/drift.h"
 #include "ui/screen.h"
-#include "ui/screens/factory.h"
 #include "ui/screens/screens.h"
 
 namespace qm::ui {
@@ -109,12 +109,20 @@ class ClearSave : public Screen {  // menuu_8
 
 }  // namespace
 
-void addMenuScreens(rt::ClassLibrary& lib) {
-  addOptionsScreen(lib);
-  setScreen<MainMenu>(lib, "menuu_2");
-  setScreen<Credits>(lib, "menuu_5");
-  setScreen<PlayPassThrough>(lib, "menuu_6");
-  setScreen<ClearSave>(lib, "menuu_8");
+rt::ClipFactory mainMenuScreen() {
+  return rt::behaviour<MainMenu>();
+}
+
+rt::ClipFactory creditsScreen() {
+  return rt::behaviour<Credits>();
+}
+
+rt::ClipFactory playPassThroughScreen() {
+  return rt::behaviour<PlayPassThrough>();
+}
+
+rt::ClipFactory clearSaveScreen() {
+  return rt::behaviour<ClearSave>();
 }
 
 }  // namespace qm::ui

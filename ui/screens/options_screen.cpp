@@ -2,9 +2,9 @@
 // the clear-save confirmation, the full-screen check box and the developer gesture.
 #include <variant>
 
+#include "runtime/behaviour.h"
 #include "ui/dev_gesture.h"
 #include "ui/screen.h"
-#include "ui/screens/factory.h"
 #include "ui/screens/screens.h"
 
 namespace qm::ui {
@@ -86,8 +86,8 @@ class Options : public Screen {  // menuu_3
 
 }  // namespace
 
-void addOptionsScreen(rt::ClassLibrary& lib) {
-  setScreen<Options>(lib, "menuu_3");
+rt::ClipFactory optionsScreen() {
+  return rt::behaviour<Options>();
 }
 
 }  // namespace qm::ui

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "content/links.h"
+#include "runtime/behaviour.h"
 #include "ui/screen.h"
-#include "ui/screens/factory.h"
 #include "ui/screens/screens.h"
 
 namespace qm::ui {
@@ -86,12 +86,20 @@ class RewindOverlay : public Screen {  // panell_7
 
 }  // namespace
 
-void addPanelScreens(rt::ClassLibrary& lib) {
-  setScreen<HeadsUp>(lib, "panell_1");
-  setScreen<Pause>(lib, "panell_2");
-  addKillBanner(lib);
-  setScreen<Failure>(lib, "panell_6");
-  setScreen<RewindOverlay>(lib, "panell_7");
+rt::ClipFactory headsUpScreen() {
+  return rt::behaviour<HeadsUp>();
+}
+
+rt::ClipFactory pauseScreen() {
+  return rt::behaviour<Pause>();
+}
+
+rt::ClipFactory failureScreen() {
+  return rt::behaviour<Failure>();
+}
+
+rt::ClipFactory rewindOverlayScreen() {
+  return rt::behaviour<RewindOverlay>();
 }
 
 }  // namespace qm::ui

@@ -1,13 +1,21 @@
 #pragma once
-// Behaviour of the screens of the three holders.
-#include "runtime/class_library.h"
+// The behaviour of the screens of the three holders.
+#include "runtime/class_def.h"
 
 namespace qm::ui {
 
-void addMenuScreens(rt::ClassLibrary& lib);     // menuu_2, menuu_3, menuu_5, menuu_6, menuu_8
-void addOptionsScreen(rt::ClassLibrary& lib);   // menuu_3
-void addChapterScreens(rt::ClassLibrary& lib);  // submenuu_2, submenuu_5, submenuu_6
-void addPanelScreens(rt::ClassLibrary& lib);    // panell_1, panell_2, panell_5, panell_6, panell_7
-void addKillBanner(rt::ClassLibrary& lib);      // panell_5
+rt::ClipFactory mainMenuScreen();         // menuu_2
+rt::ClipFactory optionsScreen();          // menuu_3
+rt::ClipFactory creditsScreen();          // menuu_5
+rt::ClipFactory playPassThroughScreen();  // menuu_6
+rt::ClipFactory clearSaveScreen();        // menuu_8
+rt::ClipFactory chapterSelectScreen();    // submenuu_2
+rt::ClipFactory chapterCompleteScreen();  // submenuu_5
+rt::ClipFactory chapterStartScreen();     // submenuu_6
+rt::ClipFactory headsUpScreen();          // panell_1
+rt::ClipFactory pauseScreen();            // panell_2
+rt::ClipFactory killBannerScreen();       // panell_5
+rt::ClipFactory failureScreen();          // panell_6
+rt::ClipFactory rewindOverlayScreen();    // panell_7
 
 }  // namespace qm::ui

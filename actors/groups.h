@@ -1,0 +1,29 @@
+#pragma once
+// The content files of the actors, one group each (actors/register.cpp calls them).
+#include "runtime/class_library.h"
+
+namespace qm::actors {
+
+void addKillerHeads(rt::ClassLibrary& lib);
+void addKillerShotgun(rt::ClassLibrary& lib);
+void addKillerPropane(rt::ClassLibrary& lib);
+void addKillerTortureTable(rt::ClassLibrary& lib);
+void addKillerBearTraps(rt::ClassLibrary& lib);
+void addKillerIronMaiden(rt::ClassLibrary& lib);
+void addKillerSledgehammer(rt::ClassLibrary& lib);
+void addLisaParts(rt::ClassLibrary& lib);
+void addLisaMoves(rt::ClassLibrary& lib);
+void addLisaShotgun(rt::ClassLibrary& lib);
+void addLisaPropane(rt::ClassLibrary& lib);
+void addLisaDrag(rt::ClassLibrary& lib);
+void addLisaTortureTable(rt::ClassLibrary& lib);
+void addLisaBearTraps(rt::ClassLibrary& lib);
+void addDog(rt::ClassLibrary& lib);
+void addKillerCleaning(rt::ClassLibrary& lib);
+void addLisaChair(rt::ClassLibrary& lib);
+void addLisaLeadIns(rt::ClassLibrary& lib);
+void addLisaFinale(rt::ClassLibrary& lib);
+void addLisaExtras(rt::ClassLibrary& lib);
+void addPatrick(rt::ClassLibrary& lib);
+
+}  // namespace qm::actors

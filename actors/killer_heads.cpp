@@ -1,0 +1,144 @@
+// The killer's heads, tail, twitch and face-number read-out.
+#include <vector>
+
+#include "actors/faces.h"
+#include "actors/follower.h"
+#include "actors/frame_readout.h"
+#include "actors/groups.h"
+#include "actors/hooks.h"
+#include "actors/trigger_wait.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kFaces = 38;
+constexpr int kTailFrames = 90;
+
+const FollowSetup kStandardHead{
+    .frameField = "faceKiller", .blinks = true, .beard = "beard", .beardField = "goBeard"};
+const FollowSetup kHeadWithoutBeard{.frameField = "faceKiller", .blinks = true};
+const FollowSetup kFaceOnlyHead{.frameField = "faceKiller"};
+const TriggerSetup kEyePop{.field = "eyePopedOut", .takenValue = 1, .frame = 8};
+const TriggerSetup kBurning{.field = "fireElectricHeadGo", .takenValue = 3, .frame = 2};
+
+std::span<const rt::CueRow> eyePopSheet() {
+  static const std::vector<rt::CueRow> sheet{{7, {toFrame(1)}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> screwSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {60, {sound(438)}},
+      {61, {parentTo("part_5"), shake(15), floorBlood(), screenBlood(2, 2), sound(536), sound(60)}},
+      {73, {resume()}},
+      {74, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> tailSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hook("tail check", &hooks::tailCheck)}},
+      {30, {hook("tail check", &hooks::tailCheck)}},
+      {63, {hook("tail check", &hooks::tailCheck)}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> twitchSheet() {
+  static const std::vector<rt::CueRow> sheet{{5, {chanceToFrame(30, 1)}}};
+  return sheet;
+}
+
+void addFaceHead(rt::ClassLibrary& lib, const char* name, const FollowSetup& setup, bool beard) {
+  std::vector<rt::Placement> parts{
+      kit::place("eyes_1", "killer_eyes", kit::At(0, -2), kit::Frames(1, 8))};
+  if (beard)
+    parts.push_back(kit::place("beard", "killer_beard", kit::At(0, 12), kit::Frames(1, kFaces)));
+  rt::ClassDef d =
+      kit::makeClass(name, kFaces, kit::art(lib, faceFrames(lib, kFaces, c::kKillerSkin, c::kHorn)),
+                     std::move(parts));
+  d.make = follower(setup);
+  lib.add(std::move(d));
+}
+
+void addParts(rt::ClassLibrary& lib) {
+  rt::ClassDef eyes = kit::makeClass("killer_eyes", kEyeFrames, kit::art(lib, eyeFrames()));
+  eyes.cues = kit::stopOnFirstFrame();
+  lib.add(std::move(eyes));
+  lib.add(
+      kit::makeClass("killer_beard", 1,
+                     kit::art(lib, {kit::polygon(lib, {{-12, 0}, {12, 0}, {0, 16}}, c::kDark)})));
+}
+
+void addSpecialHeads(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> pop = faceFrames(lib, 8, c::kKillerSkin, c::kHorn);
+  pop.push_back(kit::onFrames(kit::ellipse(4, 10, 8, 8, c::kBlood), 8, 8));
+  rt::ClassDef eyePop = kit::makeClass("killer_tetecopy13_716", 8, kit::art(lib, pop));
+  eyePop.cues = eyePopSheet();
+  eyePop.make = triggerWait(kEyePop);
+  lib.add(std::move(eyePop));
+
+  std::vector<rt::Shape> burn = faceFrames(lib, 2, c::kKillerSkin, c::kHorn);
+  burn.push_back(kit::onFrames(kit::ellipse(-16, -30, 32, 22, c::kFire), 2, 2));
+  rt::ClassDef burning = kit::makeClass("killer_tetecopy16_910", 2, kit::art(lib, burn));
+  burning.cues = kit::stopOnFirstFrame();
+  burning.make = triggerWait(kBurning);
+  lib.add(std::move(burning));
+
+  std::vector<rt::Shape> screw = faceFrames(lib, 1, c::kKillerSkin, c::kHorn);
+  screw.push_back(kit::onFrames(kit::rect(-2, -40, 4, 30, c::kSteel), 1, 60));
+  screw.push_back(kit::onFrames(kit::rect(-2, -24, 4, 14, c::kSteel), 61, 74));
+  rt::ClassDef screwHead = kit::makeClass("killer_tetecopy30_screw__806", 74, kit::art(lib, screw));
+  screwHead.cues = screwSheet();
+  lib.add(std::move(screwHead));
+}
+
+void addTailAndTwitch(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> tip{kit::rect(-2, 0, 4, 34, c::kHorn)};
+  for (int f = 1; f <= 8; ++f) {
+    const double dx = (f <= 4 ? f : 8 - f) * 2 - 4;  // the tip flicks to and fro
+    tip.push_back(
+        kit::onFrames(kit::polygon(lib, {{dx - 7, 34}, {dx + 7, 34}, {dx, 46}}, c::kHorn), f, f));
+  }
+  lib.add(kit::makeClass("devilMc_tip", 8, kit::art(lib, std::move(tip))));
+  rt::ClassDef tail = kit::makeClass("devilMc_2_2_374", kTailFrames, {},
+                                     {kit::keyed("boxx", "devilMc_tip", kit::Frames(1, kTailFrames),
+                                                 {{.frame = 1, .rotation = 30},
+                                                  {.frame = 45, .rotation = 70},
+                                                  {.frame = kTailFrames, .rotation = 30}})});
+  tail.cues = tailSheet();
+  lib.add(std::move(tail));
+
+  std::vector<rt::Shape> jitter;
+  for (int f = 1; f <= 20; ++f)
+    jitter.push_back(kit::onFrames(kit::rect(-3 + (f % 3), -3, 6, 6, c::kHorn), f, f));
+  rt::ClassDef twitch = kit::makeClass("devilMc_2_4_451", 20, kit::art(lib, std::move(jitter)));
+  twitch.cues = twitchSheet();
+  lib.add(std::move(twitch));
+
+  rt::ClassDef readout = kit::makeClass(
+      "headnumber_453", 1,
+      kit::art(lib, {kit::textField(lib, -15, -6, 30, 12, "txx", 9, kit::cast::kInk)}));
+  readout.make = frameReadout();
+  lib.add(std::move(readout));
+}
+
+}  // namespace
+
+void addKillerHeads(rt::ClassLibrary& lib) {
+  addParts(lib);
+  addFaceHead(lib, "killer_tete_448", kStandardHead, true);
+  addFaceHead(lib, "killer_tetecopy5_967", kHeadWithoutBeard, false);
+  addFaceHead(lib, "killer_tetecopy19_658", kFaceOnlyHead, false);
+  addSpecialHeads(lib);
+  addTailAndTwitch(lib);
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,62 @@
+// The killer on the torture table: dragged, strapped, cranked, and his blood spray.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+std::span<const rt::CueRow> tortureTableSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {face(10), hold()}},
+      {11, {face(9), sound(556)}},
+      {19, {face(10)}},
+      {27, {face(9)}},
+      {31, {face(10)}},
+      {35, {face(9)}},
+      {51, {sound(584)}},
+      {58, {face(15)}},
+      {62, {face(20)}},
+      {73, {face(15)}},
+      {76, {face(9), sound(108)}},
+      {95, {to("part_2")}},
+      {102, {face(11), sound(98)}},
+      {134, {hold()}},
+      {136, {sound(98), sound(532), sound(540)}},
+      {139, {shake(25)}},
+      {140, {sound(102), sound(26)}},
+      {169, {hold()}},
+      {173, {face(9)}},
+      {183, {hold()}},
+      {187, {sound(534), sound(542), sound(106), sound(62), sound(186), shake(25)}},
+      {215, {hold()}},
+      {216,
+       {resume(), lisa(0), face(14), shake(25), steadyShake(0), sound(58), sound(64), shirtBlood(2),
+        spray("blood_1", 20, 10, -20, 0), spray("blood_2", 20, 10, -20, 0)}},
+      {220, {screenBlood(5, 33), sound(536)}},
+      {255, {siblingToAndStop("tortureTable", 2), sound(108)}},
+      {329, {lisa(2), hold()}},
+  };
+  return sheet;
+}
+
+}  // namespace
+
+void addKillerTortureTable(rt::ClassLibrary& lib) {
+  lib.add(killerClip(
+      lib, {"killer_killed_torturetable__534",
+            329,
+            "torture table",
+            tortureTableSheet(),
+            {{"part_1", 2}, {"part_2", 51}, {"part_3", 96}},
+            {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90), kit::Frames(216, 329)),
+             kit::place("blood_2", "bloodDropEmitter", kit::At(10, -70), kit::Frames(216, 329))}}));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,34 @@
+// Lisa drags the knocked-out killer, pulling her scene along in strokes.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+std::span<const rt::CueRow> dragSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {39, {resume()}},
+      {50, {playParent(), sound(668), lisaFace(5), killer(1)}},
+      {53, {sound(94)}},
+      {75, {lisaFace(2), stopParent()}},
+      {85, {lisaFace(5), playParent(), sound(666), killer(1)}},
+      {91, {sound(96)}},
+      {110, {lisaFace(2), stopParent(), to("part_1")}},
+  };
+  return sheet;
+}
+
+}  // namespace
+
+void addLisaDrag(rt::ClassLibrary& lib) {
+  // part_1 lies after the resume at 39, which must not come round again in the loop.
+  lib.add(lisaClip(lib, {"lisa_drag_521", 110, "drag", dragSheet(), {{"part_1", 45}}}));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,60 @@
+// Lisa standing scared in the story cutscene, and two clips that no scene drives: her idle
+// loop with random faces and her opening of the door.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "actors/hooks.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+
+namespace {
+
+// Two levels up is the story cutscene, which she plays on through its last two waits.
+std::span<const rt::CueRow> scaredSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {5, {lisaFace(3), toFrame(24)}}, {28, {lisaFace(16)}},       {103, {lisaFace(18)}},
+      {133, {playGrandparent()}},      {139, {playGrandparent()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> idleSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {40, {hook("idle check 1", &hooks::idleCheck<1>)}},
+      {84, {hook("idle check 2", &hooks::idleCheck<2>)}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> doorSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {10, {toggle("key"), sound(432)}},
+      {39, {toggle("door"), sound(434)}},
+      {80, {hold()}},
+  };
+  return sheet;
+}
+
+// Frames 6 to 23 are jumped over: what they show never appears.
+std::vector<rt::Shape> skippedArt(rt::ClassLibrary& lib) {
+  return {kit::onFrames(kit::label(lib, -60, -170, 120, 10, "never seen", 8, c::kBlood), 6, 23)};
+}
+
+}  // namespace
+
+void addLisaExtras(rt::ClassLibrary& lib) {
+  lib.add(lisaClip(
+      lib,
+      {"lisa_standscared_intro__1201", 160, "scared", scaredSheet(), {}, {}, skippedArt(lib)}));
+  lib.add(lisaClip(
+      lib, {"lisa_standidle_1112", 120, "idle", idleSheet(), {{"part_1", 10}, {"part_2", 50}}}));
+  lib.add(lisaClip(lib, {"lisa_opendoor_1251", 80, "opens the door", doorSheet()}));
+}
+
+}  // namespace qm::actors

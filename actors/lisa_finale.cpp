@@ -1,0 +1,72 @@
+// Lisa's clips of the finale: the crowbar on the trap door's lock, the hug, the run with the
+// scissors and the scissors blows of the beat-up.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+std::span<const rt::CueRow> crowbarSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {17, {sound(738), sound(426)}},
+      {39,
+       {siblingTo("lockk", 2), siblingTo("trap", "part_3"), shake(8), kickY(-25), sound(714),
+        sound(428), sound(148)}},
+      {53, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> hugSheet() {
+  static const std::vector<rt::CueRow> sheet{{1, {lisaFace(9)}}, {41, {to("part_1")}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> runScissorsSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {9, {sound(684)}},
+      {40, {sound(688)}},
+      {44, {shake(15), kickY(30), resume(), sound(146), sound(64), sound(536), sound(586)}},
+      {95, {hold()}},
+  };
+  return sheet;
+}
+
+// "part_2" is the blow that throws screen blood and holds; part 3 one blow back into the loop
+// of part 1, which strikes once a pass.
+std::span<const rt::CueRow> scissorsFinalSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {40, {to("part_1")}},
+      {43, {sound(684, 3)}},
+      {47, {sound(144, 3), sound(524, 8), screenBlood(2, 10)}},
+      {68, {hold()}},
+      {70, {sound(684, 3)}},
+      {73, {sound(144, 3), sound(524, 8)}},
+      {83, {to("part_1")}},
+      {85, {sound(684, 3)}},
+      {88, {sound(144, 3), sound(524, 8)}},
+      {131, {to("part_1")}},
+  };
+  return sheet;
+}
+
+}  // namespace
+
+void addLisaFinale(rt::ClassLibrary& lib) {
+  lib.add(lisaClip(lib, {"lisa_ob_crowbar__1029", 53, "crowbar", crowbarSheet()}));
+  lib.add(lisaClip(lib, {"lisa_hug_1045", 41, "hug", hugSheet(), {{"part_1", 2}}}));
+  lib.add(lisaClip(lib, {"lisa_run_scissors_copy_1083", 95, "run", runScissorsSheet()}));
+  lib.add(lisaClip(lib, {"lisa_ob_scissorsfinal__1052",
+                         131,
+                         "scissors",
+                         scissorsFinalSheet(),
+                         {{"part_1", 84}, {"part_2", 41}, {"part_3", 69}}}));
+}
+
+}  // namespace qm::actors

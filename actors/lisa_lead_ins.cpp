@@ -1,0 +1,57 @@
+// Lisa's blows of the two lead-ins: the sledgehammer and the lug in slow motion.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+std::span<const rt::CueRow> sledgehammerSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {24, {sound(660, 3)}},
+      {30, {lisaFace(12)}},
+      {50, {lisaFace(13), sound(14, 4), sound(684, 3)}},
+      {55, {shake(25), resume(), sound(26), sound(374), sound(22, 4)}},
+      {60, {lisaFace(11)}},
+      {89, {sound(702, 3)}},
+      {130, {to("part_1")}},
+      {159, {hold()}},
+  };
+  return sheet;
+}
+
+// Slow motion on the scene's killer (and the level's light shadow) from the swing to just
+// before the blow.
+std::span<const rt::CueRow> lugSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {2, {sound(306)}},
+      {11, {toggle("lug"), sound(666, 3)}},
+      {23,
+       {resume(), setSibling("killer_1", "slowmotion", 2),
+        setLevelChild("shadow1", "slowmotion", 2), sound(378)}},
+      {38, {lisaFace(13)}},
+      {65,
+       {lisaFace(12), setSibling("killer_1", "slowmotion", 1),
+        setLevelChild("shadow1", "slowmotion", 1), sound(14, 4), sound(684, 3)}},
+      {70,
+       {resume(), kick(50), shake(30), floorBlood(8), siblingToAndStop("debris", 2), sound(380)}},
+      {87, {hold()}},
+  };
+  return sheet;
+}
+
+}  // namespace
+
+void addLisaLeadIns(rt::ClassLibrary& lib) {
+  lib.add(lisaClip(
+      lib,
+      {"lisa_ob_sledgehammer__486", 159, "sledgehammer", sledgehammerSheet(), {{"part_1", 100}}}));
+  lib.add(lisaClip(lib, {"lisa_ob_lug__1119", 87, "lug", lugSheet()}));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,162 @@
+// Lisa's walk cycles, runs and pick-ups.
+#include <array>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+// A walk cycle: footsteps on two frames, no hold and no jump.
+struct Walk {
+  const char* name;
+  int step1, step2;
+  const char* carries;  // the named art child it carries, if any
+};
+
+constexpr Walk kWalks[] = {
+    {"lisa_walk_631", 15, 30, nullptr},
+    {"lisa_walk_shotgun__443", 15, 30, "shotgun"},
+    {"lisa_walkback_427", 15, 30, nullptr},
+    {"lisa_walkback_glove__894", 16, 30, nullptr},
+    {"lisa_walkreverse_566", 16, 30, nullptr},
+    {"lisa_walkreverse_shotgun__479", 16, 30, "shotgun"},
+    {"lisa_walkstealth_385", 16, 31, nullptr},
+    {"lisa_walkstealth_beartraps__557", 16, 31, "bearTrap_1"},
+    {"lisa_walkstealth_stake__980", 16, 31, "hammer"},
+};
+
+constexpr std::size_t kWalkCount = std::size(kWalks);
+
+std::span<const rt::CueRow> walkSheet(std::size_t i) {
+  static const auto sheets = [] {
+    std::array<std::vector<rt::CueRow>, kWalkCount> s;
+    for (std::size_t k = 0; k < kWalkCount; ++k)
+      s[k] = {{kWalks[k].step1, {sound(30, 4)}}, {kWalks[k].step2, {sound(30, 4)}}};
+    return s;
+  }();
+  return sheets[i];
+}
+
+std::span<const rt::CueRow> runSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {5, {sound(30, 4)}},  {11, {sound(30, 4)}}, {20, {sound(30, 4)}},
+      {27, {sound(30, 4)}}, {32, {to("part_1")}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> runScissorsSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {5, {lisaFace(12), sound(30, 4)}},
+      {14, {sound(30, 4)}},
+      {22, {sound(30, 4)}},
+      {28, {sound(30, 4)}},
+      {32, {to("part_1")}},
+  };
+  return sheet;
+}
+
+struct Pickup {
+  const char* name;
+  int frames;
+  std::span<const rt::CueRow> (*sheet)();
+};
+
+std::span<const rt::CueRow> pickShotgun() {
+  static const std::vector<rt::CueRow> s{
+      {2, {sound(660, 3)}}, {14, {sound(42)}}, {15, {toggle("shotgun")}}, {60, {resume(), hold()}}};
+  return s;
+}
+std::span<const rt::CueRow> pickBearTraps() {
+  static const std::vector<rt::CueRow> s{{35, {sound(660)}},
+                                         {47, {sound(38)}},
+                                         {53, {sound(110, 4), sound(662)}},
+                                         {54, {toggle("bearTrap_1")}},
+                                         {67, {sound(40), sound(670)}},
+                                         {70, {toggle("bearTrap_2")}},
+                                         {110, {resume(), hold()}}};
+  return s;
+}
+std::span<const rt::CueRow> pickMiddle() {
+  static const std::vector<rt::CueRow> s{
+      {15, {sound(664)}}, {20, {sound(38), sound(660, 3)}}, {31, {resume(), hold()}}};
+  return s;
+}
+std::span<const rt::CueRow> pickUp() {
+  static const std::vector<rt::CueRow> s{
+      {10, {sound(660, 3)}}, {18, {sound(42)}}, {60, {resume(), hold()}}};
+  return s;
+}
+std::span<const rt::CueRow> pickBackBottom() {
+  static const std::vector<rt::CueRow> s{
+      {15, {sound(660, 3)}}, {20, {sound(44)}}, {50, {resume(), hold()}}};
+  return s;
+}
+std::span<const rt::CueRow> pickMiddleCube() {
+  static const std::vector<rt::CueRow> s{
+      {16, {sound(664)}}, {39, {sound(40), sound(708)}}, {66, {resume(), hold()}}};
+  return s;
+}
+std::span<const rt::CueRow> pickBottom() {
+  static const std::vector<rt::CueRow> s{{17, {sound(44)}}, {53, {resume()}}};
+  return s;
+}
+std::span<const rt::CueRow> pickBottomStake() {
+  static const std::vector<rt::CueRow> s{{32, {sound(40)}}, {33, {obHand(6)}}, {69, {resume()}}};
+  return s;
+}
+std::span<const rt::CueRow> pickMiddleSledge() {
+  static const std::vector<rt::CueRow> s{
+      {37, {sound(42)}}, {38, {toggleToHand("sledgeHammer", 2, 25)}}, {65, {resume()}}};
+  return s;
+}
+
+// Pick-ups that play on after their resume have frames to spare: the scene replaces them
+// before they wrap to frame 1.
+constexpr Pickup kPickups[] = {
+    {"lisa_pickback_shotgun__436", 60, &pickShotgun},
+    {"lisa_pickback_beartraps__556", 110, &pickBearTraps},
+    {"lisa_pickbackmiddle_588", 31, &pickMiddle},
+    {"lisa_pickbackup_646", 60, &pickUp},
+    {"lisa_pickbackbottom_647", 50, &pickBackBottom},
+    {"lisa_pickbackmiddle_cube__740", 66, &pickMiddleCube},
+    {"lisa_pickbottom_846", 90, &pickBottom},
+    {"lisa_pickbottom_stake__979", 100, &pickBottomStake},
+    {"lisa_pickmiddle_1114", 100, &pickMiddleSledge},
+};
+
+void addCarriedArt(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  lib.add(kit::makeClass("lisa_carried_art", 1,
+                         kit::art(lib, {kit::rect(-24, -4, 48, 8, c::kSteel, c::kDark, 1)})));
+}
+
+}  // namespace
+
+void addLisaMoves(rt::ClassLibrary& lib) {
+  addCarriedArt(lib);
+  for (std::size_t i = 0; i < kWalkCount; ++i) {
+    const Walk& w = kWalks[i];
+    std::vector<rt::Placement> carried;
+    if (w.carries)
+      carried.push_back(
+          kit::place(w.carries, "lisa_carried_art", kit::At(20, -62), kit::Frames(1, w.step2)));
+    lib.add(lisaClip(lib, {w.name, w.step2, "walk", walkSheet(i), {}, std::move(carried)}));
+  }
+  lib.add(lisaClip(lib, {"lisa_run_1044", 32, "run", runSheet(), {{"part_1", 1}}}));
+  lib.add(
+      lisaClip(lib, {"lisa_run_scissors__877", 32, "run", runScissorsSheet(), {{"part_1", 1}}}));
+  for (const Pickup& p : kPickups) lib.add(lisaClip(lib, {p.name, p.frames, "pick up", p.sheet()}));
+  lib.add(lisaClip(lib, {"lisa_stand_hub", 1, "waiting", {}}));  // the hub's Lisa
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,62 @@
+// Patrick: his head and lower body, and his quiet walk-in of the story cutscene.
+#include <vector>
+
+#include "actors/faces.h"
+#include "actors/figures.h"
+#include "actors/follower.h"
+#include "actors/groups.h"
+#include "actors/hooks.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kFaces = 16;
+constexpr int kClothes = 2;
+constexpr int kWalkInFrames = 140;
+
+const FollowSetup kHead{.frameField = "facePatrick"};  // no blink
+const FollowSetup kBasin{.frameField = "clothesPatrick", .readOnce = true};
+
+// It plays the cutscene's gate at 121 and its parent, the cutscene piece, at 137.
+std::span<const rt::CueRow> walkInSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {11, {patrickFace(11), sound(392)}},
+      {34, {patrickFace(10), sound(394)}},
+      {42, {patrickFace(1)}},
+      {70, {patrickFace(11)}},
+      {85, {patrickFace(1), sound(398)}},
+      {113, {patrickFace(10), sound(396)}},
+      {121, {hook("gate", &hooks::playGate), patrickFace(1)}},
+      {137, {playParent(), hold()}},
+  };
+  return sheet;
+}
+
+void addRig(rt::ClassLibrary& lib) {
+  rt::ClassDef head =
+      kit::makeClass("patrick_tete1_1020", kFaces,
+                     kit::art(lib, faceFrames(lib, kFaces, c::kPatrickSkin, c::kDark)));
+  head.make = follower(kHead);
+  lib.add(std::move(head));
+  rt::ClassDef basin =
+      kit::makeClass("patrick_basin1_1016", kClothes,
+                     kit::art(lib, {kit::onFrames(kit::rect(-18, 0, 36, 56, c::kDark), 1, 1),
+                                    kit::onFrames(kit::rect(-18, 0, 36, 56, c::kBlood), 2, 2)}));
+  basin.make = follower(kBasin);
+  lib.add(std::move(basin));
+}
+
+}  // namespace
+
+void addPatrick(rt::ClassLibrary& lib) {
+  addRig(lib);
+  lib.add(patrickClip(lib, {"patrick_walkinquiet_1189", kWalkInFrames, "walks in", walkInSheet()}));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,87 @@
+// Kill 1, the shotgun: Lisa takes the shotgun and fires twice; the killer's clips and the
+// blood follow each shot. No cue reaches the killer: his clips play by themselves.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 910;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {99, {wait()}},
+      {104, {lisaFace(11)}},
+      {135, {wait()}},
+      {263, {lisaFace(12)}},
+      {281, {lisa(0)}},
+      {317, {lisa(1)}},
+      {328, {wait()}},
+      {331, {toggle("sinkBlood")}},
+      {375, {sound(506)}},
+      {411, {sound(566)}},
+      {425, {lisa(2)}},
+      {426, {sound(58), sound(532), shirtBlood(3), spray("blood_1", 15, 5, -15, 0)}},
+      {467, {sound(568)}},
+      {515, {lisa(3)}},
+      {559, {lisa(4)}},
+      {569, {lisa(4)}},
+      {600, {lisa(5)}},
+      {661, {wait()}},
+      {665, {lisaFace(2)}},
+      {709, {lisa(6), lisaFace(8)}},
+      {741, {wait()}},
+      {786, {lisa(7)}},
+      {816, {wait()}},
+      {817, {sound(48), sound(62), sound(524), shirtBlood(5), spray("blood_2", 20, 15, -20, 0)}},
+      {868, {wait()}},
+      {902, {lisa(8)}},
+      {906, {wait()}},
+      {910, {sound(678), end(), wait()}},
+  };
+  return rows;
+}
+
+// The first shot's death copy resumes the waits at 99 (its frame 99, on the same tick) and
+// 135 (its frame 255); the second copy, placed at the second shot, resumes the wait at 868.
+std::vector<rt::Placement> children() {
+  const double killerX = 700;
+  return {
+      cam(kFrames, {keyAt(1, At(450, 470), 0.8), keyAt(425, At(540, 480), 0.6),
+                    keyAt(kFrames, At(520, 470), 0.7)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 150),
+      actor("", "killer_killed_shotgun_copy_480", 1, 280, killerX),
+      actor("", "killer_surprisedback_444", 281, 424, killerX),
+      actor("", "killer_killed_shotgun__457", 425, 816, killerX),
+      actor("", "killer_killed_shotgun_copy_480", 817, kFrames, killerX),
+      kit::place("bodyhole", "killer_bodyhole", kit::At(killerX, kFloor - 84),
+                 kit::Frames(425, 816)),
+      kit::place("blood_1", "bloodDropEmitter", kit::At(killerX, kFloor - 90),
+                 kit::Frames(426, kFrames)),
+      kit::place("blood_2", "bloodDropEmitter", kit::At(killerX, kFloor - 80),
+                 kit::Frames(817, kFrames)),
+      actor("lisa_1", "lisa_pickback_shotgun__436", 1, 135, 240),
+      actor("lisa_1", "lisa_walk_shotgun__443", 136, 230,
+            {keyAt(136, At(240, kFloor)), keyAt(230, At(430, kFloor))}),
+      actor("lisa_1", "lisa_walkreverse_shotgun__479", 231, 280,
+            {keyAt(231, At(430, kFloor)), keyAt(280, At(380, kFloor))}),
+      actor("lisa_1", "lisa_ob_shotgun__439", 281, kFrames, 380),
+  };
+}
+
+}  // namespace
+
+void addScene1(rt::ClassLibrary& lib) {
+  lib.add(sceneClip(lib, {"anim_1", kFrames, "the shotgun", 450, 300, sheet(), children()}));
+}
+
+}  // namespace qm::scenes

@@ -1,0 +1,67 @@
+// The intro: Lisa tied to the chair, the dog shut in its cage. Halfway the player's first tap
+// (object 21, the cage) lets the dog out; Lisa frees herself and the hub takes over.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/hooks.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 800;
+constexpr int kCageShown = 741;  // the level's cage and chair show again
+constexpr double kChairX = 640, kCageX = 160, kHubLisaX = 900;
+
+// Waits: 485 for Lisa's frame 300, 688 for the tap (only while `act` is still 1: a tap from
+// 685 on may come before the scene gets there), 701 for the cage piece's frame 188 and 740
+// for Lisa's frame 530.
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1,
+       {toggle("chair"), toggle("cage"), above("propane", "anims"), above("sledgeHammer", "anims"),
+        above("barrel", "anims"), above("guillotine", "anims")}},
+      {100, {childGotoPlay("lisa_1", "part_1")}},
+      {478, {childGotoPlay("lisa_1", "part_3")}},
+      {485, {wait()}},
+      {578, {childGotoPlay("lisa_1", "part_4")}},
+      {615, {childGotoPlay("cage.dog.boxx", 3)}},
+      {642, {sound(368)}},
+      {685, {hint(1), set("act", 1), customFx(1)}},
+      {688, {waitWhile("act", 1)}},
+      {hooks::kIntroPlaysCage, {playChild("cage.dog")}},
+      {701, {wait()}},
+      {740, {wait()}},
+      {kCageShown, {toggle("cage"), toggle("chair")}},
+      {kFrames, {set("act", 1), set("anim", 32), clearCombo(), wait()}},
+  };
+  return rows;
+}
+
+std::vector<rt::Placement> children() {
+  return {
+      cam(kFrames, {keyAt(1, At(420, 470), 0.85), keyAt(600, At(420, 470), 0.85),
+                    keyAt(690, At(300, 520), 0.7), keyAt(kFrames, At(560, 480), 0.85)}),
+      kit::place("cage", "anim_31_cage", kit::At(kCageX, 660), kit::Frames(1, kCageShown - 1)),
+      actor("dog_1", "whiskyMc_1_419", kCageShown, kFrames,
+            {keyAt(kCageShown, At(240, kFloor)), keyAt(kFrames, At(820, kFloor))}),
+      actor("lisa_1", "lisa_sit_1110", 1, kFrames,
+            {keyAt(1, At(kChairX, 470)), keyAt(kCageShown, At(kChairX, 470)),
+             keyAt(kCageShown + 1, At(kChairX, kFloor)), keyAt(kFrames, At(kHubLisaX, kFloor))}),
+  };
+}
+
+}  // namespace
+
+void addScene31(rt::ClassLibrary& lib) {
+  lib.add(sceneClip(lib, {"anim_31", kFrames, "", 0, 0, sheet(), children()}));
+}
+
+}  // namespace qm::scenes

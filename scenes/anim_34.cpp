@@ -1,0 +1,58 @@
+// Lead-in 34, the lug: Lisa swings the lug at the killer in slow motion, then a time skip
+// leaves the screen dark for the kill that follows (`animAfter`), which fades in.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 235;
+constexpr int kSwing = 36;   // her lug clip resumes at its 23, after the wait at 55
+constexpr int kBurst = 61;   // the debris is there for her blow, which ends the wait at 61
+constexpr int kTable = 165;  // in the dark the killer is taken to the torture table
+constexpr double kKillerX = 1100, kLisaX = 1010;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {6, {lisaFace(5)}},
+      {51, {lisaFace(13)}},
+      {55, {wait()}},
+      {61, {wait()}},
+      {63, {sound(532, 3)}},
+      {155, {fadeOut(2)}},
+      {kTable, {above("anims", "tortureTable"), toggle("tortureTable")}},
+      {kFrames, {copy("anim", "animAfter"), wait()}},
+  };
+  return rows;
+}
+
+std::vector<rt::Placement> children() {
+  return {
+      cam(kFrames, {keyAt(1, At(1060, 500), 0.65), keyAt(kBurst, At(1070, 500), 0.5),
+                    keyAt(kFrames, At(1070, 500), 0.5)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 820),
+      actor("killer_1", "killer_cleaning_363", 1, kTable - 1, kKillerX),
+      kit::place("debris", "debrisMc2_1117", kit::At(kKillerX - 10, kFloor - 120),
+                 kit::Frames(kBurst, kFrames)),
+      actor("lisa_1", "lisa_walkstealth_385", 1, kSwing - 1,
+            {keyAt(1, At(900, kFloor)), keyAt(kSwing - 1, At(kLisaX, kFloor))}),
+      actor("lisa_1", "lisa_ob_lug__1119", kSwing, kFrames, kLisaX),
+  };
+}
+
+}  // namespace
+
+void addScene34(rt::ClassLibrary& lib) {
+  lib.add(sceneClip(lib, {"anim_34", kFrames, "the lug", 1060, 330, sheet(), children()}));
+}
+
+}  // namespace qm::scenes

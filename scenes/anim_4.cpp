@@ -1,0 +1,75 @@
+// Kill 4, the bear traps: Lisa takes the traps and sets them; the killer walks into all
+// three. Eight waits, ended in turn by Lisa's pick-up and trap clips, the killer's first trap
+// clip, the dog, the killer's first trap clip again, and three times by his second clip.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 399;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1,
+       {hideChild("bearTrap_1"), hideChild("bearTrap_2"), hideChild("bearTrap_3"),
+        setChild("bearTrap_1", "flesh", 1), setChild("bearTrap_2", "flesh", 2),
+        setChild("bearTrap_3", "flesh", 1)}},
+      {11, {lisaFace(8)}},
+      {120, {wait()}},
+      {122, {toggle("vice"), toggle("tortureTable")}},
+      {196, {wait()}},
+      {240, {wait()}},
+      {251, {wait()}},
+      {290, {killer(2)}},
+      {297, {wait()}},
+      {340, {wait()}},
+      {355, {wait()}},
+      {370, {wait()}},
+      {399, {end(), wait()}},
+  };
+  return rows;
+}
+
+// The pick-up comes at 15, so that its resume at its frame 110 falls after the wait at 120;
+// the trap clip at 171 resumes the wait at 196; the killer's first clip comes in at 197 and
+// resumes the wait at 240; the dog's action at 241 resumes the wait at 251.
+std::vector<rt::Placement> children() {
+  return {
+      cam(kFrames, {keyAt(1, At(700, 520), 0.6), keyAt(196, At(850, 520), 0.6),
+                    keyAt(kFrames, At(880, 520), 0.55)}),
+      kit::place("bearTrap_1", "ob_beartrapcopy_197", kit::At(800, kFloor),
+                 kit::Frames(1, kFrames)),
+      kit::place("bearTrap_2", "ob_beartrapcopy_197", kit::At(880, kFloor),
+                 kit::Frames(1, kFrames)),
+      kit::place("bearTrap_3", "ob_beartrapcopy_197", kit::At(960, kFloor),
+                 kit::Frames(1, kFrames)),
+      actor("dog_1", "whiskyMc_1_419", 1, 240, 560),
+      actor("dog_1", "whiskyMc_1copy5_560", 241, kFrames, 560),
+      actor("killer_1", "killer_killed_beartraps__564", 197, 297, 800),
+      actor("killer_1", "killer_killed_beartraps_part2_567", 298, kFrames, 900),
+      actor("lisa_1", "lisa_walkstealth_beartraps__557", 1, 14,
+            {keyAt(1, At(620, kFloor)), keyAt(14, At(700, kFloor))}),
+      actor("lisa_1", "lisa_pickback_beartraps__556", 15, 120, 700),
+      actor("lisa_1", "lisa_walkstealth_beartraps__557", 121, 170,
+            {keyAt(121, At(700, kFloor)), keyAt(170, At(760, kFloor))}),
+      actor("lisa_1", "lisa_ob_beartraps__558", 171, kFrames, 760),
+  };
+}
+
+}  // namespace
+
+void addScene4(rt::ClassLibrary& lib) {
+  lib.add(sceneClip(lib, {"anim_4", kFrames, "the bear traps", 800, 360, sheet(), children()}));
+}
+
+}  // namespace qm::scenes

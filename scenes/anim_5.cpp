@@ -1,0 +1,89 @@
+// Kill 5, the iron maiden and the shovel. The maiden's killer is its `boxx`; Lisa's iron
+// maiden and shovel clips end the waits from 207 on.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 952;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1, {toggle("ironMaiden"), above("anims", "crowbar")}},
+      {44, {above("chair", "anims")}},
+      {90, {toggle("shovel"), obHand(3), set("obHandRotation", 0)}},
+      {94, {wait()}},
+      {124, {lisaFace(5)}},
+      {207, {wait()}},
+      {222, {lisaFace(10)}},
+      {265, {wait()}},
+      {327, {lisaFace(10), sound(508)}},
+      {373, {sound(564)}},
+      {378, {lisa(1)}},
+      {408, {lisaFace(13)}},
+      {413, {chairTurn()}},
+      {421, {lisa(2), killer(2)}},
+      {427, {killer(3)}},
+      {432, {lisaFace(12)}},
+      {441, {sound(146), sound(24), shake(22)}},
+      {442,
+       {childGotoPlay("ironMaiden", "part_2"), childGotoPlay("ironMaiden.boxx", 2), sound(572)}},
+      {459, {wait()}},
+      {539, {lisa(5)}},
+      {555, {wait()}},
+      {646, {lisa(42)}},
+      {657, {wait()}},
+      {723, {lisa(42)}},
+      {745, {face(13)}},
+      {803, {stopChild("lisa_1")}},
+      {883, {shake(35)}},
+      {889, {lisa(7)}},
+      {952, {sound(702, 3), end(), wait()}},
+  };
+  return rows;
+}
+
+// The pick-up at 70 resumes the wait at 94 with its frame 31; Lisa's iron-maiden clip at 140
+// and her shovel clip at 225 resume the waits at 207 and 265 four frames after them.
+std::vector<rt::Placement> children() {
+  const double maidenX = 1420;
+  return {
+      cam(kFrames, {keyAt(1, At(1300, 480), 0.75), keyAt(441, At(1400, 480), 0.6),
+                    keyAt(kFrames, At(1420, 470), 0.6)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1250),
+      kit::place("ironMaiden", "ob_iron_maiden_578", kit::At(maidenX, kFloor),
+                 kit::Frames(1, kFrames)),
+      kit::hidden(kit::place("ironMaidenDebug", "anim_5_ironMaidenDebug", kit::At(maidenX, kFloor),
+                             kit::Frames(1, kFrames))),
+      kit::place("maskFly", "anim_5_maskFly", kit::At(1330, 520), kit::Frames(1, kFrames)),
+      actor("killer_1", "killer_chargerunning_593", 1, 441,
+            {keyAt(1, At(1150, kFloor)), keyAt(427, At(1150, kFloor)),
+             keyAt(441, At(maidenX, kFloor))}),
+      actor("", "killer_killed_ironmaiden_copy_598", 803, kFrames, maidenX),
+      actor("lisa_1", "lisa_walk_631", 1, 69,
+            {keyAt(1, At(1100, kFloor)), keyAt(69, At(1540, kFloor))}),
+      actor("lisa_1", "lisa_pickbackmiddle_588", 70, 120, 1560),
+      actor("lisa_1", "lisa_walk_631", 121, 139,
+            {keyAt(121, At(1560, kFloor)), keyAt(139, At(1490, kFloor))}),
+      actor("lisa_1", "lisa_ob_ironmaiden__589", 140, 224, 1490),
+      actor("lisa_1", "lisa_ob_shovel__591", 225, kFrames, 1490),
+  };
+}
+
+}  // namespace
+
+void addScene5(rt::ClassLibrary& lib) {
+  lib.add(sceneClip(lib, {"anim_5", kFrames, "the iron maiden", 1350, 200, sheet(), children()}));
+}
+
+}  // namespace qm::scenes

@@ -1,0 +1,97 @@
+// The story cutscene `cutscene_1`, shown before the level is first played: the devil's
+// appearance, then Patrick opening the gate while Lisa stands scared. Its pieces play it on
+// through its waits; the skip control jumps to "end". Its last frame shows nothing, since the
+// clip stays on top of the root for the rest of the run.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/skip_panel.h"
+#include "scenes/story_layout.h"
+
+namespace qm::scenes {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+using namespace story;
+using kit::label;
+using kit::rect;
+
+namespace {
+
+constexpr int kSequence = 2;  // the second sequence starts when the devil plays frame 1 on
+constexpr int kSkipIcon = 8, kSkipText = 98;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1, {music(2), wait()}},
+      {108, {childGotoPlay("boxx.boxx", 2)}},
+      {223, {wait()}},
+      {228, {wait()}},
+      {245, {wait()}},
+      {283, {wait()}},
+      {354, {wait()}},
+      {355, {stopAllSounds(), sound(22), sound(400)}},
+      {361, {sound(652)}},
+      {384, {sound(708)}},
+      {389, {sound(402)}},
+      {419, {wait()}},
+      {420, {sound(14), sound(16), sound(20), sound(456), sound(386)}},
+      {423, {wait()}},
+      {kFrames, {gotoLoadingGameplay(), wait()}},
+  };
+  return rows;
+}
+
+std::span<const rt::CueRow> skipSheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1, {hideSelf()}},
+      {2, {setChild("mc_1", "iconn", kSkipIcon), childText("mc_1", "txx", kSkipText), hold()}},
+  };
+  return rows;
+}
+
+void addSkipPanel(rt::ClassLibrary& lib) {
+  rt::ClassDef panel =
+      kit::makeClass("skipPanel_1199", 2, {},
+                     {kit::place("mc_1", "ButtonMc_1_170", kit::At(0, 0), kit::Frames(1, 2))});
+  panel.cues = skipSheet();
+  panel.make = skipPanel();
+  lib.add(std::move(panel));
+}
+
+void addHolder(rt::ClassLibrary& lib) {
+  const double floor = kStoryFloor;
+  lib.add(kit::makeClass(
+      "cutscene_1_boxx", kHolderFrames,
+      kit::art(lib, {rect(0, floor, 800, 50, {50, 40, 36}),
+                     label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14, kit::cast::kInk)}),
+      {kit::place("", "Symbol293_1184", kit::At(420, 70), kit::Frames(1, kHolderFrames)),
+       kit::place("gateBoxx", "intro_gate_1177", kit::At(kGateX, floor),
+                  kit::Frames(1, kHolderFrames)),
+       kit::place("", "lisa_stand_hub", kit::At(kLisaX, floor), kit::Frames(300, kScaredFrom - 1)),
+       kit::place("", "lisa_standscared_intro__1201", kit::At(kLisaX, floor),
+                  kit::Frames(kScaredFrom, kHolderFrames)),
+       kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames))}));
+}
+
+}  // namespace
+
+void addCutscene(rt::ClassLibrary& lib) {
+  addSkipPanel(lib);
+  addHolder(lib);
+  rt::ClassDef d = kit::makeClass(
+      "cutscene_1", kFrames,
+      kit::art(lib, {kit::onFrames(rect(-400, -225, 1600, 900, {12, 8, 10}), 1, kFrames - 1),
+                     kit::onFrames(label(lib, 200, 200, 400, 24, "...", 20, kit::cast::kInk),
+                                   kHolderTo + 1, kFrames - 1)}),
+      {kit::place("", "introDevlMc_34_1126", kit::At(0, 0), kit::Frames(1, 1)),
+       kit::place("boxx", "cutscene_1_boxx", kit::At(0, 0), kit::Frames(kSequence, kHolderTo)),
+       kit::place("", "skipPanel_1199", kit::At(690, 410), kit::Frames(1, kFrames - 1))});
+  d.labels = {{"end", kEnd}};
+  d.cues = sheet();
+  lib.add(std::move(d));
+}
+
+}  // namespace qm::scenes

@@ -1,0 +1,145 @@
+// The devil's appearance that opens the story cutscene: the devil clip with its controller,
+// the talking heads, a one-shot head and the puff.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/hooks.h"
+
+namespace qm::scenes {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+using kit::ellipse;
+using kit::label;
+using kit::rect;
+
+namespace {
+
+constexpr int kDevilFrames = 460;
+constexpr int kDevilPart2 = 328;  // where the controller holds it from its 327 to its 399
+constexpr int kHeadFrames = 3;
+
+// It plays the cutscene on at 449.
+std::span<const rt::CueRow> devilSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {331, {sound(752)}}, {355, {sound(762), sound(762)}}, {362, {childGotoPlay("cloud", 2)}},
+      {372, {music(25)}},  {449, {playParent()}},
+  };
+  return sheet;
+}
+
+// Its three plays of the talking heads start their three speech segments.
+std::span<const rt::CueRow> controllerSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {150, {playSibling("cnt_1.guys")}}, {233, {playSibling("cnt_1.guys")}},
+      {313, {playSibling("cnt_1.guys")}}, {327, {parentToAndStop("part_2")}},
+      {399, {playParent(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> guysSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hold()}},
+      {4, {sound(750), sound(756)}},
+      {7, {childGotoStop("head", 2)}},
+      {19, {childGotoStop("head", 1)}},
+      {25, {hold()}},
+      {29, {sound(752), sound(758)}},
+      {43, {childGotoStop("head", 1)}},
+      {47, {childGotoStop("head", 2)}},
+      {67, {childGotoStop("head", 1)}},
+      {70, {sound(754), sound(760)}},
+      {76, {hold()}},
+      {80, {childGotoStop("head", 3)}},
+      {90, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> oneShotHeadSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {13, {childGotoStop("head", 2)}}, {25, {childGotoStop("head", 3)}}, {48, {hold()}}};
+  return sheet;
+}
+
+// Rests on its empty last frame; played from frame 2 it shows one puff.
+std::span<const rt::CueRow> puffSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hook("opaque", &hooks::opaque), rt::cue::gotoStop(20)}},
+      {2, {showSelf(), rt::cue::play()}},
+      {20, {hold()}},
+  };
+  return sheet;
+}
+
+void addHeads(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> faces;
+  for (int f = 1; f <= kHeadFrames; ++f) {
+    faces.push_back(kit::onFrames(ellipse(-18, -20, 36, 40, c::kKillerSkin, c::kDark, 1.5f), f, f));
+    faces.push_back(kit::onFrames(rect(-8, 6, 16, 2.0 + 4 * (f - 1), c::kDark), f, f));
+  }
+  rt::ClassDef head =
+      kit::makeClass("introDevl_head", kHeadFrames, kit::art(lib, std::move(faces)));
+  head.cues = kit::stopOnFirstFrame();
+  lib.add(std::move(head));
+  rt::ClassDef guys = kit::makeClass(
+      "introDevlMc_29_1129", 90,
+      kit::art(lib, {label(lib, -60, 30, 120, 12, "the guests", 10, kit::cast::kInk)}),
+      {kit::place("head", "introDevl_head", kit::At(0, 0), kit::Frames(1, 90))});
+  guys.cues = guysSheet();
+  lib.add(std::move(guys));
+  rt::ClassDef oneShot =
+      kit::makeClass("introDevlMc_31_1162", 48, {},
+                     {kit::place("head", "introDevl_head", kit::At(0, 0), kit::Frames(1, 48))});
+  oneShot.cues = oneShotHeadSheet();
+  lib.add(std::move(oneShot));
+}
+
+void addPuffAndHolders(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> puff;
+  for (int f = 2; f < 20; ++f)
+    puff.push_back(
+        kit::onFrames(ellipse(-6.0 * f, -5.0 * f, 12.0 * f, 10.0 * f, {90, 80, 90, 160}), f, f));
+  rt::ClassDef cloud = kit::makeClass("introDevlMc_24_1147", 20, kit::art(lib, std::move(puff)));
+  cloud.cues = puffSheet();
+  lib.add(std::move(cloud));
+  lib.add(kit::makeClass(
+      "introDevl_cnt_1", 1, {},
+      {kit::place("guys", "introDevlMc_29_1129", kit::At(0, 0), kit::Frames(1, 1))}));
+  lib.add(
+      kit::makeClass("introDevl_cnt_2", 1, {},
+                     {kit::place("", "introDevlMc_31_1162", kit::At(0, 0), kit::Frames(1, 1))}));
+  lib.add(kit::makeClass("introDevl_light", 1,
+                         kit::art(lib, {ellipse(-80, -80, 160, 160, {200, 40, 30, 50})})));
+  rt::ClassDef controller = kit::makeClass("introDevlMc_40_1154", 399);
+  controller.cues = controllerSheet();
+  lib.add(std::move(controller));
+}
+
+}  // namespace
+
+void addDevilIntro(rt::ClassLibrary& lib) {
+  addHeads(lib);
+  addPuffAndHolders(lib);
+  std::vector<rt::Shape> devil{
+      label(lib, 200, 40, 400, 20, "the devil comes to Quillmoor", 16, kit::cast::kInk)};
+  for (int f = 1; f <= kDevilFrames; f += 10)  // he rises out of the floor
+    devil.push_back(
+        kit::onFrames(rect(360, 380 - f * 0.5, 80, f * 0.5, c::kKiller, c::kHorn, 2), f, f + 9));
+  rt::ClassDef d = kit::makeClass(
+      "introDevlMc_34_1126", kDevilFrames, kit::art(lib, std::move(devil)),
+      {kit::place("lightBoxx1", "introDevl_light", kit::At(200, 200), kit::Frames(1, kDevilFrames)),
+       kit::place("lightBoxx2", "introDevl_light", kit::At(600, 200), kit::Frames(1, kDevilFrames)),
+       kit::place("cnt_2", "introDevl_cnt_2", kit::At(620, 300), kit::Frames(1, kDevilFrames)),
+       kit::place("cnt_1", "introDevl_cnt_1", kit::At(180, 300), kit::Frames(1, kDevilFrames)),
+       kit::place("cloud", "introDevlMc_24_1147", kit::At(400, 300), kit::Frames(1, kDevilFrames)),
+       kit::place("", "introDevlMc_40_1154", kit::At(0, 0), kit::Frames(1, kDevilFrames))});
+  d.labels = {{"part_2", kDevilPart2}};
+  d.cues = devilSheet();
+  lib.add(std::move(d));
+}
+
+}  // namespace qm::scenes

@@ -1,0 +1,24 @@
+#pragma once
+// The content files of the scenes, one group each (scenes/register.cpp calls them).
+#include "runtime/class_library.h"
+
+namespace qm::scenes {
+
+// Scenes whose cue sheets are still to come: their length and camera frame, standing at the end.
+void addStandingScenes(rt::ClassLibrary& lib);
+void addSceneProps(rt::ClassLibrary& lib);
+void addScene1(rt::ClassLibrary& lib);
+void addScene2(rt::ClassLibrary& lib);
+void addScene3(rt::ClassLibrary& lib);
+void addScene4(rt::ClassLibrary& lib);
+void addScene5(rt::ClassLibrary& lib);
+void addHub(rt::ClassLibrary& lib);
+void addCage(rt::ClassLibrary& lib);
+void addScene31(rt::ClassLibrary& lib);
+void addScene33(rt::ClassLibrary& lib);
+void addScene34(rt::ClassLibrary& lib);
+void addDevilIntro(rt::ClassLibrary& lib);
+void addStoryPieces(rt::ClassLibrary& lib);
+void addCutscene(rt::ClassLibrary& lib);
+
+}  // namespace qm::scenes

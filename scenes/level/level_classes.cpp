@@ -1,0 +1,100 @@
+#include "scenes/level/level_classes.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "content/art_kit.h"
+#include "runtime/clip.h"
+#include "scenes/level/level_layout.h"
+
+namespace qm::scenes {
+
+namespace {
+
+using namespace kit;
+using namespace kit::palette;
+
+rt::Colour darker(rt::Colour c) {
+  return {static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2),
+          static_cast<std::uint8_t>(c.b / 2), 255};
+}
+
+// A labelled box centred on the clip's origin.
+rt::Art propArt(rt::ClassLibrary& lib, const PropSpot& p) {
+  std::vector<rt::Shape> s{rect(-p.w / 2, -p.h / 2, p.w, p.h, p.colour, darker(p.colour), 2)};
+  if (!p.label.empty())
+    s.push_back(label(lib, -p.w / 2 - 20, -7, p.w + 40, 14, p.label, 10, kBone));
+  return art(lib, std::move(s));
+}
+
+rt::Art hotspotArt(rt::ClassLibrary& lib, const HotspotSpot& h) {
+  return art(lib,
+             {ellipse(-h.w / 2, -h.h / 2, h.w, h.h, {255, 230, 120, 70}, {255, 240, 170, 140}, 2)});
+}
+
+rt::Art roomArt(rt::ClassLibrary& lib) {
+  return art(lib, {rect(0, 0, kLevelW, 560, {52, 44, 40}),
+                   rect(0, 560, kLevelW, kLevelH - 560, {36, 30, 28}),
+                   rect(0, 40, kLevelW, 18, {70, 52, 38}), rect(0, 548, kLevelW, 12, {28, 22, 20}),
+                   rect(590, 60, 14, 490, {62, 50, 42}), rect(1196, 60, 14, 490, {62, 50, 42})});
+}
+
+void addFloorBlood(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> stages;
+  for (int f = 2; f <= 8; ++f) {
+    const double r = 12.0 + f * 9;
+    stages.push_back(onFrames(ellipse(-r, -r * 0.35, 2 * r, 0.7 * r, {110, 8, 8, 220}), f, f));
+  }
+  rt::ClassDef decal = makeClass("lvlFloorDecal", 8, art(lib, std::move(stages)));
+  decal.cues = stopOnFirstFrame();
+  lib.add(std::move(decal));
+
+  rt::ClassDef blood = makeClass("lvlFloorBlood", 10 + 21);  // group k on frame 10 + k
+  blood.cues = stopOnFirstFrame();
+  for (int k = 1; k <= 21; ++k) {
+    double x = kLevelW / 2, y = 640;
+    if (const HotspotSpot* h = killSpot(k)) x = h->x, y = std::min(h->y + h->h / 2, 680.0);
+    blood.placements.push_back(
+        place("boxx_" + std::to_string(k), "lvlFloorDecal", At(x, y), Frames(10 + k, 10 + k)));
+  }
+  lib.add(std::move(blood));
+}
+
+void hideSelf(rt::Clip& c) {
+  c.setVisible(false);
+}
+
+}  // namespace
+
+void addLevelClasses(rt::ClassLibrary& lib) {
+  addFloorBlood(lib);
+  lib.add(makeClass("lvlLimit", 1, art(lib, {rect(0, 0, kLevelW, kLevelH, kNone)})));
+  rt::ClassDef cam = makeClass("camBoxx", 1, art(lib, {rect(-4, -4, 8, 8, kNone)}));
+  static const std::vector<rt::CueRow> hide = {{1, {rt::cue::hook("hide", &hideSelf)}}};
+  cam.cues = hide;
+  lib.add(std::move(cam));
+
+  rt::ClassDef lvl = makeClass("lvl_1", 1, roomArt(lib));
+  auto put = [&lvl](std::string name, std::string cls, double x, double y, bool visible) {
+    lvl.placements.push_back(place(std::move(name), std::move(cls), At(x, y), Frames(1, 1)));
+    lvl.placements.back().visible = visible;
+  };
+  put("limit", "lvlLimit", 0, 0, false);
+  for (auto spots : {fittings(), props()})
+    for (const PropSpot& p : spots) {
+      const std::string cls = "lvlProp_" + std::string(p.name);
+      lib.add(makeClass(cls, 1, propArt(lib, p)));
+      put(std::string(p.name), cls, p.x, p.y, p.visible);
+    }
+  put("blood", "lvlFloorBlood", 0, 0, true);
+  put("anims", "lvlAnims", 0, 0, true);
+  for (const HotspotSpot& h : hotspots()) {
+    const std::string cls = "lvlHotspot_" + std::to_string(h.object);
+    lib.add(makeClass(cls, 1, hotspotArt(lib, h)));
+    put("obOver_" + std::to_string(h.object), cls, h.x, h.y, false);
+  }
+  lib.add(std::move(lvl));
+}
+
+}  // namespace qm::scenes

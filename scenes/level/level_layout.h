@@ -1,0 +1,36 @@
+#pragma once
+// The basement's layout: where each object's hotspot and each prop stands, in level units.
+#include <span>
+#include <string_view>
+
+#include "runtime/art.h"
+
+namespace qm::scenes {
+
+inline constexpr double kLevelW = 1800;  // the camera's bounds (`limit`)
+inline constexpr double kLevelH = 700;
+
+struct HotspotSpot {
+  int object;
+  double x, y, w, h;  // centre and size; the shape is an ellipse
+};
+
+struct PropSpot {
+  std::string_view name;  // level child name
+  double x, y, w, h;      // centre and size
+  rt::Colour colour;
+  std::string_view label;  // short text on the placeholder
+  bool visible = true;
+};
+
+std::span<const HotspotSpot> hotspots();
+std::span<const PropSpot> props();
+// Level children that only layering code names (counter, shells, logs).
+std::span<const PropSpot> fittings();
+// The hotspot of the object whose pick starts kill k (for a lead-in, the kill after it); null
+// when k is no kill.
+const HotspotSpot* killSpot(int kill);
+// Every level child that the cue operations show, hide, move or step by name.
+std::span<const std::string_view> cueLevelChildren();
+
+}  // namespace qm::scenes

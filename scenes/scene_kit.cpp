@@ -1,0 +1,34 @@
+#include "scenes/scene_kit.h"
+
+#include <utility>
+
+#include "content/art_kit.h"
+
+namespace qm::scenes {
+
+rt::ClassDef sceneClip(rt::ClassLibrary& lib, SceneSetup s) {
+  std::vector<rt::Shape> art;
+  if (!s.title.empty())
+    art.push_back(kit::label(lib, s.titleX - 150, s.titleY, 300, 18, std::string(s.title), 14,
+                             kit::cast::kInk));
+  rt::ClassDef d = kit::makeClass(std::string(s.name), s.frames, kit::art(lib, std::move(art)),
+                                  std::move(s.children));
+  d.cues = s.cues;
+  return d;
+}
+
+rt::Placement cam(int frames, std::initializer_list<rt::Keyframe> keys) {
+  return kit::keyed("cam", "sceneCam", kit::Frames(1, frames), keys, false);
+}
+
+rt::Placement actor(std::string name, std::string className, int from, int to, double x) {
+  return kit::place(std::move(name), std::move(className), kit::At(x, kFloor),
+                    kit::Frames(from, to));
+}
+
+rt::Placement actor(std::string name, std::string className, int from, int to,
+                    std::initializer_list<rt::Keyframe> keys) {
+  return kit::keyed(std::move(name), std::move(className), kit::Frames(from, to), keys);
+}
+
+}  // namespace qm::scenes

@@ -1,0 +1,26 @@
+#pragma once
+// Where the story cutscene's hand-overs land. The cutscene plays on from a wait when a piece
+// inside it reaches a fixed frame of its own, so the pieces are laid out on their holders'
+// timelines to reach those frames while the cutscene stands on the wait they end:
+// - the piece `boxx` of `boxx` plays from frame 2 on the cutscene's frame 108 and ends the
+//   waits at 223, 228, 245, 283 and 354 (its frames 208, 314, 354, 399 and 464);
+// - it holds on 411 until Patrick's walk-in, placed on it from kWalkInFrom, reaches its
+//   frame 137 (the piece comes to 411 some 15 ticks before, the cutscene to 354 9 ticks
+//   before its 464);
+// - Lisa's scared clip, placed on the holder from kScaredFrom, ends the waits at 419 and 423
+//   (her frames 133 and 139; her frame 5 jumps to 24), a few ticks after the cutscene
+//   stands on each.
+namespace qm::scenes::story {
+
+inline constexpr int kFrames = 511;
+inline constexpr int kEnd = 480;       // the skip's label: after the last wait, before 511
+inline constexpr int kHolderTo = 423;  // the holder leaves with the last wait
+inline constexpr int kHolderFrames = 700;
+inline constexpr int kPieceFrames = 465;
+inline constexpr int kPieceRest = 411;
+inline constexpr int kWalkInFrom = 290;
+inline constexpr int kScaredFrom = 540;
+inline constexpr int kGateFrames = 200;  // open until the holder leaves
+inline constexpr double kStoryFloor = 400, kGateX = 640, kLisaX = 230;
+
+}  // namespace qm::scenes::story

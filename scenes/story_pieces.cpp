@@ -1,0 +1,102 @@
+// The pieces of the story cutscene's second sequence: the piece that carries Patrick's walk-in
+// and plays the cutscene through its waits, the arm, the flicker and the gate.
+#include <algorithm>
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/story_layout.h"
+
+namespace qm::scenes {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+using kit::rect;
+
+namespace {
+
+using namespace story;
+
+// Two levels up is the cutscene. It holds on 411 until Patrick's walk-in plays it again.
+std::span<const rt::CueRow> pieceSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hold()}},
+      {208, {playGrandparent()}},
+      {212, {childGotoPlay("arm", 2)}},
+      {222, {sound(368)}},
+      {263, {sound(372), sound(296)}},
+      {304, {sound(296), sound(386), sound(388)}},
+      {314, {sound(404), playGrandparent()}},
+      {354, {playGrandparent()}},
+      {378, {patrickFace(1)}},
+      {399, {playGrandparent()}},
+      {kPieceRest, {hold()}},
+      {464, {playGrandparent()}},
+      {kPieceFrames, {hold()}},
+  };
+  return sheet;
+}
+
+// Hidden and stopped on frame 1; each play from frame 2 shows one pass and ends there again.
+std::span<const rt::CueRow> armSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hideSelf(), hold()}}, {2, {showSelf(), sound(386)}},
+      {32, {sound(176)}},        {47, {sound(178)}},
+      {74, {sound(386)}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> flickerSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hideSelf(), randomFrame(9, 2)}}, {12, {showSelf()}}, {183, {hold()}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> gateSheet() {
+  static const std::vector<rt::CueRow> sheet{{1, {hold()}}, {4, {sound(360)}}};
+  return sheet;
+}
+
+void addArmFlickerAndGate(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> arm;
+  for (int f = 2; f <= 74; ++f)  // reaches out of the dark and back
+    arm.push_back(
+        kit::onFrames(rect(0, -6, 2.0 * (f < 38 ? f : 76 - f), 12, c::kKillerSkin), f, f));
+  rt::ClassDef armDef = kit::makeClass("Symbol295_1180", 74, kit::art(lib, std::move(arm)));
+  armDef.cues = armSheet();
+  lib.add(std::move(armDef));
+  rt::ClassDef flicker = kit::makeClass(
+      "Symbol293_1184", 183,
+      kit::art(lib, {kit::onFrames(kit::ellipse(-30, -30, 60, 60, {255, 230, 160, 70}), 12, 183)}));
+  flicker.cues = flickerSheet();
+  lib.add(std::move(flicker));
+  std::vector<rt::Shape> gate{kit::label(lib, -40, -176, 80, 12, "GATE", 10, kit::cast::kInk)};
+  for (int f = 1; f <= kGateFrames; ++f) {  // swings open over its first 30 frames
+    const double w = 80 * (1 - 0.9 * std::min(f - 1, 29) / 29.0);
+    gate.push_back(kit::onFrames(rect(-40, -160, w, 160, c::kSteel, c::kDark, 2), f, f));
+  }
+  rt::ClassDef gateDef =
+      kit::makeClass("intro_gate_1177", kGateFrames, kit::art(lib, std::move(gate)));
+  gateDef.cues = gateSheet();
+  lib.add(std::move(gateDef));
+}
+
+}  // namespace
+
+void addStoryPieces(rt::ClassLibrary& lib) {
+  addArmFlickerAndGate(lib);
+  rt::ClassDef piece = kit::makeClass(
+      "Symbol291_1179", kPieceFrames, {},
+      {kit::place("arm", "Symbol295_1180", kit::At(300, 250), kit::Frames(1, kPieceFrames)),
+       kit::keyed("patrick", "patrick_walkinquiet_1189", kit::Frames(kWalkInFrom, kPieceFrames),
+                  {keyAt(kWalkInFrom, At(-40, kStoryFloor)),
+                   keyAt(kPieceRest, At(kGateX - 70, kStoryFloor))})});
+  piece.cues = pieceSheet();
+  lib.add(std::move(piece));
+}
+
+}  // namespace qm::scenes

@@ -1,0 +1,88 @@
+#include <array>
+#include <string>
+
+#include "content/art_kit.h"
+#include "ui/ui_classes.h"
+
+namespace qm::ui {
+
+namespace {
+
+using namespace kit;
+using namespace kit::palette;
+
+// Short names on the combo bar's slot icons, by object number.
+constexpr std::array<std::string_view, 36> kIconNames{
+    "",         "axe",      "hammer", "rat hole",   "barrel",    "traps",   "whip",     "chainsaw",
+    "hand saw", "scissors", "rope",   "e-chair",    "block",     "fuses",   "shotgun",  "toys",
+    "tar",      "maiden",   "brick",  "guillotine", "trap door", "cage",    "oven",     "table",
+    "crowbar",  "tools",    "vice",   "padlock",    "sink",      "propane", "rat cage", "stake",
+    "pillar",   "paint",    "keys",   "trap door"};
+
+void addComboBar(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> icons;  // frame n + 10 shows object n
+  for (int n = 1; n < int(kIconNames.size()); ++n) {
+    icons.push_back(onFrames(rect(-24, -24, 48, 48, kWall, kGold, 2), n + 10, n + 10));
+    icons.push_back(onFrames(label(lib, -34, -8, 68, 16, kIconNames[std::size_t(n)], 9, kBone),
+                             n + 10, n + 10));
+  }
+  rt::ClassDef icon = makeClass("comboIcon", 10 + 60, art(lib, std::move(icons)));
+  icon.cues = stopOnFirstFrame();
+  lib.add(std::move(icon));
+  lib.add(makeClass("comboSlot", 1, art(lib, {rect(-28, -28, 56, 56, kShade, kAsh, 1)}),
+                    {place("boxx", "comboIcon", At(0, 0))}));
+
+  lib.add(makeClass("comboQuestion", 1, art(lib, {label(lib, -15, -14, 30, 28, "?", 26, kAsh)})));
+  lib.add(
+      makeClass("comboCount", 1, art(lib, {textField(lib, -20, -10, 40, 20, "txx", 16, kGold)})));
+  lib.add(makeClass("comboCaption", 1, {},
+                    {place("txxBoxx_1", "titleBox", At(0, -12), Frames(1, 1), 0.4, 0.4),
+                     place("txxBoxx_2", "comboCount", At(0, 14))}));
+
+  std::vector<rt::Placement> parts;
+  for (int i = 1; i <= 3; ++i) {
+    parts.push_back(place("ob_" + std::to_string(i), "comboSlot", At(-(i - 1) * 75.0, 0)));
+    parts.back().visible = false;
+  }
+  for (int i = 1; i <= 2; ++i) {
+    parts.push_back(place("plus_" + std::to_string(i), "Symbol58_97", At(-(i - 1) * 75.0 - 37, 0)));
+    parts.push_back(place("qMark_" + std::to_string(i), "comboQuestion", At(-i * 75.0, 0)));
+    parts.back().visible = false;
+  }
+  parts.push_back(place("comboBoxx", "comboCaption", At(55, 0)));
+  parts.push_back(place("mc_1", "ButtonMc_2_99", At(-53, -50), Frames(1, 1), 0.7, 0.7));
+  lib.add(
+      makeClass("interr_combo", 1, art(lib, {rect(-190, -34, 290, 68, kShade)}), std::move(parts)));
+}
+
+void addHoverLabel(rt::ClassLibrary& lib) {
+  lib.add(makeClass("hoverBack", 1, art(lib, {rect(-60, -16, 120, 32, kShade, kGold, 1)})));
+  lib.add(makeClass("hoverBackHolder", 1, {}, {place("boxx", "hoverBack", At(0, 0))}));
+  rt::ClassDef label = makeClass("Symbol31_103", 50);  // 1 hidden; 2..50 appears and holds
+  rt::Placement back = place("boxx", "hoverBackHolder", At(0, 0), Frames(2, 50));
+  back.keys = {{.frame = 2, .y = 10, .alpha = 0}, {.frame = 8, .y = 0, .alpha = 1}};
+  rt::Placement text = place("txxBoxx", "hoverText", At(0, 0), Frames(2, 50));
+  text.keys = {{.frame = 2, .y = 10, .alpha = 0}, {.frame = 8, .y = 0, .alpha = 1}};
+  label.placements = {back, text};
+  static const std::vector<rt::CueRow> cues{{1, {rt::cue::stop()}}, {50, {rt::cue::stop()}}};
+  label.cues = cues;
+  lib.add(std::move(label));
+  rt::ClassDef text2 =
+      makeClass("hoverText", 2,
+                art(lib, {onFrames(textField(lib, -150, -9, 300, 18, "txx_1", 14, kBone), 1, 1),
+                          onFrames(textField(lib, -150, -9, 300, 18, "txx_2", 15, kBone), 2, 2)}));
+  text2.cues = stopOnFirstFrame();
+  lib.add(std::move(text2));
+}
+
+}  // namespace
+
+void addLevelInterface(rt::ClassLibrary& lib) {
+  addComboBar(lib);
+  addHoverLabel(lib);
+  lib.add(makeClass("interr_shadow", 1,
+                    art(lib, {ellipse(-110, -110, 220, 220, {255, 240, 200, 28}),
+                              ellipse(-60, -60, 120, 120, {255, 240, 200, 30})})));
+}
+
+}  // namespace qm::ui
