@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace rt;
+using namespace qm::rt;
 
 constexpr Vec2 kBlade[] = {{0, -30}, {12, 0}, {0, 40}, {-12, 0}};
 constexpr Vec2 kCrack[] = {{-20, 0}, {-5, 6}, {5, -4}, {20, 3}};

@@ -15,6 +15,8 @@
 #include "platform/headless/ports.h"
 #include "runtime/memory_ports.h"
 
+namespace rt = qm::rt;
+
 namespace {
 
 struct Session {
@@ -52,8 +54,8 @@ void runTicks(benchmark::State& state, bool hub) {
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     s.game.tick();
-    us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
-                     .count());
+    us.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     ++ticks;
   }
   const std::uint64_t allocs = qm::bench::allocations() - before;
@@ -65,8 +67,12 @@ void runTicks(benchmark::State& state, bool hub) {
   }
 }
 
-void BM_MainMenuTick(benchmark::State& state) { runTicks(state, false); }
-void BM_HubTick(benchmark::State& state) { runTicks(state, true); }
+void BM_MainMenuTick(benchmark::State& state) {
+  runTicks(state, false);
+}
+void BM_HubTick(benchmark::State& state) {
+  runTicks(state, true);
+}
 BENCHMARK(BM_MainMenuTick)->Iterations(20000);
 BENCHMARK(BM_HubTick)->Iterations(20000);
 

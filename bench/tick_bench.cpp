@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace rt;
+using namespace qm::rt;
 
 // A clip with a per-frame handler that follows a root field, like the game's body parts.
 class Follower : public Clip {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace rt {
+namespace qm::rt {
 
 namespace {
 
@@ -80,4 +80,4 @@ bool artHit(const Art& art, int frame, Vec2 local, bool shapeTest) {
   return false;
 }
 
-}  // namespace rt
+}  // namespace qm::rt

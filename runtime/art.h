@@ -6,7 +6,7 @@
 
 #include "runtime/geometry.h"
 
-namespace rt {
+namespace qm::rt {
 
 struct Colour {
   std::uint8_t r = 0, g = 0, b = 0, a = 255;
@@ -42,4 +42,4 @@ bool artBounds(const Art& art, int frame, Rect& out);
 // Whether a local point lies in a shape of the art on a frame.
 bool artHit(const Art& art, int frame, Vec2 local, bool shapeTest);
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -4,11 +4,11 @@
 #include "runtime/class_def.h"
 #include "runtime/stage.h"
 
-namespace rt {
+namespace qm::rt {
 
 template <class T, class... Args>
 ClipFactory behaviour(Args... args) {
   return [args...](Stage& s, const ClassDef& d) -> ClipRef { return s.makeClip<T>(d, args...); };
 }
 
-}  // namespace rt
+}  // namespace qm::rt

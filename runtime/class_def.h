@@ -8,7 +8,7 @@
 
 #include "runtime/art.h"
 
-namespace rt {
+namespace qm::rt {
 
 class Clip;
 class Stage;
@@ -63,4 +63,4 @@ struct ClassDef {
   }
 };
 
-}  // namespace rt
+}  // namespace qm::rt

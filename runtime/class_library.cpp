@@ -1,6 +1,6 @@
 #include "runtime/class_library.h"
 
-namespace rt {
+namespace qm::rt {
 
 ClassLibrary::ClassLibrary() {
   plain_.name = "Clip";
@@ -29,4 +29,4 @@ std::string_view ClassLibrary::keepText(std::string text) {
   return texts_.emplace_back(std::move(text));
 }
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -6,7 +6,7 @@
 
 #include "runtime/class_def.h"
 
-namespace rt {
+namespace qm::rt {
 
 // Clip classes by name.
 class ClassLibrary {
@@ -33,4 +33,4 @@ class ClassLibrary {
   ClassDef plain_;
 };
 
-}  // namespace rt
+}  // namespace qm::rt

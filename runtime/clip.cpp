@@ -6,7 +6,7 @@
 #include "runtime/cue.h"
 #include "runtime/stage.h"
 
-namespace rt {
+namespace qm::rt {
 
 namespace {
 enum : std::uint8_t { kOvX = 1, kOvY = 2, kOvSX = 4, kOvSY = 8, kOvRot = 16, kOvAlpha = 32 };
@@ -428,4 +428,4 @@ bool Clip::hasHandler(std::string_view key) const {
   return stage_->hasHandler(*this, key);
 }
 
-}  // namespace rt
+}  // namespace qm::rt

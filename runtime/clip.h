@@ -11,7 +11,7 @@
 #include "runtime/fields.h"
 #include "runtime/geometry.h"
 
-namespace rt {
+namespace qm::rt {
 
 class Stage;
 class Clip;
@@ -171,11 +171,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Art art_;
 };
 
-}  // namespace rt
+}  // namespace qm::rt
 
 #include "runtime/stage.h"
 
 template <class F>
-void rt::Clip::addHandler(std::string_view key, F&& fn) {
+void qm::rt::Clip::addHandler(std::string_view key, F&& fn) {
   stage_->addHandler(*this, key, std::forward<F>(fn));
 }

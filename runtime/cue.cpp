@@ -6,7 +6,7 @@
 #include "runtime/clip.h"
 #include "runtime/stage.h"
 
-namespace rt {
+namespace qm::rt {
 
 Clip* childPath(Clip& from, std::string_view path) {
   Clip* c = &from;
@@ -107,4 +107,4 @@ void runCues(Clip& self, std::span<const CueRow> sheet, int frame) {
   }
 }
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rt {
+namespace qm::rt {
 
 class Clip;
 
@@ -101,4 +101,4 @@ inline Cue hook(std::string_view name, HookFn fn) {
 }
 }  // namespace cue
 
-}  // namespace rt
+}  // namespace qm::rt

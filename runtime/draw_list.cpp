@@ -4,7 +4,7 @@
 
 #include "runtime/clip.h"
 
-namespace rt {
+namespace qm::rt {
 
 namespace {
 
@@ -33,4 +33,4 @@ void buildDrawList(const Clip& root, DrawList& out) {
   walk(root, Affine{}, 1.0f, out);
 }
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -6,7 +6,7 @@
 #include "runtime/art.h"
 #include "runtime/geometry.h"
 
-namespace rt {
+namespace qm::rt {
 
 class Clip;
 
@@ -25,4 +25,4 @@ struct DrawList {
 // Rebuilds `out` from the tree under `root`; reuses the list's storage.
 void buildDrawList(const Clip& root, DrawList& out);
 
-}  // namespace rt
+}  // namespace qm::rt

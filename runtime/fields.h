@@ -9,7 +9,7 @@
 
 #include "runtime/num.h"
 
-namespace rt {
+namespace qm::rt {
 
 class Clip;
 using ClipRef = std::shared_ptr<Clip>;
@@ -64,4 +64,4 @@ class FieldTable {
   std::vector<std::pair<std::string_view, Member>> entries_;
 };
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rt {
+namespace qm::rt {
 
 struct Vec2 {
   double x = 0, y = 0;
@@ -58,4 +58,4 @@ inline Rect unite(const Rect& a, const Rect& b, bool aValid) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-}  // namespace rt
+}  // namespace qm::rt

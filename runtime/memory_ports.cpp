@@ -1,6 +1,6 @@
 #include "runtime/memory_ports.h"
 
-namespace rt {
+namespace qm::rt {
 
 void RecordingSound::play(std::string_view bank, int sound, double volume) {
   played.push_back({std::string(bank), sound, volume});
@@ -30,4 +30,4 @@ bool MemoryTrace::contains(std::string_view part) const {
   return false;
 }
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -5,7 +5,7 @@
 
 #include "runtime/ports.h"
 
-namespace rt {
+namespace qm::rt {
 
 class RecordingSound : public SoundPort {
  public:
@@ -90,4 +90,4 @@ struct MemoryPorts {
   Ports ports() { return {&sound, &store, &links, &app, &trace}; }
 };
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -2,7 +2,7 @@
 // A numeric field that can be unset. Unset is distinct from 0 but reads as 0.
 #include <cmath>
 
-namespace rt {
+namespace qm::rt {
 
 class Num {
  public:
@@ -39,4 +39,4 @@ inline int nearest(double v) {
   return toInt(std::floor(v + 0.5));
 }
 
-}  // namespace rt
+}  // namespace qm::rt

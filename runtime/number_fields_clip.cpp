@@ -2,7 +2,7 @@
 
 #include "runtime/stage.h"
 
-namespace rt {
+namespace qm::rt {
 
 FieldRef NumberFieldsClip::field(std::string_view name) {
   for (std::size_t i = 0; i < NumberFieldNames::kMax; ++i)
@@ -17,4 +17,4 @@ ClipFactory numberFields(const NumberFieldNames& names) {
   };
 }
 
-}  // namespace rt
+}  // namespace qm::rt

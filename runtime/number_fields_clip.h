@@ -9,7 +9,7 @@
 #include "runtime/clip.h"
 #include "runtime/num.h"
 
-namespace rt {
+namespace qm::rt {
 
 struct NumberFieldNames {
   static constexpr std::size_t kMax = 4;
@@ -30,4 +30,4 @@ class NumberFieldsClip : public Clip {
 // The behaviour of a class whose clips carry these fields; `names` outlives the library.
 ClipFactory numberFields(const NumberFieldNames& names);
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-namespace rt {
+namespace qm::rt {
 
 // Sound: every play starts a new instance; music loops until stopped.
 class SoundPort {
@@ -88,4 +88,4 @@ struct Ports {
   TracePort* trace = nullptr;
 };
 
-}  // namespace rt
+}  // namespace qm::rt

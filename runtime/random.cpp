@@ -1,6 +1,6 @@
 #include "runtime/random.h"
 
-namespace rt {
+namespace qm::rt {
 
 namespace {
 std::uint64_t splitmix(std::uint64_t& x) {
@@ -40,4 +40,4 @@ int Random::below(int n) {
   return v < n ? v : n - 1;
 }
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace rt {
+namespace qm::rt {
 
 // The one injectable random source: r() is uniform in [0, 1).
 class Random {
@@ -17,4 +17,4 @@ class Random {
   std::uint64_t s_[4]{};
 };
 
-}  // namespace rt
+}  // namespace qm::rt

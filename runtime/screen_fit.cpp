@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rt {
+namespace qm::rt {
 
 namespace {
 bool usable(double w, double h) {
@@ -47,4 +47,4 @@ Viewport fitViewport(double windowW, double windowH) {
   return v;
 }
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -1,7 +1,7 @@
 #pragma once
 // Fitting the 800 x 450 design area to a device screen.
 
-namespace rt {
+namespace qm::rt {
 
 inline constexpr double kDesignW = 800;
 inline constexpr double kDesignH = 450;
@@ -25,4 +25,4 @@ struct Viewport {
 };
 Viewport fitViewport(double windowW, double windowH);
 
-}  // namespace rt
+}  // namespace qm::rt

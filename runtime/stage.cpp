@@ -6,7 +6,7 @@
 
 #include "runtime/clip.h"
 
-namespace rt {
+namespace qm::rt {
 
 Stage::Stage(const ClassLibrary& library, Ports ports) : library_(&library), ports_(ports) {
   cueOps_.assign(256, nullptr);
@@ -311,4 +311,4 @@ CueFn Stage::cueOp(int op) const {
   return cueOps_[static_cast<std::size_t>(op)];
 }
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -13,7 +13,7 @@
 #include "runtime/ports.h"
 #include "runtime/random.h"
 
-namespace rt {
+namespace qm::rt {
 
 class Clip;
 struct Cue;
@@ -162,4 +162,4 @@ class Stage {
   bool releaseHeld_ = false;
 };
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -1,6 +1,6 @@
 #include "tests/runtime/fixture.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 namespace {
 
 class Lifetime : public RuntimeTest {};
@@ -50,4 +50,4 @@ TEST_F(Lifetime, ClipsOutOfTheTreeNeitherAdvanceNorRunScripts) {
 }
 
 }  // namespace
-}  // namespace rt::test
+}  // namespace qm::rt::test

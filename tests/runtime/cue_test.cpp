@@ -2,7 +2,7 @@
 
 #include "tests/runtime/fixture.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 namespace {
 
 constexpr std::uint16_t kSay = kFirstGameOp;
@@ -66,4 +66,4 @@ TEST_F(Cues, UnknownOpIsTracedAndChildPathsResolve) {
 }
 
 }  // namespace
-}  // namespace rt::test
+}  // namespace qm::rt::test

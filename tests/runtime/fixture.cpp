@@ -1,6 +1,6 @@
 #include "tests/runtime/fixture.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 
 void ScriptClip::frameScript(int frame) {
   log_->push_back((name().empty() ? className() : name()) + ":" + std::to_string(frame));
@@ -44,4 +44,4 @@ std::string RuntimeTest::logText() const {
   return s;
 }
 
-}  // namespace rt::test
+}  // namespace qm::rt::test

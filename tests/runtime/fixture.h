@@ -11,7 +11,7 @@
 #include "runtime/memory_ports.h"
 #include "runtime/stage.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 
 using Script = std::function<void(Clip&)>;
 
@@ -48,4 +48,4 @@ class RuntimeTest : public ::testing::Test {
   std::map<std::string, std::map<int, Script>> scripts;
 };
 
-}  // namespace rt::test
+}  // namespace qm::rt::test

@@ -1,6 +1,6 @@
 #include "tests/runtime/fixture.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 namespace {
 
 class Goto : public RuntimeTest {};
@@ -117,4 +117,4 @@ TEST_F(Goto, PlayAndStop) {
 }
 
 }  // namespace
-}  // namespace rt::test
+}  // namespace qm::rt::test

@@ -1,6 +1,6 @@
 #include "tests/runtime/fixture.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 namespace {
 
 class Handlers : public RuntimeTest {
@@ -105,4 +105,4 @@ TEST_F(Handlers, HandlerRemovingTheWholeTreeUnderItFinishes) {
 }
 
 }  // namespace
-}  // namespace rt::test
+}  // namespace qm::rt::test

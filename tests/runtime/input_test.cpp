@@ -2,7 +2,7 @@
 
 #include "tests/runtime/fixture.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 namespace {
 
 // A button that counts its events.
@@ -155,4 +155,4 @@ TEST_F(Input, HitTestsMapThroughEveryAncestorAndMayIgnoreVisibility) {
 }
 
 }  // namespace
-}  // namespace rt::test
+}  // namespace qm::rt::test

@@ -7,7 +7,7 @@
 #include "runtime/screen_fit.h"
 #include "tests/runtime/fixture.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 namespace {
 
 TEST(ScreenFit, Table) {
@@ -163,4 +163,4 @@ TEST_F(Misc, DrawListInTreeOrderWithAlphaProductsAndNoHiddenClips) {
 }
 
 }  // namespace
-}  // namespace rt::test
+}  // namespace qm::rt::test

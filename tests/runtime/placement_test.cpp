@@ -1,6 +1,6 @@
 #include "tests/runtime/fixture.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 namespace {
 
 class Placements : public RuntimeTest {
@@ -97,4 +97,4 @@ TEST_F(Placements, UnknownClassBuildsAnEmptyClipWithATrace) {
 }
 
 }  // namespace
-}  // namespace rt::test
+}  // namespace qm::rt::test

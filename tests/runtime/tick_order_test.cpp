@@ -1,6 +1,6 @@
 #include "tests/runtime/fixture.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 namespace {
 
 class TickOrder : public RuntimeTest {};
@@ -170,4 +170,4 @@ TEST_F(TickOrder, ResumeOnTheTickTheSceneStopsIsKept) {
 }
 
 }  // namespace
-}  // namespace rt::test
+}  // namespace qm::rt::test
