@@ -4,9 +4,10 @@
 //   {121, {shake(20), flash(), sound(48)}},
 //   {328, {wait()}},
 //   {411, {lisa(2), sound(100, 3)}},
-// The ops run through the game root's cue operations (core/cue_ops.h registers them).
+// The ops run through the game root's cue operations (core/cue_bindings.h registers them).
 #include <string_view>
 
+#include "content/root_places.h"
 #include "runtime/cue.h"
 
 namespace qm::cues {
@@ -24,7 +25,7 @@ enum Op : std::uint16_t {
   kRootAdd,      // root field s += a
   kKick,         // the level layer cnt: x += a, y += b
   kFx,           // interr.fx to frame a and play
-  kFadeOut,      // timePass = a, then fx to frame 21 and play
+  kFadeOut,      // timePass = a, then fx to its fade to dark and play
   kChangeMenu,   // a menu number
   kSpray,        // child t: speedRangeX a, speedMinusX b, speedRangeY c, speedMinusY d
   kChanceGoto,   // with p = a %: go to label s and play, else label t (if any)
@@ -135,16 +136,16 @@ inline Cue kickY(double dy) {
   return {.op = kKick, .b = dy};
 }
 inline Cue flash() {
-  return {.op = kFx, .a = 2};
+  return {.op = kFx, .a = content::fx::kFlash};
 }
 inline Cue fadeOut(int caption) {
   return {.op = kFadeOut, .a = double(caption)};
 }
 inline Cue fadeIn() {
-  return {.op = kFx, .a = 31};
+  return {.op = kFx, .a = content::fx::kFadeIn};
 }
 inline Cue closing() {
-  return {.op = kFx, .a = 101};
+  return {.op = kFx, .a = content::fx::kClosing};
 }
 inline Cue changeMenu(int n) {
   return {.op = kChangeMenu, .a = double(n)};

@@ -26,3 +26,13 @@ inline constexpr int kScene3First = 52;
 inline constexpr int kFrames = 54;
 
 }  // namespace qm::content::root
+
+// The frames of the screen-effect clip `interr.fx`: each effect starts on its frame and plays.
+namespace qm::content::fx {
+
+inline constexpr int kFlash = 2;        // a white flash that fades out
+inline constexpr int kFadeToDark = 21;  // a fade to dark holding the time caption; stays dark
+inline constexpr int kFadeIn = 31;      // from dark back to the picture
+inline constexpr int kClosing = 101;    // the closing effect of the last scene
+
+}  // namespace qm::content::fx

@@ -23,14 +23,14 @@ double parseValue(const std::string& text) {
 
 }  // namespace
 
-rt::FieldRef TestTool::field(std::string_view name) {
+rt::FieldRef DevTool::field(std::string_view name) {
   if (!allVars) return {};
   static const rt::FieldTable<AllVars> table{{"debugStade", &AllVars::debugStade},
                                              {"debugActivated", &AllVars::debugActivated}};
   return table.find(*allVars, name);
 }
 
-void TestTool::frameScript(int frame) {
+void DevTool::frameScript(int frame) {
   if (frame != 1) return;
   setVisible(false);
   allVars = AllVars{1, 1};
@@ -39,18 +39,18 @@ void TestTool::frameScript(int frame) {
   startProg();
 }
 
-std::string& TestTool::box(int n) {
+std::string& DevTool::box(int n) {
   return boxes_[std::size_t(std::clamp(n, 0, kPathBoxes))];
 }
 
-void TestTool::erase() {
+void DevTool::erase() {
   for (std::string& b : boxes_) b.clear();
   readOut_.clear();
   focus_ = 1;
   showBoxes();
 }
 
-void TestTool::keyDown(const rt::KeyEvent& e) {
+void DevTool::keyDown(const rt::KeyEvent& e) {
   if (!allVars || e.key != rt::Key::Text) return;
   if (allVars->debugActivated == 2 && e.ch == kToggle) {
     setVisible(!visible());
@@ -61,7 +61,7 @@ void TestTool::keyDown(const rt::KeyEvent& e) {
   if (open) type(e.ch);  // the key that unlocks is not typed
 }
 
-void TestTool::unlockKey(char32_t ch) {
+void DevTool::unlockKey(char32_t ch) {
   const std::size_t at = kUnlock.find(static_cast<char>(ch));
   if (ch > 127 || at == std::string_view::npos) return;  // not a letter of the sequence
   const int stade = rt::toInt(allVars->debugStade);
@@ -77,7 +77,7 @@ void TestTool::unlockKey(char32_t ch) {
   }
 }
 
-void TestTool::type(char32_t ch) {
+void DevTool::type(char32_t ch) {
   std::string& b = box(focus_);
   if (ch == U'\b') {
     if (!b.empty()) b.pop_back();
@@ -87,7 +87,7 @@ void TestTool::type(char32_t ch) {
   showBoxes();
 }
 
-void TestTool::showBoxes() {
+void DevTool::showBoxes() {
   char name[16];
   for (int n = 1; n <= kPathBoxes; ++n) {
     std::snprintf(name, sizeof name, "txx_%d", n);
@@ -97,7 +97,7 @@ void TestTool::showBoxes() {
   if (rt::Clip* c = child("txx")) c->setText("txx", readOut_);
 }
 
-void TestTool::step() {
+void DevTool::step() {
   if (rt::Clip* p = parent(); p && p->childIndex(this) != p->numChildren() - 1)
     p->setChildIndex(this, p->numChildren() - 1);
   if (box(1).empty()) return;
@@ -112,7 +112,7 @@ void TestTool::step() {
   }
 }
 
-void TestTool::writeValue() {
+void DevTool::writeValue() {
   if (box(1).empty()) return;
   std::size_t n = 0;
   while (n < kPathBoxes && !boxes_[n + 1].empty()) ++n;
@@ -122,9 +122,9 @@ void TestTool::writeValue() {
 }
 
 // A box or button of the tool: a click goes to the tool.
-class TestToolPart : public rt::Clip {
+class DevToolPart : public rt::Clip {
  public:
-  TestToolPart(rt::Stage& s, const rt::ClassDef& d, int role) : rt::Clip(s, d), role_(role) {}
+  DevToolPart(rt::Stage& s, const rt::ClassDef& d, int role) : rt::Clip(s, d), role_(role) {}
   bool isButton() const override { return true; }
   void onClick() override;
 
@@ -132,17 +132,17 @@ class TestToolPart : public rt::Clip {
   int role_;  // 0 the value box, 1..10 path boxes, -1 clear, -2 write
 };
 
-void TestToolPart::onClick() {
-  auto* tool = dynamic_cast<TestTool*>(parent());
+void DevToolPart::onClick() {
+  auto* tool = dynamic_cast<DevTool*>(parent());
   if (!tool || !tool->visible()) return;
   if (role_ == -1) return tool->erase();
   if (role_ == -2) return tool->writeValue();
   tool->focus(role_);
 }
 
-rt::ClipFactory testToolPart(int role) {
+rt::ClipFactory devToolPart(int role) {
   return [role](rt::Stage& s, const rt::ClassDef& d) -> rt::ClipRef {
-    return s.makeClip<TestToolPart>(d, role);
+    return s.makeClip<DevToolPart>(d, role);
   };
 }
 

@@ -12,7 +12,7 @@
 
 namespace qm::core {
 
-class TestTool : public ProgClip {
+class DevTool : public ProgClip {
  public:
   static constexpr std::string_view kUnlock = "crypt";  // letters typed in turn
   static constexpr char32_t kToggle = U'`';
@@ -52,6 +52,6 @@ class TestTool : public ProgClip {
 
 // The behaviour of the tool's boxes and buttons: 0 the value box, 1..10 the path boxes,
 // -1 the clear button, -2 the write button.
-rt::ClipFactory testToolPart(int role);
+rt::ClipFactory devToolPart(int role);
 
 }  // namespace qm::core

@@ -20,7 +20,7 @@ rt::ClassDef box(rt::ClassLibrary& lib, std::string name, double w, rt::Colour e
 }
 
 rt::ClassDef part(rt::ClassDef d, int role) {
-  d.make = testToolPart(role);
+  d.make = devToolPart(role);
   return d;
 }
 
@@ -28,7 +28,7 @@ rt::ClassDef part(rt::ClassDef d, int role) {
 
 void addDevTool(rt::ClassLibrary& lib) {
   std::vector<rt::Placement> parts;
-  for (int n = 1; n <= TestTool::kPathBoxes; ++n) {
+  for (int n = 1; n <= DevTool::kPathBoxes; ++n) {
     const std::string cls = "devBox_" + std::to_string(n);
     lib.add(part(box(lib, cls, 150, kAsh), n));
     parts.push_back(place("txx_" + std::to_string(n), cls,
@@ -51,7 +51,7 @@ void addDevTool(rt::ClassLibrary& lib) {
                                           label(lib, 30, 16, 310, 16, "developer tool: path, value",
                                                 11, kGold, rt::Align::Left)}),
                                 std::move(parts));
-  tool.make = rt::behaviour<TestTool>();
+  tool.make = rt::behaviour<DevTool>();
   lib.add(std::move(tool));
 }
 

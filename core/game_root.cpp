@@ -44,7 +44,7 @@ bool GameRoot::onScene1Frame(int frame) const {
 }
 
 void GameRoot::key(const rt::KeyEvent& e) {
-  if (auto* tool = dynamic_cast<TestTool*>(TestToolMc.get())) tool->keyDown(e);
+  if (auto* tool = dynamic_cast<DevTool*>(TestToolMc.get())) tool->keyDown(e);
   switch (e.key) {
     case rt::Key::Back:
       return backTakeOver(1);

@@ -93,7 +93,7 @@ class GameRoot : public rt::Clip, public rt::InputListener, public RootFields {
   rt::RecordRef userVars;
   AllVars allVars;
   ObjectRecord ob;
-  RecordingRecord rec;
+  Recording rec;
   GameplayLoop loop;
 
   rt::SoundPort* sound() const { return stage().ports().sound; }

@@ -16,6 +16,7 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 namespace r = content::root;
+namespace fx = content::fx;
 
 rt::ClassDef rootClass() {
   rt::ClassDef d = makeClass("gameRoot", r::kFrames);
@@ -75,10 +76,11 @@ void addScreenEffects(rt::ClassLibrary& lib) {
   sheet("fx_flash", kFlash);
   sheet("fx_dark", kDark);
   sheet("fx_red", kRed);
-  rt::ClassDef fx = makeClass("interr_fx", 110, {},
-                              {veil("fx_flash", 2, 11, 0.9, 0), veil("fx_dark", 21, 30, 0, 1),
-                               place("caption", "Symbol110_40", At(400, 200), Frames(21, 30)),
-                               veil("fx_dark", 31, 45, 1, 0), veil("fx_red", 101, 110, 0, 1)});
+  rt::ClassDef fx = makeClass(
+      "interr_fx", 110, {},
+      {veil("fx_flash", fx::kFlash, 11, 0.9, 0), veil("fx_dark", fx::kFadeToDark, 30, 0, 1),
+       place("caption", "Symbol110_40", At(400, 200), Frames(fx::kFadeToDark, 30)),
+       veil("fx_dark", fx::kFadeIn, 45, 1, 0), veil("fx_red", fx::kClosing, 110, 0, 1)});
   static const std::vector<rt::CueRow> stops{{1, {rt::cue::stop()}},
                                              {12, {rt::cue::stop()}},
                                              {30, {rt::cue::stop()}},

@@ -1,5 +1,5 @@
 // Start-up: the first frame of the root timeline.
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "core/game_root.h"
 #include "core/sound_host.h"
 

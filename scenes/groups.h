@@ -5,7 +5,7 @@
 namespace qm::scenes {
 
 // Scenes whose cue sheets are still to come: their length and camera frame, standing at the end.
-void addStandingScenes(rt::ClassLibrary& lib);
+void addStandInScenes(rt::ClassLibrary& lib);
 void addSceneProps(rt::ClassLibrary& lib);
 void addScene1(rt::ClassLibrary& lib);
 void addScene2(rt::ClassLibrary& lib);

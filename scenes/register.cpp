@@ -8,7 +8,7 @@ namespace qm::scenes {
 
 void registerClasses(rt::ClassLibrary& lib) {
   addLevelClasses(lib);
-  addStandingScenes(lib);  // the scenes below replace their stand-ins
+  addStandInScenes(lib);  // the scenes below replace their stand-ins
   addSceneProps(lib);
   addScene1(lib);
   addScene2(lib);

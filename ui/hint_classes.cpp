@@ -4,7 +4,7 @@
 #include "content/art_kit.h"
 #include "runtime/behaviour.h"
 #include "ui/hints.h"
-#include "ui/small_clips.h"
+#include "ui/screen_extras.h"
 #include "ui/ui_classes.h"
 
 namespace qm::ui {

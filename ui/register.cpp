@@ -9,7 +9,7 @@ void registerClasses(rt::ClassLibrary& lib) {
   addScreens(lib);
   addIntroArt(lib);
   addHintArt(lib);
-  addSmallClips(lib);
+  addScreenExtras(lib);
   addLevelInterface(lib);
 }
 

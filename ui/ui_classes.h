@@ -8,8 +8,8 @@ void addButtons(rt::ClassLibrary& lib);  // the button family, its parts and the
 void addScreens(rt::ClassLibrary& lib);  // the holders, text boxes, screens and panels
 // Splash, branding, loading screen, pointer and the drift.
 void addIntroArt(rt::ClassLibrary& lib);
-void addHintArt(rt::ClassLibrary& lib);     // the hints and the time caption
-void addSmallClips(rt::ClassLibrary& lib);  // sting, skull, spinner, cover, trigger, promo
+void addHintArt(rt::ClassLibrary& lib);       // the hints and the time caption
+void addScreenExtras(rt::ClassLibrary& lib);  // sting, skull, spinner, cover, trigger, promo
 // The level's interface clips: the combo bar, the hover label and the spotlight.
 void addLevelInterface(rt::ClassLibrary& lib);
 

@@ -59,7 +59,7 @@ void GameplayLoop::camera(GameRoot& g) {
   if (g.act == 1) drag(g);
   if (g.act == 2) follow(g, cam);
   drift(g);
-  if (const RecordingRecord::Sample* s = rewindSample(g)) {  // the rewind's recorded view
+  if (const Recording::Sample* s = rewindSample(g)) {  // the rewind's recorded view
     g.camSpeed = 1;
     g.sX = s->camX;
     g.sY = s->camY;

@@ -43,7 +43,7 @@ class GameplayLoop {
   void recording(GameRoot& g);
   void rewindPlayback(GameRoot& g);
   void rewindToSample(GameRoot& g, rt::Clip& scene);
-  const RecordingRecord::Sample* rewindSample(const GameRoot& g) const;
+  const Recording::Sample* rewindSample(const GameRoot& g) const;
   void walkOff(GameRoot& g);
   void startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
   void walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/root_places.h"
 #include "core/game_root.h"
 #include "core/gameplay/cue_operations.h"
 #include "core/gameplay/gameplay_loop.h"
@@ -125,7 +126,7 @@ void GameplayLoop::tap(GameRoot& g, int n) {
   if (g.animGo == 0) return;
   g.act = 2;
   for (int s : kPickSounds) g.sfxGo(s, 1, 2);
-  if (fx_) fx_->gotoAndPlay(2);
+  if (fx_) fx_->gotoAndPlay(content::fx::kFlash);
   g.animGoTimer = g.animGoTimerSt;
 }
 

@@ -6,7 +6,7 @@
 
 namespace qm::core {
 
-struct RecordingRecord {
+struct Recording {
   struct Sample {
     int frame = 1;
     double camX = 0, camY = 0, camS = 1;

@@ -10,8 +10,8 @@ namespace qm::core {
 
 namespace {
 
-constexpr std::array<std::string_view, RecordingRecord::kRoles> kRoles{"killer", "lisa", "patrick",
-                                                                       "dog"};
+constexpr std::array<std::string_view, Recording::kRoles> kRoles{"killer", "lisa", "patrick",
+                                                                 "dog"};
 constexpr int kSampleEvery = 15;
 constexpr int kRewindTicks = 43;
 constexpr int kFinale = 21;
@@ -19,7 +19,7 @@ constexpr int kFinale = 21;
 // The first present child role_1 .. role_10 of a scene, with its number.
 rt::Clip* firstOfRole(rt::Clip& scene, std::string_view role, int& number) {
   char name[24];
-  for (int i = 1; i < RecordingRecord::kPerRole; ++i) {
+  for (int i = 1; i < Recording::kPerRole; ++i) {
     std::snprintf(name, sizeof name, "%.*s_%d", int(role.size()), role.data(), i);
     if (rt::Clip* c = scene.child(name)) {
       number = i;
@@ -40,7 +40,7 @@ void GameplayLoop::recording(GameRoot& g) {
   g.recTot = g.recTot + 1;
   rt::Clip* scene = runningScene(g);
   rt::Clip* cnt = levelLayer(g);
-  RecordingRecord::Sample s;
+  Recording::Sample s;
   s.frame = scene ? scene->currentFrame() : 1;
   if (cnt) s.camX = cnt->x(), s.camY = cnt->y(), s.camS = cnt->scaleX();
   const std::size_t n = std::size_t(rt::toInt(g.recNb));
@@ -54,7 +54,7 @@ void GameplayLoop::recording(GameRoot& g) {
   }
 }
 
-const RecordingRecord::Sample* GameplayLoop::rewindSample(const GameRoot& g) const {
+const Recording::Sample* GameplayLoop::rewindSample(const GameRoot& g) const {
   const int n = rt::toInt(g.recNb);
   if (g.rewindTimer <= 0 || n <= 0 || std::size_t(n) > g.rec.samples.size()) return nullptr;
   return &g.rec.samples[std::size_t(n) - 1];
@@ -87,7 +87,7 @@ void GameplayLoop::rewindToSample(GameRoot& g, rt::Clip& scene) {
     scene.gotoAndStop(g.rec.samples[std::size_t(n) - 1].frame);
   char name[24];
   for (std::size_t r = 0; r < kRoles.size(); ++r) {
-    for (int i = 1; i < RecordingRecord::kPerRole; ++i) {
+    for (int i = 1; i < Recording::kPerRole; ++i) {
       const int frame = g.rec.roleFrame[r][std::size_t(i)];
       if (frame == 0) continue;
       std::snprintf(name, sizeof name, "%.*s_%d", int(kRoles[r].size()), kRoles[r].data(), i);

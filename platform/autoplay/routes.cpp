@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "core/gameplay/pick_table.h"
 
 namespace qm::autoplay {

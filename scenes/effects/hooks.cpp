@@ -1,6 +1,6 @@
 #include "scenes/effects/hooks.h"
 
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "runtime/stage.h"
 
 namespace qm::effects {

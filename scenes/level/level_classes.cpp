@@ -28,7 +28,7 @@ rt::Art propArt(rt::ClassLibrary& lib, const PropSpot& p) {
   return art(lib, std::move(s));
 }
 
-rt::Art hotspotArt(rt::ClassLibrary& lib, const HotspotSpot& h) {
+rt::Art hotspotArt(rt::ClassLibrary& lib, const Hotspot& h) {
   return art(lib,
              {ellipse(-h.w / 2, -h.h / 2, h.w, h.h, {255, 230, 120, 70}, {255, 240, 170, 140}, 2)});
 }
@@ -54,7 +54,7 @@ void addFloorBlood(rt::ClassLibrary& lib) {
   blood.cues = stopOnFirstFrame();
   for (int k = 1; k <= 21; ++k) {
     double x = kLevelW / 2, y = 640;
-    if (const HotspotSpot* h = killSpot(k)) x = h->x, y = std::min(h->y + h->h / 2, 680.0);
+    if (const Hotspot* h = killSpot(k)) x = h->x, y = std::min(h->y + h->h / 2, 680.0);
     blood.placements.push_back(
         place("boxx_" + std::to_string(k), "lvlFloorDecal", At(x, y), Frames(10 + k, 10 + k)));
   }
@@ -89,7 +89,7 @@ void addLevelClasses(rt::ClassLibrary& lib) {
     }
   put("blood", "lvlFloorBlood", 0, 0, true);
   put("anims", "lvlAnims", 0, 0, true);
-  for (const HotspotSpot& h : hotspots()) {
+  for (const Hotspot& h : hotspots()) {
     const std::string cls = "lvlHotspot_" + std::to_string(h.object);
     lib.add(makeClass(cls, 1, hotspotArt(lib, h)));
     put("obOver_" + std::to_string(h.object), cls, h.x, h.y, false);

@@ -6,7 +6,7 @@ namespace qm::scenes {
 
 namespace {
 
-constexpr std::array<HotspotSpot, 35> kHotspots{{
+constexpr std::array<Hotspot, 35> kHotspots{{
     {1, 1095, 430, 80, 70},    {2, 300, 250, 70, 60},     {3, 1500, 630, 90, 60},
     {4, 120, 480, 110, 130},   {5, 700, 640, 130, 60},    {6, 480, 200, 80, 70},
     {7, 860, 300, 110, 70},    {8, 960, 230, 90, 60},     {9, 1250, 320, 70, 60},
@@ -90,9 +90,9 @@ constexpr std::string_view kCueLevelChildren[] = {
 
 }  // namespace
 
-const HotspotSpot* killSpot(int kill) {
+const Hotspot* killSpot(int kill) {
   if (kill < 1 || kill >= int(kKillObject.size())) return nullptr;
-  for (const HotspotSpot& h : kHotspots)
+  for (const Hotspot& h : kHotspots)
     if (h.object == kKillObject[std::size_t(kill)]) return &h;
   return nullptr;
 }
@@ -101,7 +101,7 @@ std::span<const std::string_view> cueLevelChildren() {
   return kCueLevelChildren;
 }
 
-std::span<const HotspotSpot> hotspots() {
+std::span<const Hotspot> hotspots() {
   return kHotspots;
 }
 std::span<const PropSpot> props() {

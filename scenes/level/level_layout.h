@@ -10,7 +10,7 @@ namespace qm::scenes {
 inline constexpr double kLevelW = 1800;  // the camera's bounds (`limit`)
 inline constexpr double kLevelH = 700;
 
-struct HotspotSpot {
+struct Hotspot {
   int object;
   double x, y, w, h;  // centre and size; the shape is an ellipse
 };
@@ -23,13 +23,13 @@ struct PropSpot {
   bool visible = true;
 };
 
-std::span<const HotspotSpot> hotspots();
+std::span<const Hotspot> hotspots();
 std::span<const PropSpot> props();
 // Level children that only layering code names (counter, shells, logs).
 std::span<const PropSpot> fittings();
 // The hotspot of the object whose pick starts kill k (for a lead-in, the kill after it); null
 // when k is no kill.
-const HotspotSpot* killSpot(int kill);
+const Hotspot* killSpot(int kill);
 // Every level child that the cue operations show, hide, move or step by name.
 std::span<const std::string_view> cueLevelChildren();
 

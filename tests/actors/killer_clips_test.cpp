@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "runtime/cue.h"
 #include "tests/scenes/harness.h"
 

@@ -8,15 +8,15 @@
 namespace qm::test {
 namespace {
 
-class DevTool : public GameTest {
+class DevToolTest : public GameTest {
  protected:
-  core::TestTool& make() {
+  core::DevTool& make() {
     start();
     runToMainMenu();
     call([&] { root().addTestTool(); });
     call([&] { root().addTestTool(); });  // a second call makes no second tool
     tick();
-    return *dynamic_cast<core::TestTool*>(root().TestToolMc.get());
+    return *dynamic_cast<core::DevTool*>(root().TestToolMc.get());
   }
   void type(std::string_view text) {
     for (char c : text) stage().keyDown({rt::Key::Text, static_cast<char32_t>(c)});
@@ -41,8 +41,8 @@ class DevTool : public GameTest {
   }
 };
 
-TEST_F(DevTool, HiddenUntilTheSequenceIsTypedInTurnThenToggled) {
-  core::TestTool& tool = make();
+TEST_F(DevToolTest, HiddenUntilTheSequenceIsTypedInTurnThenToggled) {
+  core::DevTool& tool = make();
   int tools = 0;
   for (const rt::ClipRef& c : root().children()) tools += c->className() == "TestToolMc";
   EXPECT_EQ(tools, 1);
@@ -59,8 +59,8 @@ TEST_F(DevTool, HiddenUntilTheSequenceIsTypedInTurnThenToggled) {
   EXPECT_EQ(root().childAt(root().numChildren() - 1), &tool) << "on top of everything";
 }
 
-TEST_F(DevTool, ReadsAndWritesARootFieldAndTheProgressRecord) {
-  core::TestTool& tool = make();
+TEST_F(DevToolTest, ReadsAndWritesARootFieldAndTheProgressRecord) {
+  core::DevTool& tool = make();
   type("crypt");
   fill({"shake"}, "12.5");
   tick();
@@ -90,8 +90,8 @@ TEST_F(DevTool, ReadsAndWritesARootFieldAndTheProgressRecord) {
   EXPECT_EQ(root().version, "v 1.0.22");
 }
 
-TEST_F(DevTool, AMissingPathKeepsTheLastReadOutAndALockedToolTakesNoText) {
-  core::TestTool& tool = make();
+TEST_F(DevToolTest, AMissingPathKeepsTheLastReadOutAndALockedToolTakesNoText) {
+  core::DevTool& tool = make();
   type("shake");  // locked: nothing is typed into the tool
   EXPECT_EQ(*tool.child("txx_1")->text("txx"), "");
   type("crypt");

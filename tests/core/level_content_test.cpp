@@ -14,20 +14,20 @@
 namespace qm::scenes {
 namespace {
 
-bool overlaps(const HotspotSpot& a, const HotspotSpot& b) {
+bool overlaps(const Hotspot& a, const Hotspot& b) {
   return std::abs(a.x - b.x) * 2 < a.w + b.w && std::abs(a.y - b.y) * 2 < a.h + b.h;
 }
 
 TEST(LevelContent, HotspotsCoverEveryPickAndNoneIsCovered) {
   std::set<int> present;
-  for (const HotspotSpot& h : hotspots()) present.insert(h.object);
+  for (const Hotspot& h : hotspots()) present.insert(h.object);
   for (int n = 1; n <= 35; ++n) EXPECT_TRUE(present.count(n)) << "obOver_" << n;
-  for (const HotspotSpot& a : hotspots())
-    for (const HotspotSpot& b : hotspots())
+  for (const Hotspot& a : hotspots())
+    for (const Hotspot& b : hotspots())
       if (a.object < b.object) {
         EXPECT_FALSE(overlaps(a, b)) << a.object << " and " << b.object;
       }
-  for (const HotspotSpot& h : hotspots()) {
+  for (const Hotspot& h : hotspots()) {
     EXPECT_GE(h.x - h.w / 2, 0) << h.object;
     EXPECT_LE(h.x + h.w / 2, kLevelW) << h.object;
     EXPECT_LE(h.y + h.h / 2, kLevelH) << h.object;

@@ -1,6 +1,6 @@
 #include "tests/effects/effect_stage.h"
 
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "scenes/effects/register.h"
 
 namespace qm::test {

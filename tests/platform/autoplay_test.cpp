@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "content/art_kit.h"
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "core/game_root.h"
 #include "core/gameplay/level_access.h"
 #include "core/register.h"

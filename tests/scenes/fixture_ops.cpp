@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "runtime/num.h"
 #include "tests/scenes/harness.h"
 

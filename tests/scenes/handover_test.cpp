@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "tests/scenes/harness.h"
 
 namespace qm::test {

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "actors/register.h"
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "core/gameplay/scene_container.h"
 #include "runtime/fields.h"
 #include "runtime/number_fields_clip.h"

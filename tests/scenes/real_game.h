@@ -10,7 +10,7 @@
 
 #include "actors/register.h"
 #include "content/root_places.h"
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "core/game_root.h"
 #include "core/gameplay/cue_operations.h"
 #include "core/gameplay/level_access.h"

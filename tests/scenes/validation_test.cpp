@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/sound_banks.h"
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 #include "runtime/num.h"
 #include "scenes/level/level_layout.h"
 #include "tests/scenes/harness.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small interface clips with a frame script or a handler of their own: the time caption, the
 // jitter loop, the spinner, the cover, the failure trigger and the cross-promotion button.
-// The ones that only time sounds and stops are data (content/small_clips.cpp).
+// The ones that only time sounds and stops are data (ui/screen_extra_classes.cpp).
 #include <optional>
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The implementations of the cue vocabulary (content/cue_vocabulary.h), run through the game
-// root's cue operations.
+// Binds each op of the cue vocabulary (content/cue_vocabulary.h) to its implementation, run
+// through the game root's cue operations.
 #include "content/cue_vocabulary.h"
 #include "runtime/stage.h"
 

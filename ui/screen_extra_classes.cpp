@@ -1,12 +1,12 @@
 // The small interface clips: their art, frame counts and the cue sheets of those that only
-// time sounds, visibility and stops. The others get their behaviour in ui/small_clips.cpp.
+// time sounds, visibility and stops. The others get their behaviour in ui/screen_extras.cpp.
 #include <string>
 #include <vector>
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "runtime/behaviour.h"
-#include "ui/small_clips.h"
+#include "ui/screen_extras.h"
 #include "ui/ui_classes.h"
 
 namespace qm::ui {
@@ -82,7 +82,7 @@ void addHandlerClips(rt::ClassLibrary& lib) {
 
 }  // namespace
 
-void addSmallClips(rt::ClassLibrary& lib) {
+void addScreenExtras(rt::ClassLibrary& lib) {
   addSheetClips(lib);
   addHandlerClips(lib);
 }

@@ -49,11 +49,11 @@ const std::vector<rt::CueRow>& sheetOf(std::size_t i) {
 
 }  // namespace
 
-void addStandingScenes(rt::ClassLibrary& lib) {
+void addStandInScenes(rt::ClassLibrary& lib) {
   for (std::size_t i = 0; i < kStanding.size(); ++i) {
     const Standing& s = kStanding[i];
     const std::string name = "anim_" + std::to_string(s.scene);
-    const HotspotSpot* spot = killSpot(s.scene);
+    const Hotspot* spot = killSpot(s.scene);
     const rt::Vec2 at = spot ? rt::Vec2{spot->x, spot->y} : rt::Vec2{900, 400};
     lib.add(sceneClip(
         lib,

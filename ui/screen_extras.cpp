@@ -1,4 +1,4 @@
-#include "ui/small_clips.h"
+#include "ui/screen_extras.h"
 
 #include <array>
 

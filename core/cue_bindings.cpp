@@ -1,4 +1,4 @@
-#include "core/cue_ops.h"
+#include "core/cue_bindings.h"
 
 #include <algorithm>
 #include <string>
@@ -61,7 +61,7 @@ void screenFx(Clip& self, const Cue& c) {
 void fadeOut(Clip& self, const Cue& c) {
   GameRoot& g = gameRoot(self);
   g.timePass = c.a;
-  if (Clip* fx = core::interrChild(g, "fx")) fx->gotoAndPlay(21);
+  if (Clip* fx = core::interrChild(g, "fx")) fx->gotoAndPlay(content::fx::kFadeToDark);
 }
 void menu(Clip& self, const Cue& c) {
   gameRoot(self).changeMenu(toInt(c.a));
