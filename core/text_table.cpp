@@ -1,5 +1,7 @@
 #include "core/text_table.h"
 
+#include "runtime/utf8.h"
+
 namespace qm::core {
 
 void TextTable::split(std::string_view text) {
@@ -51,45 +53,12 @@ char32_t upper(char32_t c) {
   return c;
 }
 
-// Decodes one code point at `i`; a broken sequence gives U+FFFD.
-char32_t decode(std::string_view s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i++]);
-  if (b < 0x80) return b;
-  const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-  if (extra < 0 || i + static_cast<std::size_t>(extra) > s.size()) return 0xFFFD;
-  char32_t c = b & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k, ++i) {
-    const auto nb = static_cast<unsigned char>(s[i]);
-    if ((nb & 0xC0) != 0x80) return 0xFFFD;
-    c = (c << 6) | (nb & 0x3F);
-  }
-  return c;
-}
-
-void encode(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string upperCase(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) encode(upper(decode(utf8, i)), out);
+  for (std::size_t i = 0; i < utf8.size();) rt::utf8::append(out, upper(rt::utf8::next(utf8, i)));
   return out;
 }
 

@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 
-#include "platform/json.h"
 #include "platform/read_file.h"
 
 namespace qm {
@@ -26,15 +27,24 @@ bool safeName(std::string_view n) {
 }
 
 bool makeDirs(const std::string& dir) {
-  std::string part;
-  for (std::size_t i = 0; i <= dir.size(); ++i) {
-    if (i == dir.size() || (dir[i] == '/' && i > 0)) {
-      part = dir.substr(0, i);
-      if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    }
-  }
-  struct stat st {};
-  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return std::filesystem::is_directory(dir, ec);
+}
+
+std::string badCopy(const std::string& path, int n) {
+  return path + ".bad." + std::to_string(n);
+}
+
+// The name for the next damaged copy: the first free one, or the last after the oldest goes.
+std::string nextBadCopy(const std::string& path) {
+  std::error_code ec;
+  for (int n = 1; n <= FileStore::kBadCopies; ++n)
+    if (!std::filesystem::exists(badCopy(path, n), ec)) return badCopy(path, n);
+  std::filesystem::remove(badCopy(path, 1), ec);
+  for (int n = 2; n <= FileStore::kBadCopies; ++n)
+    std::filesystem::rename(badCopy(path, n), badCopy(path, n - 1), ec);
+  return badCopy(path, FileStore::kBadCopies);
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -48,25 +58,10 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
-void appendRecord(std::string& out, const rt::StoreRecord& rec) {
-  out += '{';
-  bool first = true;
-  for (const auto& [k, v] : rec.values) {
-    out += first ? "\n    " : ",\n    ";
-    first = false;
-    json::appendString(out, k);
-    out += ": ";
-    if (const double* d = std::get_if<double>(&v))
-      json::appendNumber(out, *d);
-    else
-      json::appendString(out, std::get<std::string>(v));
-  }
-  out += first ? "}" : "\n  }";
-}
-
 }  // namespace
 
-FileStore::FileStore(std::string dir, rt::TracePort* trace) : dir_(std::move(dir)), trace_(trace) {
+FileStore::FileStore(std::string dir, rt::TracePort* trace, std::ostream* errors)
+    : dir_(std::move(dir)), trace_(trace), errors_(errors ? errors : &std::cerr) {
   while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
 }
 
@@ -84,7 +79,7 @@ void FileStore::open(std::string_view name) {
   }
   if (dir_.empty()) return;
   if (!makeDirs(dir_)) {
-    trace("store: cannot make the folder " + dir_ + ": " + std::strerror(errno));
+    trace("store: cannot make the folder " + dir_ + "; kept in memory");
     return;
   }
   path_ = dir_ + "/" + std::string(name) + ".json";
@@ -104,50 +99,29 @@ void FileStore::load() {
   }
   if (!deserialise(text, error)) {
     entries_.clear();
-    setAside(error.c_str());
+    setAside(error);
   }
 }
 
-void FileStore::setAside(const char* why) {
-  const std::string bad = path_ + ".bad";
-  trace("store: " + path_ + " is damaged (" + why + "); moved aside as " + bad);
-  if (std::rename(path_.c_str(), bad.c_str()) != 0)
-    trace("store: cannot move it aside: " + std::string(std::strerror(errno)));
+void FileStore::setAside(const std::string& why) {
+  const std::string bad = nextBadCopy(path_);
+  std::error_code ec;
+  std::filesystem::rename(path_, bad, ec);
+  std::string report = "the saved game " + path_ + " cannot be read (" + why + "); ";
+  report += ec ? "it could not be moved aside: " + ec.message() : "it is kept as " + bad;
+  report += "; the game starts from its defaults";
+  *errors_ << "quillmoor: " << report << '\n';
+  trace("store: " + report);
 }
 
 bool FileStore::deserialise(std::string_view text, std::string& error) {
-  json::Value doc;
-  if (!json::parse(text, doc, error)) return false;
-  if (doc.kind != json::Value::Kind::Object) {
-    error = "not an object";
+  store_json::Reading r;
+  if (!store_json::read(text, r)) {
+    error = r.error;
     return false;
   }
-  entries_.clear();
-  for (auto& [key, v] : doc.members) {
-    switch (v.kind) {
-      case json::Value::Kind::Null:
-        entries_[key] = std::monostate{};
-        break;
-      case json::Value::Kind::Number:
-        entries_[key] = v.number;
-        break;
-      case json::Value::Kind::Object: {
-        auto rec = std::make_shared<rt::StoreRecord>();
-        for (auto& [k, m] : v.members) {
-          if (m.kind == json::Value::Kind::Number)
-            rec->values[k] = m.number;
-          else if (m.kind == json::Value::Kind::String)
-            rec->values[k] = std::move(m.text);
-          else
-            trace("store: " + key + "." + k + " is neither a number nor a text; ignored");
-        }
-        entries_[key] = std::move(rec);
-        break;
-      }
-      default:
-        trace("store: entry " + key + " has an unknown kind; ignored");
-    }
-  }
+  for (const std::string& line : r.ignored) trace("store: " + line);
+  entries_ = std::move(r.entries);
   return true;
 }
 
@@ -166,22 +140,7 @@ void FileStore::clear() {
 }
 
 std::string FileStore::serialise() const {
-  std::string out = "{";
-  bool first = true;
-  for (const auto& [key, v] : entries_) {
-    out += first ? "\n  " : ",\n  ";
-    first = false;
-    json::appendString(out, key);
-    out += ": ";
-    if (const double* d = std::get_if<double>(&v))
-      json::appendNumber(out, *d);
-    else if (const rt::RecordRef* r = std::get_if<rt::RecordRef>(&v); r && *r)
-      appendRecord(out, **r);
-    else
-      out += "null";
-  }
-  out += first ? "}\n" : "\n}\n";
-  return out;
+  return store_json::write(entries_);
 }
 
 bool FileStore::flush() {

@@ -1,19 +1,26 @@
 #pragma once
 // The local store kept as one JSON file per store name in a data folder.
-#include <map>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
+#include "platform/store_json.h"
 #include "runtime/ports.h"
 
 namespace qm {
 
 class FileStore : public rt::StorePort {
  public:
-  // An empty `dir` keeps the store in memory only (flush writes nothing and succeeds).
-  explicit FileStore(std::string dir, rt::TracePort* trace = nullptr);
+  // At most this many damaged files are kept: <name>.json.bad.1 (the oldest) and on.
+  static constexpr int kBadCopies = 5;
 
-  // Reads <dir>/<name>.json. A damaged or unreadable file is moved aside as .bad.
+  // An empty `dir` keeps the store in memory only (flush writes nothing and succeeds).
+  // Files set aside are reported on `errors` (standard error when null).
+  explicit FileStore(std::string dir, rt::TracePort* trace = nullptr,
+                     std::ostream* errors = nullptr);
+
+  // Reads <dir>/<name>.json. A value of the wrong kind is left out alone; a file that is not
+  // JSON, or cannot be read, is moved aside as the newest .bad copy.
   void open(std::string_view name) override;
   rt::StoreValue get(std::string_view key) override;
   void set(std::string_view key, rt::StoreValue v) override;
@@ -30,13 +37,14 @@ class FileStore : public rt::StorePort {
 
  private:
   void load();
-  void setAside(const char* why);
+  void setAside(const std::string& why);
   void trace(const std::string& line);
 
   std::string dir_, path_;
   rt::TracePort* trace_;
+  std::ostream* errors_;
   bool open_ = false;
-  std::map<std::string, rt::StoreValue, std::less<>> entries_;
+  store_json::Entries entries_;
 };
 
 }  // namespace qm

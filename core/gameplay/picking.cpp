@@ -7,6 +7,7 @@
 #include "core/gameplay/cue_operations.h"
 #include "core/gameplay/gameplay_loop.h"
 #include "core/gameplay/pick_table.h"
+#include "runtime/utf8.h"
 
 namespace qm::core {
 
@@ -30,8 +31,7 @@ void setComboMember(GameRoot& g, int i, int n) {
 
 // Characters of a text as the player sees them (UTF-8 code points).
 int textLength(const std::string& s) {
-  return static_cast<int>(std::count_if(
-      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<int>(rt::utf8::length(s));
 }
 
 double progress(const GameRoot& g, const char* key) {

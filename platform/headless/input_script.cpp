@@ -5,6 +5,7 @@
 
 #include "platform/launch_options.h"
 #include "platform/read_file.h"
+#include "runtime/utf8.h"
 
 namespace qm::headless {
 
@@ -36,18 +37,9 @@ bool number(std::string_view s, double& out) {
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
-// One UTF-8 character; false for anything else.
+// One UTF-8 character, not a control; false for anything else.
 bool oneChar(std::string_view s, char32_t& out) {
-  const auto b = [s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  if (s.empty()) return false;
-  std::size_t n = b(0) < 0x80 ? 1 : b(0) >= 0xF0 ? 4 : b(0) >= 0xE0 ? 3 : b(0) >= 0xC2 ? 2 : 0;
-  if (n == 0 || s.size() != n) return false;
-  out = n == 1 ? b(0) : b(0) & (0xFF >> (n + 1));
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return false;
-    out = (out << 6) | (b(i) & 0x3F);
-  }
-  return out >= 0x20 && out <= 0x10FFFF && !(out >= 0xD800 && out <= 0xDFFF);
+  return rt::utf8::sequence(s, out) == s.size() && !s.empty() && out >= 0x20;
 }
 
 class LineParser {

@@ -1,28 +1,16 @@
 #include "platform/headless/report.h"
 
-#include "platform/json.h"
+#include "platform/json_values.h"
 
 namespace qm::headless {
 
 namespace {
 
-void appendKills(std::string& out, const KillSet& k) {
-  out += '[';
-  bool first = true;
-  for (int n = 1; n <= kKills; ++n) {
-    if (!k.test(std::size_t(n))) continue;
-    if (!first) out += ',';
-    first = false;
-    out += std::to_string(n);
-  }
-  out += ']';
-}
-
-void member(std::string& out, std::string_view name, double v) {
-  out += ',';
-  json::appendString(out, name);
-  out += ':';
-  json::appendNumber(out, v);
+Json killList(const KillSet& k) {
+  Json out = Json::array();
+  for (int n = 1; n <= kKills; ++n)
+    if (k.test(std::size_t(n))) out.push_back(n);
+  return out;
 }
 
 }  // namespace
@@ -68,31 +56,27 @@ KillSet Reporter::kills() const {
 }
 
 std::string Reporter::reportLine(rt::Clip& root, std::uint64_t tick, int fps) const {
-  std::string out = "{\"tick\":" + std::to_string(tick) + ",\"scene\":";
-  json::appendString(out, root.currentScene());
-  member(out, "frame", root.currentFrame());
-  member(out, "fps", fps);
-  for (std::string_view f : {"menuOn", "pausedd", "act", "anim"})
-    member(out, f, rootNumber(root, f));
-  member(out, "sceneFrame", runningSceneFrame(root));
-  for (std::string_view f : {"animFinished", "killsTotal"}) member(out, f, rootNumber(root, f));
-  out += ",\"kills\":";
-  appendKills(out, kills());
-  out += '}';
-  return out;
+  Json out = {{"tick", tick}, {"scene", jsonText(root.currentScene())}};
+  out["frame"] = jsonNumber(root.currentFrame());
+  out["fps"] = fps;
+  for (const char* f : {"menuOn", "pausedd", "act", "anim"})
+    out[f] = jsonNumber(rootNumber(root, f));
+  out["sceneFrame"] = runningSceneFrame(root);
+  for (const char* f : {"animFinished", "killsTotal"}) out[f] = jsonNumber(rootNumber(root, f));
+  out["kills"] = killList(kills());
+  return jsonDump(out);
 }
 
 std::string Reporter::killLine(int kill, std::uint64_t tick) {
-  return "{\"kill\":" + std::to_string(kill) + ",\"tick\":" + std::to_string(tick) + "}";
+  return jsonDump(Json{{"kill", kill}, {"tick", tick}});
 }
 
 std::string Reporter::summaryLine(std::uint64_t ticks, bool quit) const {
   const KillSet k = kills();
-  std::string out = "{\"summary\":{\"ticks\":" + std::to_string(ticks) +
-                    ",\"killsDone\":" + std::to_string(k.count()) + ",\"kills\":";
-  appendKills(out, k);
-  out += std::string(",\"quit\":") + (quit ? "true" : "false") + "}}";
-  return out;
+  Json summary = {{"ticks", ticks}, {"killsDone", k.count()}};
+  summary["kills"] = killList(k);
+  summary["quit"] = quit;
+  return jsonDump(Json{{"summary", std::move(summary)}});
 }
 
 }  // namespace qm::headless

@@ -1,6 +1,7 @@
 #include "platform/sdl/input.h"
 
 #include "runtime/screen_fit.h"
+#include "runtime/utf8.h"
 
 namespace qm::sdl {
 
@@ -70,26 +71,12 @@ bool PointerInput::handle(const SDL_Event& e, rt::Stage& stage, int windowW, int
 }
 
 void typeText(const char* utf8, rt::Stage& stage) {
-  const auto* s = reinterpret_cast<const unsigned char*>(utf8);
-  while (*s) {
-    char32_t cp = *s;
-    int extra = 0;
-    if (cp >= 0xF0) {
-      cp &= 0x07;
-      extra = 3;
-    } else if (cp >= 0xE0) {
-      cp &= 0x0F;
-      extra = 2;
-    } else if (cp >= 0xC0) {
-      cp &= 0x1F;
-      extra = 1;
-    } else if (cp >= 0x80) {  // a stray continuation byte
-      ++s;
-      continue;
-    }
-    ++s;
-    for (; extra > 0 && (*s & 0xC0) == 0x80; --extra, ++s) cp = (cp << 6) | (*s & 0x3F);
-    if (extra == 0 && cp >= 0x20) stage.keyDown({rt::Key::Text, cp});
+  const std::string_view s(utf8);
+  char32_t cp = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = rt::utf8::sequence(s.substr(i), cp);
+    i += n ? n : 1;  // an invalid byte is dropped
+    if (n && cp >= 0x20) stage.keyDown({rt::Key::Text, cp});
   }
 }
 

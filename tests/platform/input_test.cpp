@@ -111,6 +111,11 @@ TEST_F(InputTest, TypedTextArrivesCharacterByCharacter) {
   EXPECT_EQ(keys.got[1].ch, U'é');
   EXPECT_EQ(keys.got[2].ch, U'€');
   EXPECT_EQ(keys.got[3].ch, U'z');
+
+  keys.got.clear();  // overlong, surrogate and out-of-range forms are dropped
+  sdl::typeText("\xc0\xaf\xed\xa0\x80\xf5\x80\x80\x80\xf4\x90\x80\x80\xf0\x9f\x98\x80", stage);
+  ASSERT_EQ(keys.got.size(), 1u);
+  EXPECT_EQ(keys.got[0].ch, U'😀');
 }
 
 }  // namespace

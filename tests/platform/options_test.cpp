@@ -141,6 +141,8 @@ TEST(InputScript, ErrorsNameTheLine) {
       {"1 key", "line 1: key takes 1 argument"},
       {"1 key enter", "line 1: key takes back, menu, search or one character"},
       {"1 key \xff", "line 1: key takes back, menu, search or one character"},
+      {"1 key \xc0\xaf", "line 1: key takes back, menu, search or one character"},
+      {"1 key \xed\xa0\x80", "line 1: key takes back, menu, search or one character"},
       {"1 resize 0 10", "line 1: resize needs a width and a height"},
       {"1 resize 10", "line 1: resize takes 2 arguments"},
       {"1 focus away", "line 1: focus takes in or out"},

@@ -5,10 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <optional>
 #include <random>
+#include <sstream>
 
 #include "platform/file_store.h"
-#include "platform/json.h"
+#include "platform/store_json.h"
+#include "runtime/utf8.h"
 #include "tests/platform/test_game.h"
 
 namespace qm::test {
@@ -53,7 +57,7 @@ TEST(FileStore, RoundTripKeepsNumbersTextsAndNull) {
   EXPECT_EQ(std::get<double>(back.get("qual")), 3);
   EXPECT_TRUE(std::holds_alternative<std::monostate>(back.get("langue")));
   EXPECT_TRUE(std::holds_alternative<std::monostate>(back.get("missing")));
-  EXPECT_FALSE(fileExists(dir.file("nested/data/Quillmoor.json.bad")));
+  EXPECT_FALSE(fileExists(dir.file("nested/data/Quillmoor.json.bad.1")));
 }
 
 TEST(FileStore, ClearEmptiesAndFlushes) {
@@ -82,7 +86,7 @@ TEST(FileStore, MemoryOnlyAndUnsafeNamesWriteNothing) {
   EXPECT_FALSE(fileExists(dir.file("escape.json")));
 }
 
-TEST(FileStore, DamagedFileIsSetAsideAndTheGameStartsOnDefaults) {
+TEST(FileStore, TextThatIsNotJsonIsSetAsideReportedAndTheGameStartsOnDefaults) {
   const std::string deep(200, '[');
   const std::string cases[] = {
       "",
@@ -94,9 +98,10 @@ TEST(FileStore, DamagedFileIsSetAsideAndTheGameStartsOnDefaults) {
       "{\"qual\": 2} trailing",
       "{\"userVars\": {\"kill_1_1\": 2, \"kill_1_2\"",
       std::string("{\"qual\": 2\0}", 12),
-      "{\"qual\": 1e999}",
       "{\"a\": \"\xff\xfe\"}",
+      "{\"a\": \"\xed\xa0\x80\"}",
       "{\"a\": \"\\ud800\"}",
+      "\xef\xbb\xbf\xef\xbb\xbf{}",
       deep,
   };
   for (const std::string& text : cases) {
@@ -104,12 +109,14 @@ TEST(FileStore, DamagedFileIsSetAsideAndTheGameStartsOnDefaults) {
     TempDir dir;
     const std::string path = dir.file("Quillmoor.json");
     writeText(path, text);
-    FileStore s(dir.path());
+    std::ostringstream errors;
+    FileStore s(dir.path(), nullptr, &errors);
     s.open("Quillmoor");
     EXPECT_TRUE(std::holds_alternative<std::monostate>(s.get("qual")));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(s.get("userVars")));
     EXPECT_FALSE(fileExists(path));
-    EXPECT_EQ(readText(path + ".bad"), text);
+    EXPECT_EQ(readText(path + ".bad.1"), text);
+    EXPECT_NE(errors.str().find("kept as " + path + ".bad.1"), std::string::npos) << errors.str();
     s.set("qual", 2.0);
     ASSERT_TRUE(s.flush());  // the next save is a fresh, whole file
     FileStore back(dir.path());
@@ -118,12 +125,88 @@ TEST(FileStore, DamagedFileIsSetAsideAndTheGameStartsOnDefaults) {
   }
 }
 
+TEST(FileStore, EachDamagedFileIsKeptNewestLastUpToTheBound) {
+  TempDir dir;
+  const std::string path = dir.file("Quillmoor.json");
+  constexpr int kDamaged = FileStore::kBadCopies + 2;
+  for (int n = 1; n <= kDamaged; ++n) {
+    writeText(path, "damaged " + std::to_string(n));
+    std::ostringstream errors;
+    FileStore s(dir.path(), nullptr, &errors);
+    s.open("Quillmoor");
+    const int copies = std::min(n, FileStore::kBadCopies);
+    EXPECT_EQ(readText(path + ".bad." + std::to_string(copies)), "damaged " + std::to_string(n));
+    EXPECT_EQ(readText(path + ".bad.1"), "damaged " + std::to_string(n - copies + 1));
+  }
+  EXPECT_FALSE(fileExists(path + ".bad." + std::to_string(FileStore::kBadCopies + 1)));
+}
+
+TEST(FileStore, ABadValueIsLeftOutAloneAndTheRestIsKept) {
+  const std::string deep = std::string(300, '[') + std::string(300, ']');
+  struct Case {
+    std::string text;
+    std::optional<double> qual, kill;  // what reads back; nullopt: left out
+  };
+  const Case cases[] = {
+      {"\xef\xbb\xbf{\"qual\": 2, \"userVars\": {\"kill_1_1\": 2}}", 2, 2},
+      {"{\"qual\": 1e999, \"userVars\": {\"kill_1_1\": 2}}", std::nullopt, 2},
+      {"{\"qual\": 3, \"userVars\": {\"kill_1_1\": -1e400, \"kill_1_2\": 2}}", 3, std::nullopt},
+      {"{\"qual\": 3, \"userVars\": {\"kill_1_1\": 2, \"x\": " + deep + "}, \"y\": " + deep + "}",
+       3, 2},
+      {"{\"qual\": 1, \"userVars\": {\"kill_1_1\": 1}, \"qual\": 3, \"userVars\": {\"kill_1_1\": "
+       "2}}",
+       3, 2},
+      {"{\"qual\": true, \"userVars\": {\"kill_1_1\": null, \"kill_1_2\": 2}}", std::nullopt,
+       std::nullopt},
+      {"{\"qual\": 123456789012345678901234567890, \"userVars\": {\"kill_1_1\": 2e0}}",
+       123456789012345678901234567890.0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    TempDir dir;
+    writeText(dir.file("Quillmoor.json"), c.text);
+    std::ostringstream errors;
+    FileStore s(dir.path(), nullptr, &errors);
+    s.open("Quillmoor");
+    EXPECT_FALSE(fileExists(dir.file("Quillmoor.json.bad.1")));
+    EXPECT_EQ(errors.str(), "");
+    const rt::StoreValue q = s.get("qual");
+    if (c.qual) {
+      ASSERT_TRUE(std::holds_alternative<double>(q));
+      EXPECT_EQ(std::get<double>(q), *c.qual);
+    } else {
+      EXPECT_FALSE(std::holds_alternative<double>(q));
+    }
+    rt::RecordRef rec = recordOf(s, "userVars");
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->has("kill_1_1"), c.kill.has_value());
+    if (c.kill) {
+      EXPECT_EQ(rec->num("kill_1_1"), *c.kill);
+    }
+  }
+}
+
+TEST(FileStore, ManyNumbersTooLargeAreEachLeftOut) {
+  TempDir dir;
+  std::string text = "{\"userVars\": {\"kill_1_1\": 2";
+  for (int i = 0; i < 40; ++i) text += ",\"k" + std::to_string(i) + "\": 1e999";
+  writeText(dir.file("Quillmoor.json"), text + "}}");
+  FileStore s(dir.path());
+  s.open("Quillmoor");
+  rt::RecordRef rec = recordOf(s, "userVars");
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->values.size(), 1u);
+  EXPECT_EQ(rec->num("kill_1_1"), 2);
+}
+
 TEST(FileStore, UnreadableFileIsSetAside) {
   TempDir dir;
   ::mkdir(dir.file("Quillmoor.json").c_str(), 0755);  // a folder where the file should be
-  FileStore s(dir.path());
+  std::ostringstream errors;
+  FileStore s(dir.path(), nullptr, &errors);
   s.open("Quillmoor");
-  EXPECT_TRUE(fileExists(dir.file("Quillmoor.json.bad")));
+  EXPECT_TRUE(fileExists(dir.file("Quillmoor.json.bad.1")));
+  EXPECT_NE(errors.str().find("cannot be read"), std::string::npos);
   s.set("qual", 1.0);
   EXPECT_TRUE(s.flush());
 }
@@ -135,7 +218,7 @@ TEST(FileStore, MembersOfUnknownKindsAreIgnoredOneByOne) {
             " \"userVars\": {\"kill_1_1\": 2, \"deep\": {\"x\": 1}, \"list\": [], \"t\": \"x\"}}");
   FileStore s(dir.path());
   s.open("Quillmoor");
-  EXPECT_FALSE(fileExists(dir.file("Quillmoor.json.bad")));
+  EXPECT_FALSE(fileExists(dir.file("Quillmoor.json.bad.1")));
   EXPECT_EQ(std::get<double>(s.get("qual")), 2);
   EXPECT_TRUE(std::holds_alternative<std::monostate>(s.get("odd")));
   rt::RecordRef rec = recordOf(s, "userVars");
@@ -184,7 +267,7 @@ TEST(FileStore, WriterKilledInTheMiddleOfAFlushLeavesThePreviousSaveWhole) {
 
     FileStore back(dir.path());
     back.open("Quillmoor");
-    ASSERT_FALSE(fileExists(dir.file("Quillmoor.json.bad"))) << "round " << round;
+    ASSERT_FALSE(fileExists(dir.file("Quillmoor.json.bad.1"))) << "round " << round;
     rt::RecordRef rec = recordOf(back, "userVars");
     ASSERT_TRUE(rec) << "round " << round;
     ASSERT_EQ(rec->values.size(), std::size_t(kKeys));
@@ -195,16 +278,17 @@ TEST(FileStore, WriterKilledInTheMiddleOfAFlushLeavesThePreviousSaveWhole) {
   RecordProperty("leftover_temp_seen", sawLeftover ? "yes" : "no");
 }
 
-TEST(Json, GarbageNeverCrashesAndValidTextReadsBack) {
+TEST(StoreJson, GarbageNeverCrashesAndWhatReadsWritesBackTheSame) {
   const std::string valid =
       "{\"userVars\": {\"kill_1_1\": 2, \"t\": \"a\\u00e9\\ud83d\\ude00\\n\"}, \"qual\": -1.5e3,"
       " \"x\": [true, false, null, {}], \"langue\": null}";
-  json::Value v;
-  std::string error;
-  ASSERT_TRUE(json::parse(valid, v, error)) << error;
-  ASSERT_EQ(v.members.size(), 4u);
-  EXPECT_EQ(v.members[0].second.members[1].second.text, "a\xc3\xa9\xf0\x9f\x98\x80\n");
-  EXPECT_EQ(v.members[1].second.number, -1500);
+  store_json::Reading first;
+  ASSERT_TRUE(store_json::read(valid, first)) << first.error;
+  const rt::RecordRef* rec = std::get_if<rt::RecordRef>(&first.entries["userVars"]);
+  ASSERT_TRUE(rec && *rec);
+  EXPECT_EQ(std::get<std::string>((*rec)->values["t"]), "a\xc3\xa9\xf0\x9f\x98\x80\n");
+  EXPECT_EQ(std::get<double>(first.entries["qual"]), -1500);
+  EXPECT_EQ(first.entries.count("x"), 0u);
 
   std::mt19937 rng(42);
   for (int i = 0; i < 3000; ++i) {
@@ -225,34 +309,38 @@ TEST(Json, GarbageNeverCrashesAndValidTextReadsBack) {
       }
       if (t.empty()) t.assign(1, 'x');
     }
-    json::Value out;
-    std::string err;
-    if (!json::parse(t, out, err)) {
-      EXPECT_FALSE(err.empty());
+    store_json::Reading r;
+    if (!store_json::read(t, r)) {
+      EXPECT_FALSE(r.error.empty());
+      continue;
     }
+    const std::string written = store_json::write(r.entries);
+    store_json::Reading again;
+    ASSERT_TRUE(store_json::read(written, again)) << written;
+    EXPECT_EQ(store_json::write(again.entries), written);
   }
 }
 
-TEST(Json, WriterKeepsEveryTextReadable) {
+TEST(StoreJson, EveryTextIsWrittenReadably) {
   const std::string texts[] = {"plain",
                                "quote \" back \\ slash",
                                "tab\tcr\r\x1f",
                                "bad utf8 \xff\xc0\x80 end",
+                               "surrogate \xed\xa0\x80 and above \xf4\x90\x80\x80",
                                "truncated \xe2\x82",
                                "é€😀"};
   for (const std::string& t : texts) {
-    std::string doc;
-    json::appendString(doc, t);
-    json::Value v;
-    std::string error;
-    ASSERT_TRUE(json::parse(doc, v, error)) << doc << ": " << error;
-    if (t.find('\xff') == std::string::npos && t.find("\xe2\x82") == std::string::npos) {
-      EXPECT_EQ(v.text, t);
-    }
+    auto rec = std::make_shared<rt::StoreRecord>();
+    rec->values["t"] = t;
+    const std::string doc = store_json::write({{"userVars", rec}, {"nan", std::nan("")}});
+    store_json::Reading r;
+    ASSERT_TRUE(store_json::read(doc, r)) << doc << ": " << r.error;
+    const auto& back = std::get<rt::RecordRef>(r.entries["userVars"])->values["t"];
+    EXPECT_EQ(std::get<std::string>(back), rt::utf8::repaired(t)) << "the one UTF-8 rule";
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.entries["nan"]));
   }
-  std::string n;
-  json::appendNumber(n, std::numeric_limits<double>::quiet_NaN());
-  EXPECT_EQ(n, "null");
+  EXPECT_EQ(store_json::write({{"a", 2.0}, {"b", -0.0}, {"c", 0.25}}),
+            "{\n  \"a\": 2,\n  \"b\": 0,\n  \"c\": 0.25\n}\n");
 }
 
 }  // namespace
