@@ -298,7 +298,7 @@ std::string killDoneLine(int kill, std::uint64_t tick) {
 }
 
 std::string summaryLine(const std::vector<int>& killsDone, std::size_t skipped, std::uint64_t ticks,
-                        double seconds) {
+                        double played, double seconds) {
   std::string s = "autoplay: ";
   s += std::to_string(killsDone.size());
   s += " kills done (";
@@ -312,7 +312,9 @@ std::string summaryLine(const std::vector<int>& killsDone, std::size_t skipped, 
   s += std::to_string(ticks);
   s += " ticks, ";
   s += std::to_string(std::llround(seconds > 0 ? double(ticks) / seconds : 0));
-  s += " ticks per second";
+  s += " ticks per second, ";
+  s += std::to_string(std::llround(seconds > 0 ? played / seconds : 0));
+  s += "x real time";
   return s;
 }
 

@@ -88,8 +88,9 @@ class Autoplay {
 
 // "kill N done at tick T".
 std::string killDoneLine(int kill, std::uint64_t tick);
-// The closing line: the kills done, the ticks run and their rate.
+// The closing line: the kills done, the ticks run, their rate and how many times faster than
+// real time they ran (`played`: the seconds those ticks last at the game's frame rate).
 std::string summaryLine(const std::vector<int>& killsDone, std::size_t skipped, std::uint64_t ticks,
-                        double seconds);
+                        double played, double seconds);
 
 }  // namespace qm::autoplay

@@ -5,14 +5,6 @@
 
 namespace qm::autoplay {
 
-int killsDone(const core::GameRoot& g) {
-  int n = 0;
-  if (g.userVars)
-    for (int k = 1; k <= core::kKillsPerChapter; ++k)
-      n += g.userVars->num(core::killKey(1, k)) == 2;
-  return n;
-}
-
 rt::Clip* openScreen(const core::GameRoot& g) {
   rt::Clip* holder = g.holderHere();
   const rt::ClipRef* boxx = holder ? holder->field("boxx").clip() : nullptr;
@@ -32,7 +24,7 @@ ProgressWatch::Print ProgressWatch::take(core::GameRoot& g) {
   p.anim = g.anim;
   p.menuOn = g.menuOn;
   p.comboNb = g.comboNb;
-  p.killsDone = killsDone(g);
+  p.killsDone = static_cast<int>(kills_.read(g.userVars).count());
   p.rewindTimer = g.rewindTimer;
   p.loading = g.loadingGameplay_timer;
   if (screen && screen->field("timer").num()) p.bannerTimer = *screen->field("timer").num();

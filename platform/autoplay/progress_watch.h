@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_root.h"
+#include "platform/autoplay/done_kills.h"
 
 namespace qm::autoplay {
 
@@ -26,16 +27,15 @@ class ProgressWatch {
     double loading = 0, bannerTimer = 0;
     bool operator==(const Print&) const = default;
   };
-  static Print take(core::GameRoot& g);
+  Print take(core::GameRoot& g);
 
+  DoneKills kills_;
   Print last_;
   int still_ = 0;
 };
 
 // The place, screen and scene the game stands on, for a report.
 std::string describeWhere(core::GameRoot& g);
-// Kills of chapter 1 marked done in the live progress record (read only).
-int killsDone(const core::GameRoot& g);
 // The screen open in the holder of the root's place, or null.
 rt::Clip* openScreen(const core::GameRoot& g);
 

@@ -41,18 +41,12 @@ int runningSceneFrame(rt::Clip& root) {
   return scene ? scene->currentFrame() : 0;
 }
 
-Reporter::Reporter(rt::StorePort& store) : store_(store) {
-  for (int n = 0; n <= kKills; ++n) keys_.push_back("kill_1_" + std::to_string(n));
-}
+Reporter::Reporter(rt::StorePort& store) : store_(store) {}
 
 KillSet Reporter::kills() const {
-  KillSet k;
   const rt::StoreValue v = store_.get("userVars");
   const rt::RecordRef* rec = std::get_if<rt::RecordRef>(&v);
-  if (!rec || !*rec) return k;
-  for (int n = 1; n <= kKills; ++n)
-    if ((*rec)->num(keys_[std::size_t(n)]) == 2) k.set(std::size_t(n));
-  return k;
+  return done_.read(rec ? *rec : nullptr);
 }
 
 std::string Reporter::reportLine(rt::Clip& root, std::uint64_t tick, int fps) const {

@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/autoplay/done_kills.h"
 #include "runtime/clip.h"
 #include "runtime/ports.h"
 
 namespace qm::headless {
 
-inline constexpr int kKills = 40;  // kill numbers of chapter 1 in the progress record
-using KillSet = std::bitset<kKills + 1>;
+inline constexpr int kKills = core::kKillsPerChapter;  // kill numbers of chapter 1
+using autoplay::KillSet;
 
 class Reporter {
  public:
@@ -27,7 +28,7 @@ class Reporter {
 
  private:
   rt::StorePort& store_;
-  std::vector<std::string> keys_;  // "kill_1_<n>"
+  mutable autoplay::DoneKills done_;
 };
 
 // The clip at a dotted path of instance names below `from`; a step that names no child may

@@ -58,7 +58,7 @@ class Run {
   void afterTick(std::uint64_t tick);
   int autoplay();
   int endAutoplay(const autoplay::Autoplay& player, autoplay::Status status, std::uint64_t ran,
-                  double seconds);
+                  double played, double seconds);
   void shoot(const std::string& file);
   void line(const std::string& s) { out_ << s << '\n' << std::flush; }
 
@@ -123,14 +123,11 @@ void Run::deliver(const ScriptEvent& ev) {
 }
 
 void Run::deliverDue(std::uint64_t tick) {
-  for (std::size_t i = 0; i < releases_.size();) {
-    if (releases_[i].tick == tick) {
-      game_.stage().pointerUp(releases_[i].at);
-      releases_.erase(releases_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  // Taps come in tick order, so the releases due now lead the queue.
+  std::size_t due = 0;
+  for (; due < releases_.size() && releases_[due].tick == tick; ++due)
+    game_.stage().pointerUp(releases_[due].at);
+  releases_.erase(releases_.begin(), releases_.begin() + static_cast<std::ptrdiff_t>(due));
   while (next_ < script_.size() && script_[next_].tick == tick) deliver(script_[next_++]);
 }
 
@@ -201,9 +198,11 @@ int Run::autoplay() {
   const auto begin = std::chrono::steady_clock::now();
   afterTick(0);
   std::uint64_t ran = 0;
+  double played = 0;  // seconds of play at the game's frame rate
   autoplay::Status status = autoplay::Status::Playing;
   for (std::uint64_t t = 1; t <= budget && !app_.quitRequested; ++t) {
     player.beforeTick();
+    played += 1.0 / game_.stage().frameRate();
     game_.tick();
     ran = t;
     afterTick(t);
@@ -211,11 +210,11 @@ int Run::autoplay() {
     if (status != autoplay::Status::Playing) break;
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-  return endAutoplay(player, status, ran, took.count());
+  return endAutoplay(player, status, ran, played, took.count());
 }
 
 int Run::endAutoplay(const autoplay::Autoplay& player, autoplay::Status status, std::uint64_t ran,
-                     double seconds) {
+                     double played, double seconds) {
   if (status == autoplay::Status::Failed) line("autoplay: " + player.problem());
   if (status == autoplay::Status::Playing)
     line("autoplay: not finished after " + std::to_string(ran) + " ticks, at " + player.where());
@@ -224,7 +223,7 @@ int Run::endAutoplay(const autoplay::Autoplay& player, autoplay::Status status, 
   const KillSet k = reporter_.kills();
   for (int n = 1; n <= kKills; ++n)
     if (k.test(std::size_t(n))) done.push_back(n);
-  line(autoplay::summaryLine(done, player.skipped().size(), ran, seconds));
+  line(autoplay::summaryLine(done, player.skipped().size(), ran, played, seconds));
   if (status != autoplay::Status::Finished) return kAutoplayFailed;
   return shotFailed_ ? 1 : 0;
 }

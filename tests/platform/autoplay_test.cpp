@@ -1,6 +1,8 @@
 // The autoplay run in-process: through the real menus and panels of the shipped game, and in a
 // small world of scenes that end quickly (a single pick, a lead-in, a pair that needs the
 // camera dragged), a kill that never ends, and a game without its intro.
+#include "platform/autoplay/autoplay.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "core/game_root.h"
 #include "core/gameplay/level_access.h"
 #include "core/register.h"
+#include "platform/autoplay/done_kills.h"
 #include "platform/headless/runner.h"
 #include "scenes/level/level_classes.h"
 #include "ui/register.h"
@@ -100,7 +103,8 @@ TEST(Autoplay, PlaysEveryKillOfItsWorldThroughTheScreens) {
   EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 17\n")) << r.out;
   for (int k : {1, 2, 17}) EXPECT_TRUE(r.has("kill " + std::to_string(k) + " done at tick")) << k;
   EXPECT_TRUE(r.has("autoplay: 3 kills done (1 2 17), 17 skipped, ")) << r.out;
-  EXPECT_TRUE(r.has(" ticks per second\n")) << r.out;
+  EXPECT_TRUE(r.has(" ticks per second, ")) << r.out;
+  EXPECT_TRUE(r.has("x real time\n")) << r.out;
   EXPECT_FALSE(r.has("{\"kill\"")) << "text lines, not the JSON of scripted runs";
 }
 
@@ -127,6 +131,32 @@ TEST(Autoplay, WithoutTheIntroNoKillCanBeReached) {
       << r.out;
   EXPECT_TRUE(r.has("autoplay: kills to play: none")) << r.out;
   EXPECT_TRUE(r.has("autoplay: 0 kills done ()")) << r.out;
+}
+
+TEST(Autoplay, SummaryGivesTheRateAndTheSpeedAgainstRealTime) {
+  // 120 ticks at 40 a second last 3 s; played in half a second: six times real time.
+  EXPECT_EQ(
+      autoplay::summaryLine({1, 3}, 2, 120, 3.0, 0.5),
+      "autoplay: 2 kills done (1 3), 2 skipped, 120 ticks, 240 ticks per second, 6x real time");
+}
+
+TEST(Autoplay, DoneKillsFollowTheRecordAsItChanges) {
+  autoplay::DoneKills done;
+  EXPECT_EQ(done.read(nullptr).count(), 0u);
+  auto rec = std::make_shared<rt::StoreRecord>();
+  rec->set("kill_1_2", 2);
+  EXPECT_EQ(done.read(rec).to_ulong(), 1ul << 2);
+  rec->set("kill_1_2", 1);  // a value changed in place
+  rec->set("kill_1_7", 2);  // a key added
+  EXPECT_EQ(done.read(rec).to_ulong(), 1ul << 7);
+  rec->set("kill_1_40", 2);
+  rec->set("kill_2_1", 2);  // another chapter
+  EXPECT_TRUE(done.read(rec).test(40));
+  EXPECT_EQ(done.read(rec).count(), 2u);
+  auto other = std::make_shared<rt::StoreRecord>(*rec);  // same keys, another record
+  other->set("kill_1_7", 1);
+  EXPECT_EQ(done.read(other).count(), 1u);
+  EXPECT_EQ(done.read(nullptr).count(), 0u);
 }
 
 // The shipped game: every kill that has its clips by now, 1 to 4 at least, and no stall.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -112,6 +113,24 @@ TEST_F(HeadlessTest, TapClipPressesTheButtonAndKillsAreReported) {
       r.out.find("{\"summary\":{\"ticks\":10,\"killsDone\":3,\"kills\":[1,2,3],\"quit\":false}}"),
       std::string::npos)
       << r.out;
+}
+
+TEST_F(HeadlessTest, TapsOfOneTickCostTimeInProportionToTheirNumber) {
+  const auto seconds = [&](int taps) {
+    std::string text;
+    for (int i = 0; i < taps; ++i) text += "2 tap 10 10\n";
+    const std::string in = script(text);
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+      const auto begin = std::chrono::steady_clock::now();
+      EXPECT_EQ(run({"--ticks", "4", "--input", in}).code, 0);
+      best = std::min(
+          best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    return best;
+  };
+  const double small = seconds(10000), large = seconds(40000);
+  EXPECT_LT(large, 8 * small) << "four times the taps: " << small << " s, then " << large << " s";
 }
 
 TEST_F(HeadlessTest, GameQuitEndsTheRunAndTheStoreIsFlushed) {
