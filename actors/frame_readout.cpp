@@ -9,7 +9,7 @@ namespace qm::actors {
 void FrameReadout::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != 1 || aa_) return;
-  aa_.emplace();
+  aa_.emplace(Record{});
   write();
   stop();
   startProg();

@@ -14,7 +14,7 @@ constexpr double kSlowStep = 0.2;
 void SlowMotionClip::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != 1 || aa_) return;
-  aa_.emplace();
+  aa_.emplace(Record{});
   startProg();
 }
 

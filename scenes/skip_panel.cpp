@@ -14,7 +14,7 @@ constexpr int kBuildFrame = 2;
 void SkipPanel::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != kBuildFrame || aa_) return;
-  aa_.emplace();
+  aa_.emplace(Record{});
   addHandler("prog", [this] { prog(); });
 }
 

@@ -17,7 +17,7 @@ constexpr double kSplashShake = 25, kSplashReturn = 0.2;
 
 void Splash::frameScript(int frame) {
   if (frame == 1) {
-    allVars.emplace();
+    allVars.emplace(Record{});
     addHandler("prog", [this] { prog(); });
   } else if (frame == kSplashShakeFrame) {
     if (allVars) allVars->shake = kSplashShake;
@@ -66,7 +66,7 @@ void Pointer::frameScript(int frame) {
   if (frame == 1) {
     setVisible(false);
   } else if (frame == 2) {
-    aa.emplace();
+    aa.emplace(Record{});
     setPassThrough(true);
     setVisible(true);
     stop();

@@ -75,7 +75,7 @@ void FailureTrigger::frameScript(int frame) {
 
 void CrossPromo::frameScript(int frame) {
   if (frame != 1) return;
-  aa_.emplace();
+  aa_.emplace(Record{});
   aa_->address = content::kSiblingStoreLink;
   listen(this);
   stop();

@@ -20,7 +20,7 @@ void EasingSplat::scaleBy(rt::Clip& c, rt::Random& r) {
 // Runs after the creator has placed, scaled and faded the splat.
 void EasingSplat::build() {
   rt::Random& r = stage().random();
-  Record& a = aa_.emplace();
+  Record& a = aa_.emplace(Record{});
   if (data_->fadesOut) a.timer = 150 + 90 * r.r();
   a.reach = 15 + 84 * r.r();
   a.speedA = 0.002 + 0.2 * r.r();
