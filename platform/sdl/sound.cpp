@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/sound_banks.h"
 #include "platform/sdl/synth.h"
 
 namespace qm::sdl {
@@ -23,6 +24,19 @@ Mix_Chunk* chunkOf(std::vector<std::int16_t>& pcm) {
                            static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
 }
 
+int voiceSet(std::string_view bank) {
+  return bank == content::sound::kInterfaceBank ? 1 : 0;
+}
+
+template <class Synth>
+void make(std::once_flag& once, std::vector<std::int16_t>& pcm, std::atomic<bool>& done,
+          Synth synth) {
+  std::call_once(once, [&] {
+    pcm = synth();
+    done.store(true, std::memory_order_release);
+  });
+}
+
 }  // namespace
 
 SdlSound::SdlSound(rt::TracePort* tracePort) : trace_(tracePort) {
@@ -39,32 +53,61 @@ SdlSound::SdlSound(rt::TracePort* tracePort) : trace_(tracePort) {
   open_ = true;
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(1);
-  makeVoices();
+  sounds_ = std::make_unique<Made[]>(std::size_t(kVoiceSets) * (kMaxSound + 1));
+  music_ = std::make_unique<Made[]>(kMaxTrack + 1);
+  banks_.reserve(8);
 }
 
 SdlSound::~SdlSound() {
+  if (worker_.joinable()) {
+    worker_.request_stop();
+    worker_.join();
+  }
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (Mix_Chunk* c : sounds_) Mix_FreeChunk(c);
-  for (Mix_Chunk* c : music_) Mix_FreeChunk(c);
+  for (std::size_t i = 0; i < std::size_t(kVoiceSets) * (kMaxSound + 1); ++i)
+    if (sounds_[i].chunk) Mix_FreeChunk(sounds_[i].chunk);
+  for (int m = 0; m <= kMaxTrack; ++m)
+    if (music_[m].chunk) Mix_FreeChunk(music_[m].chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlSound::makeVoices() {
-  soundPcm_.resize(kMaxSound + 1);
-  sounds_.assign(kMaxSound + 1, nullptr);
-  for (int n = 1; n <= kMaxSound; ++n) {
-    soundPcm_[std::size_t(n)] = synthSound(n);
-    sounds_[std::size_t(n)] = chunkOf(soundPcm_[std::size_t(n)]);
-  }
-  musicPcm_.resize(kMaxTrack + 1);
-  music_.assign(kMaxTrack + 1, nullptr);
-  for (int m = 1; m <= kMaxTrack; ++m) {
-    musicPcm_[std::size_t(m)] = synthMusic(m);
-    music_[std::size_t(m)] = chunkOf(musicPcm_[std::size_t(m)]);
-  }
-  banks_.reserve(8);
+void SdlSound::prepareInBackground() {
+  if (!open_ || worker_.joinable()) return;
+  worker_ = std::jthread([this](std::stop_token stop) {
+    for (int m = 1; m <= kMaxTrack && !stop.stop_requested(); ++m) {
+      Made& t = music_[m];
+      make(t.once, t.pcm, t.done, [m] { return synthMusic(m); });
+    }
+  });
+}
+
+Mix_Chunk* SdlSound::soundChunk(std::string_view bank, int sound) {
+  const int set = voiceSet(bank);
+  Made& v = sounds_[std::size_t(set) * (kMaxSound + 1) + std::size_t(sound)];
+  make(v.once, v.pcm, v.done, [set, sound] { return synthSound(sound, set); });
+  if (!v.chunk) v.chunk = chunkOf(v.pcm);
+  return v.chunk;
+}
+
+Mix_Chunk* SdlSound::trackChunk(int track) {
+  Made& t = music_[track];
+  make(t.once, t.pcm, t.done, [track] { return synthMusic(track); });
+  if (!t.chunk) t.chunk = chunkOf(t.pcm);
+  return t.chunk;
+}
+
+const std::vector<std::int16_t>* SdlSound::madeSound(std::string_view bank, int sound) const {
+  if (!open_ || sound < 1 || sound > kMaxSound) return nullptr;
+  const Made& v = sounds_[std::size_t(voiceSet(bank)) * (kMaxSound + 1) + std::size_t(sound)];
+  return v.done.load(std::memory_order_acquire) ? &v.pcm : nullptr;
+}
+
+const std::vector<std::int16_t>* SdlSound::madeTrack(int track) const {
+  if (!open_ || track < 1 || track > kMaxTrack) return nullptr;
+  const Made& t = music_[track];
+  return t.done.load(std::memory_order_acquire) ? &t.pcm : nullptr;
 }
 
 void SdlSound::trace(const std::string& line) {
@@ -105,7 +148,7 @@ void SdlSound::play(std::string_view bank, int sound, double volume) {
   Mix_HaltChannel(ch);
   channels_[ch] = {bankIndex(bank), unit(volume)};
   applyChannel(ch);
-  Mix_PlayChannel(ch, sounds_[std::size_t(sound)], 0);
+  Mix_PlayChannel(ch, soundChunk(bank, sound), 0);
 }
 
 void SdlSound::setBankVolume(std::string_view bank, double volume) {
@@ -132,7 +175,7 @@ void SdlSound::playMusic(int track, double volume) {
   }
   track_ = track;
   applyMusic();
-  Mix_PlayChannel(0, music_[std::size_t(track)], -1);
+  Mix_PlayChannel(0, trackChunk(track), -1);
 }
 
 void SdlSound::setMusicVolume(double volume) {

@@ -61,9 +61,10 @@ std::int16_t sample(double v) {
 
 }  // namespace
 
-Voice voiceOf(int number) {
+Voice voiceOf(int number, int set) {
   const int n = std::clamp(number, 0, kMaxSound);
   Voice v;
+  v.bell = set == 1;
   v.semitone = n % 32;
   v.wave = static_cast<Wave>((n / 32) % 4);
   v.envelope = static_cast<Envelope>((n / 128) % 4);
@@ -71,8 +72,8 @@ Voice voiceOf(int number) {
   return v;
 }
 
-std::vector<std::int16_t> synthSound(int number) {
-  const Voice v = voiceOf(number);
+std::vector<std::int16_t> synthSound(int number, int set) {
+  const Voice v = voiceOf(number, set);
   const double d = seconds(v.envelope);
   const int count = static_cast<int>(d * kSampleRate);
   const double base = 220 * std::pow(2.0, v.semitone / 12.0);
@@ -83,8 +84,9 @@ std::vector<std::int16_t> synthSound(int number) {
     const double t = static_cast<double>(i) / kSampleRate;
     const double f = v.fallingPitch ? base * (1.0 - 0.5 * t / d) : base;
     phase += f / kSampleRate;
-    out[static_cast<std::size_t>(i)] =
-        sample(0.5 * envelope(v.envelope, t, d) * wave(v.wave, phase, noise));
+    double level = wave(v.wave, phase, noise);
+    if (v.bell) level = 0.65 * level + 0.35 * std::sin(2 * kPi * phase * 3);
+    out[static_cast<std::size_t>(i)] = sample(0.5 * envelope(v.envelope, t, d) * level);
   }
   return out;
 }
