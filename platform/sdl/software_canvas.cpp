@@ -1,6 +1,6 @@
 #include "platform/sdl/software_canvas.h"
 
-#include <SDL_image.h>
+#include "platform/sdl/png_file.h"
 
 namespace qm::sdl {
 
@@ -17,11 +17,7 @@ SoftwareCanvas::~SoftwareCanvas() {
 }
 
 bool SoftwareCanvas::savePng(const std::string& file, std::string& error) const {
-  if (!surface_ || IMG_SavePNG(surface_, file.c_str()) != 0) {
-    error = SDL_GetError();
-    return false;
-  }
-  return true;
+  return writePng(surface_, file, error);
 }
 
 }  // namespace qm::sdl

@@ -26,7 +26,7 @@ class SoftwareCanvas {
   void setQuality(rt::Quality q) {
     if (draw_) draw_->setQuality(q);
   }
-  // Writes the surface as a PNG; false with SDL's message in `error`.
+  // Writes the surface as a PNG; false with the reason in `error`.
   bool savePng(const std::string& file, std::string& error) const;
   SDL_Surface* surface() const { return surface_; }
   const TextCache& textCache() const { return draw_->textCache(); }

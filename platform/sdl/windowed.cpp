@@ -82,6 +82,7 @@ class Session {
   rt::DrawList list_;
   bool vsync_;
   SDL_Renderer* renderer_;
+  bool shown_ = false;
 };
 
 void Session::handle(const SDL_Event& e) {
@@ -129,6 +130,11 @@ void Session::frame(double& clock) {
   rt::buildDrawList(*game_.root(), list_);
   draw_.draw(list_);
   SDL_RenderPresent(renderer_);
+  if (!shown_) {
+    shown_ = true;
+    if (trace_.enabled()) trace_.write("first frame shown");  // timed by scripts/first-frame
+    sound_.prepareInBackground();
+  }
   if (!vsync_) {
     const double left = step - clock;
     SDL_Delay(static_cast<Uint32>(left > 0.001 ? left * 1000 : 1));
@@ -156,15 +162,22 @@ void Session::run() {
 int runWindowed(const LaunchOptions& o, std::span<const ClassRegistration> registrations) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // SDL's software renderer, the one the frame budget and the screenshots are made for, drawn
+  // straight into the window: no GL context to make, which costs 300 ms on a display without
+  // a GPU. SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose another.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SdlSession sdl;
   if (!sdl.ok) {
     std::cerr << "quillmoor: cannot start SDL: " << SDL_GetError() << '\n';
     return 1;
   }
   const int w = o.width ? o.width : kWindowW, h = o.height ? o.height : kWindowH;
-  std::unique_ptr<SDL_Window, WindowDeleter> window(
-      SDL_CreateWindow("Quillmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  // Start-up asks for full screen at once: the window is made so, not switched after (which
+  // waits on the window manager). w x h is its size when the player leaves full screen.
+  std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+      "Quillmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_FULLSCREEN_DESKTOP));
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(window ? makeRenderer(window.get())
                                                                  : nullptr);
   if (!renderer) {
