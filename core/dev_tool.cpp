@@ -70,7 +70,7 @@ void DevTool::unlockKey(char32_t ch) {
     return;
   }
   allVars->debugStade = stade + 1;
-  if (at + 1 == kUnlock.size() && allVars->debugActivated != 2) {
+  if (at + 1 == kUnlock.size()) {  // the whole sequence shows the tool, hidden or never shown
     allVars->debugActivated = 2;
     allVars->debugStade = 1;
     setVisible(true);

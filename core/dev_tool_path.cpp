@@ -29,8 +29,10 @@ std::string PathEnd::text() const {
 
 bool PathEnd::write(double v) const {
   if (!std::isfinite(v)) return false;
-  if (record) {
-    record->set(key, v);
+  if (record) {  // only a number already saved: the tool adds no key to the progress
+    const auto it = record->values.find(key);
+    if (it == record->values.end() || !std::holds_alternative<double>(it->second)) return false;
+    it->second = v;
     return true;
   }
   if (rt::Num* n = field.num()) {

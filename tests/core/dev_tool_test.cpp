@@ -55,6 +55,9 @@ TEST_F(DevToolTest, HiddenUntilTheSequenceIsTypedInTurnThenToggled) {
   EXPECT_FALSE(tool.visible());
   type("`");
   EXPECT_TRUE(tool.visible());
+  type("`");
+  type("crypt");
+  EXPECT_TRUE(tool.visible()) << "the sequence shows a hidden tool again";
   tick();
   EXPECT_EQ(root().childAt(root().numChildren() - 1), &tool) << "on top of everything";
 }
@@ -74,6 +77,13 @@ TEST_F(DevToolTest, ReadsAndWritesARootFieldAndTheProgressRecord) {
   fill({"userVars", "kill_1_3"}, "2");
   click("bt_2");
   EXPECT_EQ(root().userVars->num("kill_1_3"), 2);
+
+  click("bt_1");
+  const std::size_t keys = root().userVars->values.size();
+  fill({"userVars", "kill_1_99"}, "2");  // no such key in the progress
+  click("bt_2");
+  EXPECT_FALSE(root().userVars->has("kill_1_99"));
+  EXPECT_EQ(root().userVars->values.size(), keys) << "the saved progress takes no new key";
 
   click("bt_1");
   fill({"shake"}, "");

@@ -129,13 +129,13 @@ TEST_F(Buttons, CheckMarkFollowsChecked) {
   ui::Button* box = button("mc_7");
   ASSERT_NE(box, nullptr);
   rt::Clip* dot = box->child("checkDot");
-  EXPECT_FALSE(dot->visible()) << "the screen writes the unset fullScreenOn: no mark";
-  box->aa()->checked = {true, true};
-  tick();
-  EXPECT_TRUE(dot->visible());
+  EXPECT_TRUE(dot->visible()) << "the screen writes the display's full screen: a mark";
   box->aa()->checked = {};  // unset shows no mark
   tick();
   EXPECT_FALSE(dot->visible());
+  box->aa()->checked = {true, true};
+  tick();
+  EXPECT_TRUE(dot->visible());
 }
 
 TEST_F(Buttons, TheFamilyRecords) {

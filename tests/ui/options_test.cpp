@@ -164,21 +164,27 @@ TEST_F(Options, MusicAndSoundSwitchesAreSharedAndShowWithinAFrame) {
   EXPECT_EQ(rec("mc_2")->iconn, 6);
 }
 
-TEST_F(Options, FullScreenBoxFlipsItsMarkAndTheDisplay) {
+TEST_F(Options, FullScreenBoxAndTheDisplayGoTogether) {
   runToMainMenu();
+  ASSERT_TRUE(ports.app.full) << "start-up puts the display in full screen";
   openOptions();
   rt::Clip* dot = screenButton("mc_7")->child("checkDot");
   EXPECT_FALSE(root().fullScreenOn.set);
-  EXPECT_FALSE(dot->visible()) << "unset shows no mark";
-  for (bool on : {true, false, true}) {
+  EXPECT_TRUE(dot->visible()) << "the box shows the display as it is";
+  for (bool on : {false, true, false}) {
     press("mc_7");
     EXPECT_EQ(root().fullScreenOn.value, on);
     EXPECT_EQ(dot->visible(), on);
     EXPECT_EQ(ports.app.full, on);
   }
+  ports.app.full = true;  // the desktop's own key switched it
+  tick(2);
+  EXPECT_TRUE(dot->visible());
+  press("mc_7");
+  EXPECT_FALSE(ports.app.full) << "the first press after it does switch";
   call([&] { root().changeMenu(3); });
   tick(2);
-  EXPECT_TRUE(screenButton("mc_7")->child("checkDot")->visible()) << "a new screen shows it";
+  EXPECT_FALSE(screenButton("mc_7")->child("checkDot")->visible()) << "a new screen shows it";
 }
 
 TEST_F(Options, CornerPressesAddTheDeveloperToolOnce) {

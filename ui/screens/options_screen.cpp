@@ -35,7 +35,7 @@ class Options : public Screen {  // menuu_3
     if (ButtonRecord* clear = record("mc_6"); clear && !progressStored(game())) clear->blocked = 2;
     if (ButtonRecord* box = record("mc_7")) {
       box->txx = game().tx(224);
-      box->checked = game().fullScreenOn;
+      box->checked = shown_ = fullScreenShown();
     }
     fillTitle("title_1", 2);
     fillTitle("title_2", 3);
@@ -55,6 +55,7 @@ class Options : public Screen {  // menuu_3
     quality();
     if (pressed("mc_6")) g.changeMenu(8);
     if (pressed("mc_7")) fullScreen();
+    followDisplay();
     if (gesture_.step(g.pressed == 2, stage().pointer().pos)) g.addTestTool();
   }
 
@@ -72,16 +73,32 @@ class Options : public Screen {  // menuu_3
     }
   }
 
-  // Unset counts as off. On a desktop the display follows the box.
+  // The box and the display go together: the box shows the display's mode (start-up puts it
+  // in full screen), and a press flips both. Without a display, the flag alone (unset is off).
+  rt::OptFlag fullScreenShown() {
+    core::GameRoot& g = game();
+    if (const rt::AppPort* app = g.app()) return {app->fullScreen(), true};
+    return g.fullScreenOn;
+  }
+  // The display switched by other means (the desktop's F11): the box follows.
+  void followDisplay() {
+    const rt::OptFlag now = fullScreenShown();
+    if (now.set == shown_.set && now.value == shown_.value) return;
+    shown_ = now;
+    if (ButtonRecord* box = record("mc_7")) box->checked = now;
+  }
   void fullScreen() {
     core::GameRoot& g = game();
-    const bool on = !(g.fullScreenOn.set && g.fullScreenOn.value);
+    const rt::OptFlag shown = fullScreenShown();
+    const bool on = !(shown.set && shown.value);
     g.fullScreenOn = {on, true};
-    if (ButtonRecord* box = record("mc_7")) box->checked = g.fullScreenOn;
     if (rt::AppPort* app = g.app()) app->setFullScreen(on);
+    shown_ = fullScreenShown();
+    if (ButtonRecord* box = record("mc_7")) box->checked = shown_;
   }
 
   DevGesture gesture_;
+  rt::OptFlag shown_;  // the display's mode the box last showed
 };
 
 }  // namespace
