@@ -421,11 +421,37 @@ bool Clip::setNum(std::string_view n, double v) {
   return false;
 }
 
+// ---- handlers and the life cycle ----
+
 void Clip::removeHandler(std::string_view key) {
   stage_->removeHandler(*this, key);
 }
+
 bool Clip::hasHandler(std::string_view key) const {
-  return stage_->hasHandler(*this, key);
+  return handlerId(key) != 0;
+}
+
+std::uint64_t Clip::handlerId(std::string_view key) const {
+  for (const HandlerKey& h : handlerKeys_)
+    if (h.key == key) return h.id;
+  return 0;
+}
+
+bool Clip::listsHandler(std::uint64_t id) const {
+  if (id == everyFrameId_) return true;
+  for (const HandlerKey& h : handlerKeys_)
+    if (h.id == id) return true;
+  return false;
+}
+
+void Clip::startEveryFrame() {
+  stage_->startEveryFrame(*this);
+}
+
+void Clip::runEveryFrame() {
+  if (inTree()) return everyFrame();
+  stage_->endEveryFrame(*this);
+  leftTree();
 }
 
 }  // namespace qm::rt

@@ -124,6 +124,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void removeHandler(std::string_view key);
   bool hasHandler(std::string_view key) const;
 
+  // Life cycle: between `startEveryFrame()` and the first tick off the tree.
+  bool runsEveryFrame() const { return everyFrameId_ != 0; }
+
   // Runtime internals used by the stage.
   void advance();
   bool hasPendingScript() const { return pending_; }
@@ -132,11 +135,26 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int placementIndex() const { return placementIndex_; }
 
  protected:
-  // Called once, right after the clip is made and its placed children are built.
+  // The life cycle (docs/runtime.md, "Life cycle"). `built` runs once, right after the clip
+  // is made and its placed children are built. `startEveryFrame` (usually at the end of the
+  // script that builds the clip's record) registers the clip's per-frame handler: from then on
+  // each tick's handler phase calls `everyFrame` while the clip is in the tree, and on the
+  // first tick it is not, ends the handler and calls `leftTree` once, to clean up. Starting
+  // twice does nothing.
   virtual void built() {}
+  void startEveryFrame();
+  virtual void everyFrame() {}
+  virtual void leftTree() {}
 
  private:
   friend class Stage;
+  struct HandlerKey {
+    std::string key;
+    std::uint64_t id;
+  };
+  std::uint64_t handlerId(std::string_view key) const;  // 0 when the key is not registered
+  bool listsHandler(std::uint64_t id) const;
+  void runEveryFrame();
   void gotoFrame(int frame, bool play);
   void gotoLabel(std::string_view label, bool play);
   void gotoScene(int frame, std::string_view scene, bool play);
@@ -169,6 +187,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::uint8_t overridden_ = 0;  // transform properties taken over by code
   bool passThrough_ = false;
   Art art_;
+
+  std::vector<HandlerKey> handlerKeys_;  // this clip's registered handlers, by key
+  std::uint64_t everyFrameId_ = 0;       // its every-frame handler; 0 when none
 };
 
 }  // namespace qm::rt

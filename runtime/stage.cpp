@@ -123,55 +123,81 @@ void Stage::runPendingTree(Clip& c) {
 void Stage::runHandlers(std::vector<Handler>& list) {
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (list[i].removed || list[i].tick == tick_) continue;
-    list[i].fn();  // the entry holds its clip until the phase ends
+    Handler& h = list[i];  // the list does not grow during the phase; the entry holds its clip
+    if (h.tick == tick_) continue;
+    // Every entry is live when the phase starts; one may have been dropped since.
+    if (handlersDropped_ && !h.owner->listsHandler(h.id)) continue;
+    if (h.fn)
+      h.fn();
+    else
+      h.owner->runEveryFrame();
     flushNewIfAny();
   }
 }
 
 void Stage::mergeHandlers() {
-  auto removed = [](const Handler& h) { return h.removed; };
-  std::erase_if(handlers_, removed);
-  std::erase_if(lastHandlers_, removed);
-  for (Handler& h : incoming_) {
-    if (h.removed) continue;
-    (h.last ? lastHandlers_ : handlers_).push_back(std::move(h));
+  if (handlersDropped_) {
+    handlersDropped_ = false;
+    auto dropped = [](const Handler& h) { return !h.owner->listsHandler(h.id); };
+    std::erase_if(handlers_, dropped);
+    std::erase_if(lastHandlers_, dropped);
+    std::erase_if(incoming_, dropped);
   }
+  for (Handler& h : incoming_) (h.last ? lastHandlers_ : handlers_).push_back(std::move(h));
   incoming_.clear();
 }
 
 // ---- handlers ----
 
-void Stage::addHandler(Clip& owner, std::string_view key, std::function<void()> fn, bool last) {
-  if (hasHandler(owner, key)) return;
-  Handler h{owner.shared_from_this(), std::string(key), std::move(fn), tick_, false, last};
+void Stage::enlist(Handler h) {
   if (inHandlers_)
     incoming_.push_back(std::move(h));
   else
-    (last ? lastHandlers_ : handlers_).push_back(std::move(h));
+    (h.last ? lastHandlers_ : handlers_).push_back(std::move(h));
 }
 
-void Stage::removeHandler(const Clip& owner, std::string_view key) {
-  for (auto* list : {&handlers_, &lastHandlers_, &incoming_})
-    for (Handler& h : *list)
-      if (!h.removed && h.owner.get() == &owner && h.key == key) {
-        h.removed = true;
-        if (!inHandlers_) h.fn = nullptr;
-      }
+// Drops the entries that are no longer live: at once between handler phases, so a removed
+// handler lets go of its clip; after the phase during one.
+void Stage::handlerDropped() {
+  handlersDropped_ = true;
   if (!inHandlers_) mergeHandlers();
 }
 
+void Stage::addHandler(Clip& owner, std::string_view key, std::function<void()> fn, bool last) {
+  if (owner.handlerId(key) != 0) return;
+  const std::uint64_t id = nextHandlerId_++;
+  owner.handlerKeys_.push_back({std::string(key), id});
+  enlist({owner.shared_from_this(), std::move(fn), id, tick_, last});
+}
+
+void Stage::removeHandler(Clip& owner, std::string_view key) {
+  auto& keys = owner.handlerKeys_;
+  const auto it = std::find_if(keys.begin(), keys.end(), [key](auto& k) { return k.key == key; });
+  if (it == keys.end()) return;
+  keys.erase(it);
+  handlerDropped();
+}
+
 bool Stage::hasHandler(const Clip& owner, std::string_view key) const {
-  for (const auto* list : {&handlers_, &lastHandlers_, &incoming_})
-    for (const Handler& h : *list)
-      if (!h.removed && h.owner.get() == &owner && h.key == key) return true;
-  return false;
+  return owner.handlerId(key) != 0;
+}
+
+void Stage::startEveryFrame(Clip& owner) {
+  if (owner.everyFrameId_ != 0) return;
+  owner.everyFrameId_ = nextHandlerId_++;
+  enlist({owner.shared_from_this(), nullptr, owner.everyFrameId_, tick_, false});
+}
+
+void Stage::endEveryFrame(Clip& owner) {
+  if (owner.everyFrameId_ == 0) return;
+  owner.everyFrameId_ = 0;
+  handlerDropped();
 }
 
 std::size_t Stage::handlerCount() const {
   std::size_t n = 0;
   for (const auto* list : {&handlers_, &lastHandlers_, &incoming_})
-    for (const Handler& h : *list) n += h.removed ? 0 : 1;
+    for (const Handler& h : *list) n += h.owner->listsHandler(h.id) ? 1 : 0;
   return n;
 }
 

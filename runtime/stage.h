@@ -78,11 +78,15 @@ class Stage {
   int frameRate() const { return frameRate_; }
   void setFrameRate(int fps);
 
-  // Handlers. `last` handlers run after every other one (the root's loop).
+  // Handlers. `last` handlers run after every other one (the root's loop). Each clip keeps
+  // the keys of its own handlers, so registering and removing cost the same at any count.
   void addHandler(Clip& owner, std::string_view key, std::function<void()> fn, bool last = false);
-  void removeHandler(const Clip& owner, std::string_view key);
+  void removeHandler(Clip& owner, std::string_view key);
   bool hasHandler(const Clip& owner, std::string_view key) const;
   std::size_t handlerCount() const;
+  // A clip's every-frame handler (Clip::startEveryFrame): a handler like the others.
+  void startEveryFrame(Clip& owner);
+  void endEveryFrame(Clip& owner);
 
   // Input, between ticks, in design units.
   void pointerMove(Vec2 p);
@@ -123,15 +127,17 @@ class Stage {
   void runPendingTree(Clip& c);
 
  private:
+  // A registered handler; it is live while its owner lists its id.
   struct Handler {
     ClipRef owner;
-    std::string key;
-    std::function<void()> fn;
-    std::uint64_t tick = 0;
-    bool removed = false;
+    std::function<void()> fn;  // empty: the owner's every-frame handler
+    std::uint64_t id = 0;
+    std::uint64_t tick = 0;  // registered on this tick
     bool last = false;
   };
   void advanceTree(Clip& c);
+  void enlist(Handler h);
+  void handlerDropped();
   void runHandlers(std::vector<Handler>& list);
   void mergeHandlers();
   Clip* topmostAt(Clip& c, Vec2 p) const;
@@ -151,6 +157,8 @@ class Stage {
   std::uint64_t scriptsRun_ = 0;
 
   std::vector<Handler> handlers_, lastHandlers_, incoming_;
+  std::uint64_t nextHandlerId_ = 1;
+  bool handlersDropped_ = false;  // some entries are no longer live
   std::vector<ClipRef> newClips_;
   std::vector<ClipRef> graveyard_;
   std::vector<CueFn> cueOps_;

@@ -13,14 +13,34 @@ class Handlers : public RuntimeTest {
   }
 };
 
-TEST_F(Handlers, RegisteringTwiceIsOnce) {
+TEST_F(Handlers, RegisteringTwiceIsOnceKeysBelongToTheirClip) {
   Clip& root = setup();
   int calls = 0;
   root.addHandler("prog", [&] { ++calls; });
   root.addHandler("prog", [&] { calls += 100; });
+  root.child("a")->addHandler("prog", [&] { calls += 10; });
   stage->tick();
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 11);
+  EXPECT_EQ(stage->handlerCount(), 2u);
+  root.removeHandler("prog");
+  EXPECT_TRUE(root.child("a")->hasHandler("prog"));
   EXPECT_EQ(stage->handlerCount(), 1u);
+}
+
+TEST_F(Handlers, RemovedAndRegisteredAgainDuringTheRun) {
+  Clip& root = setup();
+  std::string calls;
+  bool swapped = false;
+  Clip* b = root.child("b");
+  root.child("a")->addHandler("prog", [&, b] {
+    if (swapped) return;
+    swapped = true;
+    b->removeHandler("prog");
+    b->addHandler("prog", [&] { calls += "new "; });
+  });
+  b->addHandler("prog", [&] { calls += "old "; });
+  for (int i = 0; i < 3; ++i) stage->tick();
+  EXPECT_EQ(calls, "new new ");  // the old one is not called again; the new one from the next tick
 }
 
 TEST_F(Handlers, RegisteredDuringATickFirstRunsOnTheNext) {
