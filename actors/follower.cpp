@@ -33,10 +33,10 @@ void Follower::appear() {
   }
   if (!setup_->beard.empty())
     if (rt::Clip* b = child(setup_->beard)) b->setVisible(false);
-  if (!setup_->readOnce) startProg();
+  if (!setup_->readOnce) startEveryFrame();
 }
 
-void Follower::step() {
+void Follower::everyFrame() {
   if (!aa_) return;
   if (shown()) {
     if (!visible()) setVisible(true);

@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "actors/blink.h"
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 
 namespace qm::actors {
 
 struct FollowSetup {
   std::string_view frameField;     // root field shown as the frame
   std::string_view rotationField;  // root field taken as the rotation, in degrees
-  bool readOnce = false;           // read on appearing only; no handler
+  bool readOnce = false;           // read on appearing only, not every frame
   std::string_view showFlag;       // root true/false field: hidden on appearing unless true,
                                    // shown once true, never hidden again; the frame follows
                                    // only while it is true, from the tick after appearing
@@ -23,18 +23,21 @@ struct FollowSetup {
   std::string_view beardField;
 };
 
-class Follower : public core::ProgClip {
+class Follower : public rt::Clip {
  public:
   Follower(rt::Stage& stage, const rt::ClassDef& def, const FollowSetup& setup)
-      : core::ProgClip(stage, def), setup_(&setup) {}
+      : rt::Clip(stage, def), setup_(&setup) {}
   void frameScript(int frame) override;
 
   // The countdown to the next blink, for tests and the developer tool; 0 without a record.
   double blinkTimer() const { return aa_ ? aa_->blink.timer : 0; }
 
  protected:
-  void step() override;
-  void dropRecord() override { aa_.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    aa_.reset();
+    removeFromParent();
+  }
 
  private:
   struct Record {

@@ -4,7 +4,7 @@
 
 namespace qm::actors {
 
-// The handler keeps the sibling with the clip's advance; a copy on each frame script also
+// Each tick it keeps the sibling with the clip's advance; a copy on each frame script also
 // keeps it on the frame a scripted jump lands on, in the same tick.
 void FrameCopy::frameScript(int frame) {
   rt::Clip::frameScript(frame);
@@ -12,10 +12,10 @@ void FrameCopy::frameScript(int frame) {
   if (frame != 1) return;
   aa_.emplace();
   copy();
-  startProg();
+  startEveryFrame();
 }
 
-void FrameCopy::step() {
+void FrameCopy::everyFrame() {
   if (aa_) copy();
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 
 namespace qm::actors {
 
@@ -14,15 +14,18 @@ struct FrameCopySetup {
   std::string_view sibling;
 };
 
-class FrameCopy : public core::ProgClip {
+class FrameCopy : public rt::Clip {
  public:
   FrameCopy(rt::Stage& stage, const rt::ClassDef& def, const FrameCopySetup& setup)
-      : core::ProgClip(stage, def), setup_(&setup) {}
+      : rt::Clip(stage, def), setup_(&setup) {}
   void frameScript(int frame) override;
 
  protected:
-  void step() override;
-  void dropRecord() override { aa_.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    aa_.reset();
+    removeFromParent();
+  }
 
  private:
   struct Record {};

@@ -12,10 +12,10 @@ void FrameReadout::frameScript(int frame) {
   aa_.emplace(Record{});
   write();
   stop();
-  startProg();
+  startEveryFrame();
 }
 
-void FrameReadout::step() {
+void FrameReadout::everyFrame() {
   if (aa_) write();
 }
 

@@ -2,19 +2,22 @@
 // A text field that shows its parent's current frame number (the face-number read-out).
 #include <optional>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 
 namespace qm::actors {
 
-class FrameReadout : public core::ProgClip {
+class FrameReadout : public rt::Clip {
  public:
-  using ProgClip::ProgClip;
+  using rt::Clip::Clip;
   void frameScript(int frame) override;
 
  protected:
-  void step() override;
-  void dropRecord() override { aa_.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    aa_.reset();
+    removeFromParent();
+  }
 
  private:
   struct Record {

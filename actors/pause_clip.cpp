@@ -13,7 +13,7 @@ void PauseClip::frameScript(int frame) {
   if (parent()) parent()->stop();
   allVars_.emplace(Record{200 * stage().random().r()});
   stop();
-  startProg();
+  startEveryFrame();
 }
 
 void PauseClip::maybeTurnHead() {
@@ -25,7 +25,7 @@ void PauseClip::maybeTurnHead() {
   if (rt::Clip* head = p->child("head")) head->gotoAndStop(3);
 }
 
-void PauseClip::step() {
+void PauseClip::everyFrame() {
   if (!allVars_) return;
   if (allVars_->timer > 0) {
     allVars_->timer -= 1;

@@ -4,8 +4,8 @@
 // turning variant may first send the parent's head to its frame 3 while the player picks.
 #include <optional>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 
 namespace qm::actors {
 
@@ -13,16 +13,19 @@ struct PauseSetup {
   bool mayTurnHead = false;
 };
 
-class PauseClip : public core::ProgClip {
+class PauseClip : public rt::Clip {
  public:
   PauseClip(rt::Stage& stage, const rt::ClassDef& def, const PauseSetup& setup)
-      : core::ProgClip(stage, def), setup_(&setup) {}
+      : rt::Clip(stage, def), setup_(&setup) {}
   void frameScript(int frame) override;
   double timer() const { return allVars_ ? allVars_->timer : 0; }
 
  protected:
-  void step() override;
-  void dropRecord() override { allVars_.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    allVars_.reset();
+    removeFromParent();
+  }
 
  private:
   struct Record {

@@ -15,7 +15,7 @@ void SlowMotionClip::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != 1 || aa_) return;
   aa_.emplace(Record{});
-  startProg();
+  startEveryFrame();
 }
 
 rt::FieldRef SlowMotionClip::field(std::string_view name) {
@@ -24,7 +24,7 @@ rt::FieldRef SlowMotionClip::field(std::string_view name) {
   return aa_ ? fields.find(*aa_, name) : rt::FieldRef{};
 }
 
-void SlowMotionClip::step() {
+void SlowMotionClip::everyFrame() {
   if (!aa_ || aa_->slowmotion != 2) return;
   double stade = aa_->stade + kSlowStep;
   if (stade > totalFrames()) stade -= totalFrames();

@@ -5,21 +5,24 @@
 // arrival at frame 1: the killer's cleaning clip of the lug lead-in.
 #include <optional>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 #include "runtime/num.h"
 
 namespace qm::actors {
 
-class SlowMotionClip : public core::ProgClip {
+class SlowMotionClip : public rt::Clip {
  public:
-  using ProgClip::ProgClip;
+  using rt::Clip::Clip;
   void frameScript(int frame) override;
   rt::FieldRef field(std::string_view name) override;
 
  protected:
-  void step() override;
-  void dropRecord() override { aa_.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    aa_.reset();
+    removeFromParent();
+  }
 
  private:
   struct Record {

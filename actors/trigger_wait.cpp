@@ -8,10 +8,10 @@ void TriggerWait::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != 1 || aa_) return;
   aa_.emplace();
-  startProg();
+  startEveryFrame();
 }
 
-void TriggerWait::step() {
+void TriggerWait::everyFrame() {
   if (!aa_ || root().num(setup_->field) != 2) return;
   root().setNum(setup_->field, setup_->takenValue);
   gotoAndStop(setup_->frame);

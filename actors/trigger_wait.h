@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 
 namespace qm::actors {
 
@@ -16,15 +16,18 @@ struct TriggerSetup {
   int frame = 1;          // frame shown, stopped, once taken
 };
 
-class TriggerWait : public core::ProgClip {
+class TriggerWait : public rt::Clip {
  public:
   TriggerWait(rt::Stage& stage, const rt::ClassDef& def, const TriggerSetup& setup)
-      : core::ProgClip(stage, def), setup_(&setup) {}
+      : rt::Clip(stage, def), setup_(&setup) {}
   void frameScript(int frame) override;
 
  protected:
-  void step() override;
-  void dropRecord() override { aa_.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    aa_.reset();
+    removeFromParent();
+  }
 
  private:
   struct Record {};

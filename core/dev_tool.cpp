@@ -36,7 +36,7 @@ void DevTool::frameScript(int frame) {
   allVars = AllVars{1, 1};
   erase();
   stop();
-  startProg();
+  startEveryFrame();
 }
 
 std::string& DevTool::box(int n) {
@@ -97,7 +97,7 @@ void DevTool::showBoxes() {
   if (rt::Clip* c = child("txx")) c->setText("txx", readOut_);
 }
 
-void DevTool::step() {
+void DevTool::everyFrame() {
   if (rt::Clip* p = parent(); p && p->childIndex(this) != p->numChildren() - 1)
     p->setChildIndex(this, p->numChildren() - 1);
   if (box(1).empty()) return;

@@ -7,18 +7,18 @@
 #include <string>
 #include <string_view>
 
-#include "core/prog_clip.h"
+#include "runtime/clip.h"
 #include "runtime/stage.h"
 
 namespace qm::core {
 
-class DevTool : public ProgClip {
+class DevTool : public rt::Clip {
  public:
   static constexpr std::string_view kUnlock = "crypt";  // letters typed in turn
   static constexpr char32_t kToggle = U'`';
   static constexpr int kPathBoxes = 10;
 
-  using ProgClip::ProgClip;
+  using rt::Clip::Clip;
   void frameScript(int frame) override;
   rt::FieldRef field(std::string_view name) override;
 
@@ -36,8 +36,11 @@ class DevTool : public ProgClip {
   std::optional<AllVars> allVars;
 
  protected:
-  void step() override;
-  void dropRecord() override { allVars.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    allVars.reset();
+    removeFromParent();
+  }
 
  private:
   void unlockKey(char32_t ch);

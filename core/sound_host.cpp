@@ -58,10 +58,10 @@ void SoundHost::frameScript(int frame) {
   chapterMem = 0;
   muz_transform = 1;
   sfx_transform = 1;
-  addHandler("prog", [this] { prog(); });
+  startEveryFrame();
 }
 
-void SoundHost::prog() {
+void SoundHost::everyFrame() {
   followMusic();
   applyVolumes();
   swapLibrary();

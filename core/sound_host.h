@@ -47,8 +47,10 @@ class SoundHost : public rt::Clip {
 
   rt::Num swapingOn, chapterMem, muz_transform, sfx_transform;
 
+ protected:
+  void everyFrame() override;
+
  private:
-  void prog();
   void followMusic();
   void applyVolumes();
   void swapLibrary();

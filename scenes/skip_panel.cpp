@@ -15,7 +15,7 @@ void SkipPanel::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != kBuildFrame || aa_) return;
   aa_.emplace(Record{});
-  addHandler("prog", [this] { prog(); });
+  startEveryFrame();
 }
 
 rt::FieldRef SkipPanel::field(std::string_view name) {
@@ -23,12 +23,7 @@ rt::FieldRef SkipPanel::field(std::string_view name) {
   return aa_ ? fields.find(*aa_, name) : rt::FieldRef{};
 }
 
-void SkipPanel::prog() {
-  if (!inTree()) {
-    aa_.reset();
-    removeHandler("prog");
-    return;
-  }
+void SkipPanel::everyFrame() {
   if (!aa_) return;
   aa_->timer = aa_->timer + 1;
   if (aa_->timer == kShowAfter) setVisible(true);

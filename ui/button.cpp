@@ -29,7 +29,7 @@ void Button::frameScript(int frame) {
     if (kind_ == ButtonKind::Icon || kind_ == ButtonKind::CheckBox) aa_->iconn = 1;
     if (kind_ == ButtonKind::ChapterCard) aa_->sfx = 6;
     listen(this);
-    addHandler("prog", [this] { prog(); });
+    startEveryFrame();
   } else if (frame == kButtonNormal) {
     stop();
   }
@@ -67,13 +67,12 @@ void Button::btOut() {
   if (aa_ && enabledFrame()) gotoAndStop(kButtonNormal);
 }
 
-void Button::prog() {
-  if (!inTree()) {  // left the stage: drop the record and every listener
-    aa_.reset();
-    listen(nullptr);
-    removeHandler("prog");
-    return;
-  }
+void Button::leftTree() {  // drops the record and every listener
+  aa_.reset();
+  listen(nullptr);
+}
+
+void Button::everyFrame() {
   if (aa_->blocked == 2) {
     gotoAndStop(kButtonDisabled);
   } else if (currentFrame() == kButtonDisabled) {

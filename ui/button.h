@@ -49,12 +49,15 @@ class Button : public rt::Clip, public HitListener {
   void btOver() override;
   void btOut() override;
 
+ protected:
+  void everyFrame() override;
+  void leftTree() override;
+
  private:
   bool enabledFrame() const { return currentFrame() <= kButtonHover; }
   bool hasLabel() const { return kind_ != ButtonKind::Icon; }
   bool hasIcon() const { return kind_ == ButtonKind::LabelIcon || kind_ == ButtonKind::Icon; }
   void listen(HitListener* l);
-  void prog();
   void showLabel();
   void showIcon();
 

@@ -56,15 +56,10 @@ void Hint::build() {
     close->setNum("iconn", 20);
     if (kind_ == HintKind::Hub) close->setVisible(false);
   }
-  addHandler("prog", [this] { prog(); });
+  startEveryFrame();
 }
 
-void Hint::prog() {
-  if (!inTree()) {
-    removeHandler("prog");
-    if (parent()) removeFromParent();
-    return;
-  }
+void Hint::everyFrame() {
   setVisible(true);
   core::GameRoot& g = core::gameRoot(*this);
   if (takePress(child("mc_1"))) {

@@ -17,9 +17,12 @@ class Hint : public rt::Clip {
       : rt::Clip(stage, def), kind_(kind) {}
   void frameScript(int frame) override;
 
+ protected:
+  void everyFrame() override;
+  void leftTree() override { removeFromParent(); }
+
  private:
   void build();
-  void prog();
   // Sends the holder to its empty frame.
   void closeHolder();
 

@@ -18,7 +18,7 @@ constexpr double kSplashShake = 25, kSplashReturn = 0.2;
 void Splash::frameScript(int frame) {
   if (frame == 1) {
     allVars.emplace(Record{});
-    addHandler("prog", [this] { prog(); });
+    startEveryFrame();
   } else if (frame == kSplashShakeFrame) {
     if (allVars) allVars->shake = kSplashShake;
   } else if (frame == kSplashEnd) {
@@ -27,12 +27,7 @@ void Splash::frameScript(int frame) {
   }
 }
 
-void Splash::prog() {
-  if (!inTree()) {
-    allVars.reset();
-    removeHandler("prog");
-    return;
-  }
+void Splash::everyFrame() {
   Record& v = *allVars;
   if (v.shake > 0) {
     rt::Random& random = stage().random();
@@ -70,7 +65,7 @@ void Pointer::frameScript(int frame) {
     setPassThrough(true);
     setVisible(true);
     stop();
-    addHandler("prog", [this] { prog(); });
+    startEveryFrame();
   }
 }
 
@@ -82,12 +77,7 @@ bool Pointer::shouldShow() const {
   return true;
 }
 
-void Pointer::prog() {
-  if (!inTree()) {
-    aa.reset();
-    removeHandler("prog");
-    return;
-  }
+void Pointer::everyFrame() {
   core::GameRoot& root = core::gameRoot(*this);
   if (const bool show = shouldShow(); show != aa->visible) {
     aa->visible = show;

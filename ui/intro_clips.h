@@ -19,8 +19,9 @@ class Splash : public rt::Clip {
   };
   std::optional<Record> allVars;
 
- private:
-  void prog();
+ protected:
+  void everyFrame() override;
+  void leftTree() override { allVars.reset(); }
 };
 
 // Gnarlwood_1_1324: opens the maker's catalogue page.
@@ -52,8 +53,11 @@ class Pointer : public rt::Clip {
   };
   std::optional<Record> aa;
 
+ protected:
+  void everyFrame() override;
+  void leftTree() override { aa.reset(); }
+
  private:
-  void prog();
   bool shouldShow() const;
   bool systemPointerHidden_ = false;
 };

@@ -9,17 +9,16 @@ void Screen::frameScript(int frame) {
     build();
     built_ = true;
     stop();
-    addHandler("prog", [this] { prog(); });
+    startEveryFrame();
   }
 }
 
-void Screen::prog() {
-  if (!inTree()) {
-    dropRecord();
-    built_ = false;
-    removeHandler("prog");
-    return;
-  }
+void Screen::leftTree() {
+  dropRecord();
+  built_ = false;
+}
+
+void Screen::everyFrame() {
   if (shows()) setVisible(true);
   poll();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A screen or panel in a holder. Frame 1 hides it; frame 2 builds it (record, buttons, texts,
-// layout), stops it and starts its handler; every frame on stage the handler shows it and
-// polls its buttons; off stage the handler drops the record and detaches itself.
+// layout), stops it and starts its every-frame hook, which shows it and polls its buttons
+// while it is on stage; off stage it drops the record.
 #include <string_view>
 
 #include "core/game_root.h"
@@ -28,7 +28,7 @@ class Screen : public rt::Clip {
   virtual void build() = 0;
   virtual void poll() = 0;
   virtual void dropRecord() {}
-  // Whether the handler shows the screen this frame.
+  // Whether the every-frame hook shows the screen this frame.
   virtual bool shows() { return true; }
 
   core::GameRoot& game() const { return core::gameRoot(*this); }
@@ -45,8 +45,10 @@ class Screen : public rt::Clip {
   void anchorChild(std::string_view name, Corner corner);
   void fitChild(std::string_view name, double dy);
 
+  void everyFrame() override;
+  void leftTree() override;
+
  private:
-  void prog();
   bool built_ = false;
 };
 

@@ -48,20 +48,23 @@ void Jitter::frameScript(int frame) {
 void Spinner::frameScript(int frame) {
   if (frame != 1) return;
   stop();
-  addHandler("prog", [this] {
-    if (!inTree()) return removeHandler("prog");
-    setRotation(rotation() + kSpinStep);
-  });
+  startEveryFrame();
+}
+
+void Spinner::everyFrame() {
+  setRotation(rotation() + kSpinStep);
 }
 
 void Cover::frameScript(int frame) {
   if (frame != 1) return;
   stop();
-  addHandler("prog", [this] {
-    rt::Clip* p = parent();
-    if (!p || !inTree()) return removeHandler("prog");  // off stage: nothing to stay on top of
-    if (p->childIndex(this) != p->numChildren() - 1) p->setChildIndex(this, p->numChildren() - 1);
-  });
+  startEveryFrame();
+}
+
+void Cover::everyFrame() {
+  rt::Clip* p = parent();
+  if (p && p->childIndex(this) != p->numChildren() - 1)
+    p->setChildIndex(this, p->numChildren() - 1);
 }
 
 void FailureTrigger::frameScript(int frame) {
@@ -79,7 +82,7 @@ void CrossPromo::frameScript(int frame) {
   aa_->address = content::kSiblingStoreLink;
   listen(this);
   stop();
-  addHandler("prog", [this] { prog(); });
+  startEveryFrame();
 }
 
 void CrossPromo::listen(HitListener* l) {
@@ -90,14 +93,13 @@ void CrossPromo::btClick() {
   if (aa_) core::gameRoot(*this).openLink(aa_->address);
 }
 
-void CrossPromo::prog() {
-  if (!inTree()) {
-    aa_.reset();
-    listen(nullptr);
-    removeHandler("prog");
-    if (parent()) removeFromParent();
-    return;
-  }
+void CrossPromo::leftTree() {
+  aa_.reset();
+  listen(nullptr);
+  removeFromParent();
+}
+
+void CrossPromo::everyFrame() {
   const double menu = core::gameRoot(*this).menuOn;
   const bool show = menu != 3 && menu != 6 && menu != 8;
   if (show == aa_->visible) return;

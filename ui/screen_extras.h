@@ -32,6 +32,9 @@ class Spinner : public rt::Clip {
  public:
   using rt::Clip::Clip;
   void frameScript(int frame) override;
+
+ protected:
+  void everyFrame() override;
 };
 
 // cover: stays the top child of its parent.
@@ -39,6 +42,9 @@ class Cover : public rt::Clip {
  public:
   using rt::Clip::Clip;
   void frameScript(int frame) override;
+
+ protected:
+  void everyFrame() override;
 };
 
 // Symbol378_1344: on its frame 15 opens the failure panel when its parent's `mc_1` has no
@@ -57,12 +63,15 @@ class CrossPromo : public rt::Clip, public HitListener {
   void frameScript(int frame) override;
   void btClick() override;
 
+ protected:
+  void everyFrame() override;
+  void leftTree() override;
+
  private:
   struct Record {
     bool visible = true;
     std::string_view address;
   };
-  void prog();
   void listen(HitListener* l);
   std::optional<Record> aa_;
 };

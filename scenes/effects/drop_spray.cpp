@@ -36,10 +36,10 @@ void DropSpray::frameScript(int frame) {
   if (frame != 1 || started_) return;
   started_ = true;
   stop();
-  startProg();
+  startEveryFrame();
 }
 
-void DropSpray::step() {
+void DropSpray::everyFrame() {
   const rt::Rect area = visibleArea(*this);
   for (std::string_view name : data_->drops) {
     Drop* d = childAs<Drop>(name);

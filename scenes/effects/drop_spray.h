@@ -9,7 +9,6 @@
 #include "runtime/class_def.h"
 #include "runtime/clip.h"
 #include "runtime/geometry.h"
-#include "core/prog_clip.h"
 
 namespace qm::effects {
 
@@ -34,15 +33,15 @@ struct SprayData {
   double thinnest = 0.3;                    // thickness at which the drop is retired
 };
 
-class DropSpray : public core::ProgClip {
+class DropSpray : public rt::Clip {
  public:
   DropSpray(rt::Stage& stage, const rt::ClassDef& def, const SprayData& data)
-      : core::ProgClip(stage, def), data_(&data) {}
+      : rt::Clip(stage, def), data_(&data) {}
   void frameScript(int frame) override;
 
  protected:
-  void step() override;
-  void dropRecord() override {}  // the loop state is local to each step
+  void everyFrame() override;
+  void leftTree() override { removeFromParent(); }
 
  private:
   void start(Drop& d);

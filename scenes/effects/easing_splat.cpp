@@ -31,10 +31,10 @@ void EasingSplat::build() {
   }
   scaleBy(*this, r);
   stop();
-  startProg();
+  startEveryFrame();
 }
 
-void EasingSplat::step() {
+void EasingSplat::everyFrame() {
   if (!aa_ || (data_->fadesOut && !visible())) return;  // faded: idle until removed
   Record& a = *aa_;
   a.aa += (a.reach - a.aa) * a.speedA;

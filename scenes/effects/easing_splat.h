@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "runtime/class_def.h"
-#include "core/prog_clip.h"
+#include "runtime/clip.h"
 
 namespace qm::effects {
 
@@ -14,7 +14,7 @@ struct SplatData {
   bool fadesOut = false;  // counts down, then fades (the screen splat)
 };
 
-class EasingSplat : public core::ProgClip {
+class EasingSplat : public rt::Clip {
  public:
   struct Record {
     double aa = 1;      // eased frame position
@@ -24,15 +24,18 @@ class EasingSplat : public core::ProgClip {
   };
 
   EasingSplat(rt::Stage& stage, const rt::ClassDef& def, const SplatData& data)
-      : core::ProgClip(stage, def), data_(&data) {}
+      : rt::Clip(stage, def), data_(&data) {}
   void frameScript(int frame) override;
 
   // The record, for tests and the developer tool; null before frame 1 and once dropped.
   Record* record() { return aa_ ? &*aa_ : nullptr; }
 
  protected:
-  void step() override;
-  void dropRecord() override { aa_.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    aa_.reset();
+    removeFromParent();
+  }
 
  private:
   void build();

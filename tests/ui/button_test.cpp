@@ -164,7 +164,7 @@ TEST_F(Buttons, LeavingTheStageDropsTheRecord) {
   openOptions();
   EXPECT_FALSE(play->field("act"));
   EXPECT_EQ(dynamic_cast<ui::Button&>(*play).aa(), nullptr);
-  EXPECT_FALSE(play->hasHandler("prog"));
+  EXPECT_FALSE(play->runsEveryFrame());
 }
 
 }  // namespace

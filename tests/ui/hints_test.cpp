@@ -62,7 +62,7 @@ TEST_F(Hints, HintTwoComesBackWithItsSoundWhileNoKillIsDone) {
   tick();
   EXPECT_EQ(holder()->currentFrame(), 1);
   tick();
-  EXPECT_FALSE(first->hasHandler("prog")) << "off stage it detaches itself";
+  EXPECT_FALSE(first->runsEveryFrame()) << "off stage it detaches itself";
   g.act = 1;
   tick(2);
   EXPECT_EQ(uiSounds(454), 2) << "each showing plays the sound again";

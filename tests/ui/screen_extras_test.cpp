@@ -159,7 +159,7 @@ TEST_F(SmallClips, SpinnerCoverAndTheTimedSounds) {
   EXPECT_EQ(plus->currentFrame(), 20);
   call([&] { spin->removeFromParent(); });
   tick();
-  EXPECT_FALSE(spin->hasHandler("prog")) << "off stage the spinner detaches itself";
+  EXPECT_FALSE(spin->runsEveryFrame()) << "off stage the spinner detaches itself";
 }
 
 }  // namespace

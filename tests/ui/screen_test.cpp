@@ -31,13 +31,13 @@ TEST_F(GameTest, AScreenShowsFromTheFrameAfterItsBuild) {
 TEST_F(GameTest, AScreenThatLeavesWithItsHolderStopsItsWork) {
   runToMainMenu();
   const rt::ClipRef menu = screen()->shared_from_this();
-  ASSERT_TRUE(menu->hasHandler("prog"));
+  ASSERT_TRUE(menu->runsEveryFrame());
   call([&] { root().gotoSubMenu(); });
   EXPECT_FALSE(menu->inTree());
   tick();
-  EXPECT_FALSE(menu->hasHandler("prog"));
+  EXPECT_FALSE(menu->runsEveryFrame());
   EXPECT_FALSE(dynamic_cast<ui::Screen&>(*menu).isBuilt()) << "its record is dropped";
-  EXPECT_FALSE(menu->child("mc_1")->hasHandler("prog"));
+  EXPECT_FALSE(menu->child("mc_1")->runsEveryFrame());
 }
 
 TEST_F(GameTest, TheChapterHolderOpensTheChapterCompleteScreenOnce) {
