@@ -29,6 +29,7 @@ Clip::Clip(Stage& stage, const ClassDef& def)
 
 Clip::~Clip() {
   for (ClipRef& c : children_) c->parent_ = nullptr;
+  if (!children_.empty()) stage_->treeChanged();
 }
 
 Clip& Clip::root() const {
@@ -36,10 +37,12 @@ Clip& Clip::root() const {
 }
 
 bool Clip::inTree() const {
+  if (inTreeVersion_ == stage_->treeVersion()) return inTree_;
   const Clip* r = stage_->root();
-  for (const Clip* p = this; p; p = p->parent_)
-    if (p == r) return true;
-  return false;
+  inTree_ = false;
+  for (const Clip* p = this; p && !inTree_; p = p->parent_) inTree_ = p == r;
+  inTreeVersion_ = stage_->treeVersion();
+  return inTree_;
 }
 
 // ---- tree ----
@@ -85,6 +88,7 @@ void Clip::attach(const ClipRef& c, int index) {
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, c);
   c->parent_ = this;
+  stage_->treeChanged();
 }
 
 void Clip::addChild(const ClipRef& c) {
@@ -110,6 +114,7 @@ void Clip::detachChild(int index) {
   children_.erase(children_.begin() + index);
   forgetPlaced(c.get());
   c->parent_ = nullptr;
+  stage_->treeChanged();
   stage_->bury(std::move(c));
 }
 

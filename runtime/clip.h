@@ -166,30 +166,31 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void detachChild(int index);
   void forgetPlaced(Clip* c);
 
+  // Fields a tick reads on every clip first, so that they share few cache lines.
   Stage* stage_;
   const ClassDef* def_;
-  std::string name_;
   Clip* parent_ = nullptr;
-  std::vector<ClipRef> children_;
-  std::vector<Clip*> placed_;  // live placed instance per placement, null when none
-  std::vector<bool> spanActive_;
-  std::vector<std::pair<std::string, std::string>> texts_;
-
   int frame_ = 1;
+  int placementIndex_ = -1;
   bool playing_ = true;
   bool pending_ = true;
   bool fresh_ = true;  // frame 1 not run yet
-  std::uint64_t madeTick_ = 0;
-  int placementIndex_ = -1;
-
   bool visible_ = true;
-  double alpha_ = 1, x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
-  std::uint8_t overridden_ = 0;  // transform properties taken over by code
   bool passThrough_ = false;
+  std::uint8_t overridden_ = 0;  // transform properties taken over by code
+  std::uint64_t madeTick_ = 0;
+  std::uint64_t everyFrameId_ = 0;           // its every-frame handler; 0 when none
+  mutable std::uint64_t inTreeVersion_ = 0;  // tree version `inTree_` was found at
+  mutable bool inTree_ = false;
+  double alpha_ = 1, x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+  std::vector<ClipRef> children_;
+  std::vector<Clip*> placed_;  // live placed instance per placement, null when none
   Art art_;
 
+  std::string name_;
+  std::vector<bool> spanActive_;
+  std::vector<std::pair<std::string, std::string>> texts_;
   std::vector<HandlerKey> handlerKeys_;  // this clip's registered handlers, by key
-  std::uint64_t everyFrameId_ = 0;       // its every-frame handler; 0 when none
 };
 
 }  // namespace qm::rt

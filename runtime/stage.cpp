@@ -52,6 +52,7 @@ Clip& Stage::setRoot(std::string_view className) {
     def = &library_->plain();
   }
   root_ = build(*def, false);
+  treeChanged();
   runPendingTree(*root_);
   flushNew();
   return *root_;

@@ -125,6 +125,9 @@ class Stage {
   bool enterGoto();
   void leaveGoto() { --gotoDepth_; }
   void runPendingTree(Clip& c);
+  // Counts changes of the tree's shape, so that clips can keep what `inTree` found.
+  std::uint64_t treeVersion() const { return treeVersion_; }
+  void treeChanged() { ++treeVersion_; }
 
  private:
   // A registered handler; it is live while its owner lists its id.
@@ -155,6 +158,7 @@ class Stage {
   int gotoDepth_ = 0;
   bool flushing_ = false;
   std::uint64_t scriptsRun_ = 0;
+  std::uint64_t treeVersion_ = 1;
 
   std::vector<Handler> handlers_, lastHandlers_, incoming_;
   std::uint64_t nextHandlerId_ = 1;
