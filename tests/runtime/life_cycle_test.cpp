@@ -122,7 +122,7 @@ TEST_F(LifeCycle, HooksFollowTheHandlerRules) {
          w.a.start();
          w.b.start();
          w.a.onEvery = [&w] {
-           if (w.b.parent()) w.root.removeChild(&w.b);
+           if (Clip* b = w.root.child("b")) w.root.removeChild(b);  // b is gone once cleaned up
          };
        },
        "a@2 b left | a@3 | a@4"},
@@ -133,10 +133,7 @@ TEST_F(LifeCycle, HooksFollowTheHandlerRules) {
          w.a.onLeft = [&w] {
            w.root.addChild(w.a.shared_from_this());
            w.b.start();
-           w.b.onEvery = [&w] {
-             w.a.start();
-             w.b.onEvery = nullptr;
-           };
+           w.b.onEvery = [&w] { w.a.start(); };
          };
        },
        "a left | b@3 | b@4 a@3"},
