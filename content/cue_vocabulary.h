@@ -57,6 +57,13 @@ enum Op : std::uint16_t {
   kOwnGoto,         // when this clip's field s equals a: to label t and play
   kFirstTimeSound,  // when this clip's field s is unset: s = 2, then sound a with b variants
   kChildText,       // child t's text field s = the text of id a
+  kRandomSet,       // the property s ("x", "y", "scale", "scaleX", "scaleY", "rotation", or
+                    // "turn", added to the rotation) of this clip or its child at path t
+                    // becomes a + b * r
+  kMirrorChance,    // with p = a % (r * 100 < p): this clip or its child at path t is mirrored
+  kRootAtLeast,     // root field s = a when it is lower
+  kLevelChild,      // the level's child at path t: b = 0 to label s (or frame a) and stop,
+                    // 1 and play, 2 hide, 3 show, 4 move by c across and d down
   kLastOp
 };
 
@@ -292,6 +299,60 @@ inline Cue firstTimeSound(std::string_view mark, int n, int variants = 1) {
 }
 inline Cue childText(std::string_view child, std::string_view field, int textId) {
   return {.op = kChildText, .a = double(textId), .s = field, .t = child};
+}
+
+// Random places, sizes and turns of the sprites: from + span * r, on the clip itself or on
+// its child at `path`.
+inline Cue randomSet(std::string_view property, double from, double span,
+                     std::string_view path = {}) {
+  return {.op = kRandomSet, .a = from, .b = span, .s = property, .t = path};
+}
+inline Cue randomX(double from, double span, std::string_view path = {}) {
+  return randomSet("x", from, span, path);
+}
+inline Cue randomY(double from, double span, std::string_view path = {}) {
+  return randomSet("y", from, span, path);
+}
+inline Cue randomScale(double from, double span, std::string_view path = {}) {
+  return randomSet("scale", from, span, path);
+}
+inline Cue randomScaleX(double from, double span, std::string_view path = {}) {
+  return randomSet("scaleX", from, span, path);
+}
+inline Cue randomScaleY(double from, double span, std::string_view path = {}) {
+  return randomSet("scaleY", from, span, path);
+}
+inline Cue randomRotation(double from, double span, std::string_view path = {}) {
+  return randomSet("rotation", from, span, path);
+}
+inline Cue randomTurn(double from, double span, std::string_view path = {}) {
+  return randomSet("turn", from, span, path);
+}
+inline Cue mirrorChance(double percent, std::string_view path = {}) {
+  return {.op = kMirrorChance, .a = percent, .t = path};
+}
+// Root field raised to v when it is lower (a shake that a stronger one already covers).
+inline Cue atLeast(std::string_view rootField, double v) {
+  return {.op = kRootAtLeast, .a = v, .s = rootField};
+}
+// The level's children by path ("oven.boxx", "shelf.whip").
+inline Cue levelTo(std::string_view path, int frame) {
+  return {.op = kLevelChild, .a = double(frame), .b = 0, .t = path};
+}
+inline Cue levelPlayFrom(std::string_view path, int frame) {
+  return {.op = kLevelChild, .a = double(frame), .b = 1, .t = path};
+}
+inline Cue levelPlayFrom(std::string_view path, std::string_view label) {
+  return {.op = kLevelChild, .b = 1, .s = label, .t = path};
+}
+inline Cue levelHide(std::string_view path) {
+  return {.op = kLevelChild, .b = 2, .t = path};
+}
+inline Cue levelShow(std::string_view path) {
+  return {.op = kLevelChild, .b = 3, .t = path};
+}
+inline Cue levelMove(std::string_view path, double dx, double dy = 0) {
+  return {.op = kLevelChild, .b = 4, .c = dx, .d = dy, .t = path};
 }
 
 // Children and timeline (the runtime's own ops).

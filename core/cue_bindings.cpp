@@ -208,6 +208,59 @@ void childText(Clip& self, const Cue& c) {
                         c.t.data(), int(c.s.size()), c.s.data());
 }
 
+Clip* ownOrChild(Clip& self, std::string_view path) {
+  Clip* c = path.empty() ? &self : rt::childPath(self, path);
+  if (!c)
+    self.stage().tracef("cue: %s has no child %.*s", self.className().c_str(), int(path.size()),
+                        path.data());
+  return c;
+}
+void randomSet(Clip& self, const Cue& c) {
+  Clip* t = ownOrChild(self, c.t);
+  if (!t) return;
+  const double v = c.a + c.b * self.stage().random().r();
+  if (c.s == "x") return t->setX(v);
+  if (c.s == "y") return t->setY(v);
+  if (c.s == "scaleX") return t->setScaleX(v);
+  if (c.s == "scaleY") return t->setScaleY(v);
+  if (c.s == "rotation") return t->setRotation(v);
+  if (c.s == "turn") return t->setRotation(t->rotation() + v);
+  if (c.s == "scale") {
+    t->setScaleX(v);
+    return t->setScaleY(v);
+  }
+  self.stage().tracef("cue: no random property %.*s", int(c.s.size()), c.s.data());
+}
+void mirrorChance(Clip& self, const Cue& c) {
+  if (Clip* t = ownOrChild(self, c.t); t && self.stage().random().r() * 100 < c.a)
+    t->setScaleX(-t->scaleX());
+}
+void rootAtLeast(Clip& self, const Cue& c) {
+  Clip& root = self.root();
+  if (root.num(c.s) < c.a) root.setNum(c.s, c.a);
+}
+void levelChildPath(Clip& self, const Cue& c) {
+  Clip* t = rt::childPath(self.root(), "cnt.lvl");  // the level, by its fixed names
+  if (t) t = rt::childPath(*t, c.t);
+  if (!t) {
+    self.stage().tracef("cue: the level has no %.*s", int(c.t.size()), c.t.data());
+    return;
+  }
+  switch (toInt(c.b)) {
+    case 0:
+    case 1:
+      return gotoTarget(*t, c, c.b != 0);
+    case 2:
+    case 3:
+      return t->setVisible(c.b == 3);
+    case 4:
+      t->setX(t->x() + c.c);
+      return t->setY(t->y() + c.d);
+    default:
+      return;
+  }
+}
+
 }  // namespace
 
 void registerClipOps(rt::Stage& stage) {
@@ -230,6 +283,10 @@ void registerClipOps(rt::Stage& stage) {
   stage.setCueOp(kPlayParent, &playParent);
   stage.setCueOp(kStopParent, &stopParent);
   stage.setCueOp(kChildNum, &childNum);
+  stage.setCueOp(kRandomSet, &randomSet);
+  stage.setCueOp(kMirrorChance, &mirrorChance);
+  stage.setCueOp(kRootAtLeast, &rootAtLeast);
+  stage.setCueOp(kLevelChild, &levelChildPath);
 }
 
 void registerCueOps(rt::Stage& stage) {

@@ -1,0 +1,208 @@
+// The pieces that follow root fields: the electric effect, the flesh in a bear trap, the rat,
+// the beating heart, the vice's blood, an axe blow's blast and the fire blast it sets off, the
+// bomb's read-out and the torture table's crank.
+#include <string>
+#include <vector>
+
+#include "content/cue_vocabulary.h"
+#include "scenes/pieces/bomb_readout.h"
+#include "scenes/pieces/electric_effect.h"
+#include "scenes/pieces/followers.h"
+#include "scenes/pieces/groups.h"
+#include "scenes/pieces/hooks.h"
+#include "scenes/pieces/piece_art.h"
+#include "scenes/pieces/trigger_listener.h"
+
+namespace qm::pieces {
+
+namespace {
+
+namespace c = art::colour;
+using namespace qm::cues;
+using art::key;
+using art::keyed;
+using content::onFrames;
+using content::place;
+using content::rect;
+
+constexpr std::string_view kWheels[] = {"wheel_1", "wheel_2", "wheel_3"};
+constexpr int kSparkFrom = 90, kSparkTo = 128, kDudeFrames = 12;
+constexpr int kBlastEnds[] = {13, 27, 47, 67, 80};
+constexpr int kBlastHold = 100;
+
+const FollowData kFlesh{.field = "flesh", .ofParent = true, .once = true};
+const FollowData kViceBlood{.field = "bloodOnVice"};
+const TriggerData kRat{.field = "bodyRatGo", .fires = 3};
+const TurnData kCrank{.rule = TurnRule::kCounterTurn, .holder = "tortureTable", .targets = kWheels};
+
+std::span<const rt::CueRow> fireBlastReaction() {
+  static const std::vector<rt::CueRow> rows{
+      {0, {sound(332), sound(68, 4), sound(68, 4), sound(152), shake(15)}}};
+  return rows;
+}
+const TriggerData kFireBlast{
+    .field = "fireBlastHotGo", .fires = 2, .reaction = fireBlastReaction(), .backToFirst = true};
+
+rt::ClassDef withMake(rt::ClassDef d, std::span<const rt::CueRow> sheet, rt::ClipFactory make) {
+  d.cues = sheet;
+  d.make = std::move(make);
+  return d;
+}
+
+// An x-ray of the jolted man: a skull, ribs and limbs that jerk to twelve poses.
+void addElectric(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> dude;
+  const rt::Colour bone{230, 240, 255, 230};
+  for (int f = 1; f <= kDudeFrames; ++f) {
+    const double a = 10.0 * ((f * 5) % 7 - 3), b = 8.0 * ((f * 3) % 5 - 2);
+    auto limb = [&](rt::Vec2 p, rt::Vec2 q) {
+      dude.push_back(onFrames(content::line(lib, {p, q}, bone, 4), f, f));
+    };
+    dude.push_back(onFrames(art::disc(0, -120, 13, bone), f, f));
+    for (int i = 0; i < 4; ++i) dude.push_back(onFrames(rect(-14, -96 + 9 * i, 28, 3, bone), f, f));
+    limb({0, -106}, {0, -50});
+    limb({-14, -96}, {-34, -70 + a});
+    limb({14, -96}, {34, -70 - a});
+    limb({-6, -50}, {-14 + b, 0});
+    limb({6, -50}, {14 - b, 0});
+  }
+  rt::ClassDef d = content::makeClass("electricDude", kDudeFrames, content::art(lib, dude));
+  d.cues = content::stopOnFirstFrame();
+  lib.add(std::move(d));
+  std::vector<rt::Shape> bolts;
+  for (int f = kSparkFrom; f <= kSparkTo; ++f)
+    for (int i = 0; i < 3; ++i)
+      bolts.push_back(onFrames(art::bolt(lib, {-40.0 + 40 * i, -160}, {-30.0 + 30 * i, -20}, 6, 10,
+                                         f + i, c::kBolt, 2.5f),
+                               f, f));
+  rt::ClassDef fx = content::makeClass(
+      "Symbol148_914", kSparkTo, content::art(lib, bolts),
+      {place("boxx", "electricGlow", 0, -80), place("dude", "electricDude", 0, 0)});
+  fx.make = electricEffect();
+  lib.add(std::move(fx));
+  lib.add(content::makeClass("electricGlow", 1,
+                             content::art(lib, {art::disc(0, 0, 70, {150, 200, 255, 50})})));
+}
+
+void addTrapAndRat(rt::ClassLibrary& lib) {
+  // The leg the jaws caught: a bare shin, then a torn and bloody one.
+  rt::ClassDef flesh = content::makeClass(
+      "Symbol124copy_202", 2,
+      content::art(lib, {rect(-7, -30, 14, 26, {200, 160, 140}, c::kOutline, 1),
+                         onFrames(art::chunk(lib, 0, -8, 10, 2, c::kFlesh), 2, 2),
+                         onFrames(art::disc(-4, -12, 4, c::kBlood), 2, 2),
+                         onFrames(rect(-2, -16, 4, 10, {236, 226, 206}), 2, 2)}));
+  flesh.make = frameFollower(kFlesh);
+  lib.add(std::move(flesh));
+
+  lib.add(content::makeClass(
+      "ratBody", 1,
+      content::art(lib,
+                   {content::ellipse(-16, -10, 32, 16, {96, 88, 84}),
+                    content::ellipse(10, -12, 14, 10, {110, 100, 96}),
+                    art::disc(14, -12, 3, {190, 140, 140}), art::disc(20, -8, 1.5, c::kOutline),
+                    content::line(lib, {{-16, -2}, {-30, 2}, {-40, -4}}, {150, 110, 110}, 2)})));
+  static const std::vector<rt::CueRow> rat{
+      {1, {hold()}}, {4, {killer(7)}}, {75, {killer(8)}}, {79, {killer(9), hold()}}};
+  lib.add(withMake(content::makeClass("Symbol139_965", 79, {},
+                                      {keyed("rat", "ratBody", 1, 79,
+                                             {key(1, -80, 0), key(2, -80, 0), key(40, -10, -30),
+                                              key(75, 10, -60, 1, -30), key(79, 0, -64, 0.3)})}),
+                   rat, triggerListener(kRat)));
+}
+
+void addHeartAndVice(rt::ClassLibrary& lib) {
+  lib.add(content::makeClass(
+      "heartShape", 1,
+      content::art(
+          lib,
+          {art::shape(
+               lib,
+               {{0, 14}, {-16, -2}, {-16, -10}, {-9, -16}, {0, -10}, {9, -16}, {16, -10}, {16, -2}},
+               {170, 20, 30}),
+           content::line(lib, {{-4, -14}, {-6, -22}}, {120, 20, 30}, 3)})));
+  static const std::vector<rt::CueRow> heart{{1, {waitWhile("heartStopped", 2)}},
+                                             {2, {sound(346)}}};
+  rt::ClassDef h =
+      content::makeClass("Symbol142_985", 24, {},
+                         {keyed("heart", "heartShape", 1, 24,
+                                {key(1, 0, 0, 0.9), key(4, 0, 0, 1.15), key(8, 0, 0, 0.95),
+                                 key(11, 0, 0, 1.08), key(24, 0, 0, 0.9)})});
+  h.cues = heart;
+  lib.add(std::move(h));
+
+  rt::ClassDef vice = content::makeClass(
+      "Symbol372_710", 2,
+      content::art(lib, {onFrames(content::ellipse(-20, -6, 40, 12, c::kBlood), 2, 2),
+                         onFrames(rect(-12, 0, 4, 18, c::kBlood), 2, 2),
+                         onFrames(rect(6, 0, 3, 12, c::kBlood), 2, 2)}));
+  vice.make = frameFollower(kViceBlood);
+  lib.add(std::move(vice));
+}
+
+// Five blasts of the axe, each a burst of its own size; all end on frame 100, which sets
+// the fire blast off.
+void addBlasts(rt::ClassLibrary& lib) {
+  static const std::vector<rt::CueRow> blast = [] {
+    std::vector<rt::CueRow> rows{{1, {hook("blastSegment", &hooks::blastSegment)}}};
+    for (int end : kBlastEnds) rows.push_back({end, {rt::cue::gotoStop(kBlastHold)}});
+    rows.push_back({kBlastHold, {set("fireBlastHotGo", 2), hold()}});
+    return rows;
+  }();
+  lib.add(content::makeClass("blastStar", 1,
+                             content::art(lib, {art::star(lib, 0, 0, 9, 40, 16, 0, c::kSpark),
+                                                art::star(lib, 0, 0, 7, 22, 10, 12, c::kFlame)})));
+  std::vector<rt::Placement> kids;
+  int from = 2;
+  for (std::size_t i = 0; i < std::size(kBlastEnds); ++i) {
+    const int to = kBlastEnds[i];
+    const double s = 0.6 + 0.2 * double(i);
+    kids.push_back(keyed("", "blastStar", from, to,
+                         {key(from, 0, 0, 0.1 * s), key((from + to) / 2, 0, 0, s),
+                          key(to, 0, 0, 0.3 * s, 30, 0.3)}));
+    from = to + 1;
+  }
+  rt::ClassDef b = content::makeClass("Symbol371_945", kBlastHold, {}, std::move(kids));
+  b.labels = {{"part_1", 2}, {"part_2", 14}, {"part_3", 28}, {"part_4", 48}, {"part_5", 68}};
+  b.cues = blast;
+  lib.add(std::move(b));
+
+  static const std::vector<rt::CueRow> fire{{1, {hold()}}, {40, {hold()}}};
+  rt::ClassDef f = content::makeClass(
+      "Symbol283_219", 40, {},
+      {keyed("ball", "fireBall", 2, 40,
+             {key(2, 0, 0, 0.1), key(10, 0, -10, 1.2), key(40, 0, -60, 1.8, 0, 0)})});
+  lib.add(content::makeClass(
+      "fireBall", 1,
+      content::art(lib, {art::disc(0, 0, 50, {240, 110, 20, 220}), art::disc(0, 4, 32, c::kFlame),
+                         art::disc(0, 8, 16, c::kFlameCore)})));
+  lib.add(withMake(std::move(f), fire, triggerListener(kFireBlast)));
+}
+
+void addReadoutAndCrank(rt::ClassLibrary& lib) {
+  rt::ClassDef readout = content::makeClass(
+      "Symbol325_993", 1,
+      content::art(lib, {rect(-46, -14, 92, 28, {20, 22, 20}, c::kOutline, 2),
+                         content::textField(lib, -44, -11, 88, 22, "txx", 18, {240, 40, 30})}));
+  readout.make = bombReadout();
+  lib.add(std::move(readout));
+  rt::ClassDef crank =
+      content::makeClass("Symbol117copy_553", 1,
+                         content::art(lib, {art::disc(0, 0, 7, c::kIron, c::kOutline, 1),
+                                            rect(0, -3, 34, 6, c::kSteel, c::kOutline, 1),
+                                            rect(30, -14, 7, 14, c::kWoodDark)}));
+  crank.make = rotationFollower(kCrank);
+  lib.add(std::move(crank));
+}
+
+}  // namespace
+
+void addFlagPieces(rt::ClassLibrary& lib) {
+  addElectric(lib);
+  addTrapAndRat(lib);
+  addHeartAndVice(lib);
+  addBlasts(lib);
+  addReadoutAndCrank(lib);
+}
+
+}  // namespace qm::pieces

@@ -1,0 +1,15 @@
+#include "scenes/pieces/groups.h"
+
+namespace qm::pieces {
+
+void registerClasses(rt::ClassLibrary& lib) {
+  addParticleClips(lib);
+  addFireSprites(lib);
+  addFightClouds(lib);
+  addLevelProps(lib);
+  addFlagPieces(lib);
+  addKillPieces(lib);
+  addOneShots(lib);
+}
+
+}  // namespace qm::pieces

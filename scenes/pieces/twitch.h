@@ -1,0 +1,27 @@
+#pragma once
+// The brawl's twitch: every 7 to 11 frames it jerks the running scene's killer to a random
+// brawl frame, 97..112, and plays him on from there.
+#include <optional>
+
+#include "core/prog_clip.h"
+#include "runtime/class_def.h"
+
+namespace qm::pieces {
+
+class Twitch : public core::ProgClip {
+ public:
+  using core::ProgClip::ProgClip;
+  void frameScript(int frame) override;
+  const double* timer() const { return timer_ ? &*timer_ : nullptr; }
+
+ protected:
+  void step() override;
+  void dropRecord() override { timer_.reset(); }
+
+ private:
+  std::optional<double> timer_;  // the record: frames until the next jerk, a real
+};
+
+rt::ClipFactory twitch();
+
+}  // namespace qm::pieces
