@@ -106,6 +106,24 @@ TEST(Props, TheBrickTheOvenTheDoorAndThePaintCanRunTheirFrames) {
   EXPECT_EQ(g.soundCount(172) + g.soundCount(42), 2);
 }
 
+TEST(Heart, FinishesTheBeatItIsInThenStopsOnFrame1) {
+  PiecesGame g;
+  rt::Clip* heart = g.place("Symbol142_985");
+  g.tick(30);
+  while (heart->currentFrame() != 10) g.tick();
+  const int beats = g.soundCount(346);
+  EXPECT_EQ(beats, 2) << "one sound a beat";
+  g.setRoot("heartStopped", 2);
+  g.tick(14);
+  EXPECT_EQ(heart->currentFrame(), 24) << "the beat plays to its end";
+  g.tick();
+  EXPECT_EQ(heart->currentFrame(), 1);
+  g.tick(50);
+  EXPECT_EQ(heart->currentFrame(), 1);
+  EXPECT_FALSE(heart->isPlaying());
+  EXPECT_EQ(g.soundCount(346), beats) << "no beat after";
+}
+
 TEST(Dolls, TheChuckyClipRaisesTheShakeTo7OnlyWhenLower) {
   for (double shake : {3.0, 20.0}) {
     PiecesGame g;
