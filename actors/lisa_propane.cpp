@@ -3,6 +3,7 @@
 
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 
 namespace qm::actors {
@@ -30,17 +31,19 @@ std::span<const rt::CueRow> propaneSheet() {
 }  // namespace
 
 void addLisaPropane(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(lib, {"lisa_ob_propane__508",
-                         205,
-                         "propane torch",
-                         propaneSheet(),
-                         {{"part_1", 2},
-                          {"part_2", 61},
-                          {"part_21", 80},
-                          {"part_22", 97},
-                          {"part_3", 102},
-                          {"part_4", 137},
-                          {"part_41", 149}}}));
+  lib.add(lisaClip(
+      lib, {"lisa_ob_propane__508",
+            205,
+            "propane torch",
+            propaneSheet(),
+            {{"part_1", 2},
+             {"part_2", 61},
+             {"part_21", 80},
+             {"part_22", 97},
+             {"part_3", 102},
+             {"part_4", 137},
+             {"part_41", 149}},
+            {kit::place("torch", "ob_welding_gun_511", kit::At(24, -64), kit::Frames(1, 205))}}));
 }
 
 }  // namespace qm::actors

@@ -3,6 +3,7 @@
 
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 
 namespace qm::actors {
@@ -30,6 +31,16 @@ std::span<const rt::CueRow> tortureTableSheet() {
   return sheet;
 }
 
+// The table's crank in her hand: a turn for each of her two cranks; the crank's own clip turns
+// the wheels against it.
+rt::Placement crank() {
+  auto at = [](int frame, double turn) {
+    return rt::Keyframe{.frame = frame, .x = 44, .y = -52, .rotation = turn};
+  };
+  return kit::keyed("crank", "Symbol117copy_553", kit::Frames(1, 115),
+                    {at(1, 0), at(44, 0), at(54, 360), at(64, 360), at(74, 720), at(115, 720)});
+}
+
 }  // namespace
 
 void addLisaTortureTable(rt::ClassLibrary& lib) {
@@ -37,7 +48,8 @@ void addLisaTortureTable(rt::ClassLibrary& lib) {
                          115,
                          "crank",
                          tortureTableSheet(),
-                         {{"part_1", 2}, {"part_2", 86}}}));
+                         {{"part_1", 2}, {"part_2", 86}},
+                         {crank()}}));
 }
 
 }  // namespace qm::actors

@@ -41,7 +41,7 @@ std::vector<rt::Placement> children() {
                     keyAt(kFrames, At(1070, 500), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 820),
       actor("killer_1", "killer_cleaning_363", 1, kTable - 1, kKillerX),
-      kit::place("debris", "debrisMc2_1117", kit::At(kKillerX - 10, kFloor - 120),
+      kit::place("debris", "anim_34_debris", kit::At(kKillerX - 10, kFloor - 120),
                  kit::Frames(kBurst, kFrames)),
       actor("lisa_1", "lisa_walkstealth_385", 1, kSwing - 1,
             {keyAt(1, At(900, kFloor)), keyAt(kSwing - 1, At(kLisaX, kFloor))}),
@@ -52,6 +52,14 @@ std::vector<rt::Placement> children() {
 }  // namespace
 
 void addScene34(rt::ClassLibrary& lib) {
+  // The thrown debris waits, unbuilt, on the holder's empty frame 1; the lug's blow sends the
+  // holder to frame 2, which builds the debris on the tick of the blow.
+  rt::ClassDef debris =
+      kit::makeClass("anim_34_debris", 2, {},
+                     {kit::place("debris", "debrisMc2_1117", At(0, 0), kit::Frames(2, 2))});
+  static const std::vector<rt::CueRow> holds{{1, {hold()}}, {2, {hold()}}};
+  debris.cues = holds;
+  lib.add(std::move(debris));
   lib.add(sceneClip(lib, {"anim_34", kFrames, "the lug", 1060, 330, sheet(), children()}));
 }
 

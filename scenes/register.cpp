@@ -3,12 +3,14 @@
 #include "scenes/effects/register.h"
 #include "scenes/groups.h"
 #include "scenes/level/level_classes.h"
+#include "scenes/pieces/groups.h"
 
 namespace qm::scenes {
 
 void registerClasses(rt::ClassLibrary& lib) {
   addLevelClasses(lib);
-  addStandInScenes(lib);  // the scenes below replace their stand-ins
+  addStandInScenes(lib);         // the scenes below replace their stand-ins
+  pieces::registerClasses(lib);  // the scenes' own props below may replace a piece
   addSceneProps(lib);
   addScene1(lib);
   addScene2(lib);

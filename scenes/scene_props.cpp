@@ -18,30 +18,8 @@ using kit::rect;
 namespace {
 
 const rt::NumberFieldNames kEmitter{{"speedRangeX", "speedMinusX", "speedRangeY", "speedMinusY"}};
-const rt::NumberFieldNames kTrap{{"flesh"}};
 
 constexpr int kBodyHoleFrames = 95;  // as many as the shotgun death clip
-constexpr int kDoorStages = 100;
-
-// Armed by playing from frame 2, it stops open at 20; from 21 it snaps shut.
-std::span<const rt::CueRow> bearTrapSheet() {
-  static const std::vector<rt::CueRow> sheet{
-      {1, {hold()}}, {2, {showSelf()}}, {20, {hold()}}, {21, {sound(116)}}, {98, {hold()}}};
-  return sheet;
-}
-
-std::span<const rt::CueRow> ironMaidenSheet() {
-  static const std::vector<rt::CueRow> sheet{
-      {1, {hold()}},
-      {30, {hold()}},
-      {46, {hold()}},
-      {47, {sound(142), sound(14, 4)}},
-      {52, {shake(20), add("ironMaidenBlood", 1), sound(58, 2), hold()}},
-      {53, {sound(140)}},
-      {60, {hold()}},
-  };
-  return sheet;
-}
 
 void addCameraAndBlood(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("sceneCam", 1,
@@ -58,41 +36,6 @@ void addCameraAndBlood(rt::ClassLibrary& lib) {
       kit::makeClass("killer_bodyhole", kBodyHoleFrames, kit::art(lib, std::move(hole)));
   bodyHole.cues = kit::stopOnFirstFrame();
   lib.add(std::move(bodyHole));
-}
-
-void addBearTrap(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> art{rect(-28, -4, 56, 6, c::kSteel, c::kDark, 1),
-                             label(lib, -30, 6, 60, 10, "trap", 8, kit::cast::kInk)};
-  for (int f = 2; f <= 20; ++f)  // the jaws open as it is armed
-    art.push_back(kit::onFrames(rect(-24, -4 - f, 4, f, c::kSteel), f, f));
-  art.push_back(kit::onFrames(rect(-24, -24, 48, 20, c::kSteel, c::kDark, 1), 21, 98));
-  rt::ClassDef trap = kit::makeClass("ob_beartrapcopy_197", 98, kit::art(lib, std::move(art)));
-  trap.cues = bearTrapSheet();
-  trap.make = rt::numberFields(kTrap);
-  lib.add(std::move(trap));
-}
-
-void addIronMaiden(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> door;
-  for (int f = 1; f <= kDoorStages; ++f)
-    door.push_back(kit::onFrames(
-        rect(0, -180, 40, 180, {150, std::uint8_t(156 - f), std::uint8_t(166 - f)}, c::kDark, 1), f,
-        f));
-  rt::ClassDef doorDef =
-      kit::makeClass("ob_iron_maiden_door", kDoorStages, kit::art(lib, std::move(door)));
-  doorDef.cues = kit::stopOnFirstFrame();
-  lib.add(std::move(doorDef));
-  rt::ClassDef maiden = kit::makeClass(
-      "ob_iron_maiden_578", 60,
-      kit::art(lib, {rect(-45, -190, 90, 190, c::kDark, c::kSteel, 2),
-                     label(lib, -50, -206, 100, 12, "IRON MAIDEN", 10, kit::cast::kInk)}),
-      {kit::place("door_3", "ob_iron_maiden_door", kit::At(-45, 0), kit::Frames(1, 60)),
-       kit::place("door_1", "ob_iron_maiden_door", kit::At(-40, 0), kit::Frames(1, 60)),
-       kit::place("boxx", "killer_killed_ironmaiden__580", kit::At(0, 0), kit::Frames(1, 60)),
-       kit::place("door_2", "ob_iron_maiden_door", kit::At(5, 0), kit::Frames(1, 60))});
-  maiden.labels = {{"part_1", 2}, {"part_2", 31}, {"part_3", 47}, {"part_4", 53}};
-  maiden.cues = ironMaidenSheet();
-  lib.add(std::move(maiden));
 }
 
 void addSceneCopies(rt::ClassLibrary& lib) {
@@ -127,8 +70,6 @@ void addSceneCopies(rt::ClassLibrary& lib) {
 
 void addSceneProps(rt::ClassLibrary& lib) {
   addCameraAndBlood(lib);
-  addBearTrap(lib);
-  addIronMaiden(lib);
   addSceneCopies(lib);
 }
 

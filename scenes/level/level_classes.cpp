@@ -15,6 +15,8 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
+constexpr int kDecalStages = 12;  // a clean floor and up to eleven steps of blood
+
 rt::Colour darker(rt::Colour c) {
   return {static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2),
           static_cast<std::uint8_t>(c.b / 2), 255};
@@ -42,11 +44,11 @@ rt::Art roomArt(rt::ClassLibrary& lib) {
 
 void addFloorBlood(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> stages;
-  for (int f = 2; f <= 8; ++f) {
-    const double r = 12.0 + f * 9;
+  for (int f = 2; f <= kDecalStages; ++f) {
+    const double r = 12.0 + f * 8;
     stages.push_back(onFrames(ellipse(-r, -r * 0.35, 2 * r, 0.7 * r, {110, 8, 8, 220}), f, f));
   }
-  rt::ClassDef decal = makeClass("lvlFloorDecal", 8, art(lib, std::move(stages)));
+  rt::ClassDef decal = makeClass("lvlFloorDecal", kDecalStages, art(lib, std::move(stages)));
   decal.cues = stopOnFirstFrame();
   lib.add(std::move(decal));
 
@@ -81,10 +83,13 @@ void addLevelClasses(rt::ClassLibrary& lib) {
     lvl.placements.back().visible = visible;
   };
   put("limit", "lvlLimit", 0, 0, false);
-  for (auto spots : {fittings(), props()})
+  for (auto spots : {shadows(), fittings(), props()})
     for (const PropSpot& p : spots) {
-      const std::string cls = "lvlProp_" + std::string(p.name);
-      lib.add(makeClass(cls, 1, propArt(lib, p)));
+      std::string cls(p.className);
+      if (cls.empty()) {
+        cls = "lvlProp_" + std::string(p.name);
+        lib.add(makeClass(cls, 1, propArt(lib, p)));
+      }
       put(std::string(p.name), cls, p.x, p.y, p.visible);
     }
   put("blood", "lvlFloorBlood", 0, 0, true);

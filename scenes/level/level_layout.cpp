@@ -25,7 +25,7 @@ constexpr rt::Colour kSteel{150, 155, 165, 255}, kWood{130, 90, 50, 255}, kRust{
     kRed{170, 30, 30, 255}, kDark{60, 60, 66, 255}, kGreen{60, 110, 60, 255},
     kYellow{190, 170, 60, 255}, kBlue{60, 80, 150, 255}, kPale{200, 190, 170, 255};
 
-constexpr std::array<PropSpot, 34> kProps{{
+constexpr std::array<PropSpot, 38> kProps{{
     {"axe", 1095, 430, 40, 70, kSteel, "axe"},
     {"barrel", 120, 480, 100, 120, kWood, "barrel"},
     {"bearTrap_1", 670, 645, 60, 25, kSteel, "trap"},
@@ -33,11 +33,11 @@ constexpr std::array<PropSpot, 34> kProps{{
     {"brick", 665, 555, 50, 28, kRust, "brick"},
     {"cables", 1700, 330, 30, 120, kDark, "cables"},
     {"cage", 160, 610, 130, 100, kDark, "cage"},
-    {"chainSaw", 860, 300, 100, 45, kYellow, "chainsaw"},
+    {"chainSaw", 860, 300, 100, 45, kYellow, "", true, "ob_chainsaw_321"},
     {"chair", 640, 430, 60, 80, kWood, "chair"},
     {"crowbar", 60, 180, 20, 100, kRust, "crowbar"},
     {"door", 1760, 460, 70, 160, kWood, "door"},
-    {"electricBox", 1740, 250, 70, 80, kDark, "fuses"},
+    {"electricBox", 1740, 250, 70, 80, kDark, "", true, "lvl_electricBox"},
     {"electricChair", 1660, 420, 100, 140, kWood, "e-chair"},
     {"featherBag", 650, 470, 50, 50, kPale, "feathers"},
     {"flameThrower", 300, 420, 60, 30, kRed, "torch"},
@@ -57,9 +57,18 @@ constexpr std::array<PropSpot, 34> kProps{{
     {"sinkBlood", 740, 345, 60, 20, kRed, "", false},
     {"sledgeHammer", 1620, 630, 50, 80, kSteel, "sledge"},
     {"stake", 370, 170, 20, 90, kWood, "stake"},
-    {"surgeryTools", 900, 540, 90, 40, kSteel, "tools"},
+    {"surgeryTools", 900, 540, 90, 40, kSteel, "", true, "lvl_surgeryTools"},
     {"tortureTable", 1290, 600, 170, 60, kWood, "table"},
     {"vice", 1320, 480, 70, 50, kBlue, "vice"},
+    {"oven", 480, 370, 100, 200, kDark, "", true, "ob_oven_214"},
+    {"shelf", 720, 250, 220, 130, kWood, "", true, "lvl_shelf"},
+    {"sword", 1560, 230, 120, 12, kSteel, "", true, "lvl_sword"},
+    {"latch", 1735, 450, 50, 30, kSteel, "", true, "basement_latch_210"},
+}};
+
+constexpr std::array<PropSpot, 2> kShadows{{
+    {"shadow1", 450, 300, 520, 300, kDark, "", true, "Symbol220_323"},
+    {"shadow2", 1350, 300, 520, 300, kDark, "", true, "Symbol220_323"},
 }};
 
 constexpr std::array<PropSpot, 9> kFittings{{
@@ -86,7 +95,8 @@ constexpr std::string_view kCueLevelChildren[] = {
     "propane",       "ratHole",      "shotgun",      "shovel",     "sinkBlood",  "sledgeHammer",
     "stake",         "surgeryTools", "tortureTable", "vice",       "counter",    "shells",
     "log_1",         "log_2",        "log_3",        "log_4",      "log_5",      "log_6",
-    "blood",         "anims"};
+    "blood",         "anims",        "oven",         "shelf",      "sword",      "shadow1",
+    "shadow2"};
 
 }  // namespace
 
@@ -109,6 +119,9 @@ std::span<const PropSpot> props() {
 }
 std::span<const PropSpot> fittings() {
   return kFittings;
+}
+std::span<const PropSpot> shadows() {
+  return kShadows;
 }
 
 }  // namespace qm::scenes

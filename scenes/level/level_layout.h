@@ -21,12 +21,15 @@ struct PropSpot {
   rt::Colour colour;
   std::string_view label;  // short text on the placeholder
   bool visible = true;
+  std::string_view className;  // the prop's own class, drawn as the object; none: a placeholder
 };
 
 std::span<const Hotspot> hotspots();
 std::span<const PropSpot> props();
 // Level children that only layering code names (counter, shells, logs).
 std::span<const PropSpot> fittings();
+// The light's shadows on the walls, under everything else.
+std::span<const PropSpot> shadows();
 // The hotspot of the object whose pick starts kill k (for a lead-in, the kill after it); null
 // when k is no kill.
 const Hotspot* killSpot(int kill);

@@ -17,7 +17,6 @@ namespace {
 namespace c = art::colour;
 using namespace qm::cues;
 using art::key;
-using art::keyed;
 
 constexpr int kWords = 5;
 constexpr std::string_view kWordTexts[kWords] = {"BAM!", "POW!", "WHAM!", "THUD!", "CRACK!"};
@@ -55,8 +54,8 @@ std::vector<rt::Shape> cloudShapes(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> s = art::puff(46, c::kDust);
   s.push_back(art::star(lib, -30, -20, 5, 12, 5, 10, c::kSpark));
   s.push_back(art::star(lib, 34, 10, 4, 10, 4, 40, c::kSpark));
-  s.push_back(content::ellipse(-60, -8, 26, 12, {178, 196, 170}));  // a fist out of the dust
-  s.push_back(content::rect(18, 30, 30, 10, {30, 26, 28}));         // a shoe
+  s.push_back(kit::ellipse(-60, -8, 26, 12, {178, 196, 170}));  // a fist out of the dust
+  s.push_back(kit::rect(18, 30, 30, 10, {30, 26, 28}));         // a shoe
   return s;
 }
 
@@ -64,30 +63,32 @@ void addWords(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> s;
   for (int i = 0; i < kWords; ++i) {
     s.push_back(
-        content::onFrames(art::star(lib, 0, 0, 9, 44, 28, 8.0 * i, {250, 210, 40}), i + 1, i + 1));
-    s.push_back(content::onFrames(
-        content::label(lib, -44, -11, 88, 22, kWordTexts[i], 18, {160, 20, 20}), i + 1, i + 1));
+        kit::onFrames(art::star(lib, 0, 0, 9, 44, 28, 8.0 * i, {250, 210, 40}), i + 1, i + 1));
+    s.push_back(kit::onFrames(kit::label(lib, -44, -11, 88, 22, kWordTexts[i], 18, {160, 20, 20}),
+                              i + 1, i + 1));
   }
-  rt::ClassDef words = content::makeClass("fightCloudWords", kWords, content::art(lib, s));
-  words.cues = content::stopOnFirstFrame();
+  rt::ClassDef words = kit::makeClass("fightCloudWords", kWords, kit::art(lib, s));
+  words.cues = kit::stopOnFirstFrame();
   lib.add(std::move(words));
 }
 
 }  // namespace
 
 void addFightClouds(rt::ClassLibrary& lib) {
-  lib.add(content::makeClass("fightCloudPuff", 1, content::art(lib, cloudShapes(lib))));
+  lib.add(kit::makeClass("fightCloudPuff", 1, kit::art(lib, cloudShapes(lib))));
   addWords(lib);
   static const std::array<std::vector<rt::CueRow>, std::size(kClouds)> sheets{
       sheet(kClouds[0]), sheet(kClouds[1]), sheet(kClouds[2]), sheet(kClouds[3])};
   for (std::size_t i = 0; i < std::size(kClouds); ++i) {
     const Cloud& cl = kClouds[i];
     std::vector<rt::Placement> kids{
-        keyed("puff", "fightCloudPuff", 2, cl.loop,
-              {key(2, 0, 0, 0.6), key(cl.placing, 0, 0, 1.1, 20), key(cl.loop, 0, 0, 0.8, 40)})};
+        kit::keyed("puff", "fightCloudPuff", kit::Frames(2, cl.loop),
+                   {key(2, kit::At(0, 0), 0.6), key(cl.placing, kit::At(0, 0), 1.1, 20),
+                    key(cl.loop, kit::At(0, 0), 0.8, 40)})};
     if (cl.name == "fightCloud_7copy_820")
-      kids.push_back(content::place("boxx", "fightCloudWords", 0, -10, 1, cl.loop));
-    rt::ClassDef d = content::makeClass(std::string(cl.name), cl.loop, {}, std::move(kids));
+      kids.push_back(
+          kit::place("boxx", "fightCloudWords", kit::At(0, -10), kit::Frames(1, cl.loop)));
+    rt::ClassDef d = kit::makeClass(std::string(cl.name), cl.loop, {}, std::move(kids));
     d.cues = sheets[i];
     lib.add(std::move(d));
   }

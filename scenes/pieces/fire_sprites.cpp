@@ -18,7 +18,6 @@ namespace {
 namespace c = art::colour;
 using namespace qm::cues;
 using art::key;
-using art::keyed;
 
 constexpr std::string_view kFlamesBoxx[] = {"flamesBoxx"};
 constexpr std::string_view kBoxx[] = {"boxx"};
@@ -27,7 +26,7 @@ const TurnData kKeepUpright{.rule = TurnRule::kKeepUpright, .targets = kBoxx};
 
 rt::ClassDef sprite(std::string name, int frames, std::span<const rt::CueRow> sheet,
                     std::vector<rt::Placement> children) {
-  rt::ClassDef d = content::makeClass(std::move(name), frames, {}, std::move(children));
+  rt::ClassDef d = kit::makeClass(std::move(name), frames, {}, std::move(children));
   d.cues = sheet;
   return d;
 }
@@ -35,63 +34,64 @@ rt::ClassDef sprite(std::string name, int frames, std::span<const rt::CueRow> sh
 void addFlames(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> serial5{
       {1, {randomScale(0.3, 1.5), randomX(-50, 100), randomY(0, 42)}}, {12, {randomFrame(12, 13)}}};
-  lib.add(sprite("fireSerial5_226", 25, serial5,
-                 {keyed("fire", "pieceFlame", 1, 25,
-                        {key(1, 0, 0, 0.2), key(8, 0, 0, 1), key(18, 0, -6, 0.8),
-                         key(25, 0, -10, 0.1, 0, 0.3)})}));
+  lib.add(
+      sprite("fireSerial5_226", 25, serial5,
+             {kit::keyed("fire", "pieceFlame", kit::Frames(1, 25),
+                         {key(1, kit::At(0, 0), 0.2), key(8, kit::At(0, 0), 1),
+                          key(18, kit::At(0, -6), 0.8), key(25, kit::At(0, -10), 0.1, 0, 0.3)})}));
   static const std::vector<rt::CueRow> basement14{
       {21, {randomX(-30, 60), randomY(-30, 60), randomFrame(18, 21)}}};
-  lib.add(sprite("newBasementFire14_27", 39, basement14,
-                 {keyed("fire", "pieceFlame", 1, 39,
-                        {key(1, 0, 0, 0.1), key(20, 0, 0, 1), key(30, 0, -4, 0.7),
-                         key(39, 0, -8, 0.2, 0, 0.4)})}));
+  lib.add(
+      sprite("newBasementFire14_27", 39, basement14,
+             {kit::keyed("fire", "pieceFlame", kit::Frames(1, 39),
+                         {key(1, kit::At(0, 0), 0.1), key(20, kit::At(0, 0), 1),
+                          key(30, kit::At(0, -4), 0.7), key(39, kit::At(0, -8), 0.2, 0, 0.4)})}));
   static const std::vector<rt::CueRow> lick{
       {1, {toFrame(31)}},
       {31, {randomScale(0.5, 1), randomX(-50, 100), randomY(0, -80), randomFrame(12, 32)}},
       {45, {toFrame(2)}}};
-  lib.add(
-      sprite("Symbol317_668", 45, lick,
-             {keyed("lick", "pieceFlame", 2, 30,
-                    {key(2, 0, 0, 0.1), key(12, 0, -10, 1.2, -10), key(30, 0, -30, 0.1, 10)})}));
+  lib.add(sprite("Symbol317_668", 45, lick,
+                 {kit::keyed("lick", "pieceFlame", kit::Frames(2, 30),
+                             {key(2, kit::At(0, 0), 0.1), key(12, kit::At(0, -10), 1.2, -10),
+                              key(30, kit::At(0, -30), 0.1, 10)})}));
 }
 
 void addFlickerSmokeAndTar(rt::ClassLibrary& lib) {
-  rt::ClassDef flick =
-      content::makeClass("Symbol252_758", 25,
-                         content::art(lib, {art::disc(0, 0, 26, {255, 220, 140, 90}),
-                                            art::disc(0, 0, 12, {255, 240, 190, 140})}));
+  rt::ClassDef flick = kit::makeClass("Symbol252_758", 25,
+                                      kit::art(lib, {art::disc(0, 0, 26, {255, 220, 140, 90}),
+                                                     art::disc(0, 0, 12, {255, 240, 190, 140})}));
   flick.make = flicker();
   lib.add(std::move(flick));
 
-  lib.add(content::makeClass("smokePuff", 1, content::art(lib, art::puff(18, {60, 56, 54, 170}))));
-  lib.add(content::makeClass("smokeBoxx", 1, {}, {content::place("boxx", "smokePuff", 0, 0)}));
+  lib.add(kit::makeClass("smokePuff", 1, kit::art(lib, art::puff(18, {60, 56, 54, 170}))));
+  lib.add(kit::makeClass("smokeBoxx", 1, {}, {kit::place("boxx", "smokePuff", kit::At(0, 0))}));
   static const std::vector<rt::CueRow> smoke{
       {1,
        {randomScale(0.75, 0.5, "boxx.boxx"), randomRotation(0, 360, "boxx.boxx"),
         randomRotation(-3, 6), mirrorChance(50), randomFrame(5, 1)}},
       {48, {hold()}}};
-  lib.add(
-      sprite("Symbol261_505", 48, smoke,
-             {keyed("boxx", "smokeBoxx", 1, 48,
-                    {key(1, 0, 0, 0.3), key(24, 0, -20, 1, 0, 0.8), key(48, 0, -40, 1.4, 0, 0)})}));
+  lib.add(sprite("Symbol261_505", 48, smoke,
+                 {kit::keyed("boxx", "smokeBoxx", kit::Frames(1, 48),
+                             {key(1, kit::At(0, 0), 0.3), key(24, kit::At(0, -20), 1, 0, 0.8),
+                              key(48, kit::At(0, -40), 1.4, 0, 0)})}));
 
   std::vector<rt::Placement> group;
   for (int i = 1; i <= 22; ++i) {
     if (i == 9) continue;  // the group has no ninth
-    group.push_back(content::place("mc_" + std::to_string(i), "pieceFlame", 14.0 * (i % 6) - 35,
-                                   -9.0 * (i % 4), 1, 0, 0.4 + 0.05 * (i % 5),
-                                   0.4 + 0.05 * (i % 3)));
+    group.push_back(kit::place("mc_" + std::to_string(i), "pieceFlame",
+                               kit::At(14.0 * (i % 6) - 35, -9.0 * (i % 4)), kit::Frames(1, 0),
+                               0.4 + 0.05 * (i % 5), 0.4 + 0.05 * (i % 3)));
   }
-  rt::ClassDef g = content::makeClass("Symbol262_504", 1, {}, std::move(group));
-  g.cues = content::stopOnFirstFrame();
+  rt::ClassDef g = kit::makeClass("Symbol262_504", 1, {}, std::move(group));
+  g.cues = kit::stopOnFirstFrame();
   lib.add(std::move(g));
 
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass(
       "tarDrop", 1,
-      content::art(
-          lib, {art::shape(lib, {{0, -10}, {5, -1}, {4, 5}, {0, 7}, {-4, 5}, {-5, -1}}, c::kTar),
+      kit::art(lib,
+               {art::shape(lib, {{0, -10}, {5, -1}, {4, 5}, {0, 7}, {-4, 5}, {-5, -1}}, c::kTar),
                 art::disc(-1.5, 1, 1.5, {90, 80, 70})})));
-  lib.add(content::makeClass("tarBoxx", 1, {}, {content::place("boxx", "tarDrop", 0, 0)}));
+  lib.add(kit::makeClass("tarBoxx", 1, {}, {kit::place("boxx", "tarDrop", kit::At(0, 0))}));
   static const std::vector<rt::CueRow> tar{
       {1,
        {randomX(-50, 100), randomY(-50, 100), randomScaleX(0.5, 1), randomScaleY(0.5, 1),
@@ -99,23 +99,26 @@ void addFlickerSmokeAndTar(rt::ClassLibrary& lib) {
         randomRotation(0, 360, "boxx.boxx"), randomFrame(4, 1)}},
       {41, {hold()}}};
   lib.add(sprite("tarDropsMc_2_654", 41, tar,
-                 {keyed("boxx", "tarBoxx", 1, 41,
-                        {key(1, 0, -30), key(20, 6, 10, 1.1), key(41, 10, 60, 1.3, 0, 0.6)})}));
+                 {kit::keyed("boxx", "tarBoxx", kit::Frames(1, 41),
+                             {key(1, kit::At(0, -30)), key(20, kit::At(6, 10), 1.1),
+                              key(41, kit::At(10, 60), 1.3, 0, 0.6)})}));
 }
 
 void addUprightFlames(rt::ClassLibrary& lib) {
-  lib.add(content::makeClass("flamesBoxx", 1, {},
-                             {content::place("", "pieceFlame", -10, 0, 1, 0, 0.8, 0.8),
-                              content::place("", "pieceFlame", 8, 2, 1, 0, 0.9, 1.1)}));
-  rt::ClassDef a = content::makeClass("Symbol311_671", 1, {},
-                                      {content::place("flamesBoxx", "flamesBoxx", 0, 0)});
-  a.cues = content::stopOnFirstFrame();
+  lib.add(
+      kit::makeClass("flamesBoxx", 1, {},
+                     {kit::place("", "pieceFlame", kit::At(-10, 0), kit::Frames(1, 0), 0.8, 0.8),
+                      kit::place("", "pieceFlame", kit::At(8, 2), kit::Frames(1, 0), 0.9, 1.1)}));
+  rt::ClassDef a = kit::makeClass("Symbol311_671", 1, {},
+                                  {kit::place("flamesBoxx", "flamesBoxx", kit::At(0, 0))});
+  a.cues = kit::stopOnFirstFrame();
   a.make = rotationFollower(kEaseUpright);
   lib.add(std::move(a));
   static const std::vector<rt::CueRow> loop{{17, {toFrame(2)}}};
   rt::ClassDef b = sprite("Symbol314_665", 17, loop,
-                          {keyed("boxx", "pieceFlame", 1, 17,
-                                 {key(1, 0, 0, 0.9), key(9, 0, 0, 1.1), key(17, 0, 0, 0.9)})});
+                          {kit::keyed("boxx", "pieceFlame", kit::Frames(1, 17),
+                                      {key(1, kit::At(0, 0), 0.9), key(9, kit::At(0, 0), 1.1),
+                                       key(17, kit::At(0, 0), 0.9)})});
   b.make = rotationFollower(kKeepUpright);
   lib.add(std::move(b));
 }

@@ -20,10 +20,8 @@ namespace {
 namespace c = art::colour;
 using namespace qm::cues;
 using art::key;
-using art::keyed;
-using content::onFrames;
-using content::place;
-using content::rect;
+using kit::onFrames;
+using kit::rect;
 
 constexpr std::string_view kWheels[] = {"wheel_1", "wheel_2", "wheel_3"};
 constexpr int kSparkFrom = 90, kSparkTo = 128, kDudeFrames = 12;
@@ -56,7 +54,7 @@ void addElectric(rt::ClassLibrary& lib) {
   for (int f = 1; f <= kDudeFrames; ++f) {
     const double a = 10.0 * ((f * 5) % 7 - 3), b = 8.0 * ((f * 3) % 5 - 2);
     auto limb = [&](rt::Vec2 p, rt::Vec2 q) {
-      dude.push_back(onFrames(content::line(lib, {p, q}, bone, 4), f, f));
+      dude.push_back(onFrames(kit::line(lib, {p, q}, bone, 4), f, f));
     };
     dude.push_back(onFrames(art::disc(0, -120, 13, bone), f, f));
     for (int i = 0; i < 4; ++i) dude.push_back(onFrames(rect(-14, -96 + 9 * i, 28, 3, bone), f, f));
@@ -66,8 +64,8 @@ void addElectric(rt::ClassLibrary& lib) {
     limb({-6, -50}, {-14 + b, 0});
     limb({6, -50}, {14 - b, 0});
   }
-  rt::ClassDef d = content::makeClass("electricDude", kDudeFrames, content::art(lib, dude));
-  d.cues = content::stopOnFirstFrame();
+  rt::ClassDef d = kit::makeClass("electricDude", kDudeFrames, kit::art(lib, dude));
+  d.cues = kit::stopOnFirstFrame();
   lib.add(std::move(d));
   std::vector<rt::Shape> bolts;
   for (int f = kSparkFrom; f <= kSparkTo; ++f)
@@ -75,67 +73,69 @@ void addElectric(rt::ClassLibrary& lib) {
       bolts.push_back(onFrames(art::bolt(lib, {-40.0 + 40 * i, -160}, {-30.0 + 30 * i, -20}, 6, 10,
                                          f + i, c::kBolt, 2.5f),
                                f, f));
-  rt::ClassDef fx = content::makeClass(
-      "Symbol148_914", kSparkTo, content::art(lib, bolts),
-      {place("boxx", "electricGlow", 0, -80), place("dude", "electricDude", 0, 0)});
+  rt::ClassDef fx = kit::makeClass("Symbol148_914", kSparkTo, kit::art(lib, bolts),
+                                   {kit::place("boxx", "electricGlow", kit::At(0, -80)),
+                                    kit::place("dude", "electricDude", kit::At(0, 0))});
   fx.make = electricEffect();
   lib.add(std::move(fx));
-  lib.add(content::makeClass("electricGlow", 1,
-                             content::art(lib, {art::disc(0, 0, 70, {150, 200, 255, 50})})));
+  lib.add(
+      kit::makeClass("electricGlow", 1, kit::art(lib, {art::disc(0, 0, 70, {150, 200, 255, 50})})));
 }
 
 void addTrapAndRat(rt::ClassLibrary& lib) {
   // The leg the jaws caught: a bare shin, then a torn and bloody one.
-  rt::ClassDef flesh = content::makeClass(
-      "Symbol124copy_202", 2,
-      content::art(lib, {rect(-7, -30, 14, 26, {200, 160, 140}, c::kOutline, 1),
-                         onFrames(art::chunk(lib, 0, -8, 10, 2, c::kFlesh), 2, 2),
-                         onFrames(art::disc(-4, -12, 4, c::kBlood), 2, 2),
-                         onFrames(rect(-2, -16, 4, 10, {236, 226, 206}), 2, 2)}));
+  rt::ClassDef flesh =
+      kit::makeClass("Symbol124copy_202", 2,
+                     kit::art(lib, {rect(-7, -30, 14, 26, {200, 160, 140}, c::kOutline, 1),
+                                    onFrames(art::chunk(lib, 0, -8, 10, 2, c::kFlesh), 2, 2),
+                                    onFrames(art::disc(-4, -12, 4, c::kBlood), 2, 2),
+                                    onFrames(rect(-2, -16, 4, 10, {236, 226, 206}), 2, 2)}));
   flesh.make = frameFollower(kFlesh);
   lib.add(std::move(flesh));
 
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass(
       "ratBody", 1,
-      content::art(lib,
-                   {content::ellipse(-16, -10, 32, 16, {96, 88, 84}),
-                    content::ellipse(10, -12, 14, 10, {110, 100, 96}),
-                    art::disc(14, -12, 3, {190, 140, 140}), art::disc(20, -8, 1.5, c::kOutline),
-                    content::line(lib, {{-16, -2}, {-30, 2}, {-40, -4}}, {150, 110, 110}, 2)})));
+      kit::art(lib, {kit::ellipse(-16, -10, 32, 16, {96, 88, 84}),
+                     kit::ellipse(10, -12, 14, 10, {110, 100, 96}),
+                     art::disc(14, -12, 3, {190, 140, 140}), art::disc(20, -8, 1.5, c::kOutline),
+                     kit::line(lib, {{-16, -2}, {-30, 2}, {-40, -4}}, {150, 110, 110}, 2)})));
   static const std::vector<rt::CueRow> rat{
       {1, {hold()}}, {4, {killer(7)}}, {75, {killer(8)}}, {79, {killer(9), hold()}}};
-  lib.add(withMake(content::makeClass("Symbol139_965", 79, {},
-                                      {keyed("rat", "ratBody", 1, 79,
-                                             {key(1, -80, 0), key(2, -80, 0), key(40, -10, -30),
-                                              key(75, 10, -60, 1, -30), key(79, 0, -64, 0.3)})}),
-                   rat, triggerListener(kRat)));
+  lib.add(withMake(
+      kit::makeClass(
+          "Symbol139_965", 79, {},
+          {kit::keyed("rat", "ratBody", kit::Frames(1, 79),
+                      {key(1, kit::At(-80, 0)), key(2, kit::At(-80, 0)), key(40, kit::At(-10, -30)),
+                       key(75, kit::At(10, -60), 1, -30), key(79, kit::At(0, -64), 0.3)})}),
+      rat, triggerListener(kRat)));
 }
 
 void addHeartAndVice(rt::ClassLibrary& lib) {
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass(
       "heartShape", 1,
-      content::art(
+      kit::art(
           lib,
           {art::shape(
                lib,
                {{0, 14}, {-16, -2}, {-16, -10}, {-9, -16}, {0, -10}, {9, -16}, {16, -10}, {16, -2}},
                {170, 20, 30}),
-           content::line(lib, {{-4, -14}, {-6, -22}}, {120, 20, 30}, 3)})));
+           kit::line(lib, {{-4, -14}, {-6, -22}}, {120, 20, 30}, 3)})));
   static const std::vector<rt::CueRow> heart{{1, {waitWhile("heartStopped", 2)}},
                                              {2, {sound(346)}}};
   rt::ClassDef h =
-      content::makeClass("Symbol142_985", 24, {},
-                         {keyed("heart", "heartShape", 1, 24,
-                                {key(1, 0, 0, 0.9), key(4, 0, 0, 1.15), key(8, 0, 0, 0.95),
-                                 key(11, 0, 0, 1.08), key(24, 0, 0, 0.9)})});
+      kit::makeClass("Symbol142_985", 24, {},
+                     {kit::keyed("heart", "heartShape", kit::Frames(1, 24),
+                                 {key(1, kit::At(0, 0), 0.9), key(4, kit::At(0, 0), 1.15),
+                                  key(8, kit::At(0, 0), 0.95), key(11, kit::At(0, 0), 1.08),
+                                  key(24, kit::At(0, 0), 0.9)})});
   h.cues = heart;
   lib.add(std::move(h));
 
-  rt::ClassDef vice = content::makeClass(
-      "Symbol372_710", 2,
-      content::art(lib, {onFrames(content::ellipse(-20, -6, 40, 12, c::kBlood), 2, 2),
-                         onFrames(rect(-12, 0, 4, 18, c::kBlood), 2, 2),
-                         onFrames(rect(6, 0, 3, 12, c::kBlood), 2, 2)}));
+  rt::ClassDef vice =
+      kit::makeClass("Symbol372_710", 2,
+                     kit::art(lib, {onFrames(kit::ellipse(-20, -6, 40, 12, c::kBlood), 2, 2),
+                                    onFrames(rect(-12, 0, 4, 18, c::kBlood), 2, 2),
+                                    onFrames(rect(6, 0, 3, 12, c::kBlood), 2, 2)}));
   vice.make = frameFollower(kViceBlood);
   lib.add(std::move(vice));
 }
@@ -149,48 +149,49 @@ void addBlasts(rt::ClassLibrary& lib) {
     rows.push_back({kBlastHold, {set("fireBlastHotGo", 2), hold()}});
     return rows;
   }();
-  lib.add(content::makeClass("blastStar", 1,
-                             content::art(lib, {art::star(lib, 0, 0, 9, 40, 16, 0, c::kSpark),
-                                                art::star(lib, 0, 0, 7, 22, 10, 12, c::kFlame)})));
+  lib.add(kit::makeClass("blastStar", 1,
+                         kit::art(lib, {art::star(lib, 0, 0, 9, 40, 16, 0, c::kSpark),
+                                        art::star(lib, 0, 0, 7, 22, 10, 12, c::kFlame)})));
   std::vector<rt::Placement> kids;
   int from = 2;
   for (std::size_t i = 0; i < std::size(kBlastEnds); ++i) {
     const int to = kBlastEnds[i];
     const double s = 0.6 + 0.2 * double(i);
-    kids.push_back(keyed("", "blastStar", from, to,
-                         {key(from, 0, 0, 0.1 * s), key((from + to) / 2, 0, 0, s),
-                          key(to, 0, 0, 0.3 * s, 30, 0.3)}));
+    kids.push_back(
+        kit::keyed("", "blastStar", kit::Frames(from, to),
+                   {key(from, kit::At(0, 0), 0.1 * s), key((from + to) / 2, kit::At(0, 0), s),
+                    key(to, kit::At(0, 0), 0.3 * s, 30, 0.3)}));
     from = to + 1;
   }
-  rt::ClassDef b = content::makeClass("Symbol371_945", kBlastHold, {}, std::move(kids));
+  rt::ClassDef b = kit::makeClass("Symbol371_945", kBlastHold, {}, std::move(kids));
   b.labels = {{"part_1", 2}, {"part_2", 14}, {"part_3", 28}, {"part_4", 48}, {"part_5", 68}};
   b.cues = blast;
   lib.add(std::move(b));
 
   static const std::vector<rt::CueRow> fire{{1, {hold()}}, {40, {hold()}}};
-  rt::ClassDef f = content::makeClass(
-      "Symbol283_219", 40, {},
-      {keyed("ball", "fireBall", 2, 40,
-             {key(2, 0, 0, 0.1), key(10, 0, -10, 1.2), key(40, 0, -60, 1.8, 0, 0)})});
-  lib.add(content::makeClass(
+  rt::ClassDef f =
+      kit::makeClass("Symbol283_219", 40, {},
+                     {kit::keyed("ball", "fireBall", kit::Frames(2, 40),
+                                 {key(2, kit::At(0, 0), 0.1), key(10, kit::At(0, -10), 1.2),
+                                  key(40, kit::At(0, -60), 1.8, 0, 0)})});
+  lib.add(kit::makeClass(
       "fireBall", 1,
-      content::art(lib, {art::disc(0, 0, 50, {240, 110, 20, 220}), art::disc(0, 4, 32, c::kFlame),
-                         art::disc(0, 8, 16, c::kFlameCore)})));
+      kit::art(lib, {art::disc(0, 0, 50, {240, 110, 20, 220}), art::disc(0, 4, 32, c::kFlame),
+                     art::disc(0, 8, 16, c::kFlameCore)})));
   lib.add(withMake(std::move(f), fire, triggerListener(kFireBlast)));
 }
 
 void addReadoutAndCrank(rt::ClassLibrary& lib) {
-  rt::ClassDef readout = content::makeClass(
+  rt::ClassDef readout = kit::makeClass(
       "Symbol325_993", 1,
-      content::art(lib, {rect(-46, -14, 92, 28, {20, 22, 20}, c::kOutline, 2),
-                         content::textField(lib, -44, -11, 88, 22, "txx", 18, {240, 40, 30})}));
+      kit::art(lib, {rect(-46, -14, 92, 28, {20, 22, 20}, c::kOutline, 2),
+                     kit::textField(lib, -44, -11, 88, 22, "txx", 18, {240, 40, 30})}));
   readout.make = bombReadout();
   lib.add(std::move(readout));
-  rt::ClassDef crank =
-      content::makeClass("Symbol117copy_553", 1,
-                         content::art(lib, {art::disc(0, 0, 7, c::kIron, c::kOutline, 1),
-                                            rect(0, -3, 34, 6, c::kSteel, c::kOutline, 1),
-                                            rect(30, -14, 7, 14, c::kWoodDark)}));
+  rt::ClassDef crank = kit::makeClass("Symbol117copy_553", 1,
+                                      kit::art(lib, {art::disc(0, 0, 7, c::kIron, c::kOutline, 1),
+                                                     rect(0, -3, 34, 6, c::kSteel, c::kOutline, 1),
+                                                     rect(30, -14, 7, 14, c::kWoodDark)}));
   crank.make = rotationFollower(kCrank);
   lib.add(std::move(crank));
 }

@@ -17,43 +17,41 @@ namespace {
 namespace c = art::colour;
 using namespace qm::cues;
 using art::key;
-using art::keyed;
-using content::onFrames;
-using content::place;
-using content::rect;
+using kit::onFrames;
+using kit::rect;
 
 constexpr int kBlowSounds[] = {22, 24, 26, 28, 24, 22};  // at the ends of the six blows
 constexpr int kHoleFrames = 128, kSegment = 9;
 
 rt::ClassDef timeline(std::string name, int frames, std::span<const rt::CueRow> sheet,
                       std::vector<rt::Placement> children = {}, rt::Art a = {}) {
-  rt::ClassDef d = content::makeClass(std::move(name), frames, a, std::move(children));
+  rt::ClassDef d = kit::makeClass(std::move(name), frames, a, std::move(children));
   d.cues = sheet;
   return d;
 }
 
 // A doll in a frilled dress, its head and arms on the timeline's keys.
 void addDolls(rt::ClassLibrary& lib) {
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass(
       "dollBody", 1,
-      content::art(lib,
-                   {content::polygon(lib, {{-16, 0}, {16, 0}, {8, -34}, {-8, -34}}, {200, 90, 130}),
-                    rect(-7, -44, 14, 12, {240, 220, 210}), rect(-14, -32, 4, 16, {240, 220, 210}),
-                    rect(10, -32, 4, 16, {240, 220, 210}), rect(-8, 0, 5, 12, {240, 220, 210}),
-                    rect(3, 0, 5, 12, {240, 220, 210})})));
-  lib.add(content::makeClass(
+      kit::art(lib, {kit::polygon(lib, {{-16, 0}, {16, 0}, {8, -34}, {-8, -34}}, {200, 90, 130}),
+                     rect(-7, -44, 14, 12, {240, 220, 210}), rect(-14, -32, 4, 16, {240, 220, 210}),
+                     rect(10, -32, 4, 16, {240, 220, 210}), rect(-8, 0, 5, 12, {240, 220, 210}),
+                     rect(3, 0, 5, 12, {240, 220, 210})})));
+  lib.add(kit::makeClass(
       "dollHead", 1,
-      content::art(lib, {art::disc(0, 0, 13, {245, 225, 215}, c::kOutline, 1),
-                         content::ellipse(-14, -16, 28, 12, {200, 120, 40}),
-                         art::disc(-5, -1, 3, c::kOutline), art::disc(5, -1, 3, c::kOutline),
-                         rect(-4, 6, 8, 2, {160, 30, 40})})));
+      kit::art(lib,
+               {art::disc(0, 0, 13, {245, 225, 215}, c::kOutline, 1),
+                kit::ellipse(-14, -16, 28, 12, {200, 120, 40}), art::disc(-5, -1, 3, c::kOutline),
+                art::disc(5, -1, 3, c::kOutline), rect(-4, 6, 8, 2, {160, 30, 40})})));
   static const std::vector<rt::CueRow> doll{
       {45, {sound(262)}}, {100, {sound(264), sound(268)}}, {197, {resume(), lisa(11), hold()}}};
-  rt::ClassDef a = timeline(
-      "DollsMc_1_768", 197, doll,
-      {place("body", "dollBody", 0, 0), keyed("head", "dollHead", 1, 197,
-                                              {key(1, 0, -56), key(45, 2, -56, 1, 20),
-                                               key(100, -2, -56, 1, -25), key(197, 0, -56)})});
+  rt::ClassDef a =
+      timeline("DollsMc_1_768", 197, doll,
+               {kit::place("body", "dollBody", kit::At(0, 0)),
+                kit::keyed("head", "dollHead", kit::Frames(1, 197),
+                           {key(1, kit::At(0, -56)), key(45, kit::At(2, -56), 1, 20),
+                            key(100, kit::At(-2, -56), 1, -25), key(197, kit::At(0, -56))})});
   a.labels = {{"part_1", 2},   {"part_2", 46},  {"part_3", 101},
               {"part_4", 140}, {"part_5", 170}, {"part_21", 185}};
   lib.add(std::move(a));
@@ -75,32 +73,34 @@ void addDolls(rt::ClassLibrary& lib) {
       {505, {hold()}},
       {530, {hold()}},
       {560, {hold()}}};
-  rt::ClassDef b = timeline("DollsMc_1copy_798", 560, chucky,
-                            {place("body", "dollBody", 0, 0, 1, 0, 1.2, 1.2),
-                             keyed("head", "dollHead", 1, 560,
-                                   {key(1, 0, -66, 1.2), key(244, 4, -66, 1.2, 35),
-                                    key(360, -4, -66, 1.2, -40), key(560, 0, -66, 1.2)})});
+  rt::ClassDef b = timeline(
+      "DollsMc_1copy_798", 560, chucky,
+      {kit::place("body", "dollBody", kit::At(0, 0), kit::Frames(1, 0), 1.2, 1.2),
+       kit::keyed("head", "dollHead", kit::Frames(1, 560),
+                  {key(1, kit::At(0, -66), 1.2), key(244, kit::At(4, -66), 1.2, 35),
+                   key(360, kit::At(-4, -66), 1.2, -40), key(560, kit::At(0, -66), 1.2)})});
   b.labels = {{"part_1", 10},  {"part_21", 421}, {"part_2", 458},
               {"part_3", 482}, {"part_4", 506},  {"part_5", 531}};
   lib.add(std::move(b));
 }
 
 void addBrawl(rt::ClassLibrary& lib) {
-  rt::ClassDef twitchDef = content::makeClass("Symbol199_810", 1);
+  rt::ClassDef twitchDef = kit::makeClass("Symbol199_810", 1);
   twitchDef.make = twitch();
   lib.add(std::move(twitchDef));
   static const std::vector<rt::CueRow> punches{
       {1, {chanceSound(75, 22, 4)}}, {6, {chanceSound(75, 22, 4)}}, {13, {chanceSound(75, 22, 4)}}};
   lib.add(timeline("Symbol215_811", 18, punches));
-  lib.add(content::makeClass("brawlFist", 1,
-                             content::art(lib, {content::ellipse(-10, -7, 20, 14, {178, 196, 170}),
-                                                rect(-24, -4, 14, 8, {120, 20, 24})})));
+  lib.add(kit::makeClass("brawlFist", 1,
+                         kit::art(lib, {kit::ellipse(-10, -7, 20, 14, {178, 196, 170}),
+                                        rect(-24, -4, 14, 8, {120, 20, 24})})));
   static const std::vector<rt::CueRow> sprite{
       {1, {hideSelf(), randomFrame(12, 2)}}, {15, {showSelf()}}, {110, {hold()}}};
   lib.add(timeline("Symbol202_822", 110, sprite,
-                   {keyed("fist", "brawlFist", 1, 110,
-                          {key(1, -30, 0), key(20, 20, -6, 1, 10), key(40, -10, 4, 1, -10),
-                           key(70, 24, -2, 1, 15), key(110, -30, 0)})}));
+                   {kit::keyed("fist", "brawlFist", kit::Frames(1, 110),
+                               {key(1, kit::At(-30, 0)), key(20, kit::At(20, -6), 1, 10),
+                                key(40, kit::At(-10, 4), 1, -10), key(70, kit::At(24, -2), 1, 15),
+                                key(110, kit::At(-30, 0))})}));
 }
 
 // The hole opens (2..20), takes six blows, then gushes in six last segments of nine frames.
@@ -114,21 +114,21 @@ std::vector<rt::CueRow> holeSheet() {
 }
 
 void addHoleBrickAndHead(rt::ClassLibrary& lib) {
-  lib.add(content::makeClass("holeParts", 1,
-                             content::art(lib, {art::chunk(lib, -14, 6, 5, 1, c::kPlaster),
-                                                art::chunk(lib, 12, -8, 4, 2, c::kStone),
-                                                art::chunk(lib, 4, 12, 3, 3, c::kPlaster)})));
+  lib.add(kit::makeClass("holeParts", 1,
+                         kit::art(lib, {art::chunk(lib, -14, 6, 5, 1, c::kPlaster),
+                                        art::chunk(lib, 12, -8, 4, 2, c::kStone),
+                                        art::chunk(lib, 4, 12, 3, 3, c::kPlaster)})));
   std::vector<rt::Shape> hole;
   for (int f = 2; f <= kHoleFrames; ++f) {
     const double r = f <= 20 ? 4 + f : 24;
-    hole.push_back(onFrames(content::ellipse(-r, -r * 0.8, 2 * r, 1.6 * r, c::kSoot), f, f));
+    hole.push_back(onFrames(kit::ellipse(-r, -r * 0.8, 2 * r, 1.6 * r, c::kSoot), f, f));
     if (f > 20 && (f - 21) % kSegment < 5)  // the blow's gush
       hole.push_back(
-          onFrames(content::ellipse(-10, -4, 20 + 4 * ((f - 21) % kSegment), 10, c::kBlood), f, f));
+          onFrames(kit::ellipse(-10, -4, 20 + 4 * ((f - 21) % kSegment), 10, c::kBlood), f, f));
   }
   static const std::vector<rt::CueRow> sheet = holeSheet();
   rt::ClassDef h = timeline("Symbol172_730", kHoleFrames, sheet,
-                            {place("parts", "holeParts", 0, 0)}, content::art(lib, hole));
+                            {kit::place("parts", "holeParts", kit::At(0, 0))}, kit::art(lib, hole));
   h.labels = {{"part_1", 2}};
   for (int i = 0; i < 6; ++i) {
     h.labels.push_back({"part_1" + std::to_string(i + 1), 21 + kSegment * i});
@@ -137,35 +137,35 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
   h.make = effects::emitter();
   lib.add(std::move(h));
 
-  lib.add(
-      content::makeClass("brickShape", 1,
-                         content::art(lib, {rect(-16, -8, 32, 16, {160, 70, 50}, c::kOutline, 1),
-                                            rect(-10, -4, 8, 3, {120, 50, 36})})));
+  lib.add(kit::makeClass("brickShape", 1,
+                         kit::art(lib, {rect(-16, -8, 32, 16, {160, 70, 50}, c::kOutline, 1),
+                                        rect(-10, -4, 8, 3, {120, 50, 36})})));
   static const std::vector<rt::CueRow> brick{
       {1, {hold()}}, {3, {sound(206)}}, {35, {sound(208), shake(7)}}, {55, {hold()}}};
   lib.add(timeline("Symbol249_729", 55, brick,
-                   {keyed("brick", "brickShape", 1, 55,
-                          {key(1, 0, 0), key(3, 0, -10, 1, 20), key(20, 30, -80, 1, 200),
-                           key(35, 60, 0, 1, 360), key(55, 60, 0, 1, 360)})}));
+                   {kit::keyed("brick", "brickShape", kit::Frames(1, 55),
+                               {key(1, kit::At(0, 0)), key(3, kit::At(0, -10), 1, 20),
+                                key(20, kit::At(30, -80), 1, 200), key(35, kit::At(60, 0), 1, 360),
+                                key(55, kit::At(60, 0), 1, 360)})}));
 
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass(
       "pineHeadShape", 1,
-      content::art(lib,
-                   {content::ellipse(-16, -22, 32, 40, {150, 110, 70}, c::kOutline, 1),
-                    content::line(lib, {{-12, -12}, {12, 4}}, {100, 70, 40}, 2),
-                    content::line(lib, {{12, -12}, {-12, 4}}, {100, 70, 40}, 2),
-                    art::disc(-6, -6, 2.5, c::kOutline), art::disc(6, -6, 2.5, c::kOutline)})));
+      kit::art(lib, {kit::ellipse(-16, -22, 32, 40, {150, 110, 70}, c::kOutline, 1),
+                     kit::line(lib, {{-12, -12}, {12, 4}}, {100, 70, 40}, 2),
+                     kit::line(lib, {{12, -12}, {-12, 4}}, {100, 70, 40}, 2),
+                     art::disc(-6, -6, 2.5, c::kOutline), art::disc(6, -6, 2.5, c::kOutline)})));
   static const std::vector<rt::CueRow> head{{2, {sound(234)}},
                                             {67, {to("part_1")}},
                                             {77, {hold()}},
                                             {105, {hold()}},
                                             {120, {sound(216), sound(219)}},
                                             {128, {hold()}}};
-  rt::ClassDef p =
-      timeline("Symbol251_751", 128, head,
-               {keyed("head", "pineHeadShape", 1, 128,
-                      {key(1, 0, 0), key(34, 0, -3, 1, 6), key(67, 0, 0), key(77, 0, 10, 1, -25),
-                       key(105, 10, 30, 1, 40), key(128, 20, 40, 0.8, 90)})});
+  rt::ClassDef p = timeline(
+      "Symbol251_751", 128, head,
+      {kit::keyed("head", "pineHeadShape", kit::Frames(1, 128),
+                  {key(1, kit::At(0, 0)), key(34, kit::At(0, -3), 1, 6), key(67, kit::At(0, 0)),
+                   key(77, kit::At(0, 10), 1, -25), key(105, kit::At(10, 30), 1, 40),
+                   key(128, kit::At(20, 40), 0.8, 90)})});
   p.labels = {{"part_1", 2}, {"part_2", 68}, {"part_3", 78}, {"part_4", 106}};
   lib.add(std::move(p));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/cue_vocabulary.h"
+#include "runtime/number_fields_clip.h"
 #include "scenes/pieces/followers.h"
 #include "scenes/pieces/groups.h"
 #include "scenes/pieces/hooks.h"
@@ -19,28 +20,31 @@ namespace {
 namespace c = art::colour;
 using namespace qm::cues;
 using art::key;
-using art::keyed;
-using content::ellipse;
-using content::onFrames;
-using content::place;
-using content::rect;
+using kit::ellipse;
+using kit::onFrames;
+using kit::rect;
 
+constexpr std::string_view kDoors[] = {"door_1", "door_2", "door_3"};
+constexpr int kDoorStages = 100;
+const rt::NumberFieldNames kTrap{{"flesh"}};
+const FollowData kMaidenDoors{
+    .field = "ironMaidenBlood", .targets = kDoors, .runsAbove = 5, .runsBelow = kDoorStages};
 const TriggerData kChainsaw{.field = "chainSawGo", .fires = 2, .untilStarted = true};
 const FollowData kTorch{.field = "flameBig", .offset = 1, .startFrame = 2};
 
 rt::ClassDef timeline(rt::ClassLibrary& lib, std::string name, int frames,
                       std::vector<rt::Shape> shapes, std::span<const rt::CueRow> sheet,
                       std::vector<rt::Placement> children = {}) {
-  rt::ClassDef d = content::makeClass(std::move(name), frames, content::art(lib, std::move(shapes)),
-                                      std::move(children));
+  rt::ClassDef d = kit::makeClass(std::move(name), frames, kit::art(lib, std::move(shapes)),
+                                  std::move(children));
   d.cues = sheet;
   return d;
 }
 
 void addLatches(rt::ClassLibrary& lib) {
-  lib.add(content::makeClass("latchBolt", 1,
-                             content::art(lib, {rect(-14, -3, 28, 6, c::kSteel, c::kOutline, 1),
-                                                rect(10, -7, 5, 14, c::kSteel, c::kOutline, 1)})));
+  lib.add(kit::makeClass("latchBolt", 1,
+                         kit::art(lib, {rect(-14, -3, 28, 6, c::kSteel, c::kOutline, 1),
+                                        rect(10, -7, 5, 14, c::kSteel, c::kOutline, 1)})));
   static const std::vector<rt::CueRow> latch{{1, {hook("latchTest", &hooks::latchTest)}},
                                              {10, {randomFrame(65, 11)}}};
   lib.add(timeline(lib, "basement_latch_210", 80,
@@ -48,67 +52,72 @@ void addLatches(rt::ClassLibrary& lib) {
                     rect(18, -10, 10, 20, c::kIron, c::kOutline, 1),
                     ellipse(-16, -9, 4, 4, c::kSteel), ellipse(-16, 5, 4, 4, c::kSteel)},
                    latch,
-                   {keyed("bolt", "latchBolt", 1, 80,
-                          {key(1, 4, 0), key(2, 4, 0), key(3, 8, -2, 1, 6), key(4, 1, 1, 1, -5),
-                           key(5, 7, -1, 1, 4), key(6, 2, 2, 1, -4), key(7, 6, 0, 1, 3),
-                           key(8, 3, 1, 1, -2), key(10, 4, 0), key(80, 4, 0)})}));
+                   {kit::keyed("bolt", "latchBolt", kit::Frames(1, 80),
+                               {key(1, kit::At(4, 0)), key(2, kit::At(4, 0)),
+                                key(3, kit::At(8, -2), 1, 6), key(4, kit::At(1, 1), 1, -5),
+                                key(5, kit::At(7, -1), 1, 4), key(6, kit::At(2, 2), 1, -4),
+                                key(7, kit::At(6, 0), 1, 3), key(8, kit::At(3, 1), 1, -2),
+                                key(10, kit::At(4, 0)), key(80, kit::At(4, 0))})}));
 
   std::vector<rt::Shape> mask;
   for (int f = 1; f <= 3; ++f)
     mask.push_back(
         onFrames(rect(-60, 0, 120, 70, {0, 0, 0, std::uint8_t(240 - 110 * (f - 1))}), f, f));
-  rt::ClassDef maskk = content::makeClass("trapDoorMask", 3, content::art(lib, std::move(mask)));
-  maskk.cues = content::stopOnFirstFrame();
+  rt::ClassDef maskk = kit::makeClass("trapDoorMask", 3, kit::art(lib, std::move(mask)));
+  maskk.cues = kit::stopOnFirstFrame();
   lib.add(std::move(maskk));
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass(
       "trapDoorLeaf", 1,
-      content::art(
-          lib, {rect(0, -6, 120, 12, c::kWood, c::kWoodDark, 2), rect(20, -6, 6, 12, c::kWoodDark),
+      kit::art(lib,
+               {rect(0, -6, 120, 12, c::kWood, c::kWoodDark, 2), rect(20, -6, 6, 12, c::kWoodDark),
                 rect(90, -6, 6, 12, c::kWoodDark), ellipse(100, -4, 8, 8, c::kIron)})));
   static const std::vector<rt::CueRow> trap{
       {1, {hold()}},  {4, {sound(360)}},  {7, {childGotoStop("maskk", 2)}},
       {21, {hold()}}, {42, {sound(424)}}, {53, {hold()}},
       {80, {hold()}}};
-  rt::ClassDef door = timeline(
-      lib, "basement_latchcopy_1009", 80, {rect(-64, 0, 128, 74, c::kSoot)}, trap,
-      {place("maskk", "trapDoorMask", 0, 2),
-       keyed("leaf", "trapDoorLeaf", 1, 80,
-             {key(1, -60, 0), key(2, -60, 0), key(21, -60, 0, 1, -35), key(22, -60, 0, 1, -35),
-              key(53, -60, 0, 1, -110), key(54, -60, 0, 1, -110), key(80, -60, 0, 1, 0)})});
+  rt::ClassDef door =
+      timeline(lib, "basement_latchcopy_1009", 80, {rect(-64, 0, 128, 74, c::kSoot)}, trap,
+               {kit::place("maskk", "trapDoorMask", kit::At(0, 2)),
+                kit::keyed("leaf", "trapDoorLeaf", kit::Frames(1, 80),
+                           {key(1, kit::At(-60, 0)), key(2, kit::At(-60, 0)),
+                            key(21, kit::At(-60, 0), 1, -35), key(22, kit::At(-60, 0), 1, -35),
+                            key(53, kit::At(-60, 0), 1, -110), key(54, kit::At(-60, 0), 1, -110),
+                            key(80, kit::At(-60, 0), 1, 0)})});
   door.labels = {{"part_1", 2}, {"part_2", 22}, {"part_3", 54}};
   lib.add(std::move(door));
 }
 
 void addPaintCanAndChainsaw(rt::ClassLibrary& lib) {
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass(
       "paintCan", 1,
-      content::art(lib, {rect(-14, -34, 28, 34, c::kSteel, c::kOutline, 1),
-                         rect(-14, -24, 28, 14, c::kPaint), ellipse(-14, -38, 28, 8, c::kIron),
-                         content::line(lib, {{-13, -36}, {0, -50}, {13, -36}}, c::kIron, 2)})));
-  lib.add(content::makeClass(
+      kit::art(lib, {rect(-14, -34, 28, 34, c::kSteel, c::kOutline, 1),
+                     rect(-14, -24, 28, 14, c::kPaint), ellipse(-14, -38, 28, 8, c::kIron),
+                     kit::line(lib, {{-13, -36}, {0, -50}, {13, -36}}, c::kIron, 2)})));
+  lib.add(kit::makeClass(
       "paintSplash", 1,
-      content::art(lib, {ellipse(-40, -8, 80, 16, c::kPaint), art::disc(-46, -10, 5, c::kPaint),
-                         art::disc(44, -4, 4, c::kPaint)})));
+      kit::art(lib, {ellipse(-40, -8, 80, 16, c::kPaint), art::disc(-46, -10, 5, c::kPaint),
+                     art::disc(44, -4, 4, c::kPaint)})));
   static const std::vector<rt::CueRow> can{{51, {sound(172)}}, {55, {sound(42)}}, {72, {hold()}}};
-  lib.add(timeline(
-      lib, "canPaintHited_845", 72, {}, can,
-      {keyed("can", "paintCan", 1, 72,
-             {key(1, 0, 0), key(40, 0, 0, 1, 8), key(51, 6, 0, 1, -12), key(55, 30, 4, 1, 85),
-              key(72, 44, 6, 1, 90)}),
-       keyed("splash", "paintSplash", 55, 72, {key(55, 50, 6, 0.2), key(72, 60, 6, 1.2)})}));
+  lib.add(timeline(lib, "canPaintHited_845", 72, {}, can,
+                   {kit::keyed("can", "paintCan", kit::Frames(1, 72),
+                               {key(1, kit::At(0, 0)), key(40, kit::At(0, 0), 1, 8),
+                                key(51, kit::At(6, 0), 1, -12), key(55, kit::At(30, 4), 1, 85),
+                                key(72, kit::At(44, 6), 1, 90)}),
+                    kit::keyed("splash", "paintSplash", kit::Frames(55, 72),
+                               {key(55, kit::At(50, 6), 0.2), key(72, kit::At(60, 6), 1.2)})}));
 
+  // Centred on its origin: the motor housing, its handle, the guide bar and the rear grip.
   std::vector<rt::Shape> saw{
-      rect(-10, -30, 50, 30, {230, 120, 30}, c::kOutline, 2),
-      rect(-4, -40, 34, 8, c::kIron, c::kOutline, 1),
-      content::polygon(lib, {{40, -22}, {124, -18}, {130, -12}, {124, -6}, {40, -4}}, c::kSteel),
-      rect(-26, -24, 18, 8, c::kIron)};
+      rect(-62, -10, 50, 30, {230, 120, 30}, c::kOutline, 2),
+      rect(-56, -20, 34, 8, c::kIron, c::kOutline, 1),
+      kit::polygon(lib, {{-12, -2}, {72, 2}, {78, 8}, {72, 14}, {-12, 16}}, c::kSteel),
+      rect(-78, -4, 18, 8, c::kIron)};
   for (int f = 1; f <= 11; ++f)  // the chain's teeth run while it saws
     for (int i = 0; i < 7; ++i)
-      saw.push_back(
-          onFrames(content::rect(44 + 12 * i + (f % 2) * 6, -21, 4, 3, c::kOutline), f, f));
+      saw.push_back(onFrames(rect(-8 + 12 * i + (f % 2) * 6, -1, 4, 3, c::kOutline), f, f));
   for (int f = 2; f <= 11; f += 2)
-    saw.push_back(onFrames(art::disc(-30 - (f % 4) * 3, -30, 6, {120, 116, 112, 120}), f, f));
-  rt::ClassDef chainsaw = content::makeClass("ob_chainsaw_321", 11, content::art(lib, saw));
+    saw.push_back(onFrames(art::disc(-82 - (f % 4) * 3, -10, 6, {120, 116, 112, 120}), f, f));
+  rt::ClassDef chainsaw = kit::makeClass("ob_chainsaw_321", 11, kit::art(lib, saw));
   static const std::vector<rt::CueRow> run{{1, {hold()}}, {11, {toFrame(2)}}};
   chainsaw.cues = run;
   chainsaw.make = triggerListener(kChainsaw);
@@ -116,15 +125,16 @@ void addPaintCanAndChainsaw(rt::ClassLibrary& lib) {
 }
 
 void addOven(rt::ClassLibrary& lib) {
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass(
       "ovenDoorPlate", 1,
-      content::art(lib, {rect(0, -26, 56, 52, c::kIron, c::kOutline, 2),
-                         rect(8, -8, 40, 4, c::kOutline), rect(8, 0, 40, 4, c::kOutline),
-                         rect(8, 8, 40, 4, c::kOutline), rect(48, -4, 6, 8, c::kSteel)})));
+      kit::art(lib, {rect(0, -26, 56, 52, c::kIron, c::kOutline, 2),
+                     rect(8, -8, 40, 4, c::kOutline), rect(8, 0, 40, 4, c::kOutline),
+                     rect(8, 8, 40, 4, c::kOutline), rect(48, -4, 6, 8, c::kSteel)})));
   static const std::vector<rt::CueRow> door{{1, {hold()}}, {2, {sound(360)}}, {25, {hold()}}};
-  lib.add(timeline(lib, "Symbol136_215", 25, {}, door,
-                   {keyed("plate", "ovenDoorPlate", 1, 25,
-                          {key(1, 0, 0), key(2, 0, 0), {.frame = 25, .scaleX = -0.2}})}));
+  lib.add(timeline(
+      lib, "Symbol136_215", 25, {}, door,
+      {kit::keyed("plate", "ovenDoorPlate", kit::Frames(1, 25),
+                  {key(1, kit::At(0, 0)), key(2, kit::At(0, 0)), {.frame = 25, .scaleX = -0.2}})}));
   static const std::vector<rt::CueRow> oven{{5, {sound(86), hold()}}};
   lib.add(timeline(
       lib, "ob_oven_214", 5,
@@ -132,19 +142,19 @@ void addOven(rt::ClassLibrary& lib) {
        rect(-44, 50, 10, 16, c::kOutline), rect(34, 50, 10, 16, c::kOutline),
        rect(-28, -26, 56, 52, c::kSoot), rect(-40, -52, 80, 14, {96, 98, 106})},
       oven,
-      {keyed("fire", "pieceFlame", 1, 5, {key(1, 0, 24, 0.4, 0, 0.4), key(5, 0, 24, 0.8)}),
-       place("boxx", "Symbol136_215", -28, 0)}));
+      {kit::keyed("fire", "pieceFlame", kit::Frames(1, 5),
+                  {key(1, kit::At(0, 24), 0.4, 0, 0.4), key(5, kit::At(0, 24), 0.8)}),
+       kit::place("boxx", "Symbol136_215", kit::At(-28, 0))}));
 }
 
 void addToyBox(rt::ClassLibrary& lib) {
-  lib.add(content::makeClass("toyBoxLid", 1,
-                             content::art(lib, {rect(0, -8, 80, 10, c::kRust, c::kOutline, 2)})));
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass("toyBoxLid", 1,
+                         kit::art(lib, {rect(0, -8, 80, 10, c::kRust, c::kOutline, 2)})));
+  lib.add(kit::makeClass(
       "toyBoxToy", 1,
-      content::art(lib,
-                   {art::disc(0, -10, 11, {200, 170, 120}), art::disc(-8, -20, 5, {200, 170, 120}),
-                    art::disc(8, -20, 5, {200, 170, 120}), art::disc(-4, -11, 2, c::kOutline),
-                    art::disc(4, -11, 2, c::kOutline), rect(-2, 0, 4, 30, c::kSteel)})));
+      kit::art(lib, {art::disc(0, -10, 11, {200, 170, 120}), art::disc(-8, -20, 5, {200, 170, 120}),
+                     art::disc(8, -20, 5, {200, 170, 120}), art::disc(-4, -11, 2, c::kOutline),
+                     art::disc(4, -11, 2, c::kOutline), rect(-2, 0, 4, 30, c::kSteel)})));
   static const std::vector<rt::CueRow> toys{
       {1, {hold()}},      {25, {sound(18)}},           {41, {resume()}},
       {58, {sound(248)}}, {59, {resume(), shake(10)}}, {69, {hold()}}};
@@ -153,12 +163,13 @@ void addToyBox(rt::ClassLibrary& lib) {
       {rect(-40, -40, 80, 40, c::kWood, c::kWoodDark, 2), rect(-40, -26, 80, 6, c::kWoodDark),
        art::disc(-20, -12, 6, {220, 60, 60}), art::disc(14, -10, 5, {60, 160, 220})},
       toys,
-      {keyed("toy", "toyBoxToy", 1, 69,
-             {key(1, 0, 0, 0.1), key(40, 0, 0, 0.1), key(44, 0, -40), key(58, 4, -36, 1, 10),
-              key(69, 0, -10, 0.6)}),
-       keyed("boxx", "toyBoxLid", 1, 69,
-             {key(1, -40, -40), key(25, -40, -40), key(30, -40, -40, 1, -80),
-              key(69, -40, -40, 1, -100)})});
+      {kit::keyed(
+           "toy", "toyBoxToy", kit::Frames(1, 69),
+           {key(1, kit::At(0, 0), 0.1), key(40, kit::At(0, 0), 0.1), key(44, kit::At(0, -40)),
+            key(58, kit::At(4, -36), 1, 10), key(69, kit::At(0, -10), 0.6)}),
+       kit::keyed("boxx", "toyBoxLid", kit::Frames(1, 69),
+                  {key(1, kit::At(-40, -40)), key(25, kit::At(-40, -40)),
+                   key(30, kit::At(-40, -40), 1, -80), key(69, kit::At(-40, -40), 1, -100)})});
   box.labels = {{"part_3", 20}};
   lib.add(std::move(box));
 }
@@ -166,26 +177,98 @@ void addToyBox(rt::ClassLibrary& lib) {
 void addTorchAndShadow(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> torch{rect(-6, -4, 12, 26, {40, 40, 44}, c::kOutline, 1),
                                rect(-4, -10, 30, 8, c::kSteel), rect(24, -9, 10, 6, {200, 170, 60}),
-                               content::line(lib, {{0, 22}, {-8, 40}}, c::kOutline, 3)};
+                               kit::line(lib, {{0, 22}, {-8, 40}}, c::kOutline, 3)};
   for (int f = 1; f <= 2; ++f) {
-    torch.push_back(onFrames(content::ellipse(34, -11, 18, 10, {120, 170, 255, 220}), f, f));
-    torch.push_back(onFrames(content::ellipse(36, -9, 8, 6, {230, 240, 255}), f, f));
+    torch.push_back(onFrames(kit::ellipse(34, -11, 18, 10, {120, 170, 255, 220}), f, f));
+    torch.push_back(onFrames(kit::ellipse(36, -9, 8, 6, {230, 240, 255}), f, f));
   }
   torch.push_back(onFrames(
-      content::polygon(lib, {{34, -14}, {70, -18}, {96, -6}, {70, 6}, {34, 2}}, c::kFlame), 3, 3));
-  torch.push_back(onFrames(content::ellipse(34, -12, 40, 12, {150, 190, 255, 230}), 3, 3));
-  rt::ClassDef gun = content::makeClass("ob_welding_gun_511", 3, content::art(lib, torch));
+      kit::polygon(lib, {{34, -14}, {70, -18}, {96, -6}, {70, 6}, {34, 2}}, c::kFlame), 3, 3));
+  torch.push_back(onFrames(kit::ellipse(34, -12, 40, 12, {150, 190, 255, 230}), 3, 3));
+  rt::ClassDef gun = kit::makeClass("ob_welding_gun_511", 3, kit::art(lib, torch));
   static const std::vector<rt::CueRow> torchSheet{{2, {hold()}}};
   gun.cues = torchSheet;
   gun.make = frameFollower(kTorch);
   lib.add(std::move(gun));
 
-  rt::ClassDef shadow = content::makeClass(
-      "Symbol220_323", 1,
-      content::art(lib, {content::ellipse(-260, -150, 520, 300, {0, 0, 0, 60}),
-                         content::ellipse(-170, -100, 340, 200, {0, 0, 0, 50})}));
+  rt::ClassDef shadow =
+      kit::makeClass("Symbol220_323", 1,
+                     kit::art(lib, {kit::ellipse(-260, -150, 520, 300, {0, 0, 0, 60}),
+                                    kit::ellipse(-170, -100, 340, 200, {0, 0, 0, 50})}));
   shadow.make = lightShadow();
   lib.add(std::move(shadow));
+}
+
+// Armed by playing from frame 2, it opens its jaws up to 20; from 21 they snap on the flesh.
+void addBearTrap(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> trap{rect(-30, -4, 60, 6, c::kIron, c::kOutline, 1),
+                              art::disc(0, -2, 6, c::kSteel, c::kOutline, 1),
+                              kit::line(lib, {{30, 0}, {44, 2}, {52, -2}}, c::kIron, 2)};
+  auto jaws = [&](int f, double open) {  // each jaw a half ring of teeth, open 0..1
+    for (int side : {-1, 1}) {
+      const double tipX = side * 26 * (1 - open), tipY = -4 - 24 * (open > 0 ? 1 - open * 0.2 : 1);
+      trap.push_back(
+          onFrames(kit::line(lib, {{side * 26.0, -2}, {tipX, tipY}}, c::kSteel, 3), f, f));
+      for (int k = 1; k <= 3; ++k) {
+        const double t = k / 4.0, x = side * 26 + (tipX - side * 26) * t, y = -2 + (tipY + 2) * t;
+        trap.push_back(onFrames(
+            kit::polygon(lib, {{x - 2, y}, {x + 2, y}, {x - side * 5, y - 2}}, c::kSteel), f, f));
+      }
+    }
+  };
+  jaws(1, 0);
+  for (int f = 2; f <= 20; ++f) jaws(f, (f - 1) / 19.0);
+  for (int f = 21; f <= 98; ++f) jaws(f, 0);
+  rt::ClassDef d = kit::makeClass(
+      "ob_beartrapcopy_197", 98, kit::art(lib, std::move(trap)),
+      {kit::place("flesh", "Symbol124copy_202", kit::At(0, -4), kit::Frames(21, 98))});
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hold()}}, {2, {showSelf()}}, {20, {hold()}}, {21, {sound(116)}}, {98, {hold()}}};
+  d.cues = sheet;
+  d.make = rt::numberFields(kTrap);
+  lib.add(std::move(d));
+}
+
+// A spiked iron coffin. Its three doors darken with the blood stage `ironMaidenBlood`.
+void addIronMaiden(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> door;
+  for (int f = 1; f <= kDoorStages; ++f) {
+    const auto red = std::uint8_t(120 + f), dark = std::uint8_t(std::max(20, 110 - f));
+    door.push_back(onFrames(rect(0, -176, 40, 176, {red, dark, dark}, c::kOutline, 1), f, f));
+    for (int k = 0; k < 5; ++k)
+      door.push_back(onFrames(
+          kit::polygon(lib, {{40, -160.0 + 34 * k}, {40, -150.0 + 34 * k}, {50, -155.0 + 34 * k}},
+                       c::kSteel),
+          f, f));
+  }
+  rt::ClassDef doorDef = kit::makeClass("ob_iron_maiden_door", kDoorStages, kit::art(lib, door));
+  doorDef.cues = kit::stopOnFirstFrame();
+  lib.add(std::move(doorDef));
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hold()}},
+      {30, {hold()}},
+      {46, {hold()}},
+      {47, {sound(142), sound(14, 4)}},
+      {52, {shake(20), add("ironMaidenBlood", 1), sound(58, 2), hold()}},
+      {53, {sound(140)}},
+      {60, {hold()}},
+  };
+  rt::ClassDef maiden = kit::makeClass(
+      "ob_iron_maiden_578", 60,
+      kit::art(lib, {kit::polygon(
+                         lib, {{-45, 0}, {45, 0}, {50, -150}, {30, -190}, {-30, -190}, {-50, -150}},
+                         c::kIron),
+                     kit::ellipse(-18, -186, 36, 30, {96, 98, 106}, c::kOutline, 1),
+                     art::disc(-7, -172, 3, c::kOutline), art::disc(7, -172, 3, c::kOutline),
+                     rect(-6, -162, 12, 3, c::kOutline)}),
+      {kit::place("door_3", "ob_iron_maiden_door", kit::At(-45, 0)),
+       kit::place("door_1", "ob_iron_maiden_door", kit::At(-40, 0)),
+       kit::place("boxx", "killer_killed_ironmaiden__580", kit::At(0, 0)),
+       kit::place("door_2", "ob_iron_maiden_door", kit::At(5, 0))});
+  maiden.labels = {{"part_1", 2}, {"part_2", 31}, {"part_3", 47}, {"part_4", 53}};
+  maiden.cues = sheet;
+  maiden.make = frameFollower(kMaidenDoors);
+  lib.add(std::move(maiden));
 }
 
 // Props of the level that other clips send to another look.
@@ -196,10 +279,10 @@ void addLevelLooks(rt::ClassLibrary& lib) {
     tools.push_back(onFrames(rect(-38, -4, 8, 8, c::kOutline), f, f));
   }
   tools.push_back(onFrames(rect(-2, -6, 30, 10, c::kSteel), 1, 1));
-  tools.push_back(onFrames(content::line(lib, {{6, -6}, {26, -6}}, c::kOutline, 1), 1, 1));
+  tools.push_back(onFrames(kit::line(lib, {{6, -6}, {26, -6}}, c::kOutline, 1), 1, 1));
   tools.push_back(onFrames(art::disc(14, 2, 6, c::kBlood), 2, 2));
-  rt::ClassDef t = content::makeClass("lvl_surgeryTools", 2, content::art(lib, tools));
-  t.cues = content::stopOnFirstFrame();
+  rt::ClassDef t = kit::makeClass("lvl_surgeryTools", 2, kit::art(lib, tools));
+  t.cues = kit::stopOnFirstFrame();
   lib.add(std::move(t));
 
   std::vector<rt::Shape> fuse{rect(-30, -40, 60, 80, {80, 84, 90}, c::kOutline, 2),
@@ -212,34 +295,35 @@ void addLevelLooks(rt::ClassLibrary& lib) {
     fuse.push_back(onFrames(rect(-4, f == 2 ? 4 : 14, 8, 18, c::kSteel), f, f));
   }
   fuse.push_back(onFrames(art::star(lib, 0, 20, 6, 12, 5, 0, c::kSpark), 3, 3));
-  rt::ClassDef box = content::makeClass("lvl_electricBox", 3, content::art(lib, fuse));
-  box.cues = content::stopOnFirstFrame();
+  rt::ClassDef box = kit::makeClass("lvl_electricBox", 3, kit::art(lib, fuse));
+  box.cues = kit::stopOnFirstFrame();
   lib.add(std::move(box));
 
-  rt::ClassDef sword = content::makeClass(
+  rt::ClassDef sword = kit::makeClass(
       "lvl_sword", 2,
-      content::art(lib, {rect(-50, -4, 6, 10, c::kWoodDark), rect(44, -4, 6, 10, c::kWoodDark),
-                         onFrames(rect(-60, -2, 90, 4, {220, 224, 232}), 1, 1),
-                         onFrames(rect(30, -3, 30, 6, {40, 30, 30}), 1, 1),
-                         onFrames(rect(28, -6, 3, 12, {200, 170, 60}), 1, 1)}));
-  sword.cues = content::stopOnFirstFrame();
+      kit::art(lib, {rect(-50, -4, 6, 10, c::kWoodDark), rect(44, -4, 6, 10, c::kWoodDark),
+                     onFrames(rect(-60, -2, 90, 4, {220, 224, 232}), 1, 1),
+                     onFrames(rect(30, -3, 30, 6, {40, 30, 30}), 1, 1),
+                     onFrames(rect(28, -6, 3, 12, {200, 170, 60}), 1, 1)}));
+  sword.cues = kit::stopOnFirstFrame();
   lib.add(std::move(sword));
 
-  lib.add(content::makeClass(
-      "lvl_whip", 1,
-      content::art(lib, {rect(-4, -20, 8, 20, c::kWoodDark),
-                         content::line(lib, {{0, 0}, {10, 10}, {-8, 16}, {12, 24}, {-4, 30}},
-                                       {60, 40, 30}, 3)})));
-  lib.add(content::makeClass("lvl_canOfPaint", 1, {}, {place("", "paintCan", 0, 0)}));
-  lib.add(content::makeClass(
+  lib.add(
+      kit::makeClass("lvl_whip", 1,
+                     kit::art(lib, {rect(-4, -20, 8, 20, c::kWoodDark),
+                                    kit::line(lib, {{0, 0}, {10, 10}, {-8, 16}, {12, 24}, {-4, 30}},
+                                              {60, 40, 30}, 3)})));
+  lib.add(kit::makeClass("lvl_canOfPaint", 1, {}, {kit::place("", "paintCan", kit::At(0, 0))}));
+  lib.add(kit::makeClass(
       "lvl_shelf", 1,
-      content::art(lib,
-                   {rect(-110, -100, 220, 8, c::kWood, c::kWoodDark, 1),
-                    rect(-110, -2, 220, 8, c::kWood, c::kWoodDark, 1),
-                    rect(-108, -100, 6, 106, c::kWoodDark), rect(102, -100, 6, 106, c::kWoodDark),
-                    rect(40, -126, 14, 26, {90, 120, 80}), rect(60, -122, 12, 22, {140, 110, 60})}),
-      {place("toyBox", "ob_toys_262", -50, -2), place("canOfPaint", "lvl_canOfPaint", 40, -2),
-       place("whip", "lvl_whip", -70, -100)}));
+      kit::art(lib,
+               {rect(-110, -100, 220, 8, c::kWood, c::kWoodDark, 1),
+                rect(-110, -2, 220, 8, c::kWood, c::kWoodDark, 1),
+                rect(-108, -100, 6, 106, c::kWoodDark), rect(102, -100, 6, 106, c::kWoodDark),
+                rect(40, -126, 14, 26, {90, 120, 80}), rect(60, -122, 12, 22, {140, 110, 60})}),
+      {kit::place("toyBox", "ob_toys_262", kit::At(-50, -2)),
+       kit::place("canOfPaint", "lvl_canOfPaint", kit::At(40, -2)),
+       kit::place("whip", "lvl_whip", kit::At(-70, -100))}));
 }
 
 }  // namespace
@@ -250,6 +334,8 @@ void addLevelProps(rt::ClassLibrary& lib) {
   addOven(lib);
   addToyBox(lib);
   addTorchAndShadow(lib);
+  addBearTrap(lib);
+  addIronMaiden(lib);
   addLevelLooks(lib);
 }
 

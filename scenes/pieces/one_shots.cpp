@@ -15,7 +15,6 @@ namespace {
 namespace c = art::colour;
 using namespace qm::cues;
 using art::key;
-using art::keyed;
 
 // What a one-shot draws while it plays: a child keyed from small to full and out.
 enum class Look { kNone, kSpark, kSmoke, kSplash, kGlint, kTar, kTick };
@@ -102,21 +101,20 @@ const std::vector<OneShot>& table() {
 }
 
 void addLooks(rt::ClassLibrary& lib) {
-  lib.add(content::makeClass("oneShotSpark", 1,
-                             content::art(lib, {art::star(lib, 0, 0, 6, 18, 6, 0, c::kSpark)})));
-  lib.add(content::makeClass("oneShotSmoke", 1, content::art(lib, art::puff(20, c::kDust))));
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass("oneShotSpark", 1,
+                         kit::art(lib, {art::star(lib, 0, 0, 6, 18, 6, 0, c::kSpark)})));
+  lib.add(kit::makeClass("oneShotSmoke", 1, kit::art(lib, art::puff(20, c::kDust))));
+  lib.add(kit::makeClass(
       "oneShotSplash", 1,
-      content::art(lib, {art::star(lib, 0, 0, 8, 24, 12, 10, c::kBlood),
-                         art::disc(-20, 10, 4, c::kBlood), art::disc(22, -6, 3, c::kBlood)})));
-  lib.add(content::makeClass(
-      "oneShotGlint", 1,
-      content::art(lib, {content::rect(-50, -2, 100, 4, {230, 236, 244}),
-                         art::star(lib, 30, 0, 4, 10, 2, 45, {255, 255, 255})})));
-  lib.add(content::makeClass("oneShotTar", 1, content::art(lib, art::puff(14, c::kTar))));
-  lib.add(content::makeClass(
+      kit::art(lib, {art::star(lib, 0, 0, 8, 24, 12, 10, c::kBlood),
+                     art::disc(-20, 10, 4, c::kBlood), art::disc(22, -6, 3, c::kBlood)})));
+  lib.add(kit::makeClass("oneShotGlint", 1,
+                         kit::art(lib, {kit::rect(-50, -2, 100, 4, {230, 236, 244}),
+                                        art::star(lib, 30, 0, 4, 10, 2, 45, {255, 255, 255})})));
+  lib.add(kit::makeClass("oneShotTar", 1, kit::art(lib, art::puff(14, c::kTar))));
+  lib.add(kit::makeClass(
       "oneShotTick", 1,
-      content::art(lib, {art::disc(0, 0, 6, {200, 30, 30}), art::disc(0, 0, 3, {255, 120, 120})})));
+      kit::art(lib, {art::disc(0, 0, 6, {200, 30, 30}), art::disc(0, 0, 3, {255, 120, 120})})));
 }
 
 std::string lookClass(Look l) {
@@ -148,13 +146,15 @@ void addOneShots(rt::ClassLibrary& lib) {
     const std::string cls = lookClass(o.look);
     const std::string name = o.child.empty() ? std::string("look") : std::string(o.child);
     if (o.look == Look::kTick)  // a lamp that blinks with each tick
-      kids.push_back(keyed(name, cls, 1, o.frames,
-                           {key(1, 0, 0, 0.8, 0, 0.3), key(o.frames, 0, 0, 1.1, 0, 1)}));
+      kids.push_back(kit::keyed(
+          name, cls, kit::Frames(1, o.frames),
+          {key(1, kit::At(0, 0), 0.8, 0, 0.3), key(o.frames, kit::At(0, 0), 1.1, 0, 1)}));
     else if (!cls.empty())
-      kids.push_back(keyed(
-          name, cls, 1, o.frames,
-          {key(1, 0, 0, 0.2), key(o.frames / 2 + 1, 0, -8, 1), key(o.frames, 0, -16, 1.2, 20, 0)}));
-    rt::ClassDef d = content::makeClass(std::string(o.name), o.frames, {}, std::move(kids));
+      kids.push_back(
+          kit::keyed(name, cls, kit::Frames(1, o.frames),
+                     {key(1, kit::At(0, 0), 0.2), key(o.frames / 2 + 1, kit::At(0, -8), 1),
+                      key(o.frames, kit::At(0, -16), 1.2, 20, 0)}));
+    rt::ClassDef d = kit::makeClass(std::string(o.name), o.frames, {}, std::move(kids));
     d.cues = o.rows;
     lib.add(std::move(d));
   }

@@ -15,6 +15,7 @@ namespace {
 
 namespace c = art::colour;
 using namespace qm::cues;
+using art::key;
 
 constexpr std::string_view kTen[] = {"mc_1", "mc_2", "mc_3", "mc_4", "mc_5",
                                      "mc_6", "mc_7", "mc_8", "mc_9", "mc_10"};
@@ -108,11 +109,11 @@ rt::Art flameArt(rt::ClassLibrary& lib, double size) {
   std::vector<rt::Shape> s;
   for (int f = 1; f <= kFlameFrames; ++f) {
     const double h = size * (0.8 + 0.2 * ((f * 5) % 7) / 6.0), lean = size * 0.15 * ((f % 5) - 2);
-    s.push_back(content::onFrames(art::flame(lib, size * 0.55, h, lean, c::kFlame), f, f));
+    s.push_back(kit::onFrames(art::flame(lib, size * 0.55, h, lean, c::kFlame), f, f));
     s.push_back(
-        content::onFrames(art::flame(lib, size * 0.3, h * 0.55, lean * 0.6, c::kFlameCore), f, f));
+        kit::onFrames(art::flame(lib, size * 0.3, h * 0.55, lean * 0.6, c::kFlameCore), f, f));
   }
-  return content::art(lib, std::move(s));
+  return kit::art(lib, std::move(s));
 }
 
 rt::ClassDef withFactory(rt::ClassDef d, rt::ClipFactory make) {
@@ -123,52 +124,51 @@ rt::ClassDef withFactory(rt::ClassDef d, rt::ClipFactory make) {
 void addLooks(rt::ClassLibrary& lib) {
   // Three chunks of the basement: splintered wood, stone and plaster.
   lib.add(withFactory(
-      content::makeClass(
-          "debrisPiece", 3,
-          content::art(lib, art::oneAFrame({art::chunk(lib, 0, 0, 9, 1, c::kWood),
-                                            art::chunk(lib, 0, 0, 8, 2, c::kStone),
-                                            art::chunk(lib, 0, 0, 7, 3, c::kPlaster)}))),
+      kit::makeClass("debrisPiece", 3,
+                     kit::art(lib, art::oneAFrame({art::chunk(lib, 0, 0, 9, 1, c::kWood),
+                                                   art::chunk(lib, 0, 0, 8, 2, c::kStone),
+                                                   art::chunk(lib, 0, 0, 7, 3, c::kPlaster)}))),
       particle()));
-  lib.add(content::makeClass("pieceFlame", kFlameFrames, flameArt(lib, 40)));
-  lib.add(
-      withFactory(content::makeClass("risingFlame", kFlameFrames, flameArt(lib, 34)), particle()));
+  lib.add(kit::makeClass("pieceFlame", kFlameFrames, flameArt(lib, 40)));
+  lib.add(withFactory(kit::makeClass("risingFlame", kFlameFrames, flameArt(lib, 34)), particle()));
   std::vector<rt::Shape> embers;
   for (int i = 0; i < kFireLooks; ++i)
     embers.push_back(art::chunk(lib, 0, 0, 6 + i, i + 1, i % 2 ? c::kSoot : c::kEmber));
-  rt::ClassDef bits = content::makeClass("fallingFireBits", kFireLooks,
-                                         content::art(lib, art::oneAFrame(std::move(embers))));
-  bits.cues = content::stopOnFirstFrame();
+  rt::ClassDef bits = kit::makeClass("fallingFireBits", kFireLooks,
+                                     kit::art(lib, art::oneAFrame(std::move(embers))));
+  bits.cues = kit::stopOnFirstFrame();
   lib.add(std::move(bits));
-  lib.add(withFactory(
-      content::makeClass("fallingFireBit", 1, {},
-                         {content::place("fireBoxx", "pieceFlame", 0, 4, 1, 0, 0.7, 0.7),
-                          content::place("boxx", "fallingFireBits", 0, 0)}),
-      particle()));
+  lib.add(withFactory(kit::makeClass("fallingFireBit", 1, {},
+                                     {kit::place("fireBoxx", "pieceFlame", kit::At(0, 4),
+                                                 kit::Frames(1, 0), 0.7, 0.7),
+                                      kit::place("boxx", "fallingFireBits", kit::At(0, 0))}),
+                      particle()));
   // One feather, swinging to and fro over its 100 frames.
-  lib.add(content::makeClass(
+  lib.add(kit::makeClass(
       "featherShape", 1,
-      content::art(lib, {art::shape(lib, {{0, -14}, {5, -6}, {4, 8}, {0, 14}, {-4, 8}, {-5, -6}},
-                                    c::kFeather),
-                         content::line(lib, {{0, -12}, {0, 16}}, c::kPlaster, 1)})));
+      kit::art(lib, {art::shape(lib, {{0, -14}, {5, -6}, {4, 8}, {0, 14}, {-4, 8}, {-5, -6}},
+                                c::kFeather),
+                     kit::line(lib, {{0, -12}, {0, 16}}, c::kPlaster, 1)})));
   lib.add(withFactory(
-      content::makeClass("featherSwing", kSwingFrames, {},
-                         {art::keyed("quill", "featherShape", 1, kSwingFrames,
-                                     {art::key(1, -8, 0, 1, -35), art::key(50, 8, 2, 1, 35),
-                                      art::key(kSwingFrames, -8, 0, 1, -35)})}),
+      kit::makeClass("featherSwing", kSwingFrames, {},
+                     {kit::keyed("quill", "featherShape", kit::Frames(1, kSwingFrames),
+                                 {key(1, kit::At(-8, 0), 1, -35), key(50, kit::At(8, 2), 1, 35),
+                                  key(kSwingFrames, kit::At(-8, 0), 1, -35)})}),
       particle()));
 }
 
 rt::ClassDef system(std::string name, int frames, const ParticleData& data,
                     std::vector<rt::Placement> children = {}) {
-  return withFactory(content::makeClass(std::move(name), frames, {}, std::move(children)),
+  return withFactory(kit::makeClass(std::move(name), frames, {}, std::move(children)),
                      particleSystem(data));
 }
 
 std::vector<rt::Placement> pieces(std::string cls, int n, double spread) {
   std::vector<rt::Placement> out;
   for (int i = 0; i < n; ++i)
-    out.push_back(content::place(std::string(kTen[i]), cls, spread * ((i * 7) % 5 - 2) / 2,
-                                 spread * ((i * 3) % 4 - 1.5) / 2));
+    out.push_back(
+        kit::place(std::string(kTen[i]), cls,
+                   kit::At(spread * ((i * 7) % 5 - 2) / 2, spread * ((i * 3) % 4 - 1.5) / 2)));
   return out;
 }
 

@@ -43,9 +43,10 @@ rt::Shape chunk(rt::ClassLibrary& lib, double cx, double cy, double r, int seed,
 
 rt::Shape star(rt::ClassLibrary& lib, double cx, double cy, int rays, double outer, double inner,
                double turn, rt::Colour fill) {
-  std::vector<rt::Vec2> p;
-  for (int i = 0; i < 2 * rays; ++i)
-    p.push_back(polar(cx, cy, i % 2 == 0 ? outer : inner, turn + 180.0 * i / rays));
+  const rt::Shape s = kit::star(lib, rays, outer, inner, turn, fill);
+  if (cx == 0 && cy == 0) return s;
+  std::vector<rt::Vec2> p(s.points.begin(), s.points.end());
+  for (rt::Vec2& v : p) v = {v.x + cx, v.y + cy};
   return shape(lib, std::move(p), fill);
 }
 
@@ -68,7 +69,7 @@ rt::Shape bolt(rt::ClassLibrary& lib, rt::Vec2 a, rt::Vec2 b, int steps, double 
 
 rt::Shape disc(double cx, double cy, double r, rt::Colour fill, rt::Colour stroke,
                float strokeWidth) {
-  return content::ellipse(cx - r, cy - r, 2 * r, 2 * r, fill, stroke, strokeWidth);
+  return kit::ellipse(cx - r, cy - r, 2 * r, 2 * r, fill, stroke, strokeWidth);
 }
 
 std::vector<rt::Shape> puff(double r, rt::Colour fill) {
@@ -78,23 +79,18 @@ std::vector<rt::Shape> puff(double r, rt::Colour fill) {
 
 std::vector<rt::Shape> oneAFrame(std::vector<rt::Shape> shapes) {
   for (std::size_t i = 0; i < shapes.size(); ++i)
-    shapes[i] = content::onFrames(shapes[i], int(i) + 1, int(i) + 1);
+    shapes[i] = kit::onFrames(shapes[i], int(i) + 1, int(i) + 1);
   return shapes;
 }
 
-rt::Keyframe key(int frame, double x, double y, double scale, double rotation, double alpha) {
+rt::Keyframe key(int frame, kit::At at, double scale, double rotation, double alpha) {
   return {.frame = frame,
-          .x = x,
-          .y = y,
+          .x = at.x,
+          .y = at.y,
           .scaleX = scale,
           .scaleY = scale,
           .rotation = rotation,
           .alpha = alpha};
-}
-
-rt::Placement keyed(std::string name, std::string className, int from, int to,
-                    std::initializer_list<rt::Keyframe> keys) {
-  return {std::move(name), std::move(className), from, to, keys, true};
 }
 
 }  // namespace qm::pieces::art

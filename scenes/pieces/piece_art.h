@@ -28,7 +28,7 @@ rt::Shape shape(rt::ClassLibrary& lib, std::vector<rt::Vec2> points, rt::Colour 
 rt::Shape flame(rt::ClassLibrary& lib, double w, double h, double lean, rt::Colour fill);
 // A jagged chunk of radius r around cx, cy; `seed` varies its outline.
 rt::Shape chunk(rt::ClassLibrary& lib, double cx, double cy, double r, int seed, rt::Colour fill);
-// A star of `rays` points between two radii around cx, cy.
+// A star of `rays` points between two radii (the kit's star), moved to cx, cy.
 rt::Shape star(rt::ClassLibrary& lib, double cx, double cy, int rays, double outer, double inner,
                double turn, rt::Colour fill);
 // A zigzag bolt from a to b in `steps` kinks of `spread` across.
@@ -43,10 +43,6 @@ std::vector<rt::Shape> puff(double r, rt::Colour fill);
 std::vector<rt::Shape> oneAFrame(std::vector<rt::Shape> shapes);
 
 // A key of a placed child at a parent frame: place, uniform scale, rotation, alpha.
-rt::Keyframe key(int frame, double x, double y, double scale = 1, double rotation = 0,
-                 double alpha = 1);
-// A child over frames from..to of its parent through its keys (linear between them).
-rt::Placement keyed(std::string name, std::string className, int from, int to,
-                    std::initializer_list<rt::Keyframe> keys);
+rt::Keyframe key(int frame, kit::At at, double scale = 1, double rotation = 0, double alpha = 1);
 
 }  // namespace qm::pieces::art

@@ -10,6 +10,7 @@
 #include "core/gameplay/scene_container.h"
 #include "scenes/level/level_classes.h"
 #include "scenes/level/level_layout.h"
+#include "scenes/pieces/groups.h"
 
 namespace qm::scenes {
 namespace {
@@ -37,6 +38,7 @@ TEST(LevelContent, HotspotsCoverEveryPickAndNoneIsCovered) {
 TEST(LevelContent, LevelClipHoldsEveryNamedChild) {
   rt::ClassLibrary lib;
   addLevelClasses(lib);
+  pieces::registerClasses(lib);  // the props drawn as the objects they are
   core::SceneContainer::addClass(lib);
   const rt::ClassDef* lvl = lib.find("lvl_1");
   ASSERT_NE(lvl, nullptr);

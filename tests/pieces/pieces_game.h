@@ -1,10 +1,9 @@
 #pragma once
-// The scene harness with the props and pieces in its library, a second light shadow in its
+// The scene harness (its library holds the props and pieces), a second light shadow in its
 // level and helpers to place a piece in the running scene, in the level or under an emitter.
 #include <string>
 #include <string_view>
 
-#include "scenes/pieces/groups.h"
 #include "tests/scenes/harness.h"
 
 namespace qm::test {
@@ -12,7 +11,6 @@ namespace qm::test {
 class PiecesGame : public Harness {
  public:
   explicit PiecesGame(std::uint64_t seed = 1) : Harness(seed) {
-    pieces::registerClasses(library());
     if (!level().child("shadow2")) add("fixtureProp", &level(), "shadow2");
     scene_ = startScene("fixtureProp", 2);
   }

@@ -10,9 +10,12 @@
 namespace qm::test {
 namespace {
 
+// The level's chainsaw listens first (its handler is the oldest); once started it listens no
+// more, so the next trigger goes to the scene's.
 TEST(Chainsaw, OneListenerTakesEachTriggerAndRunsUntilItLeaves) {
   PiecesGame g;
-  rt::Clip* a = g.place("ob_chainsaw_321");
+  rt::Clip* a = g.level().child("chainSaw");
+  ASSERT_EQ(a->className(), "ob_chainsaw_321");
   rt::Clip* b = g.place("ob_chainsaw_321", 100);
   g.tick();
   g.setRoot("chainSawGo", 2);

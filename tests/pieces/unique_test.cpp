@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "scenes/field_prop.h"
+#include "runtime/number_fields_clip.h"
 #include "scenes/pieces/bomb_readout.h"
 #include "scenes/pieces/electric_effect.h"
 #include "scenes/pieces/twitch.h"
@@ -189,8 +189,8 @@ TEST(Flicker, FlickersOnceOrTwiceThenStops) {
 
 TEST(FightClouds, TheWordsRunInTurnAcrossTheCloudsOfOneParent) {
   PiecesGame g(12);
-  static const scenes::FieldPropSetup kWords{{"bangOnomato"}};
-  g.library().add({.name = "fixtureWordsHolder", .make = scenes::fieldProp(kWords)});
+  static const rt::NumberFieldNames kWords{{"bangOnomato"}};
+  g.library().add({.name = "fixtureWordsHolder", .make = rt::numberFields(kWords)});
   rt::Clip* parent = g.place("fixtureWordsHolder");
   ASSERT_NE(parent, nullptr);
   rt::Clip* a = g.place("fightCloud_7copy_820", 0, 0, parent);

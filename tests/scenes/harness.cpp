@@ -15,8 +15,6 @@ namespace qm::test {
 
 namespace {
 
-const rt::NumberFieldNames kShadow{{"slowmotion"}};
-
 // The button of the cutscene's skip control: the record fields its owner writes and polls.
 class FixtureButton : public rt::Clip {
  public:
@@ -31,6 +29,17 @@ class FixtureButton : public rt::Clip {
   std::string txx;
 };
 
+// The level's own class for a prop drawn as the object (the shelf with its toys, the light's
+// shadows, the chainsaw), else a bare stand-in. The oven stays a stand-in: it plays a sound
+// of its own on its frame 5, a draw that the tests of random waits do not expect.
+std::string propClass(std::string_view name) {
+  if (name == "oven") return "fixtureProp";
+  for (auto spots : {scenes::props(), scenes::fittings(), scenes::shadows()})
+    for (const scenes::PropSpot& p : spots)
+      if (p.name == name && !p.className.empty()) return std::string(p.className);
+  return "fixtureProp";
+}
+
 void addFixtureClasses(rt::ClassLibrary& lib) {
   rt::ClassDef root;
   root.name = "fixtureRoot";
@@ -44,13 +53,8 @@ void addFixtureClasses(rt::ClassLibrary& lib) {
   rt::ClassDef level;
   level.name = "fixtureLevel";
   for (std::string_view n : scenes::cueLevelChildren())
-    level.placements.push_back({std::string(n), "fixtureProp", 1, 1, {rt::Keyframe{}}, true});
-  level.placements.push_back({"shadow1", "fixtureShadow", 1, 1, {rt::Keyframe{}}, true});
+    level.placements.push_back({std::string(n), propClass(n), 1, 1, {rt::Keyframe{}}, true});
   lib.add(std::move(level));
-  rt::ClassDef shadow;
-  shadow.name = "fixtureShadow";
-  shadow.make = rt::numberFields(kShadow);
-  lib.add(std::move(shadow));
   if (!lib.find("ButtonMc_1_170")) {
     rt::ClassDef button;
     button.name = "ButtonMc_1_170";

@@ -21,12 +21,13 @@ using rt::ClassDef;
 using rt::Cue;
 using rt::Placement;
 
-// Lisa's clips of kill 5 and the lug lead-in's thrown debris come with later pieces of work;
-// the scenes already place them.
-constexpr std::string_view kLaterClasses[] = {"lisa_ob_ironmaiden__589", "lisa_ob_shovel__591",
-                                              "debrisMc2_1117"};
+// Lisa's clips of kill 5 come with later pieces of work; the scene already places them.
+constexpr std::string_view kLaterClasses[] = {"lisa_ob_ironmaiden__589", "lisa_ob_shovel__591"};
 // Clips whose scenes come with later work: their cues on a parent are checked there.
-constexpr std::string_view kSceneLater[] = {"killer_tetecopy30_screw__806"};
+constexpr std::string_view kSceneLater[] = {"killer_tetecopy30_screw__806", "Symbol238_554"};
+// What the random cues may set.
+constexpr std::string_view kRandomProperties[] = {"x",      "y",        "scale", "scaleX",
+                                                  "scaleY", "rotation", "turn"};
 constexpr std::string_view kRoles[] = {"killer", "lisa", "dog", "patrick"};
 
 template <class List>
@@ -34,9 +35,8 @@ bool listed(const List& list, std::string_view name) {
   return std::find(std::begin(list), std::end(list), name) != std::end(list);
 }
 
-// The level's light shadow, a level piece still to come, is named too.
 bool isLevelChild(std::string_view name) {
-  return name == "shadow1" || listed(scenes::cueLevelChildren(), name);
+  return listed(scenes::cueLevelChildren(), name);
 }
 
 // A scene clip is anim_ and its number; its own props (anim_31_cage) are not.
@@ -182,6 +182,16 @@ class Validation : public ::testing::Test {
     }
   }
 
+  // A path below the level: its first step a level child that cues name, the rest placed.
+  void checkLevelPath(const ClassDef& c, int frame, const Cue& cue) {
+    const std::string_view first = cue.t.substr(0, cue.t.find('.'));
+    if (!isLevelChild(first)) return fault(c, frame, "no level child " + std::string(first));
+    const ClassDef* lvl = find("lvl_1");
+    const ClassDef* t = lvl ? resolve(*lvl, cue.t, 1) : nullptr;
+    if (!t) return fault(c, frame, "the level has no " + std::string(cue.t));
+    if (cue.b == 0 || cue.b == 1) checkTarget(c, frame, t, cue);
+  }
+
   void checkPlaced(const ClassDef& c, int frame) {
     if (spots[c.name].empty() && !listed(kSceneLater, c.name))
       fault(c, frame, "never placed, so it has no parent");
@@ -257,6 +267,12 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
     case cues::kLevelChildNum:
       if (!isLevelChild(cue.t)) fault(c, frame, "no level child " + std::string(cue.t));
       return true;
+    case cues::kLevelChild:
+      checkLevelPath(c, frame, cue);
+      return true;
+    case cues::kRootAtLeast:
+      if (!listed(kRootNumbers, cue.s)) fault(c, frame, "no root number " + std::string(cue.s));
+      return true;
     case cues::kAnimDepth:
       if (!isLevelChild(cue.s) || !isLevelChild(cue.t))
         fault(c, frame, "no level child " + std::string(cue.s) + "/" + std::string(cue.t));
@@ -320,6 +336,13 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
       return true;
     case cues::kRandomFrame:
       checkFrames(c, frame, {cue.b, cue.a + cue.b});
+      return true;
+    case cues::kRandomSet:
+      if (!listed(kRandomProperties, cue.s)) fault(c, frame, "no property " + std::string(cue.s));
+      checkChild(c, frame, cue, false);
+      return true;
+    case cues::kMirrorChance:
+      checkChild(c, frame, cue, false);
       return true;
     case cues::kChanceFrame:
       checkFrames(c, frame, {cue.b, cue.c > 0 ? cue.c : cue.b});
