@@ -49,9 +49,12 @@ void addSceneCopies(rt::ClassLibrary& lib) {
        kit::place("wheel_3", "anim_3_wheel", kit::At(70, -20), kit::Frames(1, 2))});
   table.cues = kit::stopOnFirstFrame();
   lib.add(std::move(table));
+  // A spoked wheel with a grip on its rim, so that its turn shows.
   lib.add(kit::makeClass("anim_3_wheel", 1,
                          kit::art(lib, {ellipse(-12, -12, 24, 24, c::kSteel, c::kDark, 2),
-                                        rect(-1, -12, 2, 24, c::kDark)})));
+                                        kit::line(lib, {{0, -11}, {0, 0}, {9.5, 5.5}}, c::kDark, 2),
+                                        kit::line(lib, {{0, 0}, {-9.5, 5.5}}, c::kDark, 2),
+                                        ellipse(-3, -15, 6, 6, c::kWood, c::kDark, 1)})));
   lib.add(kit::makeClass("anim_3_sledgeHammer", 1,
                          kit::art(lib, {rect(-3, -70, 6, 70, c::kWood),
                                         rect(-16, -82, 32, 16, c::kSteel, c::kDark, 1)})));

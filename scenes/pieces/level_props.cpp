@@ -163,10 +163,10 @@ void addToyBox(rt::ClassLibrary& lib) {
       {rect(-40, -40, 80, 40, c::kWood, c::kWoodDark, 2), rect(-40, -26, 80, 6, c::kWoodDark),
        art::disc(-20, -12, 6, {220, 60, 60}), art::disc(14, -10, 5, {60, 160, 220})},
       toys,
-      {kit::keyed(
-           "toy", "toyBoxToy", kit::Frames(1, 69),
-           {key(1, kit::At(0, 0), 0.1), key(40, kit::At(0, 0), 0.1), key(44, kit::At(0, -40)),
-            key(58, kit::At(4, -36), 1, 10), key(69, kit::At(0, -10), 0.6)}),
+      {kit::keyed("toy", "toyBoxToy", kit::Frames(1, 69),
+                  {key(1, kit::At(0, 0), 0.1, 0, 0), key(40, kit::At(0, 0), 0.1, 0, 0),
+                   key(44, kit::At(0, -40)), key(58, kit::At(4, -36), 1, 10),
+                   key(69, kit::At(0, -10), 0.6)}),
        kit::keyed("boxx", "toyBoxLid", kit::Frames(1, 69),
                   {key(1, kit::At(-40, -40)), key(25, kit::At(-40, -40)),
                    key(30, kit::At(-40, -40), 1, -80), key(69, kit::At(-40, -40), 1, -100)})});
@@ -193,8 +193,8 @@ void addTorchAndShadow(rt::ClassLibrary& lib) {
 
   rt::ClassDef shadow =
       kit::makeClass("Symbol220_323", 1,
-                     kit::art(lib, {kit::ellipse(-260, -150, 520, 300, {0, 0, 0, 60}),
-                                    kit::ellipse(-170, -100, 340, 200, {0, 0, 0, 50})}));
+                     kit::art(lib, {kit::ellipse(-260, -150, 520, 300, {0, 0, 0, 36}),
+                                    kit::ellipse(-170, -100, 340, 200, {0, 0, 0, 30})}));
   shadow.make = lightShadow();
   lib.add(std::move(shadow));
 }

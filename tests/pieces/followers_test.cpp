@@ -120,3 +120,26 @@ TEST(UprightFlames, KeepUprightWhileTheirHolderTilts) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Kill 3: Lisa's crank clip holds the crank, whose two turns turn the table's wheels.
+TEST(Crank, LisasCranksTurnTheWheelsOfKill3sTable) {
+  PiecesGame g;
+  rt::Clip* table = g.place("anim_3_tortureTable", 0, 0, nullptr, "tortureTable");
+  rt::Clip* lisa = g.place("lisa_ob_torturetable__552", 0, 0, nullptr, "lisa_1");
+  rt::Clip* crank = lisa->child("crank");
+  ASSERT_NE(crank, nullptr);
+  double turned = 0, last = 0;
+  for (int t = 0; t < 80; ++t) {
+    g.tick();
+    const double w = table->child("wheel_1")->rotation();
+    turned += std::abs(std::remainder(w - last, 360.0));
+    last = w;
+  }
+  EXPECT_NEAR(turned, 720, 1e-6) << "two turns of the crank, against it";
+}
+
+}  // namespace
+}  // namespace qm::test

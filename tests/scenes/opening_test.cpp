@@ -111,8 +111,7 @@ TEST_P(LeadIns, HandOverToTheKillThatFollows) {
     EXPECT_EQ(h.root().num("anim"), l.animAfter);
     EXPECT_EQ(h.root().animDoneCalls, 0);
     EXPECT_EQ(h.root().lostPlays, 0u) << h.root().lastLostPlay;
-    for (const std::string& p : h.problems())
-      if (p.find("debrisMc2_1117") == std::string::npos) ADD_FAILURE() << p;
+    for (const std::string& p : h.problems()) ADD_FAILURE() << p;
   }
 }
 
@@ -124,6 +123,24 @@ INSTANTIATE_TEST_SUITE_P(BeforeTheirKills, LeadIns,
                            return std::string(p.param.scene) + "_then_" +
                                   std::to_string(p.param.animAfter);
                          });
+
+// The thrown debris waits unbuilt until the lug's blow, then flies from the tick of the blow.
+TEST(LeadIn34, BuildsTheDebrisOnTheTickOfTheBlow) {
+  Harness h;
+  rt::Clip* s = h.startScene("anim_34", 34);
+  h.root().setNum("animAfter", 9);
+  ASSERT_TRUE(h.playUntil(*s, [&] { return s->child("debris") != nullptr; }).empty());
+  rt::Clip* holder = s->child("debris");
+  EXPECT_EQ(holder->child("debris"), nullptr) << "nothing flies before the blow";
+  ASSERT_TRUE(h.playUntil(*s, [&] { return h.root().floorBloodSteps == 1; }).empty());
+  rt::Clip* debris = holder->child("debris");
+  ASSERT_NE(debris, nullptr) << "built by the blow";
+  EXPECT_EQ(holder->currentFrame(), 2);
+  EXPECT_EQ(debris->madeOnTick(), h.stage().tickCount());
+  h.tick();
+  EXPECT_TRUE(debris->visible()) << "flying";
+  EXPECT_NE(debris->child("mc_1")->num("speedX"), 0);
+}
 
 TEST(LeadIn33, LeavesLisasHandEmpty) {
   Harness h;

@@ -154,8 +154,7 @@ TEST_F(RealOpening, LeadIn34HandsOverWithTheScreenDark) {
     EXPECT_EQ(fx->currentFrame(), 30);  // dark, until the kill's fade-in
     EXPECT_FALSE(fx->isPlaying());
     EXPECT_FALSE(core::levelChild(root(), "tortureTable")->visible());
-    for (const std::string& p : problems())
-      if (p.find("debrisMc2_1117") == std::string::npos) ADD_FAILURE() << p;
+    for (const std::string& p : problems()) ADD_FAILURE() << p;
   }
 }
 
