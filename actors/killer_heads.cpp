@@ -6,9 +6,9 @@
 #include "actors/frame_readout.h"
 #include "actors/groups.h"
 #include "actors/hooks.h"
-#include "actors/trigger_wait.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "core/trigger_listener.h"
 
 namespace qm::actors {
 
@@ -24,8 +24,13 @@ const FollowSetup kStandardHead{
     .frameField = "faceKiller", .blinks = true, .beard = "beard", .beardField = "goBeard"};
 const FollowSetup kHeadWithoutBeard{.frameField = "faceKiller", .blinks = true};
 const FollowSetup kFaceOnlyHead{.frameField = "faceKiller"};
-const TriggerSetup kEyePop{.field = "eyePopedOut", .takenValue = 1, .frame = 8};
-const TriggerSetup kBurning{.field = "fireElectricHeadGo", .takenValue = 3, .frame = 2};
+const core::TriggerData kEyePop{
+    .field = "eyePopedOut", .takenValue = 1, .frame = 8, .plays = false, .waitsStopped = false};
+const core::TriggerData kBurning{.field = "fireElectricHeadGo",
+                                 .takenValue = 3,
+                                 .frame = 2,
+                                 .plays = false,
+                                 .waitsStopped = false};
 
 std::span<const rt::CueRow> eyePopSheet() {
   static const std::vector<rt::CueRow> sheet{{7, {toFrame(1)}}};
@@ -82,14 +87,14 @@ void addSpecialHeads(rt::ClassLibrary& lib) {
   pop.push_back(kit::onFrames(kit::ellipse(4, 10, 8, 8, c::kBlood), 8, 8));
   rt::ClassDef eyePop = kit::makeClass("killer_tetecopy13_716", 8, kit::art(lib, pop));
   eyePop.cues = eyePopSheet();
-  eyePop.make = triggerWait(kEyePop);
+  eyePop.make = core::triggerListener(kEyePop);
   lib.add(std::move(eyePop));
 
   std::vector<rt::Shape> burn = faceFrames(lib, 2, c::kKillerSkin, c::kHorn);
   burn.push_back(kit::onFrames(kit::ellipse(-16, -30, 32, 22, c::kFire), 2, 2));
   rt::ClassDef burning = kit::makeClass("killer_tetecopy16_910", 2, kit::art(lib, burn));
   burning.cues = kit::stopOnFirstFrame();
-  burning.make = triggerWait(kBurning);
+  burning.make = core::triggerListener(kBurning);
   lib.add(std::move(burning));
 
   std::vector<rt::Shape> screw = faceFrames(lib, 1, c::kKillerSkin, c::kHorn);

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "content/cue_vocabulary.h"
+#include "core/trigger_listener.h"
 #include "scenes/pieces/bomb_readout.h"
 #include "scenes/pieces/electric_effect.h"
 #include "scenes/pieces/followers.h"
 #include "scenes/pieces/groups.h"
 #include "scenes/pieces/hooks.h"
 #include "scenes/pieces/piece_art.h"
-#include "scenes/pieces/trigger_listener.h"
 
 namespace qm::pieces {
 
@@ -30,7 +30,7 @@ constexpr int kBlastHold = 100;
 
 const FollowData kFlesh{.field = "flesh", .ofParent = true, .once = true};
 const FollowData kViceBlood{.field = "bloodOnVice"};
-const TriggerData kRat{.field = "bodyRatGo", .fires = 3};
+const core::TriggerData kRat{.field = "bodyRatGo", .fires = 3};
 const TurnData kCrank{.rule = TurnRule::kCounterTurn, .holder = "tortureTable", .targets = kWheels};
 
 std::span<const rt::CueRow> fireBlastReaction() {
@@ -38,7 +38,7 @@ std::span<const rt::CueRow> fireBlastReaction() {
       {0, {sound(332), sound(68, 4), sound(68, 4), sound(152), shake(15)}}};
   return rows;
 }
-const TriggerData kFireBlast{
+const core::TriggerData kFireBlast{
     .field = "fireBlastHotGo", .fires = 2, .reaction = fireBlastReaction(), .backToFirst = true};
 
 rt::ClassDef withMake(rt::ClassDef d, std::span<const rt::CueRow> sheet, rt::ClipFactory make) {
@@ -107,7 +107,7 @@ void addTrapAndRat(rt::ClassLibrary& lib) {
           {kit::keyed("rat", "ratBody", kit::Frames(1, 79),
                       {key(1, kit::At(-80, 0)), key(2, kit::At(-80, 0)), key(40, kit::At(-10, -30)),
                        key(75, kit::At(10, -60), 1, -30), key(79, kit::At(0, -64), 0.3)})}),
-      rat, triggerListener(kRat)));
+      rat, core::triggerListener(kRat)));
 }
 
 void addHeartAndVice(rt::ClassLibrary& lib) {
@@ -178,7 +178,7 @@ void addBlasts(rt::ClassLibrary& lib) {
       "fireBall", 1,
       kit::art(lib, {art::disc(0, 0, 50, {240, 110, 20, 220}), art::disc(0, 4, 32, c::kFlame),
                      art::disc(0, 8, 16, c::kFlameCore)})));
-  lib.add(withMake(std::move(f), fire, triggerListener(kFireBlast)));
+  lib.add(withMake(std::move(f), fire, core::triggerListener(kFireBlast)));
 }
 
 void addReadoutAndCrank(rt::ClassLibrary& lib) {

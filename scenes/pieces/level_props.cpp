@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "content/cue_vocabulary.h"
+#include "core/trigger_listener.h"
 #include "runtime/number_fields_clip.h"
 #include "scenes/pieces/followers.h"
 #include "scenes/pieces/groups.h"
 #include "scenes/pieces/hooks.h"
 #include "scenes/pieces/light_shadow.h"
 #include "scenes/pieces/piece_art.h"
-#include "scenes/pieces/trigger_listener.h"
 
 namespace qm::pieces {
 
@@ -29,7 +29,7 @@ constexpr int kDoorStages = 100;
 const rt::NumberFieldNames kTrap{{"flesh"}};
 const FollowData kMaidenDoors{
     .field = "ironMaidenBlood", .targets = kDoors, .runsAbove = 5, .runsBelow = kDoorStages};
-const TriggerData kChainsaw{.field = "chainSawGo", .fires = 2, .untilStarted = true};
+const core::TriggerData kChainsaw{.field = "chainSawGo", .fires = 2, .untilStarted = true};
 const FollowData kTorch{.field = "flameBig", .offset = 1, .startFrame = 2};
 
 rt::ClassDef timeline(rt::ClassLibrary& lib, std::string name, int frames,
@@ -120,7 +120,7 @@ void addPaintCanAndChainsaw(rt::ClassLibrary& lib) {
   rt::ClassDef chainsaw = kit::makeClass("ob_chainsaw_321", 11, kit::art(lib, saw));
   static const std::vector<rt::CueRow> run{{1, {hold()}}, {11, {toFrame(2)}}};
   chainsaw.cues = run;
-  chainsaw.make = triggerListener(kChainsaw);
+  chainsaw.make = core::triggerListener(kChainsaw);
   lib.add(std::move(chainsaw));
 }
 

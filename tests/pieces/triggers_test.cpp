@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "scenes/pieces/trigger_listener.h"
+#include "core/trigger_listener.h"
 #include "tests/pieces/pieces_game.h"
 
 namespace qm::test {

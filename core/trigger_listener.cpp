@@ -1,18 +1,17 @@
-#include "scenes/pieces/trigger_listener.h"
+#include "core/trigger_listener.h"
 
 #include <memory>
 
 #include "runtime/clip.h"
-#include "scenes/pieces/reach.h"
 
-namespace qm::pieces {
+namespace qm::core {
 
 void TriggerListener::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != 1 || made_) return;  // the record is made once; a restart keeps it
   made_ = true;
   listening_ = true;
-  stop();
+  if (data_->waitsStopped) stop();
   startProg();
 }
 
@@ -20,11 +19,11 @@ void TriggerListener::step() {
   if (!listening_) return;
   rt::Clip& g = root();
   if (g.num(data_->field) != data_->fires) return;
-  g.setNum(data_->field, 1);
+  g.setNum(data_->field, data_->takenValue);
   if (data_->untilStarted) listening_ = false;
-  runRows(*this, data_->reaction);
+  for (const rt::CueRow& row : data_->reaction) rt::runCues(*this, {&row, 1}, row.frame);
   if (data_->backToFirst) gotoAndStop(1);
-  gotoAndPlay(2);
+  data_->plays ? gotoAndPlay(data_->frame) : gotoAndStop(data_->frame);
 }
 
 rt::ClipFactory triggerListener(const TriggerData& data) {
@@ -33,4 +32,4 @@ rt::ClipFactory triggerListener(const TriggerData& data) {
   };
 }
 
-}  // namespace qm::pieces
+}  // namespace qm::core

@@ -1,8 +1,9 @@
 #pragma once
 // A listener of a one-shot trigger of the root: each frame on stage, when the trigger holds its
-// firing value, it sets it back to 1, runs its reaction and plays itself from frame 2 (first
-// going back to frame 1, whose set-up runs again, when it restarts). The first listener that
-// sees the trigger in a frame takes it, so only one reacts.
+// firing value, it writes the taken value back, runs its reaction and goes to its frame, playing
+// on from there (the chainsaw, the rat, the fire blast) or stopping there (the killer's eye pop
+// and burning head). The first listener that sees the trigger in a frame takes it, so only one
+// reacts.
 #include <span>
 #include <string_view>
 
@@ -10,20 +11,24 @@
 #include "runtime/class_def.h"
 #include "runtime/cue.h"
 
-namespace qm::pieces {
+namespace qm::core {
 
 struct TriggerData {
   std::string_view field;                // the root's trigger
   double fires = 2;                      // the value that fires it
+  double takenValue = 1;                 // written back when it is taken
   std::span<const rt::CueRow> reaction;  // cues run on the clip when it fires
-  bool backToFirst = false;              // to frame 1 before playing from frame 2
+  int frame = 2;                         // where it goes when it fires
+  bool plays = true;                     // plays on from there, else stops there
+  bool waitsStopped = true;              // stops on its frame 1 while it waits
+  bool backToFirst = false;              // to frame 1 (its set-up runs again) first
   bool untilStarted = false;             // listens only until it has fired once
 };
 
-class TriggerListener : public core::ProgClip {
+class TriggerListener : public ProgClip {
  public:
   TriggerListener(rt::Stage& stage, const rt::ClassDef& def, const TriggerData& data)
-      : core::ProgClip(stage, def), data_(&data) {}
+      : ProgClip(stage, def), data_(&data) {}
   void frameScript(int frame) override;
   bool listening() const { return listening_; }
 
@@ -39,4 +44,4 @@ class TriggerListener : public core::ProgClip {
 
 rt::ClipFactory triggerListener(const TriggerData& data);
 
-}  // namespace qm::pieces
+}  // namespace qm::core
