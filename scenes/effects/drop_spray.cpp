@@ -19,10 +19,10 @@ rt::FieldRef Drop::field(std::string_view name) {
   return kDropFields.find(*this, name);
 }
 
-double fallStep(double speedY) {
-  if (speedY < -0.5) speedY *= 0.9;
+double fallStep(double speedY, double rise, double fall) {
+  if (speedY < -0.5) speedY *= rise;
   if (speedY >= -0.5 && speedY < 1) speedY = 1;
-  if (speedY >= 1) speedY *= 1.1;
+  if (speedY >= 1) speedY *= fall;
   return speedY;
 }
 

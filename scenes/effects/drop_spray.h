@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/prog_clip.h"
 #include "runtime/class_def.h"
 #include "runtime/clip.h"
 #include "runtime/geometry.h"
@@ -55,9 +56,10 @@ class DropSpray : public rt::Clip {
 rt::ClipFactory dropSpray(const SprayData& data);
 rt::ClipFactory drop();
 
-// The vertical speed after one frame: rising below -0.5 slows by 0.9; from -0.5 up to 1 it
-// becomes 1 (the top of the arc); from 1 on it grows by 1.1, on the same frame too.
-double fallStep(double speedY);
+// The vertical speed after one frame: rising below -0.5 slows by `rise`; from -0.5 up to 1 it
+// becomes 1 (the top of the arc); from 1 on it grows by `fall`, on the same frame too. The
+// debris and the flames use the same rule with rates of their own.
+double fallStep(double speedY, double rise = 0.9, double fall = 1.1);
 
 // The heading of a speed in degrees, within -90..90; straight down or up when there is no
 // speed across (down when there is no speed at all).

@@ -5,6 +5,7 @@
 
 #include "runtime/num.h"
 #include "runtime/stage.h"
+#include "scenes/effects/drop_spray.h"
 #include "scenes/effects/emitter.h"
 #include "scenes/effects/out_of_sight.h"
 #include "scenes/pieces/reach.h"
@@ -39,15 +40,8 @@ bool falls(std::span<const StepRule> steps) {
 
 }  // namespace
 
-double verticalStep(double speedY, const VerticalRule& rule) {
-  if (speedY < -0.5) speedY *= rule.rise;
-  if (speedY >= -0.5 && speedY < 1) speedY = 1;
-  if (speedY >= 1) speedY *= rule.fall;
-  return speedY;
-}
-
-double verticalStepUp(double speedY, const VerticalRule& rule) {
-  return -verticalStep(-speedY, rule);
+double riseStep(double speedY, double rise, double fall) {
+  return -effects::fallStep(-speedY, rise, fall);
 }
 
 rt::FieldRef Particle::field(std::string_view name) {
@@ -171,10 +165,10 @@ void ParticleSystem::apply(Particle& p, const StepRule& s) {
       p.speedR = p.speedR * s.a;
       return;
     case Step::kFall:
-      p.speedY = verticalStep(p.speedY, {s.a, s.b});
+      p.speedY = effects::fallStep(p.speedY, s.a, s.b);
       return;
     case Step::kRise:
-      p.speedY = verticalStepUp(p.speedY, {s.a, s.b});
+      p.speedY = riseStep(p.speedY, s.a, s.b);
       return;
     case Step::kBounce:
       return bounce(p, s);

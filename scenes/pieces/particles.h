@@ -1,9 +1,9 @@
 #pragma once
 // One particle engine for the debris, feather and fire clips: a fixed set of particle children,
 // each started once (or again and again, for the fires) from a clip's start rule, then moved each
-// frame by the clip's list of steps, in the order the list gives. A particle that never starts
-// again is retired (hidden and left alone) once it has faded out or can no longer be seen, so
-// that no speed grows without bound.
+// frame by the clip's list of steps (falls by the drop spray's vertical rule), in the order the
+// list gives. A particle that never starts again is retired (hidden and left alone) once it has
+// faded out or can no longer be seen, so that no speed grows without bound.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -23,14 +23,8 @@ struct Draw {
   double operator()(rt::Random& r) const { return from + span * r.r(); }
 };
 
-// The vertical speed of a fall: rising below -0.5 it slows by `rise`; from -0.5 up to 1 it
-// becomes 1 (the top of the arc); from 1 on it grows by `fall`, on the same frame too. Rising
-// flames use the mirror image (y upward).
-struct VerticalRule {
-  double rise = 0.9, fall = 1.1;
-};
-double verticalStep(double speedY, const VerticalRule& rule);
-double verticalStepUp(double speedY, const VerticalRule& rule);
+// The drop rule's mirror image (y upward), for rising flames.
+double riseStep(double speedY, double rise, double fall);
 
 // One particle: its start state and speeds by name (y downward, degrees for the spin).
 class Particle : public rt::Clip {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/alloc_counter.h"
+#include "scenes/effects/drop_spray.h"
 #include "tests/pieces/pieces_game.h"
 
 namespace qm::test {
@@ -35,9 +36,9 @@ TEST(VerticalRule, FallsAndRisesByTheDropRule) {
           {-0.99, 0.9, 1.1, true, -1.1},   {-2, 0.9, 1.1, true, -2.2},
       };
   for (const Case& c : cases) {
-    const pieces::VerticalRule r{c.rise, c.fall};
-    EXPECT_NEAR(c.up ? pieces::verticalStepUp(c.v, r) : pieces::verticalStep(c.v, r), c.expect,
-                1e-9)
+    EXPECT_NEAR(
+        c.up ? pieces::riseStep(c.v, c.rise, c.fall) : effects::fallStep(c.v, c.rise, c.fall),
+        c.expect, 1e-9)
         << c.v;
   }
 }
@@ -85,7 +86,7 @@ TEST(DebrisBurst, PiecesBounceOnTheFloorLineThenRetireOutOfSight) {
         continue;
       }
       EXPECT_DOUBLE_EQ(d.canBounce, left[i - 1] - 1);
-      EXPECT_NEAR(d.speedY, -0.25 * pieces::verticalStep(speed[i - 1], {}), 1e-9);
+      EXPECT_NEAR(d.speedY, -0.25 * effects::fallStep(speed[i - 1]), 1e-9);
       speed[i - 1] = d.speedY, left[i - 1] = d.canBounce;
     }
   }
