@@ -193,8 +193,9 @@ void addTorchAndShadow(rt::ClassLibrary& lib) {
 
   rt::ClassDef shadow =
       kit::makeClass("Symbol220_323", 1,
-                     kit::art(lib, {kit::ellipse(-260, -150, 520, 300, {0, 0, 0, 36}),
-                                    kit::ellipse(-170, -100, 340, 200, {0, 0, 0, 30})}));
+                     kit::art(lib, {kit::ellipse(-300, -170, 600, 340, {0, 0, 0, 14}),
+                                    kit::ellipse(-240, -136, 480, 272, {0, 0, 0, 14}),
+                                    kit::ellipse(-180, -100, 360, 200, {0, 0, 0, 14})}));
   shadow.make = lightShadow();
   lib.add(std::move(shadow));
 }

@@ -48,6 +48,11 @@ TEST(LevelContent, LevelClipHoldsEveryNamedChild) {
     EXPECT_NE(lib.find(p.className), nullptr) << p.className;
   }
   for (std::string_view n : cueLevelChildren()) EXPECT_TRUE(names.count(std::string(n))) << n;
+  for (const rt::Placement& p : lvl->placements) {  // art only: kill 5's maiden steps the doors
+    if (p.name == "ironMaiden") {
+      EXPECT_NE(p.className, "ob_iron_maiden_578");
+    }
+  }
   const rt::ClassDef* blood = lib.find("lvlFloorBlood");
   ASSERT_NE(blood, nullptr);
   EXPECT_EQ(blood->frames, 31);

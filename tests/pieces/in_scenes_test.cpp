@@ -1,0 +1,63 @@
+// The pieces where kills 2 to 4 place them: the torch follows Lisa's flame, the crank turns the
+// table's wheels, the traps close on their flesh.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "runtime/cue.h"
+#include "tests/scenes/harness.h"
+
+namespace qm::test {
+namespace {
+
+TEST(InScenes, Kill2sTorchBurnsBigWhileLisaHoldsTheBigFlame) {
+  Harness h;
+  rt::Clip* s = h.startScene("anim_2", 2);
+  bool sawBig = false;
+  double before = h.root().num("flameBig");
+  for (int t = 0; t < 1200 && s->currentFrame() < s->totalFrames(); ++t) {
+    h.tick();  // the torch follows on the tick after Lisa's clip writes the flame
+    rt::Clip* torch = rt::childPath(*s, "lisa_1.torch");
+    ASSERT_NE(torch, nullptr);
+    if (torch->currentFrame() != 1) {
+      EXPECT_EQ(torch->currentFrame(), before == 2 ? 3 : 2) << "scene frame " << s->currentFrame();
+    }
+    sawBig = sawBig || torch->currentFrame() == 3;
+    before = h.root().num("flameBig");
+  }
+  EXPECT_TRUE(sawBig);
+}
+
+TEST(InScenes, Kill3sCrankTurnsTheTablesWheels) {
+  Harness h;
+  rt::Clip* s = h.startScene("anim_3", 3);
+  double turned = 0, last = 0;
+  for (int t = 0; t < 1500 && s->currentFrame() < s->totalFrames(); ++t) {
+    h.tick();
+    rt::Clip* wheel = rt::childPath(*s, "tortureTable.wheel_2");
+    if (!wheel) continue;
+    turned += std::abs(std::remainder(wheel->rotation() - last, 360.0));
+    last = wheel->rotation();
+  }
+  EXPECT_GE(turned, 720) << "at least the two turns of one crank";
+}
+
+TEST(InScenes, Kill4sTrapsCloseOnTheirFlesh) {
+  Harness h;
+  rt::Clip* s = h.startScene("anim_4", 4);
+  for (int t = 0; t < 3000 && s->currentFrame() < s->totalFrames(); ++t) h.tick();
+  int closed = 0;
+  for (int i = 1; i <= 3; ++i) {
+    rt::Clip* trap = s->child("bearTrap_" + std::to_string(i));
+    ASSERT_NE(trap, nullptr);
+    if (trap->currentFrame() < 21) continue;
+    ++closed;
+    rt::Clip* flesh = trap->child("flesh");
+    ASSERT_NE(flesh, nullptr) << i;
+    EXPECT_EQ(flesh->currentFrame(), i == 2 ? 2 : 1) << i;
+  }
+  EXPECT_EQ(closed, 3);
+}
+
+}  // namespace
+}  // namespace qm::test
