@@ -58,5 +58,43 @@ TEST(LevelContent, LevelClipHoldsEveryNamedChild) {
   EXPECT_EQ(blood->frames, 31);
 }
 
+// The level's children that the kills send by path, with the frames or labels they need.
+TEST(LevelContent, TheKillsPathsReachPropsWithTheirFrames) {
+  struct Case {
+    const char* path;
+    int frames;         // at least
+    const char* label;  // or null
+  };
+  const Case cases[] = {
+      {"oven.boxx", 25, nullptr},     {"shelf.toyBox", 69, "part_3"},
+      {"shelf.whip", 1, nullptr},     {"shelf.canOfPaint", 1, nullptr},
+      {"surgeryTools", 2, nullptr},   {"electricBox", 3, nullptr},
+      {"sword", 2, nullptr},          {"blood.boxx_8", 10, nullptr},
+      {"blood.boxx_14", 10, nullptr}, {"chainSaw", 11, nullptr},
+      {"shadow1", 1, nullptr},        {"shadow2", 1, nullptr},
+  };
+  rt::ClassLibrary lib;
+  addLevelClasses(lib);
+  pieces::registerClasses(lib);
+  for (const Case& c : cases) {
+    const rt::ClassDef* at = lib.find("lvl_1");
+    std::string_view path = c.path;
+    while (at && !path.empty()) {
+      const std::size_t dot = path.find('.');
+      const std::string_view step = path.substr(0, dot);
+      const rt::ClassDef* next = nullptr;
+      for (const rt::Placement& p : at->placements)
+        if (p.name == step) next = lib.find(p.className);
+      at = next;
+      path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    }
+    ASSERT_NE(at, nullptr) << c.path;
+    EXPECT_GE(at->frames, c.frames) << c.path;
+    if (c.label) {
+      EXPECT_GT(at->labelFrame(c.label), 0) << c.path;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qm::scenes

@@ -10,6 +10,7 @@
 
 #include "bench/alloc_counter.h"
 #include "scenes/effects/drop_spray.h"
+#include "scenes/pieces/electric_effect.h"
 #include "tests/pieces/pieces_game.h"
 
 namespace qm::test {
@@ -220,17 +221,34 @@ TEST(FallingFire, SpreadsOverTheBandThenEntersFromTheTop) {
   EXPECT_TRUE(sawTopStart) << "once restarted, it always enters from -200";
 }
 
-TEST(ParticlesSteadyState, RunningParticlesAllocateNothingPerTick) {
+// Particles in flight, then the pieces that run a handler or loop: a tick allocates nothing.
+TEST(PiecesSteadyState, RunningPiecesAllocateNothingPerTick) {
   PiecesGame g(2);
-  g.place("Symbol177_734", 0, 0, g.emitter(300, 200, 20, 10, -20, 0));
+  g.root().sounds.reserve(1000);  // the harness's own log of the sounds played
+  g.library().add({.name = "steadyTestKiller", .frames = 120});
+  g.place("steadyTestKiller", 0, 0, nullptr, "killer_1");
+  rt::Clip* burst = g.place("Symbol177_734", 0, 0, g.emitter(300, 200, 20, 10, -20, 0));
   g.place("debrisMc2_1117", 400, 200);
   g.place("Symbol310_645", 500, 200);
   g.place("fireSerial2_227", 300, 300);
   g.place("newBasementFire8_178", 0, 0);
   g.tick(3);  // the feathers are made, everything started
-  const std::uint64_t before = bench::allocations();
+  std::uint64_t before = bench::allocations();
+  g.tick(20);
+  EXPECT_EQ(bench::allocations() - before, 0u) << "particles";
+  EXPECT_FALSE(piece(*burst, 1).retired) << "measured while the debris flew";
+
+  for (const char* cls : {"Symbol325_993", "Symbol199_810", "ob_welding_gun_511", "Symbol372_710",
+                          "Symbol314_665", "Symbol311_671", "fireSerial5_226", "Symbol317_668",
+                          "fightCloud_4_814", "Symbol142_985", "ob_chainsaw_321"})
+    g.place(cls, 300, 200);
+  auto* fx = dynamic_cast<pieces::ElectricEffect*>(g.place("Symbol148_914"));
+  fx->record()->on = {true, true};
+  g.setRoot("chainSawGo", 2);
+  g.tick(120);  // every loop has placed its children once
+  before = bench::allocations();
   g.tick(60);
-  EXPECT_EQ(bench::allocations() - before, 0u);
+  EXPECT_EQ(bench::allocations() - before, 0u) << "pieces";
 }
 
 }  // namespace
