@@ -205,15 +205,20 @@ void addBearTrap(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> trap{rect(-30, -4, 60, 6, c::kIron, c::kOutline, 1),
                               art::disc(0, -2, 6, c::kSteel, c::kOutline, 1),
                               kit::line(lib, {{30, 0}, {44, 2}, {52, -2}}, c::kIron, 2)};
-  auto jaws = [&](int f, double open) {  // each jaw a half ring of teeth, open 0..1
+  // Each jaw a bar of teeth from its hinge: upright and meeting at the top when shut, lying
+  // flat and spread when armed (open 1).
+  auto jaws = [&](int f, double open) {
     for (int side : {-1, 1}) {
-      const double tipX = side * 26 * (1 - open), tipY = -4 - 24 * (open > 0 ? 1 - open * 0.2 : 1);
-      trap.push_back(
-          onFrames(kit::line(lib, {{side * 26.0, -2}, {tipX, tipY}}, c::kSteel, 3), f, f));
+      const rt::Vec2 hinge{side * 24.0, -2};
+      const rt::Vec2 tip{side * (2 + 46 * open), -26 + 22 * open};
+      trap.push_back(onFrames(kit::line(lib, {hinge, tip}, c::kSteel, 3), f, f));
       for (int k = 1; k <= 3; ++k) {
-        const double t = k / 4.0, x = side * 26 + (tipX - side * 26) * t, y = -2 + (tipY + 2) * t;
-        trap.push_back(onFrames(
-            kit::polygon(lib, {{x - 2, y}, {x + 2, y}, {x - side * 5, y - 2}}, c::kSteel), f, f));
+        const double t = k / 4.0, x = hinge.x + (tip.x - hinge.x) * t;
+        const double y = hinge.y + (tip.y - hinge.y) * t;
+        trap.push_back(
+            onFrames(kit::polygon(lib, {{x - 2, y}, {x + 2, y}, {x - side * 3, y - 5 + 4 * open}},
+                                  c::kSteel),
+                     f, f));
       }
     }
   };
