@@ -31,6 +31,7 @@ void ElectricEffect::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != 1 || aa_) return;
   aa_.emplace();
+  setVisible(aa_->on.value);  // off until its scene switches it on: not one frame shown
   stop();
   startProg();
 }

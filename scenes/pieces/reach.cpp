@@ -17,8 +17,4 @@ void playSound(rt::Clip& self, int n, int variants) {
   if (rt::CueFn op = self.stage().cueOp(cues::kSound)) op(self, cues::sound(n, variants));
 }
 
-void runRows(rt::Clip& self, std::span<const rt::CueRow> rows) {
-  for (const rt::CueRow& row : rows) rt::runCues(self, {&row, 1}, row.frame);
-}
-
 }  // namespace qm::pieces
