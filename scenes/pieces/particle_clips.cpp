@@ -157,8 +157,8 @@ void addLooks(rt::ClassLibrary& lib) {
       particle()));
 }
 
-rt::ClassDef system(std::string name, int frames, const ParticleData& data,
-                    std::vector<rt::Placement> children = {}) {
+rt::ClassDef particleClass(std::string name, int frames, const ParticleData& data,
+                           std::vector<rt::Placement> children = {}) {
   return withFactory(kit::makeClass(std::move(name), frames, {}, std::move(children)),
                      particleSystem(data));
 }
@@ -176,15 +176,15 @@ std::vector<rt::Placement> pieces(std::string cls, int n, double spread) {
 
 void addParticleClips(rt::ClassLibrary& lib) {
   addLooks(lib);
-  lib.add(system("Symbol177_734", 1, kBurst, pieces("debrisPiece", 10, 0)));
-  rt::ClassDef thrown = system("debrisMc2_1117", 2, kThrown, pieces("debrisPiece", 8, 24));
+  lib.add(particleClass("Symbol177_734", 1, kBurst, pieces("debrisPiece", 10, 0)));
+  rt::ClassDef thrown = particleClass("debrisMc2_1117", 2, kThrown, pieces("debrisPiece", 8, 24));
   static const std::vector<rt::CueRow> thrownSheet{{1, {hideSelf(), rt::cue::gotoStop(2)}},
                                                    {2, {hold()}}};
   thrown.cues = thrownSheet;
   lib.add(std::move(thrown));
-  lib.add(system("Symbol310_645", 1, kFeatherBurst));
-  lib.add(system("fireSerial2_227", 1, kRising, pieces("risingFlame", 4, 0)));
-  lib.add(system("newBasementFire8_178", 1, kFalling, pieces("fallingFireBit", 5, 0)));
+  lib.add(particleClass("Symbol310_645", 1, kFeatherBurst));
+  lib.add(particleClass("fireSerial2_227", 1, kRising, pieces("risingFlame", 4, 0)));
+  lib.add(particleClass("newBasementFire8_178", 1, kFalling, pieces("fallingFireBit", 5, 0)));
 }
 
 }  // namespace qm::pieces
