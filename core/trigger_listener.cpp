@@ -12,10 +12,10 @@ void TriggerListener::frameScript(int frame) {
   made_ = true;
   listening_ = true;
   if (data_->waitsStopped) stop();
-  startProg();
+  startEveryFrame();
 }
 
-void TriggerListener::step() {
+void TriggerListener::everyFrame() {
   if (!listening_) return;
   rt::Clip& g = root();
   if (g.num(data_->field) != data_->fires) return;

@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 #include "runtime/cue.h"
 
 namespace qm::core {
@@ -25,16 +25,19 @@ struct TriggerData {
   bool untilStarted = false;             // listens only until it has fired once
 };
 
-class TriggerListener : public ProgClip {
+class TriggerListener : public rt::Clip {
  public:
   TriggerListener(rt::Stage& stage, const rt::ClassDef& def, const TriggerData& data)
-      : ProgClip(stage, def), data_(&data) {}
+      : rt::Clip(stage, def), data_(&data) {}
   void frameScript(int frame) override;
   bool listening() const { return listening_; }
 
  protected:
-  void step() override;
-  void dropRecord() override { listening_ = false; }
+  void everyFrame() override;
+  void leftTree() override {
+    listening_ = false;
+    removeFromParent();
+  }
 
  private:
   const TriggerData* data_;

@@ -6,7 +6,6 @@
 #include <span>
 #include <string_view>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
 #include "runtime/clip.h"
 #include "runtime/geometry.h"

@@ -30,7 +30,7 @@ void BombReadout::frameScript(int frame) {
   running_ = true;
   show();  // drawn from its first frame; the handler counts from the next
   stop();
-  startProg();
+  startEveryFrame();
 }
 
 void BombReadout::show() {
@@ -40,7 +40,7 @@ void BombReadout::show() {
   if (!shown || *shown != now) setText("txx", now);
 }
 
-void BombReadout::step() {
+void BombReadout::everyFrame() {
   if (!running_) return;
   show();
   root().setNum("bombTimerSaw", root().num("bombTimerSaw") - 1);

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 
 namespace qm::pieces {
 
@@ -13,14 +13,17 @@ namespace qm::pieces {
 // written into `out` (at least 16 chars) and its length returned.
 std::size_t timerSeqGo(double n, char* out, std::size_t size);
 
-class BombReadout : public core::ProgClip {
+class BombReadout : public rt::Clip {
  public:
-  using core::ProgClip::ProgClip;
+  using rt::Clip::Clip;
   void frameScript(int frame) override;
 
  protected:
-  void step() override;
-  void dropRecord() override { running_ = false; }
+  void everyFrame() override;
+  void leftTree() override {
+    running_ = false;
+    removeFromParent();
+  }
 
  private:
   void show();

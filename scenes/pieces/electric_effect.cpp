@@ -33,10 +33,10 @@ void ElectricEffect::frameScript(int frame) {
   aa_.emplace();
   setVisible(aa_->on.value);  // off until its scene switches it on: not one frame shown
   stop();
-  startProg();
+  startEveryFrame();
 }
 
-void ElectricEffect::step() {
+void ElectricEffect::everyFrame() {
   if (!aa_) return;
   Record& a = *aa_;
   if (visible() != a.on.value) setVisible(a.on.value);

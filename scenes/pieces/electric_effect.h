@@ -4,27 +4,30 @@
 // `dude` take random frames, and the effect swaps in front of and behind the killer.
 #include <optional>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 #include "runtime/fields.h"
 
 namespace qm::pieces {
 
-class ElectricEffect : public core::ProgClip {
+class ElectricEffect : public rt::Clip {
  public:
   struct Record {
     rt::OptFlag on{false, true}, onFire{false, true}, onMem{false, true};
     rt::Num lightsFlicker = 1, timer = 0, stade = 1;
   };
 
-  using core::ProgClip::ProgClip;
+  using rt::Clip::Clip;
   void frameScript(int frame) override;
   rt::FieldRef field(std::string_view name) override;
   Record* record() { return aa_ ? &*aa_ : nullptr; }
 
  protected:
-  void step() override;
-  void dropRecord() override { aa_.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    aa_.reset();
+    removeFromParent();
+  }
 
  private:
   void flicker(Record& a);

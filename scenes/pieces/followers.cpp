@@ -14,14 +14,14 @@ void FrameFollower::frameScript(int frame) {
   if (frame != data_->startFrame || started_) return;
   started_ = true;
   show();
-  if (!data_->once) startProg();
+  if (!data_->once) startEveryFrame();
 }
 
 rt::Clip* FrameFollower::source() {
   return data_->ofParent ? parent() : &root();
 }
 
-void FrameFollower::step() {
+void FrameFollower::everyFrame() {
   rt::Clip* from = source();
   if (!from) return;
   const double v = from->num(data_->field);
@@ -48,7 +48,7 @@ void RotationFollower::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != 1 || rotMem_) return;
   rotMem_ = 0;
-  startProg();
+  startEveryFrame();
 }
 
 rt::Clip* RotationFollower::holder() {
@@ -57,7 +57,7 @@ rt::Clip* RotationFollower::holder() {
   return scene ? scene->child(data_->holder) : nullptr;
 }
 
-void RotationFollower::step() {
+void RotationFollower::everyFrame() {
   if (!rotMem_) return;
   const double own = rotation();
   const double change = own - *rotMem_;

@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 
 namespace qm::pieces {
 
@@ -23,15 +23,18 @@ struct FollowData {
   double runsAbove = 0, runsBelow = 0;        // in between, the value steps by 1 a frame first
 };
 
-class FrameFollower : public core::ProgClip {
+class FrameFollower : public rt::Clip {
  public:
   FrameFollower(rt::Stage& stage, const rt::ClassDef& def, const FollowData& data)
-      : core::ProgClip(stage, def), data_(&data) {}
+      : rt::Clip(stage, def), data_(&data) {}
   void frameScript(int frame) override;
 
  protected:
-  void step() override;
-  void dropRecord() override { started_ = false; }
+  void everyFrame() override;
+  void leftTree() override {
+    started_ = false;
+    removeFromParent();
+  }
 
  private:
   rt::Clip* source();
@@ -56,15 +59,18 @@ struct TurnData {
   double ease = 0.1;
 };
 
-class RotationFollower : public core::ProgClip {
+class RotationFollower : public rt::Clip {
  public:
   RotationFollower(rt::Stage& stage, const rt::ClassDef& def, const TurnData& data)
-      : core::ProgClip(stage, def), data_(&data) {}
+      : rt::Clip(stage, def), data_(&data) {}
   void frameScript(int frame) override;
 
  protected:
-  void step() override;
-  void dropRecord() override { rotMem_.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    rotMem_.reset();
+    removeFromParent();
+  }
 
  private:
   rt::Clip* holder();

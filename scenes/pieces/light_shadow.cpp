@@ -23,7 +23,7 @@ void LightShadow::frameScript(int frame) {
   if (frame != 1 || aa_) return;
   aa_ = Record{x(), y(), alpha(), scaleX(), scaleY()};
   stop();
-  startProg();  // only to drop the record when it leaves the stage
+  startEveryFrame();  // only to drop the record when it leaves the stage
 }
 
 rt::ClipFactory lightShadow() {

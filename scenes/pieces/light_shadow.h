@@ -3,25 +3,28 @@
 // (and the lug blow's slow-motion mark), then stands still; off the stage it drops the record.
 #include <optional>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 #include "runtime/fields.h"
 
 namespace qm::pieces {
 
-class LightShadow : public core::ProgClip {
+class LightShadow : public rt::Clip {
  public:
   struct Record {
     rt::Num sx, sy, sa, ssX, ssY, aa = 1, slowmotion = 1;
   };
 
-  using core::ProgClip::ProgClip;
+  using rt::Clip::Clip;
   void frameScript(int frame) override;
   rt::FieldRef field(std::string_view name) override;
 
  protected:
-  void step() override {}
-  void dropRecord() override { aa_.reset(); }
+  void everyFrame() override {}
+  void leftTree() override {
+    aa_.reset();
+    removeFromParent();
+  }
 
  private:
   std::optional<Record> aa_;

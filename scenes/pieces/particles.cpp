@@ -70,7 +70,7 @@ void ParticleSystem::begin() {
       cnt->setY(cnt->y() + (e.num("speedRangeY") - e.num("speedMinusY")) * 2);
     }
   stop();
-  startProg();
+  startEveryFrame();
 }
 
 Particle* ParticleSystem::particleAt(std::string_view name) {
@@ -84,7 +84,7 @@ Particle* ParticleSystem::particleAt(std::string_view name) {
   return p;
 }
 
-void ParticleSystem::step() {
+void ParticleSystem::everyFrame() {
   if (!running_) return;
   if (data_->showsEachFrame) setVisible(true);
   for (std::string_view name : data_->names) {

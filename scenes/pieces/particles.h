@@ -9,7 +9,6 @@
 #include <span>
 #include <string_view>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
 #include "runtime/clip.h"
 #include "runtime/random.h"
@@ -92,16 +91,19 @@ struct ParticleData {
   std::span<const StepRule> steps;
 };
 
-class ParticleSystem : public core::ProgClip {
+class ParticleSystem : public rt::Clip {
  public:
   ParticleSystem(rt::Stage& stage, const rt::ClassDef& def, const ParticleData& data)
-      : core::ProgClip(stage, def), data_(&data) {}
+      : rt::Clip(stage, def), data_(&data) {}
   void frameScript(int frame) override;
   bool running() const { return running_; }
 
  protected:
-  void step() override;
-  void dropRecord() override { running_ = false; }
+  void everyFrame() override;
+  void leftTree() override {
+    running_ = false;
+    removeFromParent();
+  }
 
  private:
   void begin();

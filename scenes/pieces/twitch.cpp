@@ -17,10 +17,10 @@ void Twitch::frameScript(int frame) {
   if (frame != 1 || timer_) return;
   timer_ = 0;
   stop();
-  startProg();
+  startEveryFrame();
 }
 
-void Twitch::step() {
+void Twitch::everyFrame() {
   if (!timer_) return;
   if (*timer_ > 0) {
     *timer_ -= 1;

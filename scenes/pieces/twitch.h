@@ -3,20 +3,23 @@
 // brawl frame, 97..112, and plays him on from there.
 #include <optional>
 
-#include "core/prog_clip.h"
 #include "runtime/class_def.h"
+#include "runtime/clip.h"
 
 namespace qm::pieces {
 
-class Twitch : public core::ProgClip {
+class Twitch : public rt::Clip {
  public:
-  using core::ProgClip::ProgClip;
+  using rt::Clip::Clip;
   void frameScript(int frame) override;
   const double* timer() const { return timer_ ? &*timer_ : nullptr; }
 
  protected:
-  void step() override;
-  void dropRecord() override { timer_.reset(); }
+  void everyFrame() override;
+  void leftTree() override {
+    timer_.reset();
+    removeFromParent();
+  }
 
  private:
   std::optional<double> timer_;  // the record: frames until the next jerk, a real
