@@ -1,0 +1,37 @@
+// The level's own props in the real game: the latch tests the kills once the level set-up has
+// counted them and chosen the hub.
+#include "tests/scenes/real_game.h"
+
+namespace qm::test {
+namespace {
+
+class RealLatch : public RealGame {
+ protected:
+  rt::Clip* enterWith(std::initializer_list<int> kills) {
+    startWatched(1);
+    storeProgress(kills);
+    runToMainMenu();
+    runToGameplay();
+    tick();
+    return core::levelChild(root(), "latch");
+  }
+};
+
+TEST_F(RealLatch, StillWith18KillsDone) {
+  rt::Clip* latch = enterWith({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19});
+  ASSERT_NE(latch, nullptr);
+  tick(100);
+  EXPECT_EQ(latch->currentFrame(), 1);
+  EXPECT_FALSE(latch->isPlaying());
+}
+
+TEST_F(RealLatch, RattlesInTheHubWith19KillsDone) {
+  rt::Clip* latch = enterWith({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20});
+  ASSERT_NE(latch, nullptr);
+  ASSERT_EQ(root().anim, 32);
+  EXPECT_GE(latch->currentFrame(), 2) << "rattling from the level's first frame";
+  EXPECT_TRUE(latch->isPlaying());
+}
+
+}  // namespace
+}  // namespace qm::test
