@@ -1,6 +1,9 @@
 #include "runtime/art.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "runtime/outline.h"
 
 namespace qm::rt {
 
@@ -18,15 +21,6 @@ Rect shapeBox(const Shape& s) {
     return {x0, y0, x1 - x0, y1 - y0};
   }
   return s.box;
-}
-
-bool inPolygon(std::span<const Vec2> pts, Vec2 p) {
-  bool in = false;
-  for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-    const Vec2 a = pts[i], b = pts[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
 }
 
 double segmentDistance(Vec2 a, Vec2 b, Vec2 p) {
@@ -49,7 +43,7 @@ bool shapeHit(const Shape& s, Vec2 p) {
       return u * u + v * v <= 1;
     }
     case ShapeKind::Polygon:
-      return s.points.size() >= 3 && inPolygon(s.points, p);
+      return insideOutline(s.points, p);
     case ShapeKind::Line:
       for (std::size_t i = 1; i < s.points.size(); ++i)
         if (segmentDistance(s.points[i - 1], s.points[i], p) <= s.strokeWidth / 2 + 1) return true;

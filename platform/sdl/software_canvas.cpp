@@ -1,22 +1,65 @@
 #include "platform/sdl/software_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/sdl/png_file.h"
+#include "runtime/screen_fit.h"
 
 namespace qm::sdl {
 
-SoftwareCanvas::SoftwareCanvas(int w, int h, rt::TracePort* trace) : w_(w), h_(h) {
+SoftwareCanvas::SoftwareCanvas(int w, int h, rt::TracePort* trace)
+    : w_(w), h_(h), text_(nullptr, DrawRenderer::kTextCacheSize, trace) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (renderer_) draw_ = std::make_unique<DrawRenderer>(renderer_, trace);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
-  draw_.reset();  // its textures belong to the renderer
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+void SoftwareCanvas::drawText(Raster& raster, const rt::DrawItem& item, const rt::Affine& m) {
+  const rt::Shape& s = *item.shape;
+  TextStyle style;
+  double unitsPerPx = 1;
+  if (item.text.empty() || !textStyle(s, m, smooth_.text, style, unitsPerPx)) return;
+  const TextCache::Entry* up = text_.get(item.text, style);
+  if (!up) return;
+  const rt::Affine t = textToOutput(s, m, unitsPerPx, up->w);
+  const auto a =
+      static_cast<std::uint8_t>(std::lround(std::clamp(s.fill.a * item.alpha, 0.0f, 255.0f)));
+  const int x = int(std::lround(t.tx)), y = int(std::lround(t.ty));
+  if (isUprightCopy(t)) return raster.blit(up->surface, x, y, a);
+  const auto step = [](double v) { return int(std::lround(v * TextCache::kTurnSteps)); };
+  const TextCache::Entry* e =
+      text_.get(item.text, style, {step(t.a), step(t.b), step(t.c), step(t.d)});
+  if (e) raster.blit(e->surface, x + e->dx, y + e->dy, a);
+}
+
+void SoftwareCanvas::draw(const rt::DrawList& list) {
+  if (!surface_) return;
+  Raster raster(surface_);
+  raster.clear(kMarginColour);
+  const rt::Viewport vp = rt::fitViewport(w_, h_);
+  const rt::Affine view{vp.scale, 0, 0, vp.scale, vp.offsetX, vp.offsetY};
+  triangles_.build(list, view, smooth_.edges);
+  const std::vector<rt::ItemTriangles>& tri = triangles_.items();
+  const std::span<const int> indices = triangles_.indices();
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const rt::DrawItem& item = list.items[i];
+    if (!item.shape || item.alpha <= 0) continue;
+    if (item.shape->kind == rt::ShapeKind::Text)
+      drawText(raster, item, view * item.world);
+    else if (tri[i].indexCount > 0)
+      raster.triangles(triangles_.vertices(), indices.subspan(std::size_t(tri[i].firstIndex),
+                                                              std::size_t(tri[i].indexCount)));
+  }
+}
+
 bool SoftwareCanvas::savePng(const std::string& file, std::string& error) const {
+  if (!surface_) {
+    error = "no surface";
+    return false;
+  }
   return writePng(surface_, file, error);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// SDL's software renderer drawing into a surface: no video driver needed.
+// Draws the draw list into a surface with our own rasteriser: no video driver needed. Used
+// for screenshots and the benchmarks.
 #include <SDL.h>
 
-#include <memory>
 #include <string>
 
 #include "platform/sdl/draw_renderer.h"
+#include "platform/sdl/raster.h"
+#include "platform/sdl/text_cache.h"
 #include "runtime/draw_list.h"
+#include "runtime/draw_triangles.h"
 
 namespace qm::sdl {
 
@@ -17,25 +20,26 @@ class SoftwareCanvas {
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
-  bool ok() const { return renderer_ != nullptr; }
+  bool ok() const { return surface_ != nullptr; }
   int width() const { return w_; }
   int height() const { return h_; }
-  void draw(const rt::DrawList& list) {
-    if (draw_) draw_->draw(list);
-  }
-  void setQuality(rt::Quality q) {
-    if (draw_) draw_->setQuality(q);
-  }
+  // Clears the surface dark and draws every item, the design area letterboxed.
+  void draw(const rt::DrawList& list);
+  void setQuality(rt::Quality q) { smooth_ = Smoothing::of(q); }
   // Writes the surface as a PNG; false with the reason in `error`.
   bool savePng(const std::string& file, std::string& error) const;
   SDL_Surface* surface() const { return surface_; }
-  const TextCache& textCache() const { return draw_->textCache(); }
+  const TextCache& textCache() const { return text_; }
+  const rt::DrawTriangles& triangles() const { return triangles_; }
 
  private:
+  void drawText(Raster& raster, const rt::DrawItem& item, const rt::Affine& m);
+
   int w_, h_;
   SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<DrawRenderer> draw_;
+  TextCache text_;
+  rt::DrawTriangles triangles_;
+  Smoothing smooth_;
 };
 
 }  // namespace qm::sdl

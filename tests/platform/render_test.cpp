@@ -1,6 +1,8 @@
 // Drawing the draw list with the software renderer: letterbox, transforms, alpha, text.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/sdl/software_canvas.h"
 #include "runtime/clip.h"
 #include "runtime/draw_list.h"
@@ -129,6 +131,87 @@ TEST_F(RenderTest, TextIsDrawnAndItsTexturesAreCachedWithinABound) {
     canvas.draw(list);
   }
   EXPECT_EQ(cache.size(), cache.capacity());
+}
+
+std::vector<Uint32> picture(const sdl::SoftwareCanvas& canvas) {
+  const SDL_Surface* s = canvas.surface();
+  std::vector<Uint32> out;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint32*>(s->pixels) + y * (s->pitch / 4);
+    out.insert(out.end(), row, row + s->w);
+  }
+  return out;
+}
+
+constexpr Shape kLabel[] = {{.kind = ShapeKind::Text,
+                             .box = {-100, -20, 200, 40},
+                             .fill = {255, 255, 255, 255},
+                             .text = "Fig 7",
+                             .fontSize = 30,
+                             .align = rt::Align::Centre}};
+
+TEST_F(RenderTest, EachQualityLevelDrawsItsOwnPicture) {
+  static constexpr Shape kArt[] = {
+      {.kind = ShapeKind::Ellipse, .box = {0, 0, 160, 90}, .fill = {0, 255, 0, 255}},
+      {.kind = ShapeKind::Text,
+       .box = {0, 100, 300, 40},
+       .fill = {255, 255, 255, 255},
+       .text = "Quality",
+       .fontSize = 30}};
+  rt::Clip& c = add(kArt, 100, 100);
+  c.setRotation(10);
+  sdl::SoftwareCanvas canvas(800, 450, nullptr);
+  std::vector<std::vector<Uint32>> pictures;
+  for (const rt::Quality q : {rt::Quality::Low, rt::Quality::Medium, rt::Quality::High}) {
+    canvas.setQuality(q);
+    at(canvas, 0, 0);
+    pictures.push_back(picture(canvas));
+  }
+  EXPECT_NE(pictures[0], pictures[1]) << "low draws its text without smoothing";
+  EXPECT_NE(pictures[1], pictures[2]) << "high smooths the edges";
+  EXPECT_NE(pictures[0], pictures[2]);
+  const std::size_t centre = 190 * 800 + 170;  // inside the ellipse, away from its edge
+  EXPECT_EQ(pictures[2][centre], 0xFF00FF00u);
+  EXPECT_EQ(pictures[1][centre], pictures[2][centre]);
+}
+
+TEST_F(RenderTest, TextIsNeverMirrored) {
+  rt::Clip& c = add(kLabel, 400, 225);
+  sdl::SoftwareCanvas canvas(800, 450, nullptr);
+  at(canvas, 0, 0);
+  const std::vector<Uint32> upright = picture(canvas);
+  c.setScaleX(-1);
+  at(canvas, 0, 0);
+  EXPECT_EQ(picture(canvas), upright) << "a mirrored clip's text reads as it is written";
+  c.setScaleX(1);
+  c.setScaleY(-1);
+  at(canvas, 0, 0);
+  EXPECT_NE(picture(canvas), upright) << "turned upside down, though, it is turned";
+}
+
+TEST_F(RenderTest, TurnedTextIsDrawnTurned) {
+  rt::Clip& c = add(kLabel, 400, 225);
+  sdl::SoftwareCanvas canvas(800, 450, nullptr);
+  const auto litBox = [&] {
+    at(canvas, 0, 0);
+    const std::vector<Uint32> p = picture(canvas);
+    int x0 = 800, x1 = 0, y0 = 450, y1 = 0;
+    for (int y = 0; y < 450; ++y)
+      for (int x = 0; x < 800; ++x)
+        if (((p[std::size_t(y * 800 + x)] >> 8) & 0xFF) > 128)
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    return std::pair{x1 - x0, y1 - y0};
+  };
+  const auto [w, h] = litBox();
+  EXPECT_GT(w, 2 * h);
+  c.setRotation(90);
+  const auto [tw, th] = litBox();
+  EXPECT_NEAR(tw, h, 3);
+  EXPECT_NEAR(th, w, 3);
+  c.setRotation(30);
+  const auto [sw, sh] = litBox();
+  EXPECT_GT(sh, h + 10) << "turned by 30 degrees, it rises";
+  EXPECT_GT(sw, w / 2);
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include "platform/sdl/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm::sdl {
+
+namespace {
+
+std::uint32_t opaque(rt::Colour c) {
+  return 0xFF000000u | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+}
+
+// Source over an opaque pixel, two channels at a time; `a` in 0..256.
+inline std::uint32_t over(std::uint32_t dst, std::uint32_t srcRB, std::uint32_t srcG,
+                          std::uint32_t a) {
+  const std::uint32_t ia = 256 - a;
+  const std::uint32_t rb = ((srcRB * a + (dst & 0xFF00FFu) * ia) >> 8) & 0xFF00FFu;
+  const std::uint32_t g = ((srcG * a + (dst & 0x00FF00u) * ia) >> 8) & 0x00FF00u;
+  return 0xFF000000u | rb | g;
+}
+
+inline std::uint32_t weight(unsigned a) {  // 0..255 to 0..256
+  return a + (a >> 7);
+}
+
+// x where the edge from `p` down to `q` crosses height y; the same for every triangle that
+// shares the edge.
+inline double edgeX(const rt::Vertex& p, const rt::Vertex& q, double y) {
+  return p.x + (y - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
+}
+
+bool sameColour(rt::Colour a, rt::Colour b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+Raster::Raster(SDL_Surface* target)
+    : pixels_(static_cast<std::uint32_t*>(target->pixels)),
+      w_(target->w),
+      h_(target->h),
+      pitch_(target->pitch / 4) {}
+
+void Raster::clear(rt::Colour c) {
+  const std::uint32_t p = opaque(c);
+  for (int y = 0; y < h_; ++y) std::fill_n(pixels_ + std::ptrdiff_t(y) * pitch_, w_, p);
+}
+
+void Raster::span(std::uint32_t* row, int from, int to, rt::Colour c) {
+  if (from >= to || c.a == 0) return;
+  if (c.a == 255) {
+    std::fill(row + from, row + to, opaque(c));
+    return;
+  }
+  const std::uint32_t a = weight(c.a), rb = std::uint32_t(c.r) << 16 | c.b,
+                      g = std::uint32_t(c.g) << 8;
+  for (int x = from; x < to; ++x) row[x] = over(row[x], rb, g, a);
+}
+
+void Raster::triangles(std::span<const rt::Vertex> vertices, std::span<const int> indices) {
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+    triangle(vertices[std::size_t(indices[i])], vertices[std::size_t(indices[i + 1])],
+             vertices[std::size_t(indices[i + 2])]);
+}
+
+// Calls row(y, from, to) for each pixel row the triangle v (sorted top to bottom) covers.
+template <class Row>
+void Raster::scan(const rt::Vertex* const v[3], Row&& row) const {
+  const int y0 = std::max(0, int(std::ceil(v[0]->y - 0.5)));
+  const int y1 = std::min(h_, int(std::ceil(v[2]->y - 0.5)));
+  for (int y = y0; y < y1; ++y) {
+    const double yc = y + 0.5;
+    const double xa = edgeX(*v[0], *v[2], yc);
+    const double xb = yc < v[1]->y ? edgeX(*v[0], *v[1], yc) : edgeX(*v[1], *v[2], yc);
+    const int from = std::max(0, int(std::ceil(std::min(xa, xb) - 0.5)));
+    const int to = std::min(w_, int(std::ceil(std::max(xa, xb) - 0.5)));
+    row(y, from, to);
+  }
+}
+
+void Raster::triangle(const rt::Vertex& a, const rt::Vertex& b, const rt::Vertex& c) {
+  const rt::Vertex* v[3] = {&a, &b, &c};
+  std::sort(v, v + 3, [](const rt::Vertex* p, const rt::Vertex* q) {
+    return p->y < q->y || (p->y == q->y && p->x < q->x);
+  });
+  for (const rt::Vertex* p : v)
+    if (!std::isfinite(p->x) || !std::isfinite(p->y)) return;
+  if (!sameColour(a.colour, b.colour) || !sameColour(a.colour, c.colour)) return shaded(v);
+  scan(v, [&](int y, int from, int to) {
+    span(pixels_ + std::ptrdiff_t(y) * pitch_, from, to, a.colour);
+  });
+}
+
+// A triangle whose colours differ from corner to corner (the fading edges): each channel is
+// interpolated across it.
+void Raster::shaded(const rt::Vertex* const v[3]) {
+  const double x0 = v[0]->x, y0 = v[0]->y;
+  const double ex1 = v[1]->x - x0, ey1 = v[1]->y - y0, ex2 = v[2]->x - x0, ey2 = v[2]->y - y0;
+  const double det = ex1 * ey2 - ex2 * ey1;
+  if (std::abs(det) < 1e-12) return;
+  double c0[4], dx[4], dy[4];
+  for (int k = 0; k < 4; ++k) {
+    auto ch = [k](const rt::Vertex* p) {
+      const rt::Colour& c = p->colour;
+      return double(k == 0 ? c.r : k == 1 ? c.g : k == 2 ? c.b : c.a);
+    };
+    const double d1 = ch(v[1]) - ch(v[0]), d2 = ch(v[2]) - ch(v[0]);
+    c0[k] = ch(v[0]);
+    dx[k] = (d1 * ey2 - d2 * ey1) / det;
+    dy[k] = (d2 * ex1 - d1 * ex2) / det;
+  }
+  scan(v, [&](int y, int from, int to) {
+    std::uint32_t* row = pixels_ + std::ptrdiff_t(y) * pitch_;
+    const double py = y + 0.5 - y0;
+    for (int x = from; x < to; ++x) {
+      const double px = x + 0.5 - x0;
+      unsigned ch[4];
+      for (int k = 0; k < 4; ++k)
+        ch[k] = unsigned(std::clamp(c0[k] + dx[k] * px + dy[k] * py + 0.5, 0.0, 255.0));
+      if (ch[3] > 0) row[x] = over(row[x], ch[0] << 16 | ch[2], ch[1] << 8, weight(ch[3]));
+    }
+  });
+}
+
+void Raster::blit(const SDL_Surface* src, int x, int y, std::uint8_t alpha) {
+  if (!src || alpha == 0) return;
+  const int x0 = std::max(0, x), x1 = std::min(w_, x + src->w);
+  const int y0 = std::max(0, y), y1 = std::min(h_, y + src->h);
+  const std::uint32_t mod = weight(alpha);
+  for (int py = y0; py < y1; ++py) {
+    const auto* s = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(src->pixels) + std::ptrdiff_t(py - y) * src->pitch);
+    std::uint32_t* d = pixels_ + std::ptrdiff_t(py) * pitch_;
+    for (int px = x0; px < x1; ++px) {
+      const std::uint32_t p = s[px - x];
+      const std::uint32_t a = ((p >> 24) * mod) >> 8;
+      if (a == 0) continue;
+      d[px] = over(d[px], p & 0xFF00FFu, p & 0x00FF00u, weight(a));
+    }
+  }
+}
+
+}  // namespace qm::sdl

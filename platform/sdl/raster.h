@@ -1,0 +1,35 @@
+#pragma once
+// Triangles and text surfaces blended straight into 32-bit ARGB pixels: the software canvas's
+// rasteriser. A pixel is covered when its centre is (top and left edges included, bottom and
+// right left out), so triangles that share an edge neither overlap nor leave a gap.
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+
+#include "runtime/shape_mesh.h"
+
+namespace qm::sdl {
+
+class Raster {
+ public:
+  explicit Raster(SDL_Surface* target);  // ARGB8888, drawn opaque
+
+  void clear(rt::Colour c);
+  // The triangles listed by `indices` (three per triangle) into `vertices`.
+  void triangles(std::span<const rt::Vertex> vertices, std::span<const int> indices);
+  // An ARGB8888 surface with its own alpha, its top-left at (x, y), its alpha scaled by `alpha`.
+  void blit(const SDL_Surface* src, int x, int y, std::uint8_t alpha);
+
+ private:
+  void triangle(const rt::Vertex& a, const rt::Vertex& b, const rt::Vertex& c);
+  void shaded(const rt::Vertex* const v[3]);
+  template <class Row>
+  void scan(const rt::Vertex* const v[3], Row&& row) const;
+  void span(std::uint32_t* row, int from, int to, rt::Colour c);
+
+  std::uint32_t* pixels_;
+  int w_, h_, pitch_;  // pitch in pixels
+};
+
+}  // namespace qm::sdl
