@@ -15,9 +15,6 @@ DrawRenderer::DrawRenderer(SDL_Renderer* renderer, rt::TracePort* trace)
 
 void DrawRenderer::setQuality(rt::Quality q) {
   smooth_ = Smoothing::of(q);
-  scaleMode_ = q == rt::Quality::Low    ? SDL_ScaleModeNearest
-               : q == rt::Quality::Best ? SDL_ScaleModeBest
-                                        : SDL_ScaleModeLinear;
 }
 
 void DrawRenderer::upload(int firstIndex, int count, bool opaque) {
@@ -33,33 +30,11 @@ void DrawRenderer::upload(int firstIndex, int count, bool opaque) {
 }
 
 void DrawRenderer::drawText(const rt::DrawItem& item, const rt::Affine& m) {
-  const rt::Shape& s = *item.shape;
-  TextStyle style;
-  double unitsPerPx = 1;
-  if (item.text.empty() || !textStyle(s, m, smooth_.text, style, unitsPerPx)) return;
-  const TextCache::Entry* e = text_.get(item.text, style);
-  if (!e || !e->texture) return;
-  const rt::Affine t = textToOutput(s, m, unitsPerPx, e->w);
-  const Uint8 a = static_cast<Uint8>(std::lround(std::clamp(s.fill.a * item.alpha, 0.0f, 255.0f)));
-  SDL_SetTextureScaleMode(e->texture, scaleMode_);
-  if (isUprightCopy(t)) {  // a plain copy at the texture's size
-    const SDL_Rect dst{int(std::lround(t.tx)), int(std::lround(t.ty)), e->w, e->h};
-    SDL_SetTextureAlphaMod(e->texture, a);
-    SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
-    return;
-  }
-  SDL_SetTextureAlphaMod(e->texture, 255);
-  const SDL_Color tint{255, 255, 255, a};
-  const rt::Vec2 corners[4] = {
-      {0, 0}, {double(e->w), 0}, {0, double(e->h)}, {double(e->w), double(e->h)}};
-  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const rt::Vec2 p = t.apply(corners[i]);
-    v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, tint, uv[i]};
-  }
-  static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
-  SDL_RenderGeometry(renderer_, e->texture, v, 4, kQuad, 6);
+  const TextCache::Copy c = text_.place(item, m, smooth_.text);
+  if (!c.entry || !c.entry->texture) return;
+  const SDL_Rect dst{c.x, c.y, c.entry->w, c.entry->h};
+  SDL_SetTextureAlphaMod(c.entry->texture, c.alpha);
+  SDL_RenderCopy(renderer_, c.entry->texture, nullptr, &dst);
 }
 
 void DrawRenderer::draw(const rt::DrawList& list) {

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the runtime's draw list through an SDL renderer, the design area letterboxed: the
-// list's triangles are uploaded as they are, texts are copied from the text cache.
+// list's triangles are uploaded as they are, texts are copied from the text cache at their
+// textures' size.
 #include <SDL.h>
 
 #include "platform/sdl/text_cache.h"
@@ -41,7 +42,6 @@ class DrawRenderer {
   TextCache text_;
   rt::DrawTriangles triangles_;
   Smoothing smooth_;
-  SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
 };
 
 }  // namespace qm::sdl

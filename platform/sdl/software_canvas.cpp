@@ -18,21 +18,8 @@ SoftwareCanvas::~SoftwareCanvas() {
 }
 
 void SoftwareCanvas::drawText(Raster& raster, const rt::DrawItem& item, const rt::Affine& m) {
-  const rt::Shape& s = *item.shape;
-  TextStyle style;
-  double unitsPerPx = 1;
-  if (item.text.empty() || !textStyle(s, m, smooth_.text, style, unitsPerPx)) return;
-  const TextCache::Entry* up = text_.get(item.text, style);
-  if (!up) return;
-  const rt::Affine t = textToOutput(s, m, unitsPerPx, up->w);
-  const auto a =
-      static_cast<std::uint8_t>(std::lround(std::clamp(s.fill.a * item.alpha, 0.0f, 255.0f)));
-  const int x = int(std::lround(t.tx)), y = int(std::lround(t.ty));
-  if (isUprightCopy(t)) return raster.blit(up->surface, x, y, a);
-  const auto step = [](double v) { return int(std::lround(v * TextCache::kTurnSteps)); };
-  const TextCache::Entry* e =
-      text_.get(item.text, style, {step(t.a), step(t.b), step(t.c), step(t.d)});
-  if (e) raster.blit(e->surface, x + e->dx, y + e->dy, a);
+  const TextCache::Copy c = text_.place(item, m, smooth_.text);
+  if (c.entry) raster.blit(c.entry->surface, c.x, c.y, c.alpha);
 }
 
 void SoftwareCanvas::draw(const rt::DrawList& list) {

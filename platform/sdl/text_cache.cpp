@@ -71,8 +71,8 @@ unsigned alphaAt(const SDL_Surface* s, int x, int y) {
   return row(s, y)[x] >> 24;
 }
 
-}  // namespace
-
+// The style of a text shape drawn under `m` and the local units per texture pixel; false when
+// it is too small to read.
 bool textStyle(const rt::Shape& s, const rt::Affine& m, bool smooth, TextStyle& style,
                double& unitsPerPx) {
   if (!(s.fontSize > 0)) return false;
@@ -89,6 +89,8 @@ bool textStyle(const rt::Shape& s, const rt::Affine& m, bool smooth, TextStyle& 
   return true;
 }
 
+// Texture pixels to output pixels for a texture w pixels wide, placed in the shape's box by
+// its alignment. Under a mirroring `m` the text turns about its own centre instead.
 rt::Affine textToOutput(const rt::Shape& s, const rt::Affine& m, double unitsPerPx, int w) {
   const double width = w * unitsPerPx;
   const double slack = s.box.w > 0 ? s.box.w - width : 0;
@@ -100,9 +102,33 @@ rt::Affine textToOutput(const rt::Shape& s, const rt::Affine& m, double unitsPer
   return t;
 }
 
+// Whether a texture drawn by `t` is upright at its own size (then it is copied pixel for
+// pixel at the whole pixel nearest its place).
 bool isUprightCopy(const rt::Affine& t) {
   return std::abs(t.b) < 1e-3 && std::abs(t.c) < 1e-3 && std::abs(t.a - 1) < 0.05 &&
          std::abs(t.d - 1) < 0.05;
+}
+
+TextCache::Turn turnOf(const rt::Affine& t) {
+  const auto step = [](double v) { return int(std::lround(v * TextCache::kTurnSteps)); };
+  return {step(t.a), step(t.b), step(t.c), step(t.d)};
+}
+
+}  // namespace
+
+TextCache::Copy TextCache::place(const rt::DrawItem& item, const rt::Affine& m, bool smooth) {
+  const rt::Shape& s = *item.shape;
+  TextStyle style;
+  double unitsPerPx = 1;
+  if (item.text.empty() || !textStyle(s, m, smooth, style, unitsPerPx)) return {};
+  const Entry* e = get(item.text, style);
+  if (!e) return {};
+  const rt::Affine t = textToOutput(s, m, unitsPerPx, e->w);
+  if (!isUprightCopy(t)) e = get(item.text, style, turnOf(t));
+  if (!e) return {};
+  const float a = std::clamp(s.fill.a * item.alpha, 0.0f, 255.0f);
+  return {e, int(std::lround(t.tx)) + e->dx, int(std::lround(t.ty)) + e->dy,
+          static_cast<std::uint8_t>(std::lround(a))};
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, std::size_t capacity, rt::TracePort* trace)
@@ -162,15 +188,15 @@ bool TextCache::render(Slot& slot) {
   }
   if (!s) return false;
   if (!st.smooth) harden(s);
-  slot.entry.surface = s;
-  slot.entry.w = s->w;
-  slot.entry.h = s->h;
-  if (renderer_) {
-    slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    if (!slot.entry.texture) return false;
-    SDL_SetTextureBlendMode(slot.entry.texture, SDL_BLENDMODE_BLEND);
-  }
-  return true;
+  slot.entry = {s, nullptr, s->w, s->h, 0, 0};
+  return upload(slot.entry);
+}
+
+bool TextCache::upload(Entry& e) {
+  if (!renderer_) return true;
+  e.texture = SDL_CreateTextureFromSurface(renderer_, e.surface);
+  if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  return e.texture != nullptr;
 }
 
 // Resamples an upright entry through the slot's turn into a surface of its own.
@@ -214,7 +240,7 @@ bool TextCache::turnFrom(const Entry& up, Slot& slot) {
     }
   }
   slot.entry = {out, nullptr, w, h, ox, oy};
-  return true;
+  return upload(slot.entry);
 }
 
 void TextCache::evictOldest(std::uint64_t keep) {

@@ -1,6 +1,7 @@
 #pragma once
-// Text rendered by SDL_ttf, cached per string, style and turn, bounded. Each entry holds the
-// rendered surface (for the software canvas) and, given a renderer, its texture.
+// Text rendered by SDL_ttf, cached per string, style and turn, bounded: turned text is
+// resampled once and then copied like upright text. Each entry holds the rendered surface (for
+// the software canvas) and, given a renderer, its texture.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "runtime/art.h"
+#include "runtime/draw_list.h"
 #include "runtime/geometry.h"
 #include "runtime/ports.h"
 
@@ -28,17 +30,6 @@ struct TextStyle {
   bool smooth = true;
 };
 
-// The style of a text shape drawn under `m` (local units to output pixels) and the local
-// units per texture pixel; false when it is too small to read.
-bool textStyle(const rt::Shape& s, const rt::Affine& m, bool smooth, TextStyle& style,
-               double& unitsPerPx);
-// Texture pixels to output pixels for a texture w pixels wide, placed in the shape's box by
-// its alignment. Never mirrors: under a mirroring `m` the text turns about its own centre.
-rt::Affine textToOutput(const rt::Shape& s, const rt::Affine& m, double unitsPerPx, int w);
-// Whether a texture drawn by `t` is upright at its own size (then it is copied pixel for
-// pixel at the whole pixel nearest its place).
-bool isUprightCopy(const rt::Affine& t);
-
 class TextCache {
  public:
   // A turn of texture pixels in whole steps of 1/kTurnSteps: identity for upright text.
@@ -48,7 +39,7 @@ class TextCache {
 
   struct Entry {
     SDL_Surface* surface = nullptr;  // ARGB8888
-    SDL_Texture* texture = nullptr;  // only with a renderer, only upright
+    SDL_Texture* texture = nullptr;  // only with a renderer
     int w = 0, h = 0;
     int dx = 0, dy = 0;  // a turned surface's top-left from the text's origin, in pixels
   };
@@ -58,6 +49,16 @@ class TextCache {
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
+
+  // A text item drawn under `m` (its local units to output pixels): the entry to copy at its
+  // own size, with its top-left at (x, y) and its alpha. Never mirrored: under a mirroring
+  // transform the text turns about its own centre.
+  struct Copy {
+    const Entry* entry = nullptr;
+    int x = 0, y = 0;
+    std::uint8_t alpha = 0;
+  };
+  Copy place(const rt::DrawItem& item, const rt::Affine& m, bool smooth);
 
   // The text in a style, turned (resampled once, then kept). Null when there is no font or
   // nothing to draw.
@@ -84,6 +85,7 @@ class TextCache {
   TTF_Font* fontAt(int px);
   bool render(Slot& slot);
   bool turnFrom(const Entry& upright, Slot& slot);
+  bool upload(Entry& e);  // its texture, given a renderer
   void evictOldest(std::uint64_t keep);
   static void release(Entry& e);
 

@@ -214,5 +214,48 @@ TEST_F(RenderTest, TurnedTextIsDrawnTurned) {
   EXPECT_GT(sw, w / 2);
 }
 
+// The window's renderer uploads the same triangles through SDL: a concave outline and text
+// come out as the canvas draws them, but for the odd edge pixel.
+TEST_F(RenderTest, TheWindowsRendererDrawsTheSameTriangles) {
+  static constexpr rt::Vec2 kDrips[] = {{0, 0}, {40, 120}, {64, 16}, {88, 168}, {112, 0}};
+  static constexpr Shape kArt[] = {
+      {.kind = ShapeKind::Polygon, .fill = {255, 0, 0, 255}, .points = kDrips},
+      {.kind = ShapeKind::Text,
+       .box = {0, 180, 300, 40},
+       .fill = {255, 255, 255, 255},
+       .text = "drips",
+       .fontSize = 30}};
+  add(kArt, 100, 50).setRotation(5);
+  sdl::SoftwareCanvas canvas(800, 450, nullptr);
+  canvas.setQuality(rt::Quality::Medium);
+  at(canvas, 0, 0);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 450, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    sdl::DrawRenderer window(renderer, nullptr);
+    window.setQuality(rt::Quality::Medium);
+    window.draw(list);
+    SDL_RenderPresent(renderer);
+  }
+  int red = 0, differ = 0;
+  const std::vector<Uint32> mine = picture(canvas);
+  for (int y = 0; y < 450; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const Uint32 theirs = static_cast<const Uint32*>(target->pixels)[y * (target->pitch / 4) + x];
+      red += mine[std::size_t(y * 800 + x)] == 0xFFFF0000u;
+      const Uint32 ours = mine[std::size_t(y * 800 + x)];
+      for (int shift : {0, 8, 16})  // blending may round a step apart
+        if (std::abs(int((theirs >> shift) & 0xFF) - int((ours >> shift) & 0xFF)) > 3) {
+          ++differ;
+          break;
+        }
+    }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+  EXPECT_GT(red, 5000);
+  EXPECT_LT(differ, red / 20) << "edge pixels only";
+}
+
 }  // namespace
 }  // namespace qm::test
