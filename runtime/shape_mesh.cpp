@@ -39,8 +39,9 @@ Vec2 position(const Mesh& out, int i) {
 }
 
 // A band one pixel wide outside the ring of vertices [base, base + n), from the ring's
-// colour to clear, on the side away from the fill.
-void softEdge(Mesh& out, int base, std::size_t n, bool fillLeft) {
+// colour to clear, on the side away from the fill. Edges whose bit is set in `inner` lie
+// against more of the same fill: they get no band and do not bend their neighbours'.
+void softEdge(Mesh& out, int base, std::size_t n, bool fillLeft, unsigned inner = 0) {
   if (n < 3) return;
   std::vector<Vec2>& nrm = out.normals;
   nrm.assign(n, Vec2{});
@@ -59,8 +60,11 @@ void softEdge(Mesh& out, int base, std::size_t n, bool fillLeft) {
     if (nrm[k].x == 0 && nrm[k].y == 0) nrm[k] = nrm[(k + n - 1) % n];
   }
   const int outer = int(out.vertices.size());
+  const auto isInner = [inner](std::size_t k) { return k < 32 && (inner >> k & 1u); };
   for (std::size_t k = 0; k < n; ++k) {
-    const Vec2 e0 = nrm[(k + n - 1) % n], e1 = nrm[k];
+    Vec2 e0 = nrm[(k + n - 1) % n], e1 = nrm[k];
+    if (isInner((k + n - 1) % n)) e0 = e1;
+    if (isInner(k)) e1 = e0;
     Vec2 m{e0.x + e1.x, e0.y + e1.y};
     const double len = std::hypot(m.x, m.y);
     m = len < 1e-6 ? e1 : Vec2{m.x / len, m.y / len};
@@ -71,6 +75,7 @@ void softEdge(Mesh& out, int base, std::size_t n, bool fillLeft) {
     vertex(out, {p.x + m.x * reach, p.y + m.y * reach}, clear);
   }
   for (std::size_t k = 0; k < n; ++k) {
+    if (isInner(k)) continue;
     const int a = base + int(k), b = base + int((k + 1) % n);
     const int qa = outer + int(k), qb = outer + int((k + 1) % n);
     triangle(out, a, b, qb);
@@ -104,39 +109,36 @@ int fillConvex(std::span<const Vec2> px, Colour c, Mesh& out) {
   return base;
 }
 
-// A thick segment between two pixel points, with square caps so that joints close.
+// A thick segment between two pixel points with square caps, so that joints close. A long
+// slanted one goes in short pieces, which keeps each triangle's bounding box small; the
+// pieces share their ends exactly.
 void segment(Vec2 a, Vec2 b, double halfWidth, Colour c, bool smooth, Mesh& out) {
   const double len = std::hypot(b.x - a.x, b.y - a.y);
   if (len <= 0) return;
   const double ux = (b.x - a.x) / len * halfWidth, uy = (b.y - a.y) / len * halfWidth;
-  a = {a.x - ux, a.y - uy};
-  b = {b.x + ux, b.y + uy};
   const double nx = -uy, ny = ux;
-  const int i = vertex(out, {a.x + nx, a.y + ny}, c);
-  vertex(out, {b.x + nx, b.y + ny}, c);
-  vertex(out, {b.x - nx, b.y - ny}, c);
-  vertex(out, {a.x - nx, a.y - ny}, c);
-  triangle(out, i, i + 1, i + 2);
-  triangle(out, i, i + 2, i + 3);
-  if (smooth) softEdge(out, i, 4, false);  // the corners run right of travel: fill on the right
-}
-
-// A long slanted segment in short pieces, which keeps each triangle's bounding box small.
-void pieces(Vec2 a, Vec2 b, double halfWidth, Colour c, bool smooth, Mesh& out) {
-  const double len = std::hypot(b.x - a.x, b.y - a.y);
   const int n = std::clamp(static_cast<int>(len / std::max(24.0, halfWidth * 8)), 1, 64);
   for (int i = 0; i < n; ++i) {
     const double t0 = double(i) / n, t1 = double(i + 1) / n;
-    segment({a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0},
-            {a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1}, halfWidth, c, smooth, out);
+    const double cap0 = i == 0 ? 1 : 0, cap1 = i == n - 1 ? 1 : 0;
+    const Vec2 p{a.x + (b.x - a.x) * t0 - ux * cap0, a.y + (b.y - a.y) * t0 - uy * cap0};
+    const Vec2 q{a.x + (b.x - a.x) * t1 + ux * cap1, a.y + (b.y - a.y) * t1 + uy * cap1};
+    const int v = vertex(out, {p.x + nx, p.y + ny}, c);
+    vertex(out, {q.x + nx, q.y + ny}, c);
+    vertex(out, {q.x - nx, q.y - ny}, c);
+    vertex(out, {p.x - nx, p.y - ny}, c);
+    triangle(out, v, v + 1, v + 2);
+    triangle(out, v, v + 2, v + 3);
+    // The corners run with the fill on the right; a piece's ends inside the segment are inner.
+    if (smooth) softEdge(out, v, 4, false, (cap1 > 0 ? 0u : 2u) | (cap0 > 0 ? 0u : 8u));
   }
 }
 
 void strokePath(std::span<const Vec2> px, bool closed, double halfWidth, Colour c, bool smooth,
                 Mesh& out) {
   if (px.size() < 2 || c.a == 0) return;
-  for (std::size_t i = 1; i < px.size(); ++i) pieces(px[i - 1], px[i], halfWidth, c, smooth, out);
-  if (closed && px.size() > 2) pieces(px.back(), px.front(), halfWidth, c, smooth, out);
+  for (std::size_t i = 1; i < px.size(); ++i) segment(px[i - 1], px[i], halfWidth, c, smooth, out);
+  if (closed && px.size() > 2) segment(px.back(), px.front(), halfWidth, c, smooth, out);
 }
 
 // The outline of a rect, ellipse or convex polygon in pixels.

@@ -24,11 +24,14 @@ inline std::uint32_t weight(unsigned a) {  // 0..255 to 0..256
   return a + (a >> 7);
 }
 
-// x where the edge from `p` down to `q` crosses height y; the same for every triangle that
-// shares the edge.
-inline double edgeX(const rt::Vertex& p, const rt::Vertex& q, double y) {
-  return p.x + (y - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
-}
+// An edge from `p` down to `q`: where it crosses a height. Worked out the same way for every
+// triangle that shares the edge, so their spans meet without a gap or an overlap.
+struct Edge {
+  double x0, y0, slope;
+  Edge(const rt::Vertex& p, const rt::Vertex& q)
+      : x0(p.x), y0(p.y), slope(q.y > p.y ? (double(q.x) - p.x) / (double(q.y) - p.y) : 0) {}
+  double at(double y) const { return x0 + (y - y0) * slope; }
+};
 
 bool sameColour(rt::Colour a, rt::Colour b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -69,10 +72,11 @@ template <class Row>
 void Raster::scan(const rt::Vertex* const v[3], Row&& row) const {
   const int y0 = std::max(0, int(std::ceil(v[0]->y - 0.5)));
   const int y1 = std::min(h_, int(std::ceil(v[2]->y - 0.5)));
+  const Edge longEdge(*v[0], *v[2]), upper(*v[0], *v[1]), lower(*v[1], *v[2]);
   for (int y = y0; y < y1; ++y) {
     const double yc = y + 0.5;
-    const double xa = edgeX(*v[0], *v[2], yc);
-    const double xb = yc < v[1]->y ? edgeX(*v[0], *v[1], yc) : edgeX(*v[1], *v[2], yc);
+    const double xa = longEdge.at(yc);
+    const double xb = yc < v[1]->y ? upper.at(yc) : lower.at(yc);
     const int from = std::max(0, int(std::ceil(std::min(xa, xb) - 0.5)));
     const int to = std::min(w_, int(std::ceil(std::max(xa, xb) - 0.5)));
     row(y, from, to);
@@ -92,33 +96,53 @@ void Raster::triangle(const rt::Vertex& a, const rt::Vertex& b, const rt::Vertex
   });
 }
 
-// A triangle whose colours differ from corner to corner (the fading edges): each channel is
-// interpolated across it.
+// A triangle whose colours differ from corner to corner: each channel is interpolated
+// across it. The fading edges differ only in alpha, which gets a quicker path.
 void Raster::shaded(const rt::Vertex* const v[3]) {
   const double x0 = v[0]->x, y0 = v[0]->y;
   const double ex1 = v[1]->x - x0, ey1 = v[1]->y - y0, ex2 = v[2]->x - x0, ey2 = v[2]->y - y0;
   const double det = ex1 * ey2 - ex2 * ey1;
   if (std::abs(det) < 1e-12) return;
-  double c0[4], dx[4], dy[4];
-  for (int k = 0; k < 4; ++k) {
-    auto ch = [k](const rt::Vertex* p) {
-      const rt::Colour& c = p->colour;
-      return double(k == 0 ? c.r : k == 1 ? c.g : k == 2 ? c.b : c.a);
-    };
-    const double d1 = ch(v[1]) - ch(v[0]), d2 = ch(v[2]) - ch(v[0]);
-    c0[k] = ch(v[0]);
-    dx[k] = (d1 * ey2 - d2 * ey1) / det;
-    dy[k] = (d2 * ex1 - d1 * ex2) / det;
+  struct Plane {
+    double at0, dx, dy;  // the value at the first corner (plus a half, to round) and its slopes
+  };
+  const auto plane = [&](auto channel) {
+    const double c0 = channel(v[0]->colour), d1 = channel(v[1]->colour) - c0,
+                 d2 = channel(v[2]->colour) - c0;
+    return Plane{c0 + 0.5, (d1 * ey2 - d2 * ey1) / det, (d2 * ex1 - d1 * ex2) / det};
+  };
+  const rt::Colour c = v[0]->colour;
+  const Plane alpha = plane([](rt::Colour k) { return double(k.a); });
+  const auto same = [&c](const rt::Vertex* p) {
+    return p->colour.r == c.r && p->colour.g == c.g && p->colour.b == c.b;
+  };
+  if (same(v[1]) && same(v[2])) {
+    const std::uint32_t rb = std::uint32_t(c.r) << 16 | c.b, g = std::uint32_t(c.g) << 8;
+    scan(v, [&](int y, int from, int to) {
+      std::uint32_t* row = pixels_ + std::ptrdiff_t(y) * pitch_;
+      double a = alpha.at0 + alpha.dx * (from + 0.5 - x0) + alpha.dy * (y + 0.5 - y0);
+      for (int x = from; x < to; ++x, a += alpha.dx) {
+        const unsigned ai = unsigned(std::clamp(a, 0.0, 255.0));
+        if (ai > 0) row[x] = over(row[x], rb, g, weight(ai));
+      }
+    });
+    return;
   }
+  const Plane ch[3] = {plane([](rt::Colour k) { return double(k.r); }),
+                       plane([](rt::Colour k) { return double(k.g); }),
+                       plane([](rt::Colour k) { return double(k.b); })};
+  const auto value = [](const Plane& p, double px, double py) {
+    return unsigned(std::clamp(p.at0 + p.dx * px + p.dy * py, 0.0, 255.0));
+  };
   scan(v, [&](int y, int from, int to) {
     std::uint32_t* row = pixels_ + std::ptrdiff_t(y) * pitch_;
     const double py = y + 0.5 - y0;
     for (int x = from; x < to; ++x) {
       const double px = x + 0.5 - x0;
-      unsigned ch[4];
-      for (int k = 0; k < 4; ++k)
-        ch[k] = unsigned(std::clamp(c0[k] + dx[k] * px + dy[k] * py + 0.5, 0.0, 255.0));
-      if (ch[3] > 0) row[x] = over(row[x], ch[0] << 16 | ch[2], ch[1] << 8, weight(ch[3]));
+      const unsigned a = value(alpha, px, py);
+      if (a == 0) continue;
+      row[x] = over(row[x], value(ch[0], px, py) << 16 | value(ch[2], px, py),
+                    value(ch[1], px, py) << 8, weight(a));
     }
   });
 }
