@@ -10,6 +10,7 @@
 #include "platform/sdl/software_canvas.h"
 #include "runtime/clip.h"
 #include "runtime/draw_list.h"
+#include "runtime/draw_triangles.h"
 #include "runtime/memory_ports.h"
 #include "runtime/stage.h"
 
@@ -88,6 +89,28 @@ void drawLoop(benchmark::State& state, Clip& root) {
       double(qm::bench::allocations() - before) / double(frames ? frames : 1);
   state.counters["frames_per_s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
+
+// The triangles of the screen's draw list at 1280 x 720, edges sharp or smoothed (range(1)).
+void BM_DrawTriangles(benchmark::State& state) {
+  Screen s(static_cast<int>(state.range(0)));
+  DrawList list;
+  buildDrawList(*s.stage->root(), list);
+  DrawTriangles triangles;
+  const Affine view{1.6, 0, 0, 1.6, 0, 0};
+  const bool smooth = state.range(1) != 0;
+  triangles.build(list, view, smooth);
+  std::uint64_t builds = 0;
+  const std::uint64_t before = qm::bench::allocations();
+  for (auto _ : state) {
+    triangles.build(list, view, smooth);
+    benchmark::DoNotOptimize(triangles.vertices().data());
+    ++builds;
+  }
+  state.counters["allocs_per_build"] =
+      double(qm::bench::allocations() - before) / double(builds ? builds : 1);
+  state.counters["triangles"] = double(triangles.indices().size() / 3);
+}
+BENCHMARK(BM_DrawTriangles)->Args({72, 0})->Args({72, 1});
 
 void BM_DrawFullScreen(benchmark::State& state) {
   Screen s(static_cast<int>(state.range(0)));

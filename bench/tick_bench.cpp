@@ -1,5 +1,5 @@
 // One tick over trees of playing clips with handlers, placements and scripts; and the
-// draw list with its triangles. Each reports heap allocations per tick.
+// draw-list build. Each reports heap allocations per tick.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -8,7 +8,6 @@
 #include "runtime/clip.h"
 #include "runtime/cue.h"
 #include "runtime/draw_list.h"
-#include "runtime/draw_triangles.h"
 #include "runtime/stage.h"
 
 namespace {
@@ -107,27 +106,5 @@ void BM_DrawList(benchmark::State& state) {
   state.counters["items"] = double(list.items.size());
 }
 BENCHMARK(BM_DrawList)->Arg(300)->Arg(3000);
-
-// The draw list's triangles at 1280 x 720, edges sharp or smoothed (range(1)).
-void BM_DrawTriangles(benchmark::State& state) {
-  Tree t(static_cast<int>(state.range(0)));
-  DrawList list;
-  buildDrawList(*t.stage->root(), list);
-  DrawTriangles triangles;
-  const Affine view{1.6, 0, 0, 1.6, 0, 0};
-  const bool smooth = state.range(1) != 0;
-  triangles.build(list, view, smooth);
-  std::uint64_t builds = 0;
-  const std::uint64_t before = qm::bench::allocations();
-  for (auto _ : state) {
-    triangles.build(list, view, smooth);
-    benchmark::DoNotOptimize(triangles.vertices().data());
-    ++builds;
-  }
-  state.counters["allocs_per_tick"] =
-      double(qm::bench::allocations() - before) / double(builds ? builds : 1);
-  state.counters["triangles"] = double(triangles.indices().size() / 3);
-}
-BENCHMARK(BM_DrawTriangles)->Args({300, 0})->Args({300, 1});
 
 }  // namespace

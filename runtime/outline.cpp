@@ -25,14 +25,4 @@ bool insideRing(std::span<const Vec2> ring, Vec2 p) {
   return in;
 }
 
-bool insideOutline(std::span<const Vec2> points, Vec2 p) {
-  bool in = false;
-  for (std::size_t at = 0; at < points.size();) {
-    const Ring r = ringAt(points, at);
-    if (r.count >= 3 && insideRing(points.subspan(r.first, r.count), p)) in = !in;
-    at = r.next;
-  }
-  return in;
-}
-
 }  // namespace rt
