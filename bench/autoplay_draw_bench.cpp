@@ -16,6 +16,8 @@
 #include "runtime/draw_list.h"
 #include "runtime/memory_ports.h"
 
+namespace rt = qm::rt;
+
 namespace {
 
 constexpr int kW = 1280, kH = 720;

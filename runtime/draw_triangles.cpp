@@ -1,6 +1,6 @@
 #include "runtime/draw_triangles.h"
 
-namespace rt {
+namespace qm::rt {
 
 const PolygonFill& DrawTriangles::polygon(const Shape& s) {
   auto it = polygons_.find(&s);
@@ -30,4 +30,4 @@ void DrawTriangles::build(const DrawList& list, const Affine& view, bool smooth)
   }
 }
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -9,7 +9,7 @@
 #include "runtime/draw_list.h"
 #include "runtime/shape_mesh.h"
 
-namespace rt {
+namespace qm::rt {
 
 struct ItemTriangles {
   int firstIndex = 0, indexCount = 0;
@@ -35,4 +35,4 @@ class DrawTriangles {
   std::unordered_map<const Shape*, PolygonFill> polygons_;
 };
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -5,7 +5,7 @@
 
 #include "runtime/outline.h"
 
-namespace rt {
+namespace qm::rt {
 
 namespace {
 
@@ -239,4 +239,4 @@ void triangulate(std::span<const Vec2> points, std::vector<int>& out,
   Clipper(points, out).run(rings);
 }
 
-}  // namespace rt
+}  // namespace qm::rt

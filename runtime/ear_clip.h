@@ -6,7 +6,7 @@
 
 #include "runtime/geometry.h"
 
-namespace rt {
+namespace qm::rt {
 
 // A ring of the outline and the side its filled area lies on.
 struct FilledRing {
@@ -19,4 +19,4 @@ struct FilledRing {
 void triangulate(std::span<const Vec2> points, std::vector<int>& out,
                  std::vector<FilledRing>* rings = nullptr);
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -1,6 +1,6 @@
 #include "runtime/outline.h"
 
-namespace rt {
+namespace qm::rt {
 
 Ring ringAt(std::span<const Vec2> points, std::size_t from) {
   const Vec2 start = points[from];
@@ -25,4 +25,4 @@ bool insideRing(std::span<const Vec2> ring, Vec2 p) {
   return in;
 }
 
-}  // namespace rt
+}  // namespace qm::rt

@@ -9,7 +9,7 @@
 
 #include "runtime/geometry.h"
 
-namespace rt {
+namespace qm::rt {
 
 struct Ring {
   std::size_t first = 0, count = 0;  // points[first, first + count)
@@ -50,4 +50,4 @@ inline double cross(Vec2 o, Vec2 a, Vec2 b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-}  // namespace rt
+}  // namespace qm::rt

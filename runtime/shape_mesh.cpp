@@ -5,7 +5,7 @@
 
 #include "runtime/outline.h"
 
-namespace rt {
+namespace qm::rt {
 
 namespace {
 
@@ -273,4 +273,4 @@ void addShape(const Shape& s, const Affine& m, float alpha, bool smooth, const P
   }
 }
 
-}  // namespace rt
+}  // namespace qm::rt

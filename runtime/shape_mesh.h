@@ -9,7 +9,7 @@
 #include "runtime/ear_clip.h"
 #include "runtime/geometry.h"
 
-namespace rt {
+namespace qm::rt {
 
 struct Vertex {
   float x = 0, y = 0;  // pixels
@@ -45,4 +45,4 @@ void addShape(const Shape& s, const Affine& m, float alpha, bool smooth, const P
 // Pixels per local unit of a transform (the square root of its area scale).
 double pixelScale(const Affine& m);
 
-}  // namespace rt
+}  // namespace qm::rt

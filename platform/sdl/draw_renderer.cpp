@@ -10,11 +10,45 @@ namespace qm::sdl {
 static_assert(sizeof(rt::Colour) == sizeof(SDL_Color) && offsetof(rt::Colour, a) == 3,
               "vertex colours upload as SDL colours");
 
-DrawRenderer::DrawRenderer(SDL_Renderer* renderer, rt::TracePort* trace)
-    : renderer_(renderer), text_(renderer, kTextCacheSize, trace) {}
+namespace {
+
+bool isSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+DrawRenderer::DrawRenderer(SDL_Renderer* renderer, rt::TracePort* trace, Path path)
+    : renderer_(renderer),
+      trace_(trace),
+      onCanvas_(path == Path::ByRenderer && isSoftware(renderer)),
+      text_(onCanvas_ ? nullptr : renderer, onCanvas_ ? 1 : kTextCacheSize, trace) {}
+
+DrawRenderer::~DrawRenderer() {
+  if (picture_) SDL_DestroyTexture(picture_);
+}
 
 void DrawRenderer::setQuality(rt::Quality q) {
   smooth_ = Smoothing::of(q);
+  if (canvas_) canvas_->setQuality(q);
+}
+
+// The picture drawn by the canvas at the output's size (made again when that changes), then
+// copied up in one piece.
+void DrawRenderer::drawOnCanvas(const rt::DrawList& list, int w, int h) {
+  if (!canvas_ || canvas_->width() != w || canvas_->height() != h) {
+    if (picture_) SDL_DestroyTexture(picture_);
+    canvas_ = std::make_unique<SoftwareCanvas>(w, h, trace_);
+    picture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  }
+  canvas_->setSmoothing(smooth_);
+  canvas_->draw(list);
+  if (!picture_ || !canvas_->ok()) return;
+  SDL_UpdateTexture(picture_, nullptr, canvas_->surface()->pixels, canvas_->surface()->pitch);
+  SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
 }
 
 void DrawRenderer::upload(int firstIndex, int count, bool opaque) {
@@ -40,6 +74,7 @@ void DrawRenderer::drawText(const rt::DrawItem& item, const rt::Affine& m) {
 void DrawRenderer::draw(const rt::DrawList& list) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (onCanvas_ && w > 0 && h > 0) return drawOnCanvas(list, w, h);
   const rt::Viewport vp = rt::fitViewport(w, h);
   const rt::Affine view{vp.scale, 0, 0, vp.scale, vp.offsetX, vp.offsetY};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

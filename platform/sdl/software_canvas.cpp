@@ -9,7 +9,7 @@
 namespace qm::sdl {
 
 SoftwareCanvas::SoftwareCanvas(int w, int h, rt::TracePort* trace)
-    : w_(w), h_(h), text_(nullptr, DrawRenderer::kTextCacheSize, trace) {
+    : w_(w), h_(h), text_(nullptr, kTextCacheSize, trace) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
 }
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/sdl/draw_renderer.h"
 #include "platform/sdl/raster.h"
+#include "platform/sdl/smoothing.h"
 #include "platform/sdl/text_cache.h"
 #include "runtime/draw_list.h"
 #include "runtime/draw_triangles.h"
@@ -26,6 +26,7 @@ class SoftwareCanvas {
   // Clears the surface dark and draws every item, the design area letterboxed.
   void draw(const rt::DrawList& list);
   void setQuality(rt::Quality q) { smooth_ = Smoothing::of(q); }
+  void setSmoothing(Smoothing s) { smooth_ = s; }
   // Writes the surface as a PNG; false with the reason in `error`.
   bool savePng(const std::string& file, std::string& error) const;
   SDL_Surface* surface() const { return surface_; }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/sdl/draw_renderer.h"
 #include "platform/sdl/software_canvas.h"
 #include "runtime/clip.h"
 #include "runtime/draw_list.h"
@@ -215,7 +216,8 @@ TEST_F(RenderTest, TurnedTextIsDrawnTurned) {
 }
 
 // The window's renderer uploads the same triangles through SDL: a concave outline and text
-// come out as the canvas draws them, but for the odd edge pixel.
+// come out as the canvas draws them, but for the odd edge pixel. On SDL's software renderer
+// it shows the canvas's own picture.
 TEST_F(RenderTest, TheWindowsRendererDrawsTheSameTriangles) {
   static constexpr rt::Vec2 kDrips[] = {{0, 0}, {40, 120}, {64, 16}, {88, 168}, {112, 0}};
   static constexpr Shape kArt[] = {
@@ -233,7 +235,7 @@ TEST_F(RenderTest, TheWindowsRendererDrawsTheSameTriangles) {
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
   {
-    sdl::DrawRenderer window(renderer, nullptr);
+    sdl::DrawRenderer window(renderer, nullptr, sdl::DrawRenderer::Path::Triangles);
     window.setQuality(rt::Quality::Medium);
     window.draw(list);
     SDL_RenderPresent(renderer);
@@ -251,10 +253,23 @@ TEST_F(RenderTest, TheWindowsRendererDrawsTheSameTriangles) {
           break;
         }
     }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
   EXPECT_GT(red, 5000);
   EXPECT_LT(differ, red / 20) << "edge pixels only";
+  {
+    sdl::DrawRenderer window(renderer, nullptr);
+    EXPECT_TRUE(window.drawsOnCanvas());
+    window.setQuality(rt::Quality::Medium);
+    window.draw(list);
+    SDL_RenderPresent(renderer);
+  }
+  int same = 0;
+  for (int y = 0; y < 450; ++y)
+    for (int x = 0; x < 800; ++x)
+      same += (static_cast<const Uint32*>(target->pixels)[y * (target->pitch / 4) + x] |
+               0xFF000000u) == mine[std::size_t(y * 800 + x)];
+  EXPECT_EQ(same, 800 * 450);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
 }
 
 }  // namespace

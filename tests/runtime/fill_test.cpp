@@ -14,7 +14,7 @@
 #include "runtime/stage.h"
 #include "tests/runtime/fixture.h"
 
-namespace rt::test {
+namespace qm::rt::test {
 namespace {
 
 std::vector<Vec2> star(int tips, double outer, double inner) {
@@ -185,4 +185,4 @@ TEST_F(DrawFill, PolygonTrianglesAreWorkedOutOnceAndSmoothEdgesFadeOut) {
 }
 
 }  // namespace
-}  // namespace rt::test
+}  // namespace qm::rt::test
