@@ -34,19 +34,21 @@ void DrawRenderer::setQuality(rt::Quality q) {
   if (canvas_) canvas_->setQuality(q);
 }
 
-// The picture drawn by the canvas at the output's size (made again when that changes), then
-// copied up in one piece.
+// The picture drawn by the canvas straight into a texture of the output's size (made again
+// when that changes), then copied up in one piece.
 void DrawRenderer::drawOnCanvas(const rt::DrawList& list, int w, int h) {
   if (!canvas_ || canvas_->width() != w || canvas_->height() != h) {
     if (picture_) SDL_DestroyTexture(picture_);
-    canvas_ = std::make_unique<SoftwareCanvas>(w, h, trace_);
+    canvas_ = std::make_unique<SoftwareCanvas>(w, h, trace_, false);
     picture_ =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!picture_ || SDL_LockTexture(picture_, nullptr, &pixels, &pitch) != 0) return;
   canvas_->setSmoothing(smooth_);
-  canvas_->draw(list);
-  if (!picture_ || !canvas_->ok()) return;
-  SDL_UpdateTexture(picture_, nullptr, canvas_->surface()->pixels, canvas_->surface()->pitch);
+  canvas_->drawInto(pixels, pitch, list);
+  SDL_UnlockTexture(picture_);
   SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
 }

@@ -39,11 +39,8 @@ bool sameColour(rt::Colour a, rt::Colour b) {
 
 }  // namespace
 
-Raster::Raster(SDL_Surface* target)
-    : pixels_(static_cast<std::uint32_t*>(target->pixels)),
-      w_(target->w),
-      h_(target->h),
-      pitch_(target->pitch / 4) {}
+Raster::Raster(void* pixels, int w, int h, int pitch)
+    : pixels_(static_cast<std::uint32_t*>(pixels)), w_(w), h_(h), pitch_(pitch / 4) {}
 
 void Raster::clear(rt::Colour c) {
   const std::uint32_t p = opaque(c);

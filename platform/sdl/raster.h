@@ -13,7 +13,8 @@ namespace qm::sdl {
 
 class Raster {
  public:
-  explicit Raster(SDL_Surface* target);  // ARGB8888, drawn opaque
+  // ARGB8888 pixels, w x h, `pitch` bytes a row; drawn opaque.
+  Raster(void* pixels, int w, int h, int pitch);
 
   void clear(rt::Colour c);
   // The triangles listed by `indices` (three per triangle) into `vertices`.

@@ -8,9 +8,9 @@
 
 namespace qm::sdl {
 
-SoftwareCanvas::SoftwareCanvas(int w, int h, rt::TracePort* trace)
+SoftwareCanvas::SoftwareCanvas(int w, int h, rt::TracePort* trace, bool ownSurface)
     : w_(w), h_(h), text_(nullptr, kTextCacheSize, trace) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (ownSurface) surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
@@ -23,8 +23,11 @@ void SoftwareCanvas::drawText(Raster& raster, const rt::DrawItem& item, const rt
 }
 
 void SoftwareCanvas::draw(const rt::DrawList& list) {
-  if (!surface_) return;
-  Raster raster(surface_);
+  if (surface_) drawInto(surface_->pixels, surface_->pitch, list);
+}
+
+void SoftwareCanvas::drawInto(void* pixels, int pitch, const rt::DrawList& list) {
+  Raster raster(pixels, w_, h_, pitch);
   raster.clear(kMarginColour);
   const rt::Viewport vp = rt::fitViewport(w_, h_);
   const rt::Affine view{vp.scale, 0, 0, vp.scale, vp.offsetX, vp.offsetY};

@@ -15,7 +15,8 @@ namespace qm::sdl {
 
 class SoftwareCanvas {
  public:
-  SoftwareCanvas(int w, int h, rt::TracePort* trace);
+  // Without `ownSurface` it only draws into pixels it is given.
+  SoftwareCanvas(int w, int h, rt::TracePort* trace, bool ownSurface = true);
   ~SoftwareCanvas();
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -25,6 +26,8 @@ class SoftwareCanvas {
   int height() const { return h_; }
   // Clears the surface dark and draws every item, the design area letterboxed.
   void draw(const rt::DrawList& list);
+  // The same into other ARGB8888 pixels of the canvas's size, `pitch` bytes a row.
+  void drawInto(void* pixels, int pitch, const rt::DrawList& list);
   void setQuality(rt::Quality q) { smooth_ = Smoothing::of(q); }
   void setSmoothing(Smoothing s) { smooth_ = s; }
   // Writes the surface as a PNG; false with the reason in `error`.
