@@ -30,20 +30,21 @@ void chunk(std::vector<unsigned char>& out, const char* type, const unsigned cha
 
 // Each row: filter byte 0, then R, G, B, A.
 std::vector<unsigned char> rows(SDL_Surface* s) {
-  std::vector<unsigned char> raw;
-  raw.reserve(std::size_t(s->h) * (std::size_t(s->w) * 4 + 1));
+  const std::size_t rowBytes = std::size_t(s->w) * 4 + 1;
+  std::vector<unsigned char> raw(std::size_t(s->h) * rowBytes);
+  const bool argb = s->format->format == SDL_PIXELFORMAT_ARGB8888;  // the canvas's own
   for (int y = 0; y < s->h; ++y) {
-    raw.push_back(0);
+    unsigned char* out = raw.data() + std::size_t(y) * rowBytes;
+    *out++ = 0;
     const auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
                                                      std::ptrdiff_t(y) * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      Uint8 r = 0, g = 0, b = 0, a = 0;
-      if (s->format->format == SDL_PIXELFORMAT_ARGB8888) {  // the canvas's own: no lookup
-        r = Uint8(px[x] >> 16), g = Uint8(px[x] >> 8), b = Uint8(px[x]), a = Uint8(px[x] >> 24);
+    for (int x = 0; x < s->w; ++x, out += 4) {
+      if (argb) {
+        out[0] = Uint8(px[x] >> 16), out[1] = Uint8(px[x] >> 8), out[2] = Uint8(px[x]);
+        out[3] = Uint8(px[x] >> 24);
       } else {
-        SDL_GetRGBA(px[x], s->format, &r, &g, &b, &a);
+        SDL_GetRGBA(px[x], s->format, &out[0], &out[1], &out[2], &out[3]);
       }
-      raw.insert(raw.end(), {r, g, b, a});
     }
   }
   return raw;
