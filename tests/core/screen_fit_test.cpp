@@ -6,48 +6,65 @@
 namespace qm::test {
 namespace {
 
-struct FitCase {
-  double w, h;
-  double realW, realH, adjustX, adjustY, bgWidth, bgHeight, bgX, bgY, bgScale;
-};
+void expectSameFit(const rt::ScreenFit& a, const rt::ScreenFit& b) {
+  EXPECT_DOUBLE_EQ(a.realW, b.realW);
+  EXPECT_DOUBLE_EQ(a.realH, b.realH);
+  EXPECT_DOUBLE_EQ(a.adjustX, b.adjustX);
+  EXPECT_DOUBLE_EQ(a.adjustY, b.adjustY);
+  EXPECT_DOUBLE_EQ(a.bgWidth, b.bgWidth);
+  EXPECT_DOUBLE_EQ(a.bgHeight, b.bgHeight);
+  EXPECT_DOUBLE_EQ(a.bgX, b.bgX);
+  EXPECT_DOUBLE_EQ(a.bgY, b.bgY);
+  EXPECT_DOUBLE_EQ(a.bgScale, b.bgScale);
+}
 
-TEST(ScreenRecord, RatiosAndCorrections) {
-  const FitCase cases[] = {
-      {1920, 1080, 800, 450, 0, 0, 800, 450, 0, 0, 1},                 // 16:9
-      {1800, 900, 900, 450, 50, 0, 900, 506.25, -50, -28.125, 1.125},  // 2:1
-      {1024, 768, 800, 600, 0, 75, 600 * 800 / 450.0, 600, -(600 * 800 / 450.0 - 800) / 2, -75,
-       600 * 800 / 450.0 / 800},  // 4:3
-      {456, 1080, 962 * 450 / 456.0, 450, (962 * 450 / 456.0 - 800) / 2, 0, 962 * 450 / 456.0,
-       962 * 450 / 456.0 * 450 / 800, -(962 * 450 / 456.0 - 800) / 2,
-       -(962 * 450 / 456.0 * 450 / 800 - 450) / 2, 962 * 450 / 456.0 / 800},  // corrected
-      {1080, 456, 1080 * 450 / 456.0, 450, (1080 * 450 / 456.0 - 800) / 2, 0, 1080 * 450 / 456.0,
-       1080 * 450 / 456.0 * 450 / 800, -(1080 * 450 / 456.0 - 800) / 2,
-       -(1080 * 450 / 456.0 * 450 / 800 - 450) / 2, 1080 * 450 / 456.0 / 800},  // as reported
-      {1080, 1920, 800, 1920 * 800 / 1080.0, 0, (1920 * 800 / 1080.0 - 450) / 2,
-       1920 * 800 / 1080.0 * 800 / 450, 1920 * 800 / 1080.0,
-       -(1920 * 800 / 1080.0 * 800 / 450 - 800) / 2, -(1920 * 800 / 1080.0 - 450) / 2,
-       1920 * 800 / 1080.0 * 800 / 450 / 800},    // portrait: a tall visible area
-      {0, 0, 800, 450, 0, 0, 800, 450, 0, 0, 1},  // no size reported
-  };
-  for (const FitCase& c : cases) {
-    const rt::ScreenFit rd = core::buildRd(c.w, c.h);
-    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+// What a player sees on any device: the visible area has the device's shape and holds the whole
+// design area, centred, with a margin on one axis only; the background has the design's shape,
+// is centred on it and covers the visible area edge to edge on the other axis.
+TEST(ScreenRecord, TheVisibleAreaHasTheDevicesShapeAndHoldsTheDesignAreaCentred) {
+  const std::pair<double, double> devices[] = {{1920, 1080}, {1800, 900},  {1024, 768}, {1080, 456},
+                                               {1080, 1920}, {2960, 1440}, {800, 450},  {640, 480}};
+  for (auto [w, h] : devices) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    const rt::ScreenFit rd = core::buildRd(w, h);
     EXPECT_DOUBLE_EQ(rd.projectW, 800);
     EXPECT_DOUBLE_EQ(rd.projectH, 450);
-    EXPECT_DOUBLE_EQ(rd.realW, c.realW);
-    EXPECT_DOUBLE_EQ(rd.realH, c.realH);
-    EXPECT_DOUBLE_EQ(rd.adjustX, c.adjustX);
-    EXPECT_DOUBLE_EQ(rd.adjustY, c.adjustY);
-    EXPECT_DOUBLE_EQ(rd.bgWidth, c.bgWidth);
-    EXPECT_DOUBLE_EQ(rd.bgHeight, c.bgHeight);
-    EXPECT_DOUBLE_EQ(rd.bgX, c.bgX);
-    EXPECT_DOUBLE_EQ(rd.bgY, c.bgY);
-    EXPECT_DOUBLE_EQ(rd.bgScale, c.bgScale);
+    EXPECT_NEAR(rd.realW / rd.realH, w / h, 1e-12);
+    EXPECT_GE(rd.realW, 800);
+    EXPECT_GE(rd.realH, 450);
+    EXPECT_TRUE(rd.realW == 800 || rd.realH == 450) << "the design area touches two edges";
     EXPECT_TRUE(rd.adjustX == 0 || rd.adjustY == 0) << "only one margin can be open";
+    EXPECT_DOUBLE_EQ(2 * rd.adjustX + 800, rd.realW);
+    EXPECT_DOUBLE_EQ(2 * rd.adjustY + 450, rd.realH);
+    EXPECT_NEAR(rd.bgWidth / rd.bgHeight, 800.0 / 450, 1e-12);
+    EXPECT_DOUBLE_EQ(rd.bgX + rd.bgWidth / 2, 400);
+    EXPECT_DOUBLE_EQ(rd.bgY + rd.bgHeight / 2, 225);
+    EXPECT_TRUE(rd.bgWidth == rd.realW || rd.bgHeight == rd.realH);
+    EXPECT_GE(rd.bgWidth, rd.realW);
+    EXPECT_GE(rd.bgHeight, rd.realH);
+    EXPECT_DOUBLE_EQ(rd.bgScale * 800, rd.bgWidth);
   }
-  EXPECT_DOUBLE_EQ(core::buildRd(456, 1080).devW, 962);
-  EXPECT_DOUBLE_EQ(core::buildRd(456, 1080).devH, 456);
-  EXPECT_DOUBLE_EQ(core::buildRd(1080, 456).devW, 1080);
+}
+
+TEST(ScreenRecord, APortraitReportOfTheKnownDeviceIsReadAsItsLandscapeScreen) {
+  const rt::ScreenFit rd = core::buildRd(456, 1080);
+  EXPECT_DOUBLE_EQ(rd.devW, 962);
+  EXPECT_DOUBLE_EQ(rd.devH, 456);
+  EXPECT_GT(rd.realW, 800) << "margins left and right, as on a landscape screen";
+  expectSameFit(rd, core::buildRd(962, 456));
+  EXPECT_DOUBLE_EQ(core::buildRd(1080, 456).devW, 1080) << "the other way round stands";
+  EXPECT_DOUBLE_EQ(core::buildRd(1080, 1920).realW, 800) << "other portrait reports stand";
+}
+
+TEST(ScreenRecord, NoSizeReportedGivesTheDesignArea) {
+  for (auto [w, h] : {std::pair{0.0, 0.0}, std::pair{0.0, 450.0}, std::pair{-800.0, 450.0}}) {
+    const rt::ScreenFit rd = core::buildRd(w, h);
+    EXPECT_DOUBLE_EQ(rd.realW, 800);
+    EXPECT_DOUBLE_EQ(rd.realH, 450);
+    EXPECT_DOUBLE_EQ(rd.adjustX, 0);
+    EXPECT_DOUBLE_EQ(rd.adjustY, 0);
+    EXPECT_DOUBLE_EQ(rd.bgScale, 1);
+  }
 }
 
 TEST_F(GameTest, StartUpFitsTheReportedDevice) {

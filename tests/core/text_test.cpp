@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "core/text_table.h"
 #include "tests/core/game_fixture.h"
@@ -97,9 +98,33 @@ TEST_F(GameTest, TheShippedTable) {
   EXPECT_EQ(root().txType, 1);
 }
 
-TEST(TextTable, CheckTxType) {
-  const int expected[] = {1, 2, 2, 1, 1, 1, 2, 2, 1, 2};
-  for (int l = 1; l <= 10; ++l) EXPECT_EQ(core::GameRoot::checkTxType(l), expected[l - 1]) << l;
+// A language's own name, as the language menu shows it, is written in the script the language
+// needs: the second text style is for those written outside the Latin letters.
+bool leavesTheLatinScript(std::string_view utf8) {
+  // Every code point above Latin Extended-B (U+024F) starts with a byte of 0xC9 or more.
+  for (unsigned char b : utf8)
+    if (b >= 0xC9) return true;
+  return false;
+}
+
+TEST_F(GameTest, EachLanguageNeedsTheTextStyleOfTheScriptItsNameIsWrittenIn) {
+  start();
+  const std::string* names[] = {&root().languageWhat_1, &root().languageWhat_2,
+                                &root().languageWhat_3, &root().languageWhat_4,
+                                &root().languageWhat_5, &root().languageWhat_6,
+                                &root().languageWhat_7, &root().languageWhat_8,
+                                &root().languageWhat_9, &root().languageWhat_10};
+  int seconds = 0;
+  for (int l = 1; l <= 10; ++l) {
+    const std::string& name = *names[l - 1];
+    ASSERT_FALSE(name.empty()) << l;
+    const int style = core::GameRoot::checkTxType(l);
+    EXPECT_EQ(style, leavesTheLatinScript(name) ? 2 : 1) << l << " " << name;
+    seconds += style == 2;
+  }
+  EXPECT_EQ(seconds, 5);
+  EXPECT_EQ(core::GameRoot::checkTxType(0), 1) << "no language: the Latin style";
+  EXPECT_EQ(core::GameRoot::checkTxType(11), 1);
 }
 
 }  // namespace
