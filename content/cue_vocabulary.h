@@ -4,7 +4,9 @@
 //   {121, {shake(20), flash(), sound(48)}},
 //   {328, {wait()}},
 //   {411, {lisa(2), sound(100, 3)}},
-// The ops run through the game root's cue operations (core/cue_bindings.h registers them).
+// Each op's arguments are one record below, which its builder stores in the cue and its
+// implementation reads back (cue.as<SoundArgs>()). The ops run through the game root's cue
+// operations (core/cue_bindings.h registers them).
 #include <string_view>
 
 #include "content/root_places.h"
@@ -13,68 +15,205 @@
 namespace qm::cues {
 
 enum Op : std::uint16_t {
-  kAnimPerso = rt::kFirstGameOp,  // s role, a part: drive the running scene's actor
+  kAnimPerso = rt::kFirstGameOp,  // PartArgs: drive the running scene's actor
   kAnimPlay,                      // resume the running scene
-  kAnimOb,                        // s level child, a mode, b rotation
-  kAnimDepth,                     // s level child a, t level child b, a offset
-  kAnimBlood,                     // a n, b mode, c amount
-  kCustomFx,                      // a kind
+  kAnimOb,                        // ToggleArgs
+  kAnimDepth,                     // DepthArgs, among the level's children
+  kAnimBlood,                     // BloodArgs
+  kCustomFx,                      // CustomFxArgs
   kClearCombo,
   kAnimDone,     // end of a kill (the caller then waits)
-  kSound,        // a sound, b variants, c channel
-  kRootAdd,      // root field s += a
-  kKick,         // the level layer cnt: x += a, y += b
-  kFx,           // interr.fx to frame a and play
-  kFadeOut,      // timePass = a, then fx to its fade to dark and play
-  kChangeMenu,   // a menu number
-  kSpray,        // child t: speedRangeX a, speedMinusX b, speedRangeY c, speedMinusY d
-  kChanceGoto,   // with p = a %: go to label s and play, else label t (if any)
-  kRandomFrame,  // go to the frame nearest to a * r + b and play
-  kChanceSound,  // with p = c %: sound a with b variants
-  kShotsDown,    // shots -= 1; resume when a <= shots <= b
-  kPlayParent,   // play the parent (a = 2: the grandparent)
+  kSound,        // SoundArgs
+  kRootAdd,      // rt::FieldValue: root number += value
+  kKick,         // KickArgs: the level layer cnt moves
+  kFx,           // ScreenFxArgs: interr.fx to a frame and play
+  kFadeOut,      // FadeOutArgs: timePass = caption, then fx to its fade to dark and play
+  kChangeMenu,   // MenuArgs
+  kSpray,        // SprayArgs
+  kChanceGoto,   // ChanceGotoArgs
+  kRandomFrame,  // RandomFrameArgs: go to the frame nearest to scale * r + offset and play
+  kChanceSound,  // ChanceSoundArgs
+  kShotsDown,    // ShotsDownArgs: shots -= 1; resume when from <= shots <= to
+  kPlayParent,   // PlayParentArgs
   kStopParent,   // stop the parent
-  kChildNum,     // child t's field s = a
+  kChildNum,     // ClipFieldArgs: a child's field
   // The ops below act on one clip or its parent; none needs the running scene.
-  kRootFlag,        // root true/false field s = (a != 0); for the fields that are not numbers
-  kLevelRotate,     // the level clip's child s (cnt.lvl.s): rotation += a degrees
-  kChanceFrame,     // with p = a % (r * 100 <= p): go to frame b and play; else, when c > 0,
-                    // go to frame c and play; else nothing (the clip plays on)
-  kParentGoto,      // the parent: to label s (or frame a when s is empty) and play; b = 1 stops
-  kSiblingGoto,     // the parent's child at path t: to label s (or frame a); b = 1 play, 0 stop
-  kSiblingPlay,     // the parent's child at path t: a = 1 play, 0 stop
-  kSiblingShow,     // the parent's child at path t: visible = (a != 0)
-  kSiblingDepth,    // the parent's child s moved to the index that the parent's child t had
-                    // before the move, plus a (setChildIndex: taken out, inserted, clamped)
-  kWaitWhile,       // stop this clip when root field s equals a (a wait that a call may skip)
-  kRootCopy,        // root field s = root field t
+  kRootFlag,        // FlagArgs: a root true/false field; for the fields that are not numbers
+  kLevelRotate,     // RotateArgs: the level clip's child (cnt.lvl.<child>) turns
+  kChanceFrame,     // ChanceFrameArgs
+  kParentGoto,      // ParentGotoArgs
+  kSiblingGoto,     // SiblingGotoArgs
+  kSiblingPlay,     // SiblingPlayArgs
+  kSiblingShow,     // SiblingShowArgs
+  kSiblingDepth,    // DepthArgs, among the parent's children
+  kWaitWhile,       // rt::FieldValue: stop this clip when the root number equals the value
+  kRootCopy,        // CopyArgs
   kStopSounds,      // stop every sound that plays, the music included
   kGotoLoading,     // the root goes to the loading screen (gotoLoadingGameplay)
-  kHint,            // interr.tuto to frame a and stop (hint n is frame 10 + n)
-  kSiblingNum,      // the parent's child at path t: field s = a
-  kLevelChildNum,   // the level clip's child t: field s = a
-  kOwnNum,          // this clip's field s = a
-  kOwnGoto,         // when this clip's field s equals a: to label t and play
-  kFirstTimeSound,  // when this clip's field s is unset: s = 2, then sound a with b variants
-  kChildText,       // child t's text field s = the text of id a
-  kRandomSet,       // the property s ("x", "y", "scale", "scaleX", "scaleY", "rotation", or
-                    // "turn", added to the rotation) of this clip or its child at path t
-                    // becomes a + b * r
-  kMirrorChance,    // with p = a % (r * 100 < p): this clip or its child at path t is mirrored
-  kRootAtLeast,     // root field s = a when it is lower
-  kLevelChild,      // the level's child at path t: b = 0 to label s (or frame a) and stop,
-                    // 1 and play, 2 hide, 3 show, 4 move by c across and d down
+  kHint,            // HintArgs
+  kSiblingNum,      // ClipFieldArgs: the parent's child at the path
+  kLevelChildNum,   // ClipFieldArgs: the level clip's child
+  kOwnNum,          // rt::FieldValue: this clip's field
+  kOwnGoto,         // OwnGotoArgs
+  kFirstTimeSound,  // FirstTimeSoundArgs
+  kChildText,       // ChildTextArgs
+  kRandomSet,       // RandomSetArgs
+  kMirrorChance,    // MirrorChanceArgs
+  kRootAtLeast,     // rt::FieldValue: the root number becomes the value when it is lower
+  kLevelGoto,       // LevelGotoArgs
+  kLevelShow,       // LevelShowArgs
+  kLevelMove,       // LevelMoveArgs
   kLastOp
 };
 
 using rt::Cue;
+
+// The arguments of the ops, one record per kind.
+struct PartArgs {
+  std::string_view role;  // "killer", "lisa", "dog", "patrick"
+  int part = 0;           // 0 stops the actor, 99 plays it, n sends it to "part_<n>"
+};
+struct ToggleArgs {
+  std::string_view levelChild;  // its visibility flips
+  int mode = 1;                 // 1, or -n: object n goes to Lisa's hand
+  double rotation = 0;          // of the object in her hand
+};
+struct DepthArgs {
+  std::string_view moved, anchor;  // moved to the anchor's index before the move, plus offset
+  int offset = 0;
+};
+struct BloodArgs {
+  int n = 0;     // floor: the decal group (0 = the running scene); screen: the splats
+  int mode = 1;  // 1 floor, 2 screen
+  int amount = 0;
+};
+struct CustomFxArgs {
+  int kind = 0;  // 1: only object 21 can be picked; 2: the chair turns
+};
+struct SoundArgs {
+  int sound = 0;
+  int variants = 1;
+  int channel = 1;  // 1 level, 2 interface
+};
+struct KickArgs {
+  double dx = 0, dy = 0;
+};
+struct ScreenFxArgs {
+  int frame = 0;  // of interr.fx: content::fx
+};
+struct FadeOutArgs {
+  int caption = 0;  // the time caption's frame (timePass)
+};
+struct MenuArgs {
+  int menu = 0;
+};
+struct SprayArgs {
+  std::string_view emitter;  // child path
+  double speedRangeX = 0, speedMinusX = 0, speedRangeY = 0, speedMinusY = 0;
+};
+struct ChanceGotoArgs {
+  double percent = 0;          // r * 100 <= percent: go to `label` and play
+  std::string_view label;      //
+  std::string_view otherwise;  // else this label, when there is one
+};
+struct RandomFrameArgs {
+  double scale = 0, offset = 0;
+};
+struct ChanceSoundArgs {
+  double percent = 0;
+  int sound = 0, variants = 1;
+};
+struct ShotsDownArgs {
+  int resumeFrom = 0, resumeTo = 0;
+};
+struct PlayParentArgs {
+  int generations = 1;  // 1 the parent, 2 the grandparent
+};
+struct ClipFieldArgs {
+  std::string_view clip;  // child path, sibling path or level child, as the op says
+  std::string_view field;
+  double value = 0;
+};
+struct FlagArgs {
+  std::string_view field;
+  bool value = false;
+};
+struct RotateArgs {
+  std::string_view levelChild;
+  double degrees = 0;
+};
+struct ChanceFrameArgs {
+  double percent = 0;  // r * 100 <= percent: go to `frame` and play
+  int frame = 0;
+  int otherwise = 0;  // else, when above 0, go there and play; else nothing
+};
+struct ParentGotoArgs {
+  rt::GotoArgs to;
+  bool play = true;
+};
+struct SiblingGotoArgs {
+  std::string_view sibling;  // the parent's child at this path
+  rt::GotoArgs to;
+  bool play = true;
+};
+struct SiblingPlayArgs {
+  std::string_view sibling;
+  bool play = true;  // false stops it
+};
+struct SiblingShowArgs {
+  std::string_view sibling;
+  bool visible = true;
+};
+struct CopyArgs {
+  std::string_view field, from;  // root numbers: field = from
+};
+struct HintArgs {
+  int tutoFrame = 0;  // interr.tuto to this frame and stop (hint n is frame 10 + n)
+};
+struct OwnGotoArgs {
+  std::string_view field;  // when this clip's field equals value: to label and play
+  double value = 0;
+  std::string_view label;
+};
+struct FirstTimeSoundArgs {
+  std::string_view mark;  // this clip's field: when unset, set to 2 and the sound plays
+  int sound = 0, variants = 1;
+};
+struct ChildTextArgs {
+  std::string_view child, field;  // the child's text field = the text of textId
+  int textId = 0;
+};
+
+struct RandomSetArgs {
+  std::string_view property;  // "x", "y", "scale", "scaleX", "scaleY", "rotation", or "turn"
+                              // (added to the rotation): becomes from + span * r
+  double from = 0, span = 0;
+  std::string_view path;  // this clip's child; empty is the clip itself
+};
+struct MirrorChanceArgs {
+  double percent = 0;     // r * 100 < percent: mirrored
+  std::string_view path;  // this clip's child; empty is the clip itself
+};
+struct LevelGotoArgs {
+  std::string_view path;  // below the level clip ("oven.boxx", "shelf.whip")
+  rt::GotoArgs to;
+  bool play = false;
+};
+struct LevelShowArgs {
+  std::string_view path;
+  bool visible = true;
+};
+struct LevelMoveArgs {
+  std::string_view path;
+  double dx = 0, dy = 0;
+};
 
 // Scene notation.
 inline Cue wait() {
   return rt::cue::stop();
 }
 inline Cue actor(std::string_view role, int part) {
-  return {.op = kAnimPerso, .a = double(part), .s = role};
+  return Cue::of(kAnimPerso, PartArgs{.role = role, .part = part});
 }
 inline Cue killer(int part) {
   return actor("killer", part);
@@ -89,25 +228,26 @@ inline Cue patrick(int part) {
   return actor("patrick", part);
 }
 inline Cue toggle(std::string_view levelChild) {
-  return {.op = kAnimOb, .a = 1, .s = levelChild};
+  return Cue::of(kAnimOb, ToggleArgs{.levelChild = levelChild, .mode = 1});
 }
 inline Cue toggleToHand(std::string_view levelChild, int object, double rotation) {
-  return {.op = kAnimOb, .a = double(-object), .b = rotation, .s = levelChild};
+  return Cue::of(kAnimOb,
+                 ToggleArgs{.levelChild = levelChild, .mode = -object, .rotation = rotation});
 }
 inline Cue above(std::string_view a, std::string_view b) {
-  return {.op = kAnimDepth, .a = 1, .s = a, .t = b};
+  return Cue::of(kAnimDepth, DepthArgs{.moved = a, .anchor = b, .offset = 1});
 }
 inline Cue below(std::string_view a, std::string_view b) {
-  return {.op = kAnimDepth, .a = -1, .s = a, .t = b};
+  return Cue::of(kAnimDepth, DepthArgs{.moved = a, .anchor = b, .offset = -1});
 }
 inline Cue floorBlood(int scene = 0) {
-  return {.op = kAnimBlood, .a = double(scene), .b = 1};
+  return Cue::of(kAnimBlood, BloodArgs{.n = scene, .mode = 1});
 }
 inline Cue screenBlood(int n, int amount) {
-  return {.op = kAnimBlood, .a = double(n), .b = 2, .c = double(amount)};
+  return Cue::of(kAnimBlood, BloodArgs{.n = n, .mode = 2, .amount = amount});
 }
 inline Cue customFx(int kind) {
-  return {.op = kCustomFx, .a = double(kind)};
+  return Cue::of(kCustomFx, CustomFxArgs{kind});
 }
 inline Cue chairTurn() {
   return customFx(2);
@@ -116,16 +256,16 @@ inline Cue clearCombo() {
   return {.op = kClearCombo};
 }
 inline Cue sound(int n, int variants = 1) {
-  return {.op = kSound, .a = double(n), .b = double(variants), .c = 1};
+  return Cue::of(kSound, SoundArgs{.sound = n, .variants = variants, .channel = 1});
 }
-inline Cue uiSound(int n) {
-  return {.op = kSound, .a = double(n), .b = 1, .c = 2};
+inline Cue uiSound(int n, int variants = 1) {
+  return Cue::of(kSound, SoundArgs{.sound = n, .variants = variants, .channel = 2});
 }
 inline Cue set(std::string_view rootField, double v) {
   return rt::cue::setRoot(rootField, v);
 }
 inline Cue add(std::string_view rootField, double d) {
-  return {.op = kRootAdd, .a = d, .s = rootField};
+  return Cue::of(kRootAdd, rt::FieldValue{.field = rootField, .value = d});
 }
 inline Cue music(int m) {
   return set("music", m);
@@ -137,25 +277,25 @@ inline Cue steadyShake(int s) {
   return set("shakeConstant", s);
 }
 inline Cue kick(double dx) {
-  return {.op = kKick, .a = dx};
+  return Cue::of(kKick, KickArgs{.dx = dx});
 }
 inline Cue kickY(double dy) {
-  return {.op = kKick, .b = dy};
+  return Cue::of(kKick, KickArgs{.dy = dy});
 }
 inline Cue flash() {
-  return {.op = kFx, .a = content::fx::kFlash};
+  return Cue::of(kFx, ScreenFxArgs{content::fx::kFlash});
 }
 inline Cue fadeOut(int caption) {
-  return {.op = kFadeOut, .a = double(caption)};
+  return Cue::of(kFadeOut, FadeOutArgs{caption});
 }
 inline Cue fadeIn() {
-  return {.op = kFx, .a = content::fx::kFadeIn};
+  return Cue::of(kFx, ScreenFxArgs{content::fx::kFadeIn});
 }
 inline Cue closing() {
-  return {.op = kFx, .a = content::fx::kClosing};
+  return Cue::of(kFx, ScreenFxArgs{content::fx::kClosing});
 }
 inline Cue changeMenu(int n) {
-  return {.op = kChangeMenu, .a = double(n)};
+  return Cue::of(kChangeMenu, MenuArgs{n});
 }
 inline Cue end() {
   return {.op = kAnimDone};
@@ -191,67 +331,77 @@ inline Cue tailDead() {
 }
 inline Cue spray(std::string_view emitter, double rangeX, double minusX, double rangeY,
                  double minusY) {
-  return {.op = kSpray, .a = rangeX, .b = minusX, .c = rangeY, .d = minusY, .t = emitter};
+  return Cue::of(kSpray, SprayArgs{.emitter = emitter,
+                                   .speedRangeX = rangeX,
+                                   .speedMinusX = minusX,
+                                   .speedRangeY = rangeY,
+                                   .speedMinusY = minusY});
 }
 inline Cue chanceTo(double percent, std::string_view label, std::string_view otherwise = {}) {
-  return {.op = kChanceGoto, .a = percent, .s = label, .t = otherwise};
+  return Cue::of(kChanceGoto,
+                 ChanceGotoArgs{.percent = percent, .label = label, .otherwise = otherwise});
 }
 inline Cue randomFrame(double scale, double offset) {
-  return {.op = kRandomFrame, .a = scale, .b = offset};
+  return Cue::of(kRandomFrame, RandomFrameArgs{.scale = scale, .offset = offset});
 }
 inline Cue chanceSound(double percent, int n, int variants = 1) {
-  return {.op = kChanceSound, .a = double(n), .b = double(variants), .c = percent};
+  return Cue::of(kChanceSound,
+                 ChanceSoundArgs{.percent = percent, .sound = n, .variants = variants});
 }
 inline Cue shotsDown(int resumeFrom, int resumeTo) {
-  return {.op = kShotsDown, .a = double(resumeFrom), .b = double(resumeTo)};
+  return Cue::of(kShotsDown, ShotsDownArgs{.resumeFrom = resumeFrom, .resumeTo = resumeTo});
 }
 inline Cue playParent() {
-  return {.op = kPlayParent, .a = 1};
+  return Cue::of(kPlayParent, PlayParentArgs{1});
 }
 inline Cue playGrandparent() {
-  return {.op = kPlayParent, .a = 2};
+  return Cue::of(kPlayParent, PlayParentArgs{2});
 }
 inline Cue stopParent() {
   return {.op = kStopParent};
 }
 inline Cue setChild(std::string_view child, std::string_view field, double v) {
-  return {.op = kChildNum, .a = v, .s = field, .t = child};
+  return Cue::of(kChildNum, ClipFieldArgs{.clip = child, .field = field, .value = v});
 }
 
 // Forms of the actor sheets beyond the table above.
 inline Cue setFlag(std::string_view rootField, bool v) {
-  return {.op = kRootFlag, .a = v ? 1.0 : 0.0, .s = rootField};
+  return Cue::of(kRootFlag, FlagArgs{.field = rootField, .value = v});
 }
 inline Cue rotateLevelChild(std::string_view levelChild, double degrees) {
-  return {.op = kLevelRotate, .a = degrees, .s = levelChild};
+  return Cue::of(kLevelRotate, RotateArgs{.levelChild = levelChild, .degrees = degrees});
 }
 inline Cue chanceToFrame(double percent, int frame, int otherwise = 0) {
-  return {.op = kChanceFrame, .a = percent, .b = double(frame), .c = double(otherwise)};
+  return Cue::of(kChanceFrame,
+                 ChanceFrameArgs{.percent = percent, .frame = frame, .otherwise = otherwise});
 }
 inline Cue parentTo(std::string_view label) {
-  return {.op = kParentGoto, .s = label};
+  return Cue::of(kParentGoto, ParentGotoArgs{.to = {.label = label}, .play = true});
 }
 inline Cue parentToAndStop(std::string_view label) {
-  return {.op = kParentGoto, .b = 1, .s = label};
+  return Cue::of(kParentGoto, ParentGotoArgs{.to = {.label = label}, .play = false});
 }
 inline Cue siblingTo(std::string_view sibling, int frame) {
-  return {.op = kSiblingGoto, .a = double(frame), .b = 1, .t = sibling};
+  return Cue::of(kSiblingGoto,
+                 SiblingGotoArgs{.sibling = sibling, .to = {.frame = frame}, .play = true});
 }
 inline Cue siblingTo(std::string_view sibling, std::string_view label) {
-  return {.op = kSiblingGoto, .b = 1, .s = label, .t = sibling};
+  return Cue::of(kSiblingGoto,
+                 SiblingGotoArgs{.sibling = sibling, .to = {.label = label}, .play = true});
 }
 inline Cue siblingToAndStop(std::string_view sibling, int frame) {
-  return {.op = kSiblingGoto, .a = double(frame), .b = 0, .t = sibling};
+  return Cue::of(kSiblingGoto,
+                 SiblingGotoArgs{.sibling = sibling, .to = {.frame = frame}, .play = false});
 }
 inline Cue playSibling(std::string_view sibling) {
-  return {.op = kSiblingPlay, .a = 1, .t = sibling};
+  return Cue::of(kSiblingPlay, SiblingPlayArgs{.sibling = sibling, .play = true});
 }
 inline Cue hideSibling(std::string_view sibling) {
-  return {.op = kSiblingShow, .a = 0, .t = sibling};
+  return Cue::of(kSiblingShow, SiblingShowArgs{.sibling = sibling, .visible = false});
 }
 // Sibling a to the depth index of sibling b, plus offset.
 inline Cue siblingDepth(std::string_view a, std::string_view b, int offset = 0) {
-  return {.op = kSiblingDepth, .a = double(offset), .s = a, .t = b};
+  return Cue::of(kSiblingDepth, DepthArgs{.moved = a, .anchor = b, .offset = offset});
 }
 inline Cue hideSelf() {
   return rt::cue::hideChild({});
@@ -268,10 +418,10 @@ inline Cue flameBig(int n) {
 
 // Forms of the intro, the lead-ins and the story cutscene.
 inline Cue waitWhile(std::string_view rootField, double v) {
-  return {.op = kWaitWhile, .a = v, .s = rootField};
+  return Cue::of(kWaitWhile, rt::FieldValue{.field = rootField, .value = v});
 }
 inline Cue copy(std::string_view rootField, std::string_view from) {
-  return {.op = kRootCopy, .s = rootField, .t = from};
+  return Cue::of(kRootCopy, CopyArgs{.field = rootField, .from = from});
 }
 inline Cue stopAllSounds() {
   return {.op = kStopSounds};
@@ -280,32 +430,34 @@ inline Cue gotoLoadingGameplay() {
   return {.op = kGotoLoading};
 }
 inline Cue hint(int n) {
-  return {.op = kHint, .a = double(10 + n)};
+  return Cue::of(kHint, HintArgs{10 + n});
 }
 inline Cue setSibling(std::string_view sibling, std::string_view field, double v) {
-  return {.op = kSiblingNum, .a = v, .s = field, .t = sibling};
+  return Cue::of(kSiblingNum, ClipFieldArgs{.clip = sibling, .field = field, .value = v});
 }
 inline Cue setLevelChild(std::string_view levelChild, std::string_view field, double v) {
-  return {.op = kLevelChildNum, .a = v, .s = field, .t = levelChild};
+  return Cue::of(kLevelChildNum, ClipFieldArgs{.clip = levelChild, .field = field, .value = v});
 }
 inline Cue setOwn(std::string_view field, double v) {
-  return {.op = kOwnNum, .a = v, .s = field};
+  return Cue::of(kOwnNum, rt::FieldValue{.field = field, .value = v});
 }
 inline Cue ifOwn(std::string_view field, double v, std::string_view label) {
-  return {.op = kOwnGoto, .a = v, .s = field, .t = label};
+  return Cue::of(kOwnGoto, OwnGotoArgs{.field = field, .value = v, .label = label});
 }
 inline Cue firstTimeSound(std::string_view mark, int n, int variants = 1) {
-  return {.op = kFirstTimeSound, .a = double(n), .b = double(variants), .s = mark};
+  return Cue::of(kFirstTimeSound,
+                 FirstTimeSoundArgs{.mark = mark, .sound = n, .variants = variants});
 }
 inline Cue childText(std::string_view child, std::string_view field, int textId) {
-  return {.op = kChildText, .a = double(textId), .s = field, .t = child};
+  return Cue::of(kChildText, ChildTextArgs{.child = child, .field = field, .textId = textId});
 }
 
 // Random places, sizes and turns of the sprites: from + span * r, on the clip itself or on
 // its child at `path`.
 inline Cue randomSet(std::string_view property, double from, double span,
                      std::string_view path = {}) {
-  return {.op = kRandomSet, .a = from, .b = span, .s = property, .t = path};
+  return Cue::of(kRandomSet,
+                 RandomSetArgs{.property = property, .from = from, .span = span, .path = path});
 }
 inline Cue randomX(double from, double span, std::string_view path = {}) {
   return randomSet("x", from, span, path);
@@ -329,30 +481,30 @@ inline Cue randomTurn(double from, double span, std::string_view path = {}) {
   return randomSet("turn", from, span, path);
 }
 inline Cue mirrorChance(double percent, std::string_view path = {}) {
-  return {.op = kMirrorChance, .a = percent, .t = path};
+  return Cue::of(kMirrorChance, MirrorChanceArgs{.percent = percent, .path = path});
 }
 // Root field raised to v when it is lower (a shake that a stronger one already covers).
 inline Cue atLeast(std::string_view rootField, double v) {
-  return {.op = kRootAtLeast, .a = v, .s = rootField};
+  return Cue::of(kRootAtLeast, rt::FieldValue{.field = rootField, .value = v});
 }
 // The level's children by path ("oven.boxx", "shelf.whip").
 inline Cue levelTo(std::string_view path, int frame) {
-  return {.op = kLevelChild, .a = double(frame), .b = 0, .t = path};
+  return Cue::of(kLevelGoto, LevelGotoArgs{.path = path, .to = {.frame = frame}, .play = false});
 }
 inline Cue levelPlayFrom(std::string_view path, int frame) {
-  return {.op = kLevelChild, .a = double(frame), .b = 1, .t = path};
+  return Cue::of(kLevelGoto, LevelGotoArgs{.path = path, .to = {.frame = frame}, .play = true});
 }
 inline Cue levelPlayFrom(std::string_view path, std::string_view label) {
-  return {.op = kLevelChild, .b = 1, .s = label, .t = path};
+  return Cue::of(kLevelGoto, LevelGotoArgs{.path = path, .to = {.label = label}, .play = true});
 }
 inline Cue levelHide(std::string_view path) {
-  return {.op = kLevelChild, .b = 2, .t = path};
+  return Cue::of(kLevelShow, LevelShowArgs{.path = path, .visible = false});
 }
 inline Cue levelShow(std::string_view path) {
-  return {.op = kLevelChild, .b = 3, .t = path};
+  return Cue::of(kLevelShow, LevelShowArgs{.path = path, .visible = true});
 }
 inline Cue levelMove(std::string_view path, double dx, double dy = 0) {
-  return {.op = kLevelChild, .b = 4, .c = dx, .d = dy, .t = path};
+  return Cue::of(kLevelMove, LevelMoveArgs{.path = path, .dx = dx, .dy = dy});
 }
 
 // Children and timeline (the runtime's own ops).

@@ -16,25 +16,28 @@ namespace {
 using core::GameRoot;
 using core::gameRoot;
 using rt::Clip;
-using rt::toInt;
 
 void perso(Clip& self, const Cue& c) {
-  core::animPerso(gameRoot(self), c.s, toInt(c.a));
+  const auto a = c.as<PartArgs>();
+  core::animPerso(gameRoot(self), a.role, a.part);
 }
 void play(Clip& self, const Cue&) {
   core::animPlay(gameRoot(self));
 }
 void ob(Clip& self, const Cue& c) {
-  core::animOb(gameRoot(self), c.s, toInt(c.a), c.b);
+  const auto a = c.as<ToggleArgs>();
+  core::animOb(gameRoot(self), a.levelChild, a.mode, a.rotation);
 }
 void depth(Clip& self, const Cue& c) {
-  core::animDepth(gameRoot(self), c.s, c.t, toInt(c.a));
+  const auto a = c.as<DepthArgs>();
+  core::animDepth(gameRoot(self), a.moved, a.anchor, a.offset);
 }
 void blood(Clip& self, const Cue& c) {
-  core::animBlood(gameRoot(self), toInt(c.a), toInt(c.b), toInt(c.c));
+  const auto a = c.as<BloodArgs>();
+  core::animBlood(gameRoot(self), a.n, a.mode, a.amount);
 }
 void fxKind(Clip& self, const Cue& c) {
-  core::customFx(gameRoot(self), toInt(c.a));
+  core::customFx(gameRoot(self), c.as<CustomFxArgs>().kind);
 }
 void combo(Clip& self, const Cue&) {
   core::clearCombo(gameRoot(self));
@@ -42,94 +45,105 @@ void combo(Clip& self, const Cue&) {
 void done(Clip& self, const Cue&) {
   core::animDone(gameRoot(self));
 }
+void playSound(Clip& self, int n, int variants, int channel) {
+  gameRoot(self).sfxGo(n, std::max(1, variants), std::max(1, channel));
+}
 void sound(Clip& self, const Cue& c) {
-  gameRoot(self).sfxGo(toInt(c.a), std::max(1, toInt(c.b)), std::max(1, toInt(c.c)));
+  const auto a = c.as<SoundArgs>();
+  playSound(self, a.sound, a.variants, a.channel);
 }
 void rootAdd(Clip& self, const Cue& c) {
+  const auto a = c.as<rt::FieldValue>();
   Clip& root = self.root();
-  root.setNum(c.s, root.num(c.s) + c.a);
+  root.setNum(a.field, root.num(a.field) + a.value);
 }
 void kick(Clip& self, const Cue& c) {
+  const auto a = c.as<KickArgs>();
   if (Clip* cnt = core::levelLayer(gameRoot(self))) {
-    cnt->setX(cnt->x() + c.a);
-    cnt->setY(cnt->y() + c.b);
+    cnt->setX(cnt->x() + a.dx);
+    cnt->setY(cnt->y() + a.dy);
   }
 }
 void screenFx(Clip& self, const Cue& c) {
-  if (Clip* fx = core::interrChild(gameRoot(self), "fx")) fx->gotoAndPlay(toInt(c.a));
+  if (Clip* fx = core::interrChild(gameRoot(self), "fx"))
+    fx->gotoAndPlay(c.as<ScreenFxArgs>().frame);
 }
 void fadeOut(Clip& self, const Cue& c) {
   GameRoot& g = gameRoot(self);
-  g.timePass = c.a;
+  g.timePass = c.as<FadeOutArgs>().caption;
   if (Clip* fx = core::interrChild(g, "fx")) fx->gotoAndPlay(content::fx::kFadeToDark);
 }
 void menu(Clip& self, const Cue& c) {
-  gameRoot(self).changeMenu(toInt(c.a));
+  gameRoot(self).changeMenu(c.as<MenuArgs>().menu);
 }
 void spray(Clip& self, const Cue& c) {
-  Clip* e = rt::childPath(self, c.t);
+  const auto a = c.as<SprayArgs>();
+  Clip* e = rt::childPath(self, a.emitter);
   if (!e) {
-    self.stage().tracef("spray: %s has no emitter %.*s", self.className().c_str(), int(c.t.size()),
-                        c.t.data());
+    self.stage().tracef("spray: %s has no emitter %.*s", self.className().c_str(),
+                        int(a.emitter.size()), a.emitter.data());
     return;
   }
-  e->setNum("speedRangeX", c.a);
-  e->setNum("speedMinusX", c.b);
-  e->setNum("speedRangeY", c.c);
-  e->setNum("speedMinusY", c.d);
+  e->setNum("speedRangeX", a.speedRangeX);
+  e->setNum("speedMinusX", a.speedMinusX);
+  e->setNum("speedRangeY", a.speedRangeY);
+  e->setNum("speedMinusY", a.speedMinusY);
 }
 bool chance(Clip& self, double percent) {
   return self.stage().random().r() * 100 <= percent;
 }
 void chanceGoto(Clip& self, const Cue& c) {
-  if (chance(self, c.a))
-    self.gotoAndPlay(c.s);
-  else if (!c.t.empty())
-    self.gotoAndPlay(c.t);
+  const auto a = c.as<ChanceGotoArgs>();
+  if (chance(self, a.percent))
+    self.gotoAndPlay(a.label);
+  else if (!a.otherwise.empty())
+    self.gotoAndPlay(a.otherwise);
 }
 void randomFrame(Clip& self, const Cue& c) {
-  self.gotoAndPlay(rt::nearest(c.a * self.stage().random().r() + c.b));
+  const auto a = c.as<RandomFrameArgs>();
+  self.gotoAndPlay(rt::nearest(a.scale * self.stage().random().r() + a.offset));
 }
 void chanceSound(Clip& self, const Cue& c) {
-  if (chance(self, c.c)) gameRoot(self).sfxGo(toInt(c.a), std::max(1, toInt(c.b)), 1);
+  const auto a = c.as<ChanceSoundArgs>();
+  if (chance(self, a.percent)) playSound(self, a.sound, a.variants, 1);
 }
 void shotsDown(Clip& self, const Cue& c) {
+  const auto a = c.as<ShotsDownArgs>();
   GameRoot& g = gameRoot(self);
   g.shots = g.shots - 1;
-  if (g.shots >= c.a && g.shots <= c.b) core::animPlay(g);
+  if (g.shots >= a.resumeFrom && g.shots <= a.resumeTo) core::animPlay(g);
 }
 void playParent(Clip& self, const Cue& c) {
   Clip* p = self.parent();
-  if (p && c.a >= 2) p = p->parent();
+  if (p && c.as<PlayParentArgs>().generations >= 2) p = p->parent();
   if (p) p->play();
 }
 void stopParent(Clip& self, const Cue&) {
   if (Clip* p = self.parent()) p->stop();
 }
 void childNum(Clip& self, const Cue& c) {
-  if (Clip* ch = rt::childPath(self, c.t)) ch->setNum(c.s, c.a);
+  const auto a = c.as<ClipFieldArgs>();
+  if (Clip* ch = rt::childPath(self, a.clip)) ch->setNum(a.field, a.value);
 }
 
 void rootFlag(Clip& self, const Cue& c) {
-  if (rt::OptFlag* f = self.root().field(c.s).flag())
-    *f = {c.a != 0, true};
+  const auto a = c.as<FlagArgs>();
+  if (rt::OptFlag* f = self.root().field(a.field).flag())
+    *f = {a.value, true};
   else
-    self.stage().tracef("cue: the root has no flag %.*s", int(c.s.size()), c.s.data());
+    self.stage().tracef("cue: the root has no flag %.*s", int(a.field.size()), a.field.data());
 }
 void levelRotate(Clip& self, const Cue& c) {
-  if (Clip* prop = core::levelChild(gameRoot(self), c.s)) prop->setRotation(prop->rotation() + c.a);
+  const auto a = c.as<RotateArgs>();
+  if (Clip* prop = core::levelChild(gameRoot(self), a.levelChild))
+    prop->setRotation(prop->rotation() + a.degrees);
 }
 void chanceFrame(Clip& self, const Cue& c) {
-  if (chance(self, c.a))
-    self.gotoAndPlay(toInt(c.b));
-  else if (c.c > 0)
-    self.gotoAndPlay(toInt(c.c));
-}
-void gotoTarget(Clip& target, const Cue& c, bool play) {
-  if (!c.s.empty())
-    play ? target.gotoAndPlay(c.s) : target.gotoAndStop(c.s);
-  else
-    play ? target.gotoAndPlay(toInt(c.a)) : target.gotoAndStop(toInt(c.a));
+  const auto a = c.as<ChanceFrameArgs>();
+  if (chance(self, a.percent))
+    self.gotoAndPlay(a.frame);
+  else if (a.otherwise > 0)
+    self.gotoAndPlay(a.otherwise);
 }
 Clip* sibling(Clip& self, std::string_view path) {
   Clip* s = self.parent() ? rt::childPath(*self.parent(), path) : nullptr;
@@ -139,29 +153,37 @@ Clip* sibling(Clip& self, std::string_view path) {
   return s;
 }
 void parentGoto(Clip& self, const Cue& c) {
-  if (Clip* p = self.parent()) gotoTarget(*p, c, c.b == 0);
+  const auto a = c.as<ParentGotoArgs>();
+  if (Clip* p = self.parent()) rt::gotoTarget(*p, a.to, a.play);
 }
 void siblingGoto(Clip& self, const Cue& c) {
-  if (Clip* s = sibling(self, c.t)) gotoTarget(*s, c, c.b != 0);
+  const auto a = c.as<SiblingGotoArgs>();
+  if (Clip* s = sibling(self, a.sibling)) rt::gotoTarget(*s, a.to, a.play);
 }
 void siblingPlay(Clip& self, const Cue& c) {
-  if (Clip* s = sibling(self, c.t)) c.a != 0 ? s->play() : s->stop();
+  const auto a = c.as<SiblingPlayArgs>();
+  if (Clip* s = sibling(self, a.sibling)) a.play ? s->play() : s->stop();
 }
 void siblingShow(Clip& self, const Cue& c) {
-  if (Clip* s = sibling(self, c.t)) s->setVisible(c.a != 0);
+  const auto a = c.as<SiblingShowArgs>();
+  if (Clip* s = sibling(self, a.sibling)) s->setVisible(a.visible);
 }
 void siblingDepth(Clip& self, const Cue& c) {
-  Clip* a = sibling(self, c.s);
-  Clip* b = sibling(self, c.t);
-  if (a && b) self.parent()->setChildIndex(a, self.parent()->childIndex(b) + toInt(c.a));
+  const auto a = c.as<DepthArgs>();
+  Clip* moved = sibling(self, a.moved);
+  Clip* anchor = sibling(self, a.anchor);
+  if (moved && anchor)
+    self.parent()->setChildIndex(moved, self.parent()->childIndex(anchor) + a.offset);
 }
 
 void waitWhile(Clip& self, const Cue& c) {
-  if (self.root().num(c.s) == c.a) self.stop();
+  const auto a = c.as<rt::FieldValue>();
+  if (self.root().num(a.field) == a.value) self.stop();
 }
 void rootCopy(Clip& self, const Cue& c) {
+  const auto a = c.as<CopyArgs>();
   Clip& root = self.root();
-  root.setNum(c.s, root.num(c.t));
+  root.setNum(a.field, root.num(a.from));
 }
 void stopSounds(Clip& self, const Cue&) {
   if (rt::SoundPort* port = self.stage().ports().sound) port->stopAll();
@@ -170,42 +192,49 @@ void gotoLoading(Clip& self, const Cue&) {
   gameRoot(self).gotoLoadingGameplay();
 }
 void hintFrame(Clip& self, const Cue& c) {
-  if (Clip* tuto = core::interrChild(gameRoot(self), "tuto")) tuto->gotoAndStop(toInt(c.a));
+  if (Clip* tuto = core::interrChild(gameRoot(self), "tuto"))
+    tuto->gotoAndStop(c.as<HintArgs>().tutoFrame);
 }
 void siblingNum(Clip& self, const Cue& c) {
-  if (Clip* s = sibling(self, c.t)) s->setNum(c.s, c.a);
+  const auto a = c.as<ClipFieldArgs>();
+  if (Clip* s = sibling(self, a.clip)) s->setNum(a.field, a.value);
 }
 void levelChildNum(Clip& self, const Cue& c) {
-  if (Clip* prop = core::levelChild(gameRoot(self), c.t))
-    prop->setNum(c.s, c.a);
+  const auto a = c.as<ClipFieldArgs>();
+  if (Clip* prop = core::levelChild(gameRoot(self), a.clip))
+    prop->setNum(a.field, a.value);
   else
-    self.stage().tracef("cue: the level has no %.*s", int(c.t.size()), c.t.data());
+    self.stage().tracef("cue: the level has no %.*s", int(a.clip.size()), a.clip.data());
 }
 void ownNum(Clip& self, const Cue& c) {
-  self.setNum(c.s, c.a);
+  const auto a = c.as<rt::FieldValue>();
+  self.setNum(a.field, a.value);
 }
 void ownGoto(Clip& self, const Cue& c) {
-  if (self.num(c.s) == c.a) self.gotoAndPlay(c.t);
+  const auto a = c.as<OwnGotoArgs>();
+  if (self.num(a.field) == a.value) self.gotoAndPlay(a.label);
 }
 void firstTimeSound(Clip& self, const Cue& c) {
-  rt::Num* mark = self.field(c.s).num();
+  const auto a = c.as<FirstTimeSoundArgs>();
+  rt::Num* mark = self.field(a.mark).num();
   if (!mark) {
-    self.stage().tracef("cue: %s has no field %.*s", self.className().c_str(), int(c.s.size()),
-                        c.s.data());
+    self.stage().tracef("cue: %s has no field %.*s", self.className().c_str(), int(a.mark.size()),
+                        a.mark.data());
     return;
   }
   if (mark->isSet()) return;
   *mark = 2;
-  gameRoot(self).sfxGo(toInt(c.a), std::max(1, toInt(c.b)), 1);
+  playSound(self, a.sound, a.variants, 1);
 }
 void childText(Clip& self, const Cue& c) {
-  Clip* ch = rt::childPath(self, c.t);
-  std::string* field = ch ? ch->field(c.s).text() : nullptr;
+  const auto a = c.as<ChildTextArgs>();
+  Clip* ch = rt::childPath(self, a.child);
+  std::string* field = ch ? ch->field(a.field).text() : nullptr;
   if (field)
-    *field = gameRoot(self).tx(toInt(c.a));
+    *field = gameRoot(self).tx(a.textId);
   else
-    self.stage().tracef("cue: %s has no text %.*s.%.*s", self.className().c_str(), int(c.t.size()),
-                        c.t.data(), int(c.s.size()), c.s.data());
+    self.stage().tracef("cue: %s has no text %.*s.%.*s", self.className().c_str(),
+                        int(a.child.size()), a.child.data(), int(a.field.size()), a.field.data());
 }
 
 Clip* ownOrChild(Clip& self, std::string_view path) {
@@ -216,48 +245,53 @@ Clip* ownOrChild(Clip& self, std::string_view path) {
   return c;
 }
 void randomSet(Clip& self, const Cue& c) {
-  Clip* t = ownOrChild(self, c.t);
+  const auto a = c.as<RandomSetArgs>();
+  Clip* t = ownOrChild(self, a.path);
   if (!t) return;
-  const double v = c.a + c.b * self.stage().random().r();
-  if (c.s == "x") return t->setX(v);
-  if (c.s == "y") return t->setY(v);
-  if (c.s == "scaleX") return t->setScaleX(v);
-  if (c.s == "scaleY") return t->setScaleY(v);
-  if (c.s == "rotation") return t->setRotation(v);
-  if (c.s == "turn") return t->setRotation(t->rotation() + v);
-  if (c.s == "scale") {
+  const double v = a.from + a.span * self.stage().random().r();
+  const std::string_view p = a.property;
+  if (p == "x") return t->setX(v);
+  if (p == "y") return t->setY(v);
+  if (p == "scaleX") return t->setScaleX(v);
+  if (p == "scaleY") return t->setScaleY(v);
+  if (p == "rotation") return t->setRotation(v);
+  if (p == "turn") return t->setRotation(t->rotation() + v);
+  if (p == "scale") {
     t->setScaleX(v);
     return t->setScaleY(v);
   }
-  self.stage().tracef("cue: no random property %.*s", int(c.s.size()), c.s.data());
+  self.stage().tracef("cue: no random property %.*s", int(p.size()), p.data());
 }
 void mirrorChance(Clip& self, const Cue& c) {
-  if (Clip* t = ownOrChild(self, c.t); t && self.stage().random().r() * 100 < c.a)
+  const auto a = c.as<MirrorChanceArgs>();
+  if (Clip* t = ownOrChild(self, a.path); t && self.stage().random().r() * 100 < a.percent)
     t->setScaleX(-t->scaleX());
 }
 void rootAtLeast(Clip& self, const Cue& c) {
+  const auto a = c.as<rt::FieldValue>();
   Clip& root = self.root();
-  if (root.num(c.s) < c.a) root.setNum(c.s, c.a);
+  if (root.num(a.field) < a.value) root.setNum(a.field, a.value);
 }
-void levelChildPath(Clip& self, const Cue& c) {
+// The level's child at a path below the level clip; null, with a trace, when there is none.
+Clip* levelPath(Clip& self, std::string_view path) {
   Clip* t = rt::childPath(self.root(), "cnt.lvl");  // the level, by its fixed names
-  if (t) t = rt::childPath(*t, c.t);
-  if (!t) {
-    self.stage().tracef("cue: the level has no %.*s", int(c.t.size()), c.t.data());
-    return;
-  }
-  switch (toInt(c.b)) {
-    case 0:
-    case 1:
-      return gotoTarget(*t, c, c.b != 0);
-    case 2:
-    case 3:
-      return t->setVisible(c.b == 3);
-    case 4:
-      t->setX(t->x() + c.c);
-      return t->setY(t->y() + c.d);
-    default:
-      return;
+  if (t) t = rt::childPath(*t, path);
+  if (!t) self.stage().tracef("cue: the level has no %.*s", int(path.size()), path.data());
+  return t;
+}
+void levelGoto(Clip& self, const Cue& c) {
+  const auto a = c.as<LevelGotoArgs>();
+  if (Clip* t = levelPath(self, a.path)) rt::gotoTarget(*t, a.to, a.play);
+}
+void levelShow(Clip& self, const Cue& c) {
+  const auto a = c.as<LevelShowArgs>();
+  if (Clip* t = levelPath(self, a.path)) t->setVisible(a.visible);
+}
+void levelMove(Clip& self, const Cue& c) {
+  const auto a = c.as<LevelMoveArgs>();
+  if (Clip* t = levelPath(self, a.path)) {
+    t->setX(t->x() + a.dx);
+    t->setY(t->y() + a.dy);
   }
 }
 
@@ -286,7 +320,9 @@ void registerClipOps(rt::Stage& stage) {
   stage.setCueOp(kRandomSet, &randomSet);
   stage.setCueOp(kMirrorChance, &mirrorChance);
   stage.setCueOp(kRootAtLeast, &rootAtLeast);
-  stage.setCueOp(kLevelChild, &levelChildPath);
+  stage.setCueOp(kLevelGoto, &levelGoto);
+  stage.setCueOp(kLevelShow, &levelShow);
+  stage.setCueOp(kLevelMove, &levelMove);
 }
 
 void registerCueOps(rt::Stage& stage) {

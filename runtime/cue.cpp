@@ -18,69 +18,123 @@ Clip* childPath(Clip& from, std::string_view path) {
   return c;
 }
 
-void describeCue(const Cue& c, char* buf, std::size_t n) {
-  std::snprintf(buf, n, "op %u a=%g b=%g c=%g d=%g s=\"%.*s\" t=\"%.*s\"", unsigned(c.op), c.a, c.b,
-                c.c, c.d, int(c.s.size()), c.s.data(), int(c.t.size()), c.t.data());
+void gotoTarget(Clip& target, const GotoArgs& to, bool play) {
+  if (!to.label.empty()) {
+    play ? target.gotoAndPlay(to.label) : target.gotoAndStop(to.label);
+  } else {
+    play ? target.gotoAndPlay(to.frame) : target.gotoAndStop(to.frame);
+  }
 }
 
 namespace {
 
-void gotoTarget(Clip& target, const Cue& c, bool play) {
-  if (!c.s.empty()) {
-    play ? target.gotoAndPlay(c.s) : target.gotoAndStop(c.s);
-  } else {
-    play ? target.gotoAndPlay(toInt(c.a)) : target.gotoAndStop(toInt(c.a));
+// What the trace says of a cue: its op and up to two names and a number.
+struct Said {
+  const char* op;
+  std::string_view a, b;
+  double n = 0;
+};
+
+Said said(const Cue& c) {
+  switch (c.op) {
+    case kStop:
+      return {"stop"};
+    case kPlay:
+      return {"play"};
+    case kGotoPlay:
+    case kGotoStop: {
+      const auto a = c.as<GotoArgs>();
+      return {c.op == kGotoPlay ? "gotoPlay" : "gotoStop", a.label, {}, double(a.frame)};
+    }
+    case kChildGotoPlay:
+    case kChildGotoStop: {
+      const auto a = c.as<ChildGotoArgs>();
+      return {c.op == kChildGotoPlay ? "childGotoPlay" : "childGotoStop", a.child, a.to.label,
+              double(a.to.frame)};
+    }
+    case kChildPlay:
+    case kChildStop:
+      return {c.op == kChildPlay ? "playChild" : "stopChild", c.as<ChildArgs>().child};
+    case kChildShow:
+      return {c.as<ChildShowArgs>().visible ? "showChild" : "hideChild",
+              c.as<ChildShowArgs>().child};
+    case kRootNum:
+      return {"setRoot", c.as<FieldValue>().field, {}, c.as<FieldValue>().value};
+    case kHook:
+      return {"hook", c.as<HookArgs>().name};
+    default:
+      return {"op", {}, {}, double(c.op)};
+  }
+}
+
+const char* chars(std::string_view v) {
+  return v.empty() ? "" : v.data();
+}
+
+}  // namespace
+
+void describeCue(const Cue& c, char* buf, std::size_t n) {
+  const Said s = said(c);
+  std::snprintf(buf, n, "%s \"%.*s\" \"%.*s\" %g", s.op, int(s.a.size()), chars(s.a),
+                int(s.b.size()), chars(s.b), s.n);
+}
+
+namespace {
+
+// The clip a child op acts on; null, with a trace, when the path leads nowhere.
+Clip* childTarget(Clip& self, std::string_view path) {
+  Clip* target = childPath(self, path);
+  if (!target)
+    self.stage().tracef("cue: %s has no child \"%.*s\"", self.className().c_str(), int(path.size()),
+                        path.data());
+  return target;
+}
+
+// The runtime's own ops; false for the game's.
+bool runTimelineOp(Clip& self, const Cue& c) {
+  switch (c.op) {
+    case kStop:
+      self.stop();
+      return true;
+    case kPlay:
+      self.play();
+      return true;
+    case kGotoPlay:
+    case kGotoStop:
+      gotoTarget(self, c.as<GotoArgs>(), c.op == kGotoPlay);
+      return true;
+    case kChildGotoPlay:
+    case kChildGotoStop: {
+      const auto a = c.as<ChildGotoArgs>();
+      if (Clip* t = childTarget(self, a.child)) gotoTarget(*t, a.to, c.op == kChildGotoPlay);
+      return true;
+    }
+    case kChildPlay:
+    case kChildStop:
+      if (Clip* t = childTarget(self, c.as<ChildArgs>().child))
+        c.op == kChildPlay ? t->play() : t->stop();
+      return true;
+    case kChildShow: {
+      const auto a = c.as<ChildShowArgs>();
+      if (Clip* t = childTarget(self, a.child)) t->setVisible(a.visible);
+      return true;
+    }
+    case kRootNum: {
+      const auto a = c.as<FieldValue>();
+      self.root().setNum(a.field, a.value);
+      return true;
+    }
+    case kHook:
+      if (HookFn fn = c.as<HookArgs>().fn) fn(self);
+      return true;
+    default:
+      return false;
   }
 }
 
 void runOne(Clip& self, const Cue& c) {
+  if (runTimelineOp(self, c)) return;
   Stage& st = self.stage();
-  Clip* target = nullptr;
-  if (c.op >= kChildGotoPlay && c.op <= kChildShow) {
-    target = childPath(self, c.t);
-    if (!target) {
-      st.tracef("cue: %s has no child \"%.*s\"", self.className().c_str(), int(c.t.size()),
-                c.t.data());
-      return;
-    }
-  }
-  switch (c.op) {
-    case kStop:
-      self.stop();
-      return;
-    case kPlay:
-      self.play();
-      return;
-    case kGotoPlay:
-      gotoTarget(self, c, true);
-      return;
-    case kGotoStop:
-      gotoTarget(self, c, false);
-      return;
-    case kChildGotoPlay:
-      gotoTarget(*target, c, true);
-      return;
-    case kChildGotoStop:
-      gotoTarget(*target, c, false);
-      return;
-    case kChildPlay:
-      target->play();
-      return;
-    case kChildStop:
-      target->stop();
-      return;
-    case kChildShow:
-      target->setVisible(c.a != 0);
-      return;
-    case kRootNum:
-      self.root().setNum(c.s, c.a);
-      return;
-    case kHook:
-      if (c.fn) c.fn(self);
-      return;
-    default:
-      break;
-  }
   if (CueFn fn = st.cueOp(c.op)) {
     fn(self, c);
   } else {

@@ -1,11 +1,16 @@
 #pragma once
 // Cue sheets: rows of typed cues per frame, run in order by one interpreter.
+// A cue is an op number and the op's arguments: a small trivially copyable record that the
+// op's builder stores in the cue and the op's implementation reads back with as<Args>().
 // The runtime defines the timeline ops; the game registers its own vocabulary with
 // Stage::setCueOp for op numbers from kFirstGameOp on.
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace qm::rt {
@@ -15,26 +20,86 @@ class Clip;
 enum Op : std::uint16_t {
   kStop = 1,       // stop this clip
   kPlay,           // play this clip
-  kGotoPlay,       // to label s (or frame a) and play
-  kGotoStop,       // to label s (or frame a) and stop
-  kChildGotoPlay,  // child t to label s (or frame a) and play
-  kChildGotoStop,  // child t to label s (or frame a) and stop
-  kChildPlay,      // play child t
-  kChildStop,      // stop child t
-  kChildShow,      // child t visible = a != 0
-  kRootNum,        // root field s = a
-  kHook,           // call fn
+  kGotoPlay,       // GotoArgs: to a label (or a frame) and play
+  kGotoStop,       // GotoArgs: to a label (or a frame) and stop
+  kChildGotoPlay,  // ChildGotoArgs
+  kChildGotoStop,  // ChildGotoArgs
+  kChildPlay,      // ChildArgs
+  kChildStop,      // ChildArgs
+  kChildShow,      // ChildShowArgs
+  kRootNum,        // FieldValue: a root number
+  kHook,           // HookArgs
   kFirstGameOp = 32,
 };
 
 using HookFn = void (*)(Clip& self);
 
-struct Cue {
-  std::uint16_t op = 0;
-  double a = 0, b = 0, c = 0, d = 0;
-  std::string_view s;  // label, field or name
-  std::string_view t;  // child path ("boxx" or "ironMaiden.boxx")
+// The arguments of the runtime's ops.
+struct GotoArgs {
+  std::string_view label;  // empty: go to `frame`
+  int frame = 0;
+};
+struct ChildArgs {
+  std::string_view child;  // dotted path ("boxx" or "ironMaiden.boxx"); empty is the clip itself
+};
+struct ChildGotoArgs {
+  std::string_view child;
+  GotoArgs to;
+};
+struct ChildShowArgs {
+  std::string_view child;
+  bool visible = true;
+};
+struct FieldValue {
+  std::string_view field;
+  double value = 0;
+};
+struct HookArgs {
+  std::string_view name;
   HookFn fn = nullptr;
+};
+
+namespace detail {
+template <class Args>
+inline constexpr char kArgsTag = 0;  // its address names the record type a cue holds
+}
+
+struct Cue {
+  static constexpr std::size_t kArgsSize = 48;
+
+  std::uint16_t op = 0;
+  const void* argsType = nullptr;
+  alignas(8) unsigned char args[kArgsSize] = {};
+
+  // A cue of `op` holding `a`.
+  template <class Args>
+  static Cue of(std::uint16_t op, const Args& a) {
+    checkArgs<Args>();
+    Cue c{.op = op, .argsType = &detail::kArgsTag<Args>};
+    std::memcpy(c.args, &a, sizeof(Args));
+    return c;
+  }
+  // The arguments, read back as the record the builder stored.
+  template <class Args>
+  Args as() const {
+    checkArgs<Args>();
+    assert(argsType == &detail::kArgsTag<Args> && "cue read as another op's arguments");
+    Args a;
+    std::memcpy(&a, args, sizeof(Args));
+    return a;
+  }
+  template <class Args>
+  bool holds() const {
+    return argsType == &detail::kArgsTag<Args>;
+  }
+
+ private:
+  template <class Args>
+  static constexpr void checkArgs() {
+    static_assert(std::is_trivially_copyable_v<Args>, "cue arguments are copied as bytes");
+    static_assert(sizeof(Args) <= kArgsSize, "cue arguments too large for a cue");
+    static_assert(alignof(Args) <= 8, "cue arguments aligned beyond the cue's store");
+  }
 };
 
 struct CueRow {
@@ -46,58 +111,60 @@ struct CueRow {
 void runCues(Clip& self, std::span<const CueRow> sheet, int frame);
 // Resolves a dotted child path below `from`; null when any step is missing.
 Clip* childPath(Clip& from, std::string_view path);
+// Sends `target` to a label, or to a frame when the label is empty.
+void gotoTarget(Clip& target, const GotoArgs& to, bool play);
 // Short text of a cue for the trace.
 void describeCue(const Cue& c, char* buf, std::size_t n);
 
 // Builders for the runtime's own ops.
 namespace cue {
 inline Cue stop() {
-  return {kStop};
+  return {.op = kStop};
 }
 inline Cue play() {
-  return {kPlay};
+  return {.op = kPlay};
 }
 inline Cue gotoPlay(std::string_view label) {
-  return {.op = kGotoPlay, .s = label};
+  return Cue::of(kGotoPlay, GotoArgs{.label = label});
 }
 inline Cue gotoPlay(int frame) {
-  return {.op = kGotoPlay, .a = double(frame)};
+  return Cue::of(kGotoPlay, GotoArgs{.frame = frame});
 }
 inline Cue gotoStop(std::string_view label) {
-  return {.op = kGotoStop, .s = label};
+  return Cue::of(kGotoStop, GotoArgs{.label = label});
 }
 inline Cue gotoStop(int frame) {
-  return {.op = kGotoStop, .a = double(frame)};
+  return Cue::of(kGotoStop, GotoArgs{.frame = frame});
 }
 inline Cue childGotoPlay(std::string_view child, std::string_view label) {
-  return {.op = kChildGotoPlay, .s = label, .t = child};
+  return Cue::of(kChildGotoPlay, ChildGotoArgs{.child = child, .to = {.label = label}});
 }
 inline Cue childGotoPlay(std::string_view child, int frame) {
-  return {.op = kChildGotoPlay, .a = double(frame), .t = child};
+  return Cue::of(kChildGotoPlay, ChildGotoArgs{.child = child, .to = {.frame = frame}});
 }
 inline Cue childGotoStop(std::string_view child, std::string_view label) {
-  return {.op = kChildGotoStop, .s = label, .t = child};
+  return Cue::of(kChildGotoStop, ChildGotoArgs{.child = child, .to = {.label = label}});
 }
 inline Cue childGotoStop(std::string_view child, int frame) {
-  return {.op = kChildGotoStop, .a = double(frame), .t = child};
+  return Cue::of(kChildGotoStop, ChildGotoArgs{.child = child, .to = {.frame = frame}});
 }
 inline Cue playChild(std::string_view child) {
-  return {.op = kChildPlay, .t = child};
+  return Cue::of(kChildPlay, ChildArgs{child});
 }
 inline Cue stopChild(std::string_view child) {
-  return {.op = kChildStop, .t = child};
+  return Cue::of(kChildStop, ChildArgs{child});
 }
 inline Cue hideChild(std::string_view child) {
-  return {.op = kChildShow, .a = 0, .t = child};
+  return Cue::of(kChildShow, ChildShowArgs{.child = child, .visible = false});
 }
 inline Cue showChild(std::string_view child) {
-  return {.op = kChildShow, .a = 1, .t = child};
+  return Cue::of(kChildShow, ChildShowArgs{.child = child, .visible = true});
 }
 inline Cue setRoot(std::string_view field, double v) {
-  return {.op = kRootNum, .a = v, .s = field};
+  return Cue::of(kRootNum, FieldValue{.field = field, .value = v});
 }
 inline Cue hook(std::string_view name, HookFn fn) {
-  return {.op = kHook, .s = name, .fn = fn};
+  return Cue::of(kHook, HookArgs{.name = name, .fn = fn});
 }
 }  // namespace cue
 

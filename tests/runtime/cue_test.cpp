@@ -8,11 +8,17 @@ namespace {
 constexpr std::uint16_t kSay = kFirstGameOp;
 std::vector<std::string>* gSaid = nullptr;  // test-local sink for the game op below
 
+struct SayArgs {
+  std::string_view word;
+  int n = 0;
+};
+
 void say(Clip& self, const Cue& c) {
-  gSaid->push_back(self.name() + ":" + std::string(c.s) + std::to_string(int(c.a)));
+  const SayArgs a = c.as<SayArgs>();
+  gSaid->push_back(self.name() + ":" + std::string(a.word) + std::to_string(a.n));
 }
 Cue sayCue(std::string_view w, int n) {
-  return {.op = kSay, .a = double(n), .s = w};
+  return Cue::of(kSay, SayArgs{.word = w, .n = n});
 }
 void hookFn(Clip& self) {
   gSaid->push_back("hook@" + std::to_string(self.currentFrame()));
@@ -51,6 +57,25 @@ TEST_F(Cues, RowsRunInOrderThroughOneInterpreter) {
   // A cue that names a missing child is skipped with a trace; the row goes on.
   EXPECT_TRUE(ports.trace.contains("no child \"missing.kid\""));
   EXPECT_TRUE(ports.trace.contains("cue Scene f2"));
+}
+
+// A cue holds its arguments by value: the record read back is the one the builder stored, and
+// another op's record is told apart.
+TEST(CueRecords, HoldTheirArgumentsAndTheirKind) {
+  const std::string word = "label";
+  const Cue c = sayCue(std::string_view(word).substr(1, 3), -7);
+  const Cue copy = c;
+  EXPECT_EQ(copy.op, kSay);
+  EXPECT_TRUE(copy.holds<SayArgs>());
+  EXPECT_FALSE(copy.holds<GotoArgs>());
+  EXPECT_EQ(copy.as<SayArgs>().word, "abe");
+  EXPECT_EQ(copy.as<SayArgs>().n, -7);
+  const Cue go = cue::childGotoStop("a.b", 12);
+  ASSERT_TRUE(go.holds<ChildGotoArgs>());
+  EXPECT_EQ(go.as<ChildGotoArgs>().child, "a.b");
+  EXPECT_TRUE(go.as<ChildGotoArgs>().to.label.empty());
+  EXPECT_EQ(go.as<ChildGotoArgs>().to.frame, 12);
+  EXPECT_FALSE(cue::stop().holds<GotoArgs>());
 }
 
 TEST_F(Cues, UnknownOpIsTracedAndChildPathsResolve) {

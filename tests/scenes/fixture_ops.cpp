@@ -53,9 +53,10 @@ void opAnimPerso(Clip& self, const Cue& c) {
   Clip* scene = runningScene(self.root());
   if (!scene) return;
   for (int i = 1; i <= 10; ++i) {
-    Clip* actor = scene->child(std::string(c.s) + "_" + std::to_string(i));
+    const auto a = c.as<cues::PartArgs>();
+    Clip* actor = scene->child(std::string(a.role) + "_" + std::to_string(i));
     if (!actor) continue;
-    const int part = rt::toInt(c.a);
+    const int part = a.part;
     if (part == 0) {
       actor->stop();
     } else if (part == 99) {
@@ -72,25 +73,28 @@ void opAnimPlay(Clip& self, const Cue&) {
 }
 
 void opAnimOb(Clip& self, const Cue& c) {
-  const int mode = rt::toInt(c.a);
+  const auto a = c.as<cues::ToggleArgs>();
+  const int mode = a.mode;
   if (mode != 1 && mode >= 0) return;
-  if (Clip* prop = levelChild(self, c.s)) prop->setVisible(!prop->visible());
+  if (Clip* prop = levelChild(self, a.levelChild)) prop->setVisible(!prop->visible());
   if (mode < 0) {
     self.root().setNum("obHand", -mode);
-    self.root().setNum("obHandRotation", c.b);
+    self.root().setNum("obHandRotation", a.rotation);
   }
 }
 
 void opAnimDepth(Clip& self, const Cue& c) {
-  Clip* a = levelChild(self, c.s);
-  Clip* b = levelChild(self, c.t);
-  if (a && b) levelOf(self)->setChildIndex(a, levelOf(self)->childIndex(b) + rt::toInt(c.a));
+  const auto d = c.as<cues::DepthArgs>();
+  Clip* a = levelChild(self, d.moved);
+  Clip* b = levelChild(self, d.anchor);
+  if (a && b) levelOf(self)->setChildIndex(a, levelOf(self)->childIndex(b) + d.offset);
 }
 
 void opAnimBlood(Clip& self, const Cue& c) {
   FixtureRoot& r = rootOf(self);
-  if (rt::toInt(c.b) == 1) ++r.floorBloodSteps;
-  if (rt::toInt(c.b) == 2) r.screenSplats += rt::toInt(c.a);
+  const auto a = c.as<cues::BloodArgs>();
+  if (a.mode == 1) ++r.floorBloodSteps;
+  if (a.mode == 2) r.screenSplats += a.n;
 }
 
 void opAnimDone(Clip& self, const Cue&) {
@@ -102,35 +106,42 @@ void opAnimDone(Clip& self, const Cue&) {
   r.animDoneFrame = scene ? scene->currentFrame() : 0;
 }
 
-void opSound(Clip& self, const Cue& c) {
-  const int k = std::max(1, rt::toInt(c.b));
+void playSound(Clip& self, int n, int variants) {
+  const int k = std::max(1, variants);
   const int v = rt::nearest(self.stage().random().r() * (k - 1) + 1);
-  rootOf(self).sounds.push_back(rt::toInt(c.a) + 2 * (v - 1));
+  rootOf(self).sounds.push_back(n + 2 * (v - 1));
+}
+
+void opSound(Clip& self, const Cue& c) {
+  playSound(self, c.as<cues::SoundArgs>().sound, c.as<cues::SoundArgs>().variants);
 }
 
 void opKick(Clip& self, const Cue& c) {
   if (Clip* cnt = self.root().child("cnt")) {
-    cnt->setX(cnt->x() + c.a);
-    cnt->setY(cnt->y() + c.b);
+    cnt->setX(cnt->x() + c.as<cues::KickArgs>().dx);
+    cnt->setY(cnt->y() + c.as<cues::KickArgs>().dy);
   }
 }
 
 void opFadeOut(Clip& self, const Cue& c) {
-  self.root().setNum("timePass", c.a);
+  self.root().setNum("timePass", c.as<cues::FadeOutArgs>().caption);
 }
 
 void opChanceSound(Clip& self, const Cue& c) {
-  if (chance(self, c.c)) opSound(self, {.a = c.a, .b = c.b});
+  const auto a = c.as<cues::ChanceSoundArgs>();
+  if (chance(self, a.percent)) playSound(self, a.sound, a.variants);
 }
 
 void opShotsDown(Clip& self, const Cue& c) {
   const double shots = self.root().num("shots") - 1;
   self.root().setNum("shots", shots);
-  if (shots >= c.a && shots <= c.b) animPlay(self);
+  const auto a = c.as<cues::ShotsDownArgs>();
+  if (shots >= a.resumeFrom && shots <= a.resumeTo) animPlay(self);
 }
 
 void opLevelRotate(Clip& self, const Cue& c) {
-  if (Clip* prop = levelChild(self, c.s)) prop->setRotation(prop->rotation() + c.a);
+  const auto a = c.as<cues::RotateArgs>();
+  if (Clip* prop = levelChild(self, a.levelChild)) prop->setRotation(prop->rotation() + a.degrees);
 }
 
 void opStopSounds(Clip& self, const Cue&) {
@@ -142,37 +153,40 @@ void opGotoLoading(Clip& self, const Cue&) {
 }
 
 void opHint(Clip& self, const Cue& c) {
-  rootOf(self).tutoFrame = rt::toInt(c.a);
+  rootOf(self).tutoFrame = c.as<cues::HintArgs>().tutoFrame;
 }
 
 void opCustomFx(Clip& self, const Cue& c) {
-  rootOf(self).customFx.push_back(rt::toInt(c.a));
+  rootOf(self).customFx.push_back(c.as<cues::CustomFxArgs>().kind);
 }
 
 void opLevelChildNum(Clip& self, const Cue& c) {
-  if (Clip* prop = levelChild(self, c.t)) prop->setNum(c.s, c.a);
+  const auto a = c.as<cues::ClipFieldArgs>();
+  if (Clip* prop = levelChild(self, a.clip)) prop->setNum(a.field, a.value);
 }
 
 void opFirstTimeSound(Clip& self, const Cue& c) {
-  rt::Num* mark = self.field(c.s).num();
+  const auto a = c.as<cues::FirstTimeSoundArgs>();
+  rt::Num* mark = self.field(a.mark).num();
   if (!mark) {
-    self.stage().tracef("cue: %s has no field %.*s", self.className().c_str(), int(c.s.size()),
-                        c.s.data());
+    self.stage().tracef("cue: %s has no field %.*s", self.className().c_str(), int(a.mark.size()),
+                        a.mark.data());
     return;
   }
   if (mark->isSet()) return;
   *mark = 2;
-  opSound(self, {.a = c.a, .b = c.b});
+  playSound(self, a.sound, a.variants);
 }
 
 void opChildText(Clip& self, const Cue& c) {
-  Clip* ch = rt::childPath(self, c.t);
-  std::string* field = ch ? ch->field(c.s).text() : nullptr;
+  const auto a = c.as<cues::ChildTextArgs>();
+  Clip* ch = rt::childPath(self, a.child);
+  std::string* field = ch ? ch->field(a.field).text() : nullptr;
   if (field)
-    *field = "text " + std::to_string(rt::toInt(c.a));
+    *field = "text " + std::to_string(a.textId);
   else
-    self.stage().tracef("cue: %s has no text %.*s", self.className().c_str(), int(c.t.size()),
-                        c.t.data());
+    self.stage().tracef("cue: %s has no text %.*s", self.className().c_str(), int(a.child.size()),
+                        a.child.data());
 }
 
 void opNothing(Clip&, const Cue&) {}

@@ -100,21 +100,23 @@ class Validation : public ::testing::Test {
     return c;
   }
 
-  void checkTarget(const ClassDef& c, int frame, const ClassDef* target, const Cue& cue) {
+  void checkTarget(const ClassDef& c, int frame, const ClassDef* target, const rt::GotoArgs& to) {
     if (!target) return;
-    if (!cue.s.empty() && target->labelFrame(cue.s) == 0)
-      fault(c, frame, target->name + " has no label " + std::string(cue.s));
-    if (cue.s.empty() && (cue.a < 1 || cue.a > target->frames))
-      fault(c, frame, target->name + " has no frame " + std::to_string(int(cue.a)));
+    if (!to.label.empty() && target->labelFrame(to.label) == 0)
+      fault(c, frame, target->name + " has no label " + std::string(to.label));
+    if (to.label.empty() && (to.frame < 1 || to.frame > target->frames))
+      fault(c, frame, target->name + " has no frame " + std::to_string(to.frame));
   }
 
-  void checkChild(const ClassDef& c, int frame, const Cue& cue, bool jump) {
-    if (cue.t.empty()) return;  // the clip itself
-    const Placement* first = placedAt(c, cue.t.substr(0, cue.t.find('.')), frame);
+  // A child by path on this frame; `to`, when given, is where a jump sends it.
+  void checkChild(const ClassDef& c, int frame, std::string_view path,
+                  const rt::GotoArgs* to = nullptr) {
+    if (path.empty()) return;  // the clip itself
+    const Placement* first = placedAt(c, path.substr(0, path.find('.')), frame);
     if (first && isLater(first->className)) return;
-    const ClassDef* t = resolve(c, cue.t, frame);
-    if (!t) return fault(c, frame, "no child " + std::string(cue.t) + " on this frame");
-    if (jump) checkTarget(c, frame, t, cue);
+    const ClassDef* t = resolve(c, path, frame);
+    if (!t) return fault(c, frame, "no child " + std::string(path) + " on this frame");
+    if (to) checkTarget(c, frame, t, *to);
   }
 
   // A fresh instance on the stage, past its frame 1 (where a record is made).
@@ -125,10 +127,10 @@ class Validation : public ::testing::Test {
     if (!has) fault(c, frame, std::string(cls) + " has no field " + std::string(field));
   }
 
-  void checkSound(const ClassDef& c, int frame, double n, double variants) {
-    const int last = rt::toInt(n) + 2 * (std::max(1, rt::toInt(variants)) - 1);
+  void checkSound(const ClassDef& c, int frame, int n, int variants) {
+    const int last = n + 2 * (std::max(1, variants) - 1);
     if (n < 1 || last > content::sound::kBankFrames)
-      fault(c, frame, "sound " + std::to_string(int(n)) + " out of the level bank");
+      fault(c, frame, "sound " + std::to_string(n) + " out of the level bank");
   }
 
   void checkFrames(const ClassDef& c, int frame, std::initializer_list<double> targets) {
@@ -137,14 +139,14 @@ class Validation : public ::testing::Test {
   }
 
   // A scene's part goes to the lowest-numbered child of the role on its frame.
-  void checkScenePart(const ClassDef& scene, int frame, const Cue& cue) {
+  void checkScenePart(const ClassDef& scene, int frame, const cues::PartArgs& a) {
     for (int i = 1; i <= 10; ++i) {
-      const Placement* p = placedAt(scene, std::string(cue.s) + "_" + std::to_string(i), frame);
+      const Placement* p = placedAt(scene, std::string(a.role) + "_" + std::to_string(i), frame);
       if (!p) continue;
-      if (!isLater(p->className)) checkPartLabel(scene, frame, p->className, rt::toInt(cue.a));
+      if (!isLater(p->className)) checkPartLabel(scene, frame, p->className, a.part);
       return;
     }
-    fault(scene, frame, "no " + std::string(cue.s) + " on this frame");
+    fault(scene, frame, "no " + std::string(a.role) + " on this frame");
   }
 
   void checkPartLabel(const ClassDef& c, int frame, const std::string& actor, int part) {
@@ -155,41 +157,43 @@ class Validation : public ::testing::Test {
   }
 
   // An actor's part goes to some clip of the role that its scene shows while the actor is on.
-  void checkActorPart(const ClassDef& c, int frame, const Cue& cue) {
-    const std::string label = "part_" + std::to_string(rt::toInt(cue.a));
+  void checkActorPart(const ClassDef& c, int frame, const cues::PartArgs& a) {
+    const std::string label = "part_" + std::to_string(a.part);
     for (const Spot& s : spots[c.name]) {
-      bool any = false, has = rt::toInt(cue.a) == 0 || rt::toInt(cue.a) == 99;
+      bool any = false, has = a.part == 0 || a.part == 99;
       for (const Placement& p : s.scene->placements) {
-        if (!p.name.starts_with(std::string(cue.s) + "_") || p.to < s.from || p.from > s.to)
+        if (!p.name.starts_with(std::string(a.role) + "_") || p.to < s.from || p.from > s.to)
           continue;
         any = true;
-        const ClassDef* a = find(p.className);
-        has = has || isLater(p.className) || (a && a->labelFrame(label) != 0);
+        const ClassDef* actor = find(p.className);
+        has = has || isLater(p.className) || (actor && actor->labelFrame(label) != 0);
       }
       if (!any || !has)
-        fault(c, frame, s.scene->name + " shows no " + std::string(cue.s) + " with " + label);
+        fault(c, frame, s.scene->name + " shows no " + std::string(a.role) + " with " + label);
     }
   }
 
-  void checkSibling(const ClassDef& c, int frame, const Cue& cue, std::string_view path,
-                    bool jump) {
+  void checkSibling(const ClassDef& c, int frame, std::string_view path,
+                    const rt::GotoArgs* to = nullptr) {
     for (const Spot& s : spots[c.name]) {
       const Placement* first = placedAt(*s.parent, path.substr(0, path.find('.')), 0);
       if (first && isLater(first->className)) continue;
       const ClassDef* t = resolve(*s.parent, path, 0);
       if (!t) fault(c, frame, s.parent->name + " has no child " + std::string(path));
-      if (t && jump) checkTarget(c, frame, t, cue);
+      if (t && to) checkTarget(c, frame, t, *to);
     }
   }
 
   // A path below the level: its first step a level child that cues name, the rest placed.
-  void checkLevelPath(const ClassDef& c, int frame, const Cue& cue) {
-    const std::string_view first = cue.t.substr(0, cue.t.find('.'));
+  // `to`, when given, is where a jump sends it.
+  void checkLevelPath(const ClassDef& c, int frame, std::string_view path,
+                      const rt::GotoArgs* to = nullptr) {
+    const std::string_view first = path.substr(0, path.find('.'));
     if (!isLevelChild(first)) return fault(c, frame, "no level child " + std::string(first));
     const ClassDef* lvl = find("lvl_1");
-    const ClassDef* t = lvl ? resolve(*lvl, cue.t, 1) : nullptr;
-    if (!t) return fault(c, frame, "the level has no " + std::string(cue.t));
-    if (cue.b == 0 || cue.b == 1) checkTarget(c, frame, t, cue);
+    const ClassDef* t = lvl ? resolve(*lvl, path, 1) : nullptr;
+    if (!t) return fault(c, frame, "the level has no " + std::string(path));
+    if (to) checkTarget(c, frame, t, *to);
   }
 
   void checkPlaced(const ClassDef& c, int frame) {
@@ -197,9 +201,24 @@ class Validation : public ::testing::Test {
       fault(c, frame, "never placed, so it has no parent");
   }
 
-  void checkParentLabel(const ClassDef& c, int frame, const Cue& cue) {
+  void checkParentLabel(const ClassDef& c, int frame, const rt::GotoArgs& to) {
     checkPlaced(c, frame);
-    for (const Spot& s : spots[c.name]) checkTarget(c, frame, s.parent, cue);
+    for (const Spot& s : spots[c.name]) checkTarget(c, frame, s.parent, to);
+  }
+
+  void checkRootNumber(const ClassDef& c, int frame, std::string_view field) {
+    if (!listed(kRootNumbers, field)) fault(c, frame, "no root number " + std::string(field));
+  }
+  void checkLevelChild(const ClassDef& c, int frame, std::string_view name) {
+    if (!isLevelChild(name)) fault(c, frame, "no level child " + std::string(name));
+  }
+
+  void checkChildField(const ClassDef& c, int frame, std::string_view child,
+                       std::string_view field) {
+    if (const ClassDef* t = resolve(c, child, frame))
+      checkField(c, frame, t->name, field);
+    else
+      fault(c, frame, "no child " + std::string(child));
   }
 
   void checkCue(const ClassDef& c, int frame, const Cue& cue);
@@ -221,31 +240,37 @@ bool Validation::checkTimelineCue(const ClassDef& c, int frame, const Cue& cue) 
       return true;
     case rt::kGotoPlay:
     case rt::kGotoStop:
-      checkTarget(c, frame, &c, cue);
+      checkTarget(c, frame, &c, cue.as<rt::GotoArgs>());
       return true;
     case rt::kChildGotoPlay:
-    case rt::kChildGotoStop:
-      checkChild(c, frame, cue, true);
+    case rt::kChildGotoStop: {
+      const auto a = cue.as<rt::ChildGotoArgs>();
+      checkChild(c, frame, a.child, &a.to);
       return true;
+    }
     case rt::kChildPlay:
     case rt::kChildStop:
+      checkChild(c, frame, cue.as<rt::ChildArgs>().child);
+      return true;
     case rt::kChildShow:
-      checkChild(c, frame, cue, false);
+      checkChild(c, frame, cue.as<rt::ChildShowArgs>().child);
       return true;
     case rt::kRootNum:
     case cues::kRootAdd:
     case cues::kWaitWhile:
-      if (!listed(kRootNumbers, cue.s)) fault(c, frame, "no root number " + std::string(cue.s));
+      checkRootNumber(c, frame, cue.as<rt::FieldValue>().field);
       return true;
     case cues::kRootCopy:
-      if (!listed(kRootNumbers, cue.s) || !listed(kRootNumbers, cue.t))
-        fault(c, frame, "no root number " + std::string(cue.s) + "/" + std::string(cue.t));
+      checkRootNumber(c, frame, cue.as<cues::CopyArgs>().field);
+      checkRootNumber(c, frame, cue.as<cues::CopyArgs>().from);
       return true;
-    case cues::kRootFlag:
-      if (!listed(kRootFlags, cue.s)) fault(c, frame, "no root flag " + std::string(cue.s));
+    case cues::kRootFlag: {
+      const std::string_view f = cue.as<cues::FlagArgs>().field;
+      if (!listed(kRootFlags, f)) fault(c, frame, "no root flag " + std::string(f));
       return true;
+    }
     case rt::kHook:
-      if (!cue.fn) fault(c, frame, "hook without a function");
+      if (!cue.as<rt::HookArgs>().fn) fault(c, frame, "hook without a function");
       return true;
     default:
       return false;
@@ -255,34 +280,55 @@ bool Validation::checkTimelineCue(const ClassDef& c, int frame, const Cue& cue) 
 // The game root's cue operations.
 bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
   switch (cue.op) {
-    case cues::kAnimPerso:
-      if (!listed(kRoles, cue.s)) fault(c, frame, "no role " + std::string(cue.s));
-      if (!listed(kRoles, cue.s)) return true;
-      isScene(c.name) ? checkScenePart(c, frame, cue) : checkActorPart(c, frame, cue);
+    case cues::kAnimPerso: {
+      const auto a = cue.as<cues::PartArgs>();
+      if (!listed(kRoles, a.role)) {
+        fault(c, frame, "no role " + std::string(a.role));
+        return true;
+      }
+      isScene(c.name) ? checkScenePart(c, frame, a) : checkActorPart(c, frame, a);
       return true;
+    }
     case cues::kAnimOb:
+      checkLevelChild(c, frame, cue.as<cues::ToggleArgs>().levelChild);
+      return true;
     case cues::kLevelRotate:
-      if (!isLevelChild(cue.s)) fault(c, frame, "no level child " + std::string(cue.s));
+      checkLevelChild(c, frame, cue.as<cues::RotateArgs>().levelChild);
       return true;
     case cues::kLevelChildNum:
-      if (!isLevelChild(cue.t)) fault(c, frame, "no level child " + std::string(cue.t));
+      checkLevelChild(c, frame, cue.as<cues::ClipFieldArgs>().clip);
       return true;
-    case cues::kLevelChild:
-      checkLevelPath(c, frame, cue);
+    case cues::kLevelGoto: {
+      const auto a = cue.as<cues::LevelGotoArgs>();
+      checkLevelPath(c, frame, a.path, &a.to);
+      return true;
+    }
+    case cues::kLevelShow:
+      checkLevelPath(c, frame, cue.as<cues::LevelShowArgs>().path);
+      return true;
+    case cues::kLevelMove:
+      checkLevelPath(c, frame, cue.as<cues::LevelMoveArgs>().path);
       return true;
     case cues::kRootAtLeast:
-      if (!listed(kRootNumbers, cue.s)) fault(c, frame, "no root number " + std::string(cue.s));
+      checkRootNumber(c, frame, cue.as<rt::FieldValue>().field);
       return true;
     case cues::kAnimDepth:
-      if (!isLevelChild(cue.s) || !isLevelChild(cue.t))
-        fault(c, frame, "no level child " + std::string(cue.s) + "/" + std::string(cue.t));
+      checkLevelChild(c, frame, cue.as<cues::DepthArgs>().moved);
+      checkLevelChild(c, frame, cue.as<cues::DepthArgs>().anchor);
       return true;
-    case cues::kAnimBlood:
-      if (cue.b != 1 && cue.b != 2) fault(c, frame, "blood mode out of range");
+    case cues::kAnimBlood: {
+      const int mode = cue.as<cues::BloodArgs>().mode;
+      if (mode != 1 && mode != 2) fault(c, frame, "blood mode out of range");
       return true;
+    }
     case cues::kSound:
+      checkSound(c, frame, cue.as<cues::SoundArgs>().sound, cue.as<cues::SoundArgs>().variants);
+      if (int ch = cue.as<cues::SoundArgs>().channel; ch != 1 && ch != 2)
+        fault(c, frame, "no sound channel " + std::to_string(ch));
+      return true;
     case cues::kChanceSound:
-      checkSound(c, frame, cue.a, cue.b);
+      checkSound(c, frame, cue.as<cues::ChanceSoundArgs>().sound,
+                 cue.as<cues::ChanceSoundArgs>().variants);
       return true;
     case cues::kAnimPlay:
     case cues::kAnimDone:
@@ -295,10 +341,11 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
     case cues::kStopSounds:
     case cues::kGotoLoading:
       return true;
-    case cues::kHint:
-      if (cue.a < 11 || cue.a > 30)
-        fault(c, frame, "no hint on tutorial frame " + std::to_string(cue.a));
+    case cues::kHint: {
+      const int f = cue.as<cues::HintArgs>().tutoFrame;
+      if (f < 11 || f > 30) fault(c, frame, "no hint on tutorial frame " + std::to_string(f));
       return true;
+    }
     default:
       return false;
   }
@@ -308,45 +355,62 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
 bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
   switch (cue.op) {
     case cues::kSpray: {
-      const ClassDef* t = resolve(c, cue.t, frame);
-      if (!t) fault(c, frame, "no emitter " + std::string(cue.t) + " on this frame");
+      const std::string_view path = cue.as<cues::SprayArgs>().emitter;
+      const ClassDef* t = resolve(c, path, frame);
+      if (!t) fault(c, frame, "no emitter " + std::string(path) + " on this frame");
       for (const char* f : {"speedRangeX", "speedMinusX", "speedRangeY", "speedMinusY"})
         if (t) checkField(c, frame, t->name, f);
       return true;
     }
     case cues::kChildNum:
+      checkChildField(c, frame, cue.as<cues::ClipFieldArgs>().clip,
+                      cue.as<cues::ClipFieldArgs>().field);
+      return true;
     case cues::kChildText:
-      if (const ClassDef* t = resolve(c, cue.t, frame)) checkField(c, frame, t->name, cue.s);
-      if (!resolve(c, cue.t, frame)) fault(c, frame, "no child " + std::string(cue.t));
+      checkChildField(c, frame, cue.as<cues::ChildTextArgs>().child,
+                      cue.as<cues::ChildTextArgs>().field);
       return true;
     case cues::kOwnNum:
-      checkField(c, frame, c.name, cue.s);
+      checkField(c, frame, c.name, cue.as<rt::FieldValue>().field);
       return true;
-    case cues::kOwnGoto:
-      checkField(c, frame, c.name, cue.s);
-      if (c.labelFrame(cue.t) == 0) fault(c, frame, "no label " + std::string(cue.t));
+    case cues::kOwnGoto: {
+      const auto a = cue.as<cues::OwnGotoArgs>();
+      checkField(c, frame, c.name, a.field);
+      if (c.labelFrame(a.label) == 0) fault(c, frame, "no label " + std::string(a.label));
       return true;
-    case cues::kFirstTimeSound:
-      checkField(c, frame, c.name, cue.s);
-      checkSound(c, frame, cue.a, cue.b);
+    }
+    case cues::kFirstTimeSound: {
+      const auto a = cue.as<cues::FirstTimeSoundArgs>();
+      checkField(c, frame, c.name, a.mark);
+      checkSound(c, frame, a.sound, a.variants);
       return true;
-    case cues::kChanceGoto:
-      if (c.labelFrame(cue.s) == 0 || (!cue.t.empty() && c.labelFrame(cue.t) == 0))
+    }
+    case cues::kChanceGoto: {
+      const auto a = cue.as<cues::ChanceGotoArgs>();
+      if (c.labelFrame(a.label) == 0 || (!a.otherwise.empty() && c.labelFrame(a.otherwise) == 0))
         fault(c, frame, "no label for a chance");
       return true;
-    case cues::kRandomFrame:
-      checkFrames(c, frame, {cue.b, cue.a + cue.b});
+    }
+    case cues::kRandomFrame: {
+      const auto a = cue.as<cues::RandomFrameArgs>();
+      checkFrames(c, frame, {a.offset, a.scale + a.offset});
       return true;
-    case cues::kRandomSet:
-      if (!listed(kRandomProperties, cue.s)) fault(c, frame, "no property " + std::string(cue.s));
-      checkChild(c, frame, cue, false);
+    }
+    case cues::kRandomSet: {
+      const auto a = cue.as<cues::RandomSetArgs>();
+      if (!listed(kRandomProperties, a.property))
+        fault(c, frame, "no property " + std::string(a.property));
+      checkChild(c, frame, a.path);
       return true;
+    }
     case cues::kMirrorChance:
-      checkChild(c, frame, cue, false);
+      checkChild(c, frame, cue.as<cues::MirrorChanceArgs>().path);
       return true;
-    case cues::kChanceFrame:
-      checkFrames(c, frame, {cue.b, cue.c > 0 ? cue.c : cue.b});
+    case cues::kChanceFrame: {
+      const auto a = cue.as<cues::ChanceFrameArgs>();
+      checkFrames(c, frame, {double(a.frame), double(a.otherwise > 0 ? a.otherwise : a.frame)});
       return true;
+    }
     default:
       return checkParentCue(c, frame, cue);
   }
@@ -355,27 +419,34 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
 bool Validation::checkParentCue(const ClassDef& c, int frame, const Cue& cue) {
   switch (cue.op) {
     case cues::kParentGoto:
-      checkParentLabel(c, frame, cue);
+      checkParentLabel(c, frame, cue.as<cues::ParentGotoArgs>().to);
       return true;
     case cues::kPlayParent:
     case cues::kStopParent:
       checkPlaced(c, frame);
       return true;
-    case cues::kSiblingGoto:
-      checkSibling(c, frame, cue, cue.t, true);
+    case cues::kSiblingGoto: {
+      const auto a = cue.as<cues::SiblingGotoArgs>();
+      checkSibling(c, frame, a.sibling, &a.to);
       return true;
+    }
     case cues::kSiblingPlay:
+      checkSibling(c, frame, cue.as<cues::SiblingPlayArgs>().sibling);
+      return true;
     case cues::kSiblingShow:
-      checkSibling(c, frame, cue, cue.t, false);
+      checkSibling(c, frame, cue.as<cues::SiblingShowArgs>().sibling);
       return true;
-    case cues::kSiblingNum:
-      checkSibling(c, frame, cue, cue.t, false);
+    case cues::kSiblingNum: {
+      const auto a = cue.as<cues::ClipFieldArgs>();
+      checkSibling(c, frame, a.clip);
       for (const Spot& s : spots[c.name])
-        if (const ClassDef* t = resolve(*s.parent, cue.t, 0)) checkField(c, frame, t->name, cue.s);
+        if (const ClassDef* t = resolve(*s.parent, a.clip, 0))
+          checkField(c, frame, t->name, a.field);
       return true;
+    }
     case cues::kSiblingDepth:
-      checkSibling(c, frame, cue, cue.s, false);
-      checkSibling(c, frame, cue, cue.t, false);
+      checkSibling(c, frame, cue.as<cues::DepthArgs>().moved);
+      checkSibling(c, frame, cue.as<cues::DepthArgs>().anchor);
       return true;
     default:
       return false;

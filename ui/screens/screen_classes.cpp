@@ -151,11 +151,10 @@ rt::ClassDef bannerBox(rt::ClassLibrary& lib) {
                              {place("boxx", "bannerText", At(0, 0), Frames(1, 71))});
   d.placements.back().keys = {{.frame = 2, .y = -40, .scaleX = 0.6, .scaleY = 0.6, .alpha = 0},
                               {.frame = 12, .y = 0}};
-  static const std::vector<rt::CueRow> cues{
-      {1, {cues::hideSelf(), rt::cue::stop()}},
-      {2, {cues::showSelf(), rt::cue::play()}},
-      {65, {rt::Cue{.op = cues::kSound, .a = 14, .b = 4, .c = 2}}},
-      {71, {rt::cue::stop()}}};
+  static const std::vector<rt::CueRow> cues{{1, {cues::hideSelf(), rt::cue::stop()}},
+                                            {2, {cues::showSelf(), rt::cue::play()}},
+                                            {65, {cues::uiSound(14, 4)}},
+                                            {71, {rt::cue::stop()}}};
   d.cues = cues;
   return d;
 }
