@@ -70,11 +70,11 @@ TEST(LisaMask, ShowsOnTheTickAfterItIsTurnedOnAndIsNeverHiddenAgain) {
   EXPECT_FALSE(mask->visible());
   h.tick(3);
   EXPECT_FALSE(mask->visible());
-  h.root().setFlag("medicalMaskOn", true);
+  h.setFlag("medicalMaskOn", true);
   h.tick();
   EXPECT_TRUE(mask->visible());
   EXPECT_EQ(mask->currentFrame(), 2);
-  h.root().setFlag("medicalMaskOn", false);
+  h.setFlag("medicalMaskOn", false);
   h.tick();
   EXPECT_TRUE(mask->visible());
 }
@@ -82,7 +82,7 @@ TEST(LisaMask, ShowsOnTheTickAfterItIsTurnedOnAndIsNeverHiddenAgain) {
 TEST(LisaMask, AppearingWhileOnShowsFrame1ThenItsType) {
   Harness h;
   h.root().setNum("medicalMaskType", 2);
-  h.root().setFlag("medicalMaskOn", true);
+  h.setFlag("medicalMaskOn", true);
   rt::Clip* mask = h.add("medicalMask_416");
   EXPECT_TRUE(mask->visible());
   EXPECT_EQ(mask->currentFrame(), 1);

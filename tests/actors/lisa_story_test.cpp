@@ -34,17 +34,17 @@ TEST(ChairClip, ScreamsOnlyOnItsFirstStruggleAndLoopsOnceItHasSeenTheDog) {
   EXPECT_FALSE(chair->field("lisaForceLiberate_1").num()->isSet());
   EXPECT_TRUE(runChair(h, *chair, "part_3", 120));
   EXPECT_EQ(chair->currentFrame(), 300);  // holds there
-  EXPECT_EQ(count(h.root().sounds, 738), 1);
-  EXPECT_EQ(count(h.root().sounds, 740), 1);
+  EXPECT_EQ(count(h.sounds(), 738), 1);
+  EXPECT_EQ(count(h.sounds(), 740), 1);
   EXPECT_EQ(chair->num("lisaForceLiberate_1"), 2);
   EXPECT_EQ(chair->num("lisaForceLiberate_2"), 2);
 
   // She sees the dog; from then on every pass of part 3 turns into part 32 before frame 300.
   EXPECT_FALSE(runChair(h, *chair, "part_4", 700));
   EXPECT_EQ(chair->num("alreadySawDog"), 2);
-  EXPECT_EQ(count(h.root().sounds, 742), 4);  // the loop came round again and again
-  EXPECT_EQ(count(h.root().sounds, 738), 1);
-  EXPECT_EQ(count(h.root().sounds, 740), 1);
+  EXPECT_EQ(count(h.sounds(), 742), 4);  // the loop came round again and again
+  EXPECT_EQ(count(h.sounds(), 738), 1);
+  EXPECT_EQ(count(h.sounds(), 740), 1);
 }
 
 TEST(ChairClip, ANewInstanceStartsFreshAndScreamsAgain) {
@@ -57,8 +57,8 @@ TEST(ChairClip, ANewInstanceStartsFreshAndScreamsAgain) {
   EXPECT_FALSE(second->field("lisaForceLiberate_1").num()->isSet());
   EXPECT_FALSE(second->field("lisaForceLiberate_2").num()->isSet());
   EXPECT_TRUE(runChair(h, *second, "part_3", 120));
-  EXPECT_EQ(count(h.root().sounds, 738), 2);
-  EXPECT_EQ(count(h.root().sounds, 740), 2);
+  EXPECT_EQ(count(h.sounds(), 738), 2);
+  EXPECT_EQ(count(h.sounds(), 740), 2);
 }
 
 // Lisa's face on the screams' second frame: 21 on every pass.
@@ -78,8 +78,8 @@ TEST(ChairClip, ShowsFace21OnEveryPassOfFrame253) {
 
 TEST(ScaredClip, SkipsFrames6To23AndPlaysItsGrandparentTwice) {
   Harness h;
-  rt::Clip* grand = h.add("fixtureProp");
-  rt::Clip* holder = h.add("fixtureProp", grand);
+  rt::Clip* grand = h.add("testHolder");
+  rt::Clip* holder = h.add("testHolder", grand);
   rt::Clip* lisa = h.add("lisa_standscared_intro__1201", holder);
   int plays = 0;
   for (int t = 0; t < 125; ++t) {  // her frame 139 comes on tick 119
@@ -108,7 +108,7 @@ TEST(IdleClip, ShowsOnlyFaces5_8Or16AndSometimesJumpsWithoutASound) {
       }
       last = f;
     }
-    for (int s : h.root().sounds) sighs += s >= 652 && s <= 658;
+    for (int s : h.sounds()) sighs += s >= 652 && s <= 658;
   }
   EXPECT_EQ(faces, (std::set<double>{5, 8, 16}));
   EXPECT_GT(jumps, 0);

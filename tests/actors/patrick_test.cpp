@@ -27,9 +27,9 @@ TEST(PatrickRig, TheHeadFollowsTheFaceTheLowerBodyReadsOnce) {
 
 TEST(PatrickWalkIn, OpensTheGateAt121AndPlaysItsParentAt137) {
   Harness h;
-  rt::Clip* holder = h.add("fixtureProp");
+  rt::Clip* holder = h.add("testHolder");
   rt::Clip* gate = h.add("intro_gate_1177", holder, "gateBoxx");
-  rt::Clip* parent = h.add("fixtureProp", holder);
+  rt::Clip* parent = h.add("testHolder", holder);
   rt::Clip* walkIn = h.add("patrick_walkinquiet_1189", parent);
   for (int t = 1; t < 137; ++t) {
     parent->stop();

@@ -74,11 +74,12 @@ TEST(CueOps, TheBrawlsCloudPunchesWithThePunchFamily) {
   PiecesGame g(4);
   rt::Clip* cloud = g.place("fightCloud_1_817");
   while (cloud->currentFrame() != 3) g.tick();
-  ASSERT_EQ(g.root().sounds.size(), 2u);
-  EXPECT_GE(g.root().sounds[0], 22);
-  EXPECT_LE(g.root().sounds[0], 28) << "one of 4 variants, not 28";
-  EXPECT_GE(g.root().sounds[1], 524);
-  EXPECT_LE(g.root().sounds[1], 530);
+  const std::vector<int> heard = g.sounds();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_GE(heard[0], 22);
+  EXPECT_LE(heard[0], 28) << "one of 4 variants, not 28";
+  EXPECT_GE(heard[1], 524);
+  EXPECT_LE(heard[1], 530);
 }
 
 }  // namespace

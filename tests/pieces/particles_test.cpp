@@ -224,7 +224,8 @@ TEST(FallingFire, SpreadsOverTheBandThenEntersFromTheTop) {
 // Particles in flight, then the pieces that run a handler or loop: a tick allocates nothing.
 TEST(PiecesSteadyState, RunningPiecesAllocateNothingPerTick) {
   PiecesGame g(2);
-  g.root().sounds.reserve(1000);  // the harness's own log of the sounds played
+  g.reserveSoundLog(1000);  // the sound port's own log of the sounds played
+  g.setTracing(false);      // the trace keeps a line of every cue run
   g.library().add({.name = "steadyTestKiller", .frames = 120});
   g.place("steadyTestKiller", 0, 0, nullptr, "killer_1");
   rt::Clip* burst = g.place("Symbol177_734", 0, 0, g.emitter(300, 200, 20, 10, -20, 0));

@@ -1,6 +1,6 @@
 #pragma once
-// The scene harness (its library holds the props and pieces), a second light shadow in its
-// level and helpers to place a piece in the running scene, in the level or under an emitter.
+// The scene harness (its library holds the props and pieces) and helpers to place a piece in the
+// running scene, in the level or under an emitter.
 #include <string>
 #include <string_view>
 
@@ -11,8 +11,7 @@ namespace qm::test {
 class PiecesGame : public Harness {
  public:
   explicit PiecesGame(std::uint64_t seed = 1) : Harness(seed) {
-    if (!level().child("shadow2")) add("fixtureProp", &level(), "shadow2");
-    scene_ = startScene("fixtureProp", 2);
+    scene_ = startScene("testHolder", 2);
   }
   // The stand-in running scene (cnt.lvl.anims.boxx).
   rt::Clip& runningScene() { return *scene_; }
@@ -40,7 +39,7 @@ class PiecesGame : public Harness {
   void setRoot(std::string_view name, double v) { root().setNum(name, v); }
   int soundCount(int n) const {
     int k = 0;
-    for (int s : const_cast<PiecesGame*>(this)->root().sounds) k += s == n;
+    for (int s : sounds()) k += s == n;
     return k;
   }
 

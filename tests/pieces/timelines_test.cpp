@@ -17,14 +17,15 @@ struct Played {
 };
 
 Played playFrom(PiecesGame& g, rt::Clip& c, std::string_view label, int frame = 0) {
-  const std::size_t before = g.root().sounds.size();
+  const std::size_t before = g.sounds().size();
   if (!label.empty())
     c.gotoAndPlay(label);
   else
     c.gotoAndPlay(frame);
   for (int t = 0; t < 700 && c.isPlaying(); ++t) g.tick();
   Played r{c.currentFrame(), {}};
-  r.sounds.assign(g.root().sounds.begin() + long(before), g.root().sounds.end());
+  const std::vector<int> heard = g.sounds();
+  r.sounds.assign(heard.begin() + long(before), heard.end());
   return r;
 }
 
@@ -158,10 +159,10 @@ TEST(FaceDriver, AlternatesFaces9And10ForRandomSpans) {
 TEST(CasePlayer, PlaysTheCaseThreeLevelsUp) {
   PiecesGame g;
   g.library().add({.name = "caseTest", .frames = 10, .cues = {}});
-  rt::Clip* top = g.place("fixtureProp");
+  rt::Clip* top = g.place("testHolder");
   rt::Clip* casee = g.add("caseTest", top, "casee");
   casee->stop();
-  rt::Clip* mid = g.add("fixtureProp", g.add("fixtureProp", top));
+  rt::Clip* mid = g.add("testHolder", g.add("testHolder", top));
   rt::Clip* player = g.add("Symbol328_278", mid);
   player->play();
   g.tick(6);
@@ -208,7 +209,7 @@ TEST(OneShots, EachPlaysOnceToItsLastFrame) {
     EXPECT_EQ(clip->currentFrame(), c.end) << c.cls;
     EXPECT_FALSE(clip->isPlaying()) << c.cls;
     EXPECT_EQ(clip->visible(), c.shown) << c.cls;
-    EXPECT_TRUE(sameFamilies(g.root().sounds, c.sounds)) << c.cls;
+    EXPECT_TRUE(sameFamilies(g.sounds(), c.sounds)) << c.cls;
   }
 }
 

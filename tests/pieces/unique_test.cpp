@@ -19,9 +19,9 @@ using pieces::ElectricEffect;
 struct Electric {
   Electric() {
     g.library().add({.name = "fxTestKiller", .frames = 120});
-    g.place("fixtureProp", 0, 0, nullptr, "back");
+    g.place("testHolder", 0, 0, nullptr, "back");
     g.place("fxTestKiller", 0, 0, nullptr, "killer_1");
-    g.place("fixtureProp", 0, 0, nullptr, "front");
+    g.place("testHolder", 0, 0, nullptr, "front");
     fx = dynamic_cast<ElectricEffect*>(g.place("Symbol148_914", 0, 0, nullptr, "electricFx"));
     shadow1 = g.level().child("shadow1");
     shadow2 = g.level().child("shadow2");

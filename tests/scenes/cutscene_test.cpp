@@ -11,6 +11,7 @@ namespace qm::test {
 namespace {
 
 constexpr int kLast = 511, kEnd = 480, kShowAfter = 150;
+constexpr int kSilence = 355;  // every sound stops as the gate scene begins
 
 rt::Clip* startCutscene(Harness& h) {
   return h.add("cutscene_1", &h.root(), "cutsceneBoxx");
@@ -38,27 +39,29 @@ TEST(Cutscene, ItsPiecesPlayItThroughEveryWaitToTheLoadingScreen) {
     rt::Clip* cs = startCutscene(h);
     ASSERT_NE(cs, nullptr);
     EXPECT_EQ(h.root().num("music"), 2);
-    int waits = 0;
+    int waits = 0, stopsBeforeSilence = -1, stopsOnSilence = -1;
     bool wasPlaying = true;
     const std::string stall = h.playUntil(
         *cs, [&] { return cs->currentFrame() == kLast; },
         [&] {
           if (wasPlaying && !cs->isPlaying()) ++waits;
           wasPlaying = cs->isPlaying();
+          if (cs->currentFrame() == kSilence - 1) stopsBeforeSilence = h.stops();
+          if (cs->currentFrame() == kSilence && stopsOnSilence < 0) stopsOnSilence = h.stops();
         });
     ASSERT_TRUE(stall.empty()) << "seed " << seed << ": " << stall;
     EXPECT_EQ(waits, 8) << "frame 1 and seven later waits";
-    EXPECT_EQ(h.root().loadingCalls, 1);
-    EXPECT_EQ(h.root().stopAllCalls, 1);
+    EXPECT_EQ(h.loadings(), 1);
+    EXPECT_EQ(stopsOnSilence - stopsBeforeSilence, 1) << "every sound stops on frame " << kSilence;
     EXPECT_EQ(h.root().num("music"), 25);
-    for (int segment : {750, 752, 754}) EXPECT_TRUE(has(h.root().sounds, segment)) << segment;
-    EXPECT_TRUE(has(h.root().sounds, 360));  // the gate
+    for (int segment : {750, 752, 754}) EXPECT_TRUE(has(h.sounds(), segment)) << segment;
+    EXPECT_TRUE(has(h.sounds(), 360));  // the gate
     EXPECT_EQ(h.root().num("facePatrick"), 1);
-    h.tick(200);
-    EXPECT_EQ(cs->currentFrame(), kLast);
-    EXPECT_EQ(h.root().loadingCalls, 1);
-    expectShowsNothing(*cs);
     for (const std::string& p : h.problems()) ADD_FAILURE() << p;
+    h.tick(200);  // the loading screen, and the level it opens, below the cutscene's end
+    EXPECT_EQ(cs->currentFrame(), kLast);
+    EXPECT_EQ(h.loadings(), 1);
+    expectShowsNothing(*cs);
   }
 }
 
@@ -70,7 +73,8 @@ TEST(CutsceneSkip, ShowsAfter150FramesAndJumpsToTheEndWithoutWaiting) {
   ASSERT_NE(button, nullptr);
   rt::Clip* panel = button->parent();
   h.tick(1);  // the panel's build
-  EXPECT_EQ(*button->field("txx").text(), "text 98");
+  ASSERT_NE(button->field("txx").text(), nullptr);
+  EXPECT_EQ(*button->field("txx").text(), h.root().tx(98));
   EXPECT_EQ(button->num("iconn"), 8);
   h.tick(kShowAfter - 1);
   EXPECT_FALSE(panel->visible());
@@ -86,7 +90,7 @@ TEST(CutsceneSkip, ShowsAfter150FramesAndJumpsToTheEndWithoutWaiting) {
     h.tick(1);
     ASSERT_EQ(cs->currentFrame(), f) << "no wait after the skip";
   }
-  EXPECT_EQ(h.root().loadingCalls, 1);
+  EXPECT_EQ(h.loadings(), 1);
   h.tick(5);
   expectShowsNothing(*cs);
   EXPECT_TRUE(h.problems().empty());
@@ -102,7 +106,7 @@ TEST(CutsceneSkip, FromTheSecondSequenceReachesTheEndOnce) {
   h.tick(kLast - kEnd + 400);
   EXPECT_EQ(cs->currentFrame(), kLast);
   EXPECT_FALSE(cs->isPlaying());
-  EXPECT_EQ(h.root().loadingCalls, 1);
+  EXPECT_EQ(h.loadings(), 1);
 }
 
 }  // namespace

@@ -49,13 +49,13 @@ TEST_P(Handover, ResumeBeforeTheWaitIsLostOnOrAfterItIsKept) {
   h.tick(60);
   if (c.kept) {
     EXPECT_EQ(h.scene()->currentFrame(), 20);
-    EXPECT_EQ(h.root().animDoneCalls, 1);
-    EXPECT_EQ(h.root().lostPlays, 0u);
+    EXPECT_EQ(h.ends(), 1);
+    EXPECT_EQ(h.lostPlays(), 0u);
   } else {
     EXPECT_EQ(h.scene()->currentFrame(), kWait);
-    EXPECT_EQ(h.root().lostPlays, 1u);
-    EXPECT_NE(h.root().lastLostPlay.find("handoverActor on its frame 9"), std::string::npos)
-        << h.root().lastLostPlay;
+    EXPECT_EQ(h.lostPlays(), 1u);
+    EXPECT_NE(h.lastLostPlay().find("handoverActor on its frame 9"), std::string::npos)
+        << h.lastLostPlay();
   }
 }
 
@@ -82,8 +82,14 @@ TEST(HandoverByHandler, LostOnTheWaitsTickKeptOneTickLater) {
     h.tick(kWait + 3);
     // Kept one tick late: the scene left its wait one tick after reaching it.
     EXPECT_EQ(h.scene()->currentFrame(), margin == 0 ? kWait : kWait + 3) << "margin " << margin;
-    EXPECT_EQ(h.root().lostPlays, margin == 0 ? 1u : 0u);
+    EXPECT_EQ(h.lostPlays(), margin == 0 ? 1u : 0u);
   }
+}
+
+// The shotgun's shots heard so far.
+int shots(const Harness& h) {
+  const std::vector<int> heard = h.sounds();
+  return int(std::count(heard.begin(), heard.end(), 52));
 }
 
 // "part_4" sent twice to the shotgun clip: the second send starts the part again.
@@ -106,9 +112,9 @@ TEST(Parts, APartSentTwiceStartsAgainFromItsLabel) {
   h.tick(1);
   EXPECT_EQ(lisa->currentFrame(), part4);
   EXPECT_TRUE(lisa->isPlaying());
-  EXPECT_EQ(std::count(h.root().sounds.begin(), h.root().sounds.end(), 52), 1);  // at part4 + 4
+  EXPECT_EQ(shots(h), 1);  // at part4 + 4
   h.tick(5);
-  EXPECT_EQ(std::count(h.root().sounds.begin(), h.root().sounds.end(), 52), 2);
+  EXPECT_EQ(shots(h), 2);
 }
 
 // A part for a role the scene does not hold does nothing.

@@ -1,172 +1,197 @@
 #include "tests/scenes/harness.h"
 
+#include <map>
 #include <sstream>
 
 #include "actors/register.h"
-#include "core/cue_bindings.h"
+#include "content/cue_vocabulary.h"
+#include "content/root_places.h"
+#include "core/gameplay/cue_operations.h"
+#include "core/gameplay/level_access.h"
 #include "core/gameplay/scene_container.h"
-#include "runtime/fields.h"
-#include "runtime/number_fields_clip.h"
-#include "scenes/level/level_layout.h"
+#include "core/register.h"
 #include "scenes/register.h"
-#include "tests/scenes/root_field_names.h"
+#include "ui/register.h"
 
 namespace qm::test {
 
 namespace {
 
-// The button of the cutscene's skip control: the record fields its owner writes and polls.
-class FixtureButton : public rt::Clip {
- public:
-  using rt::Clip::Clip;
-  rt::FieldRef field(std::string_view name) override {
-    static const rt::FieldTable<FixtureButton> fields{{"act", &FixtureButton::act},
-                                                      {"iconn", &FixtureButton::iconn},
-                                                      {"txx", &FixtureButton::txx}};
-    return fields.find(*this, name);
-  }
-  rt::Num act = 1, iconn = 0;
-  std::string txx;
+// The resumes that came while the scene played, per stage: the game's resume changes nothing
+// then, so the harness watches its calls to say which one was lost.
+struct PlayWatch {
+  std::uint64_t lost = 0;
+  std::string last;
 };
 
-// The level's own class for a prop drawn as the object (the shelf with its toys, the light's
-// shadows, the chainsaw), else a bare stand-in. The oven stays a stand-in: it plays a sound
-// of its own on its frame 5, a draw that the tests of random waits do not expect.
-std::string propClass(std::string_view name) {
-  if (name == "oven") return "fixtureProp";
-  for (auto spots : {scenes::props(), scenes::fittings(), scenes::shadows()})
-    for (const scenes::PropSpot& p : spots)
-      if (p.name == name && !p.className.empty()) return std::string(p.className);
-  return "fixtureProp";
+std::map<const rt::Stage*, PlayWatch>& watches() {
+  static std::map<const rt::Stage*, PlayWatch> all;
+  return all;
 }
 
-void addFixtureClasses(rt::ClassLibrary& lib) {
-  rt::ClassDef root;
-  root.name = "fixtureRoot";
-  root.make = [](rt::Stage& st, const rt::ClassDef& d) -> rt::ClipRef {
-    return std::make_shared<FixtureRoot>(st, d);
-  };
-  lib.add(std::move(root));
-  rt::ClassDef prop;
-  prop.name = "fixtureProp";
-  lib.add(std::move(prop));
-  rt::ClassDef level;
-  level.name = "fixtureLevel";
-  for (std::string_view n : scenes::cueLevelChildren())
-    level.placements.push_back({std::string(n), propClass(n), 1, 1, {rt::Keyframe{}}, true});
-  lib.add(std::move(level));
-  if (!lib.find("ButtonMc_1_170")) {
-    rt::ClassDef button;
-    button.name = "ButtonMc_1_170";
-    button.make = [](rt::Stage& st, const rt::ClassDef& d) -> rt::ClipRef {
-      return std::make_shared<FixtureButton>(st, d);
-    };
-    lib.add(std::move(button));
+void watchedPlay(rt::Clip& self, const rt::Cue&) {
+  core::GameRoot& g = core::gameRoot(self);
+  rt::Clip* scene = core::runningScene(g);
+  if (scene && scene->isPlaying() && scene->currentFrame() < scene->totalFrames()) {
+    PlayWatch& w = watches()[&self.stage()];
+    ++w.lost;
+    w.last = self.className() + " on its frame " + std::to_string(self.currentFrame()) + ", tick " +
+             std::to_string(self.stage().tickCount()) + ", scene frame " +
+             std::to_string(scene->currentFrame());
   }
+  core::animPlay(g);
+}
+
+bool names(const std::string& line, const std::string& cls) {
+  return line.find(cls + " ") != std::string::npos || line.find(cls + "\"") != std::string::npos ||
+         line.ends_with(cls);
+}
+
+std::vector<std::string> classNames(void (*const* registers)(rt::ClassLibrary&), int n) {
+  rt::ClassLibrary lib;
+  for (int i = 0; i < n; ++i) registers[i](lib);
+  std::vector<std::string> out;
+  for (const auto& [name, def] : lib.all()) out.push_back(name);
+  return out;
+}
+
+// A trace line about a core or interface clip that names no scene or actor clip: a piece that
+// other parts of the game still owe (the kill banner's record) is theirs to report.
+bool othersToReport(const std::string& line) {
+  static constexpr void (*kTheirs[])(rt::ClassLibrary&) = {&core::registerClasses,
+                                                           &ui::registerClasses};
+  static constexpr void (*kOurs[])(rt::ClassLibrary&) = {&scenes::registerClasses,
+                                                         &actors::registerClasses};
+  static const std::vector<std::string> theirs = classNames(kTheirs, 2);
+  static const std::vector<std::string> ours = classNames(kOurs, 2);
+  auto any = [&](const std::vector<std::string>& classes) {
+    for (const std::string& c : classes)
+      if (names(line, c)) return true;
+    return false;
+  };
+  return any(theirs) && !any(ours);
 }
 
 }  // namespace
 
-// ---- root ----
-
-FixtureRoot::FixtureRoot(rt::Stage& stage, const rt::ClassDef& def) : rt::Clip(stage, def) {
-  for (std::string_view n : kRootNumbers) nums_.emplace(std::string(n), rt::Num{});
-  for (std::string_view n : kRootFlags) flags_.emplace(std::string(n), rt::OptFlag{});
+void watchPlays(rt::Stage& stage) {
+  stage.setCueOp(cues::kAnimPlay, &watchedPlay);
+  watches()[&stage] = {};
 }
 
-rt::FieldRef FixtureRoot::field(std::string_view name) {
-  if (auto it = nums_.find(name); it != nums_.end()) return {rt::FieldKind::Number, &it->second};
-  if (auto it = flags_.find(name); it != flags_.end()) return {rt::FieldKind::Flag, &it->second};
-  return {};
+void unwatchPlays(const rt::Stage& stage) {
+  watches().erase(&stage);
 }
 
-void FixtureRoot::setFlag(std::string_view name, bool v) {
-  if (rt::OptFlag* f = field(name).flag()) *f = {v, true};
+std::uint64_t lostPlays(const rt::Stage& stage) {
+  auto it = watches().find(&stage);
+  return it == watches().end() ? 0 : it->second.lost;
 }
 
-void FixtureRoot::setUpLevel(int anim) {
-  const std::pair<std::string_view, double> values[] = {{"faceLisa", 2},
-                                                        {"faceKiller", 1},
-                                                        {"clothesLisa", 2},
-                                                        {"bloodShirtLisa", 1},
-                                                        {"obHand", 1},
-                                                        {"obHandRotation", 0},
-                                                        {"medicalMaskType", 1},
-                                                        {"goBeard", 1},
-                                                        {"flameBig", 1},
-                                                        {"devilTailDead", 1},
-                                                        {"heartStopped", 1},
-                                                        {"bloodOnVice", 1},
-                                                        {"ironMaidenBlood", 1},
-                                                        {"chainSawGo", 1},
-                                                        {"bodyRatGo", 1},
-                                                        {"eyePopedOut", 1},
-                                                        {"fireElectricHeadGo", 1},
-                                                        {"fireBlastHotGo", 1},
-                                                        {"shots", 0},
-                                                        {"timePass", 1},
-                                                        {"act", 2},
-                                                        {"anim", double(anim)},
-                                                        {"animFinished", 1},
-                                                        {"pausedd", 1},
-                                                        {"shake", 0},
-                                                        {"shakeConstant", 0},
-                                                        {"music", 3},
-                                                        {"lvl", 1}};
-  for (auto [n, v] : values) setNum(n, v);
-  setFlag("medicalMaskOn", false);
+std::string lastLostPlay(const rt::Stage& stage) {
+  auto it = watches().find(&stage);
+  return it == watches().end() || it->second.last.empty() ? "none" : it->second.last;
 }
 
-// ---- trace ----
-
-void ProblemTrace::write(std::string_view line) {
-  if (line.starts_with("cue ")) return;  // the trace of every cue run
-  lines.emplace_back(line);
+rt::Clip* runningScene(rt::Clip& root) {
+  auto* g = dynamic_cast<core::GameRoot*>(&root);
+  return g ? core::runningScene(*g) : nullptr;
 }
 
-// ---- harness ----
-
-Harness::Harness(std::uint64_t seed) : lib_(std::make_unique<rt::ClassLibrary>()) {
-  actors::registerClasses(*lib_);
-  scenes::registerClasses(*lib_);
-  core::SceneContainer::addClass(*lib_);  // the level places it
-  addFixtureClasses(*lib_);
-  rt::Ports ports = ports_.ports();
-  ports.trace = &trace_;
-  stage_ = std::make_unique<rt::Stage>(*lib_, ports);
-  stage_->random().reseed(seed);
-  registerFixtureOps(*stage_);
-  root_ = dynamic_cast<FixtureRoot*>(&stage_->setRoot("fixtureRoot"));
-  root_->setUpLevel(0);
-  level_ = add("fixtureLevel", add("fixtureProp", root_, "cnt"), "lvl");
-  anims_ = level_->child("anims");
+Harness::Harness(std::uint64_t seed) {
+  scenes::registerClasses(game_.lib);
+  actors::registerClasses(game_.lib);
+  rt::ClassDef holder;  // a clip without behaviour, for tests that place pieces under one
+  holder.name = "testHolder";
+  game_.lib.add(std::move(holder));
+  game_.start(seed);
+  game_.storeProgress({10});  // a kill done: the level opens on the hub
+  game_.runToMainMenu();
+  game_.runToGameplay();
+  // The level's frame has run, the loop has not yet: nothing runs the hub.
+  root().removeHandler(core::kGameplayHandler);
+  // The oven plays a sound of its own on its frame 5, a draw of the random source that the
+  // tests of random waits and of a clip's sounds do not expect: it stands still here.
+  if (rt::Clip* oven = level().child("oven")) oven->stop();
+  watchPlays(stage());
+  stage().random().reseed(seed);  // the tests' draws start from the seed
+  soundsBefore_ = game_.ports.sound.played.size();
+  stopsBefore_ = game_.ports.sound.stops;
+  game_.ports.trace.lines.clear();
+  game_.ports.trace.on = true;
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+  unwatchPlays(stage());
+}
+
+rt::Clip& Harness::level() {
+  return *core::levelClip(root());
+}
+
+rt::Clip* Harness::scene() const {
+  return core::runningScene(game_.root());
+}
 
 rt::Clip* Harness::add(std::string_view className, rt::Clip* parent, std::string name) {
-  rt::ClipRef c = stage_->make(className);
+  rt::ClipRef c = stage().make(className);
   if (!c) return nullptr;
   if (!name.empty()) c->setName(std::move(name));
-  (parent ? parent : root_)->addChild(c);
-  stage_->flushNew();
+  (parent ? parent : &root())->addChild(c);
+  stage().flushNew();
   return c.get();
 }
 
 rt::Clip* Harness::startScene(std::string_view className, int anim) {
-  if (rt::Clip* old = scene()) anims_->removeChild(old);
-  root_->setUpLevel(anim);
-  return add(className, anims_, "boxx");
+  core::GameRoot& g = root();
+  core::SceneContainer* anims = core::sceneContainer(g);
+  if (!anims) return nullptr;
+  if (anims->boxx) anims->removeChild(anims->boxx.get());
+  anims->boxx = nullptr;
+  g.act = 2;
+  g.anim = anim;
+  g.animMem = anim;
+  g.animGoTimer = 0;
+  g.animFinished = 1;
+  rt::ClipRef s = stage().make(className);
+  if (!s) return nullptr;
+  s->setName("boxx");
+  anims->boxx = s;
+  anims->addChild(s);
+  stage().flushNew();
+  return s.get();
+}
+
+void Harness::setFlag(std::string_view rootField, bool v) {
+  if (rt::OptFlag* f = root().field(rootField).flag()) *f = {v, true};
 }
 
 void Harness::tapCage() {
-  root_->setNum("act", 2);
-  stage_->cueOp(cues::kAnimPlay)(*root_, cues::resume());
-  root_->tutoFrame = 1;
+  root().act = 2;
+  stage().cueOp(cues::kAnimPlay)(root(), cues::resume());
+  if (rt::Clip* tuto = core::interrChild(root(), "tuto")) tuto->gotoAndStop(1);
+}
+
+void Harness::observe() {
+  core::GameRoot& g = root();
+  const bool ended = g.animFinished == 2;
+  if (ended && !ended_) {
+    ++ends_;
+    rt::Clip* s = scene();
+    endFrame_ = s ? s->currentFrame() : 0;
+  }
+  ended_ = ended;
+  const bool loading =
+      g.inScene(content::root::kScene1) && g.currentFrame() == content::root::kLoading;
+  if (loading && !loading_) ++loadings_;
+  loading_ = loading;
 }
 
 void Harness::tick(int n) {
-  for (int i = 0; i < n; ++i) stage_->tick();
+  for (int i = 0; i < n; ++i) {
+    stage().tick();
+    observe();
+  }
 }
 
 std::string Harness::playUntil(const rt::Clip& watched, const std::function<bool()>& done,
@@ -185,6 +210,34 @@ std::string Harness::playUntil(const rt::Clip& watched, const std::function<bool
   return done() ? std::string() : "tick budget spent: " + describeScene();
 }
 
+std::vector<int> Harness::sounds() const {
+  std::vector<int> out;
+  const auto& played = game_.ports.sound.played;
+  for (std::size_t i = soundsBefore_; i < played.size(); ++i) out.push_back(played[i].sound);
+  return out;
+}
+
+void Harness::reserveSoundLog(std::size_t n) {
+  game_.ports.sound.played.reserve(game_.ports.sound.played.size() + n);
+}
+
+int Harness::stops() const {
+  return game_.ports.sound.stops - stopsBefore_;
+}
+
+std::uint64_t Harness::lostPlays() const {
+  return test::lostPlays(game_.stage());
+}
+
+std::string Harness::lastLostPlay() const {
+  return test::lastLostPlay(game_.stage());
+}
+
+int Harness::hintFrame() {
+  rt::Clip* tuto = core::interrChild(root(), "tuto");
+  return tuto ? tuto->currentFrame() : 0;
+}
+
 std::string Harness::describeScene() const {
   rt::Clip* s = scene();
   if (!s) return "no scene";
@@ -194,12 +247,20 @@ std::string Harness::describeScene() const {
   for (const rt::ClipRef& c : s->children())
     out << " " << (c->name().empty() ? "(unnamed)" : c->name()) << "=" << c->className() << "@"
         << c->currentFrame() << (c->isPlaying() ? "" : "(stopped)");
-  out << "; last lost animPlay: " << (root_->lastLostPlay.empty() ? "none" : root_->lastLostPlay);
+  out << "; last lost animPlay: " << lastLostPlay();
   return out.str();
 }
 
+void Harness::setTracing(bool on) {
+  game_.ports.trace.on = on;
+}
+
 std::vector<std::string> Harness::problems() const {
-  return trace_.lines;
+  std::vector<std::string> out;
+  for (const std::string& l : game_.ports.trace.lines)
+    if (!l.starts_with("cue ") && !l.starts_with("animPerso ") && !othersToReport(l))
+      out.push_back(l);
+  return out;
 }
 
 }  // namespace qm::test

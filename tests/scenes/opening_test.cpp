@@ -42,9 +42,10 @@ TEST_P(Intro, TheTapOnTheCageLetsTheDogOutAndHandsOverToTheHub) {
         [&] {
           if (tapped || intro->currentFrame() != kTapWait || intro->isPlaying()) return;
           if (waited == 0) {  // the tutorial step: hint 1, picking, only object 21
-            EXPECT_EQ(h.root().tutoFrame, 11);
+            EXPECT_EQ(h.hintFrame(), 11);
             EXPECT_EQ(h.root().num("act"), 1);
-            EXPECT_EQ(h.root().customFx, std::vector<int>{1});
+            for (int n = 1; n <= 35; ++n)
+              EXPECT_EQ(h.root().ob.activateOf(n), n == 21 ? 1 : 2) << "object " << n;
           }
           if (waited++ == GetParam().delay) {
             h.tapCage();
@@ -54,13 +55,13 @@ TEST_P(Intro, TheTapOnTheCageLetsTheDogOutAndHandsOverToTheHub) {
     ASSERT_TRUE(stall.empty()) << "tap after " << GetParam().delay << ": " << stall;
     EXPECT_EQ(h.root().num("act"), 1);
     EXPECT_EQ(h.root().num("anim"), 32);
-    EXPECT_EQ(h.root().animDoneCalls, 0);
-    EXPECT_EQ(h.root().lostPlays, 0u) << h.root().lastLostPlay;
+    EXPECT_EQ(h.ends(), 0);
+    EXPECT_EQ(h.lostPlays(), 0u) << h.lastLostPlay();
     EXPECT_TRUE(levelChildVisible(h, "chair"));
     EXPECT_TRUE(levelChildVisible(h, "cage"));
-    EXPECT_EQ(count(h.root().sounds, 738), 1);  // her screams, once each
-    EXPECT_EQ(count(h.root().sounds, 740), 1);
-    EXPECT_EQ(count(h.root().sounds, 372), 1);  // the cage opens once
+    EXPECT_EQ(count(h.sounds(), 738), 1);  // her screams, once each
+    EXPECT_EQ(count(h.sounds(), 740), 1);
+    EXPECT_EQ(count(h.sounds(), 372), 1);  // the cage opens once
     for (const std::string& p : h.problems()) ADD_FAILURE() << p;
   }
 }
@@ -86,7 +87,7 @@ TEST(IntroEarlyTap, ATapBeforeTheWaitDoesNotLeaveTheIntroStuck) {
         }
       });
   ASSERT_TRUE(stall.empty()) << stall;
-  EXPECT_EQ(h.root().lostPlays, 1u);
+  EXPECT_EQ(h.lostPlays(), 1u);
   EXPECT_EQ(h.root().num("anim"), 32);
 }
 
@@ -109,8 +110,8 @@ TEST_P(LeadIns, HandOverToTheKillThatFollows) {
     ASSERT_TRUE(stall.empty()) << l.scene << ": " << stall;
     EXPECT_FALSE(s->isPlaying());
     EXPECT_EQ(h.root().num("anim"), l.animAfter);
-    EXPECT_EQ(h.root().animDoneCalls, 0);
-    EXPECT_EQ(h.root().lostPlays, 0u) << h.root().lastLostPlay;
+    EXPECT_EQ(h.ends(), 0);
+    EXPECT_EQ(h.lostPlays(), 0u) << h.lastLostPlay();
     for (const std::string& p : h.problems()) ADD_FAILURE() << p;
   }
 }
@@ -129,10 +130,12 @@ TEST(LeadIn34, BuildsTheDebrisOnTheTickOfTheBlow) {
   Harness h;
   rt::Clip* s = h.startScene("anim_34", 34);
   h.root().setNum("animAfter", 9);
+  rt::Clip* floorBlood = h.level().child("blood");
+  ASSERT_NE(floorBlood, nullptr);
   ASSERT_TRUE(h.playUntil(*s, [&] { return s->child("debris") != nullptr; }).empty());
   rt::Clip* holder = s->child("debris");
   EXPECT_EQ(holder->child("debris"), nullptr) << "nothing flies before the blow";
-  ASSERT_TRUE(h.playUntil(*s, [&] { return h.root().floorBloodSteps == 1; }).empty());
+  ASSERT_TRUE(h.playUntil(*s, [&] { return floorBlood->currentFrame() > 1; }).empty());
   rt::Clip* debris = holder->child("debris");
   ASSERT_NE(debris, nullptr) << "built by the blow";
   EXPECT_EQ(holder->currentFrame(), 2);
@@ -168,9 +171,11 @@ TEST(LeadIn34, SlowsTheKillerForTheSwingAndEndsInATimeSkip) {
   ASSERT_TRUE(h.playUntil(*s, [&] { return killer->num("slowmotion") == 1; }).empty());
   EXPECT_EQ(h.level().child("shadow1")->num("slowmotion"), 1);
   EXPECT_EQ(s->currentFrame(), 61);  // the blow is still to come
-  EXPECT_EQ(h.root().floorBloodSteps, 0);
+  rt::Clip* floorBlood = h.level().child("blood");
+  ASSERT_NE(floorBlood, nullptr);
+  EXPECT_EQ(floorBlood->currentFrame(), 1) << "no blood on the floor yet";
   ASSERT_TRUE(h.playUntil(*s, [&] { return s->currentFrame() == 235; }).empty());
-  EXPECT_EQ(h.root().floorBloodSteps, 1);
+  EXPECT_GT(floorBlood->currentFrame(), 1) << "the blow bleeds on the floor";
   EXPECT_EQ(h.root().num("timePass"), 2);
   EXPECT_FALSE(levelChildVisible(h, "tortureTable"));
   EXPECT_FALSE(levelChildVisible(h, "lug"));

@@ -34,7 +34,7 @@ SceneRun play(Harness& h) {
     last = s->currentFrame();
     const bool atEnd = last == s->totalFrames();
     if (!atEnd) run.longestWait = std::max(run.longestWait, same);
-    if (atEnd && h.root().animDoneCalls > 0) {
+    if (atEnd && h.ends() > 0) {
       run.ended = true;
       h.tick(kAfterEnd);
       return run;
@@ -62,8 +62,8 @@ TEST_P(Playthrough, KillPlaysToItsEndCueOnce) {
   ASSERT_NE(h.startScene(kill.scene, kill.anim), nullptr);
   const SceneRun run = play(h);
   ASSERT_TRUE(run.ended) << kill.scene << " seed " << seed << ": " << run.stall;
-  EXPECT_EQ(h.root().animDoneCalls, 1) << kill.scene;
-  EXPECT_EQ(h.root().animDoneFrame, kill.frames) << kill.scene;
+  EXPECT_EQ(h.ends(), 1) << kill.scene;
+  EXPECT_EQ(h.endFrame(), kill.frames) << kill.scene;
   EXPECT_EQ(h.scene()->currentFrame(), kill.frames);
   EXPECT_FALSE(h.scene()->isPlaying());
   for (const std::string& p : h.problems()) ADD_FAILURE() << kill.scene << ": " << p;

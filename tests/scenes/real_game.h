@@ -19,16 +19,16 @@
 #include "scenes/effects/register.h"
 #include "scenes/register.h"
 #include "tests/core/game_fixture.h"
+#include "tests/scenes/harness.h"
 
 namespace qm::test {
 
 inline constexpr int kStallTicks = 600;
 inline constexpr int kTickBudget = 6000;
 
-// What the game's animPlay and animDone were asked, seen through a wrapper around each.
+// What the game's animDone was asked, seen through a wrapper around it.
 struct Calls {
   int done = 0, doneFrame = 0;
-  std::string lastLostPlay = "none";
 };
 inline Calls* gCalls = nullptr;  // the running test's record; the cue ops are plain functions
 
@@ -40,16 +40,6 @@ inline void countedDone(rt::Clip& self, const rt::Cue&) {
   core::animDone(g);
 }
 
-inline void watchedPlay(rt::Clip& self, const rt::Cue&) {
-  core::GameRoot& g = core::gameRoot(self);
-  rt::Clip* scene = core::runningScene(g);
-  if (scene && scene->isPlaying())
-    gCalls->lastLostPlay = self.className() + " on its frame " +
-                           std::to_string(self.currentFrame()) + ", scene frame " +
-                           std::to_string(scene->currentFrame());
-  core::animPlay(g);
-}
-
 class RealGame : public GameTest {
  protected:
   RealGame() {
@@ -57,13 +47,17 @@ class RealGame : public GameTest {
     actors::registerClasses(lib);
     gCalls = &calls;
   }
-  ~RealGame() override { gCalls = nullptr; }
+  ~RealGame() override {
+    gCalls = nullptr;
+    if (watched_) unwatchPlays(*watched_);
+  }
 
   // The game started with the calls watched.
   void startWatched(std::uint64_t seed) {
     start(seed);
     stage().setCueOp(cues::kAnimDone, &countedDone);
-    stage().setCueOp(cues::kAnimPlay, &watchedPlay);
+    watchPlays(stage());
+    watched_ = &stage();
   }
 
   // Into gameplay on the hub (a kill done), then the pick timer's end chooses the scene.
@@ -114,7 +108,7 @@ class RealGame : public GameTest {
     std::string out = s->className() + " on frame " + std::to_string(s->currentFrame()) + ":";
     for (const rt::ClipRef& c : s->children())
       out += " " + c->name() + "=" + c->className() + "@" + std::to_string(c->currentFrame());
-    return out + "; last lost animPlay: " + calls.lastLostPlay;
+    return out + "; last lost animPlay: " + lastLostPlay(stage());
   }
 
   // Ticks until `done` holds, with `each` before every tick; the running scene standing on one
@@ -172,6 +166,9 @@ class RealGame : public GameTest {
   }
 
   Calls calls;
+
+ private:
+  rt::Stage* watched_ = nullptr;
 };
 
 }  // namespace qm::test

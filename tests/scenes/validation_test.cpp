@@ -12,7 +12,6 @@
 #include "runtime/num.h"
 #include "scenes/level/level_layout.h"
 #include "tests/scenes/harness.h"
-#include "tests/scenes/root_field_names.h"
 
 namespace qm::test {
 namespace {
@@ -206,8 +205,9 @@ class Validation : public ::testing::Test {
     for (const Spot& s : spots[c.name]) checkTarget(c, frame, s.parent, to);
   }
 
+  // The game root's fields by name, as sheets read and write them.
   void checkRootNumber(const ClassDef& c, int frame, std::string_view field) {
-    if (!listed(kRootNumbers, field)) fault(c, frame, "no root number " + std::string(field));
+    if (!h.root().field(field).num()) fault(c, frame, "no root number " + std::string(field));
   }
   void checkLevelChild(const ClassDef& c, int frame, std::string_view name) {
     if (!isLevelChild(name)) fault(c, frame, "no level child " + std::string(name));
@@ -266,7 +266,7 @@ bool Validation::checkTimelineCue(const ClassDef& c, int frame, const Cue& cue) 
       return true;
     case cues::kRootFlag: {
       const std::string_view f = cue.as<cues::FlagArgs>().field;
-      if (!listed(kRootFlags, f)) fault(c, frame, "no root flag " + std::string(f));
+      if (!h.root().field(f).flag()) fault(c, frame, "no root flag " + std::string(f));
       return true;
     }
     case rt::kHook:
