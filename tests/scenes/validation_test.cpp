@@ -221,6 +221,15 @@ class Validation : public ::testing::Test {
       fault(c, frame, "no child " + std::string(child));
   }
 
+  // A cue's arguments, read as the record its op takes: a builder that stored another record
+  // is a fault.
+  template <class Args>
+  Args read(const ClassDef& c, int frame, const Cue& cue) {
+    if (cue.holds<Args>()) return cue.as<Args>();
+    fault(c, frame, "op " + std::to_string(cue.op) + " holds the arguments of another op");
+    return Args{};
+  }
+
   void checkCue(const ClassDef& c, int frame, const Cue& cue);
   bool checkTimelineCue(const ClassDef& c, int frame, const Cue& cue);
   bool checkRootCue(const ClassDef& c, int frame, const Cue& cue);
@@ -240,37 +249,37 @@ bool Validation::checkTimelineCue(const ClassDef& c, int frame, const Cue& cue) 
       return true;
     case rt::kGotoPlay:
     case rt::kGotoStop:
-      checkTarget(c, frame, &c, cue.as<rt::GotoArgs>());
+      checkTarget(c, frame, &c, read<rt::GotoArgs>(c, frame, cue));
       return true;
     case rt::kChildGotoPlay:
     case rt::kChildGotoStop: {
-      const auto a = cue.as<rt::ChildGotoArgs>();
+      const auto a = read<rt::ChildGotoArgs>(c, frame, cue);
       checkChild(c, frame, a.child, &a.to);
       return true;
     }
     case rt::kChildPlay:
     case rt::kChildStop:
-      checkChild(c, frame, cue.as<rt::ChildArgs>().child);
+      checkChild(c, frame, read<rt::ChildArgs>(c, frame, cue).child);
       return true;
     case rt::kChildShow:
-      checkChild(c, frame, cue.as<rt::ChildShowArgs>().child);
+      checkChild(c, frame, read<rt::ChildShowArgs>(c, frame, cue).child);
       return true;
     case rt::kRootNum:
     case cues::kRootAdd:
     case cues::kWaitWhile:
-      checkRootNumber(c, frame, cue.as<rt::FieldValue>().field);
+      checkRootNumber(c, frame, read<rt::FieldValue>(c, frame, cue).field);
       return true;
     case cues::kRootCopy:
-      checkRootNumber(c, frame, cue.as<cues::CopyArgs>().field);
-      checkRootNumber(c, frame, cue.as<cues::CopyArgs>().from);
+      checkRootNumber(c, frame, read<cues::CopyArgs>(c, frame, cue).field);
+      checkRootNumber(c, frame, read<cues::CopyArgs>(c, frame, cue).from);
       return true;
     case cues::kRootFlag: {
-      const std::string_view f = cue.as<cues::FlagArgs>().field;
+      const std::string_view f = read<cues::FlagArgs>(c, frame, cue).field;
       if (!h.root().field(f).flag()) fault(c, frame, "no root flag " + std::string(f));
       return true;
     }
     case rt::kHook:
-      if (!cue.as<rt::HookArgs>().fn) fault(c, frame, "hook without a function");
+      if (!read<rt::HookArgs>(c, frame, cue).fn) fault(c, frame, "hook without a function");
       return true;
     default:
       return false;
@@ -281,7 +290,7 @@ bool Validation::checkTimelineCue(const ClassDef& c, int frame, const Cue& cue) 
 bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
   switch (cue.op) {
     case cues::kAnimPerso: {
-      const auto a = cue.as<cues::PartArgs>();
+      const auto a = read<cues::PartArgs>(c, frame, cue);
       if (!listed(kRoles, a.role)) {
         fault(c, frame, "no role " + std::string(a.role));
         return true;
@@ -290,13 +299,13 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
       return true;
     }
     case cues::kAnimOb:
-      checkLevelChild(c, frame, cue.as<cues::ToggleArgs>().levelChild);
+      checkLevelChild(c, frame, read<cues::ToggleArgs>(c, frame, cue).levelChild);
       return true;
     case cues::kLevelRotate:
-      checkLevelChild(c, frame, cue.as<cues::RotateArgs>().levelChild);
+      checkLevelChild(c, frame, read<cues::RotateArgs>(c, frame, cue).levelChild);
       return true;
     case cues::kLevelChildNum:
-      checkLevelChild(c, frame, cue.as<cues::ClipFieldArgs>().clip);
+      checkLevelChild(c, frame, read<cues::ClipFieldArgs>(c, frame, cue).clip);
       return true;
     case cues::kLevelGoto: {
       const auto a = cue.as<cues::LevelGotoArgs>();
@@ -313,22 +322,23 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
       checkRootNumber(c, frame, cue.as<rt::FieldValue>().field);
       return true;
     case cues::kAnimDepth:
-      checkLevelChild(c, frame, cue.as<cues::DepthArgs>().moved);
-      checkLevelChild(c, frame, cue.as<cues::DepthArgs>().anchor);
+      checkLevelChild(c, frame, read<cues::DepthArgs>(c, frame, cue).moved);
+      checkLevelChild(c, frame, read<cues::DepthArgs>(c, frame, cue).anchor);
       return true;
     case cues::kAnimBlood: {
-      const int mode = cue.as<cues::BloodArgs>().mode;
+      const int mode = read<cues::BloodArgs>(c, frame, cue).mode;
       if (mode != 1 && mode != 2) fault(c, frame, "blood mode out of range");
       return true;
     }
     case cues::kSound:
-      checkSound(c, frame, cue.as<cues::SoundArgs>().sound, cue.as<cues::SoundArgs>().variants);
-      if (int ch = cue.as<cues::SoundArgs>().channel; ch != 1 && ch != 2)
+      checkSound(c, frame, read<cues::SoundArgs>(c, frame, cue).sound,
+                 read<cues::SoundArgs>(c, frame, cue).variants);
+      if (int ch = read<cues::SoundArgs>(c, frame, cue).channel; ch != 1 && ch != 2)
         fault(c, frame, "no sound channel " + std::to_string(ch));
       return true;
     case cues::kChanceSound:
-      checkSound(c, frame, cue.as<cues::ChanceSoundArgs>().sound,
-                 cue.as<cues::ChanceSoundArgs>().variants);
+      checkSound(c, frame, read<cues::ChanceSoundArgs>(c, frame, cue).sound,
+                 read<cues::ChanceSoundArgs>(c, frame, cue).variants);
       return true;
     case cues::kAnimPlay:
     case cues::kAnimDone:
@@ -342,7 +352,7 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
     case cues::kGotoLoading:
       return true;
     case cues::kHint: {
-      const int f = cue.as<cues::HintArgs>().tutoFrame;
+      const int f = read<cues::HintArgs>(c, frame, cue).tutoFrame;
       if (f < 11 || f > 30) fault(c, frame, "no hint on tutorial frame " + std::to_string(f));
       return true;
     }
@@ -355,7 +365,7 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
 bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
   switch (cue.op) {
     case cues::kSpray: {
-      const std::string_view path = cue.as<cues::SprayArgs>().emitter;
+      const std::string_view path = read<cues::SprayArgs>(c, frame, cue).emitter;
       const ClassDef* t = resolve(c, path, frame);
       if (!t) fault(c, frame, "no emitter " + std::string(path) + " on this frame");
       for (const char* f : {"speedRangeX", "speedMinusX", "speedRangeY", "speedMinusY"})
@@ -363,36 +373,36 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
       return true;
     }
     case cues::kChildNum:
-      checkChildField(c, frame, cue.as<cues::ClipFieldArgs>().clip,
-                      cue.as<cues::ClipFieldArgs>().field);
+      checkChildField(c, frame, read<cues::ClipFieldArgs>(c, frame, cue).clip,
+                      read<cues::ClipFieldArgs>(c, frame, cue).field);
       return true;
     case cues::kChildText:
-      checkChildField(c, frame, cue.as<cues::ChildTextArgs>().child,
-                      cue.as<cues::ChildTextArgs>().field);
+      checkChildField(c, frame, read<cues::ChildTextArgs>(c, frame, cue).child,
+                      read<cues::ChildTextArgs>(c, frame, cue).field);
       return true;
     case cues::kOwnNum:
-      checkField(c, frame, c.name, cue.as<rt::FieldValue>().field);
+      checkField(c, frame, c.name, read<rt::FieldValue>(c, frame, cue).field);
       return true;
     case cues::kOwnGoto: {
-      const auto a = cue.as<cues::OwnGotoArgs>();
+      const auto a = read<cues::OwnGotoArgs>(c, frame, cue);
       checkField(c, frame, c.name, a.field);
       if (c.labelFrame(a.label) == 0) fault(c, frame, "no label " + std::string(a.label));
       return true;
     }
     case cues::kFirstTimeSound: {
-      const auto a = cue.as<cues::FirstTimeSoundArgs>();
+      const auto a = read<cues::FirstTimeSoundArgs>(c, frame, cue);
       checkField(c, frame, c.name, a.mark);
       checkSound(c, frame, a.sound, a.variants);
       return true;
     }
     case cues::kChanceGoto: {
-      const auto a = cue.as<cues::ChanceGotoArgs>();
+      const auto a = read<cues::ChanceGotoArgs>(c, frame, cue);
       if (c.labelFrame(a.label) == 0 || (!a.otherwise.empty() && c.labelFrame(a.otherwise) == 0))
         fault(c, frame, "no label for a chance");
       return true;
     }
     case cues::kRandomFrame: {
-      const auto a = cue.as<cues::RandomFrameArgs>();
+      const auto a = read<cues::RandomFrameArgs>(c, frame, cue);
       checkFrames(c, frame, {a.offset, a.scale + a.offset});
       return true;
     }
@@ -407,7 +417,7 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
       checkChild(c, frame, cue.as<cues::MirrorChanceArgs>().path);
       return true;
     case cues::kChanceFrame: {
-      const auto a = cue.as<cues::ChanceFrameArgs>();
+      const auto a = read<cues::ChanceFrameArgs>(c, frame, cue);
       checkFrames(c, frame, {double(a.frame), double(a.otherwise > 0 ? a.otherwise : a.frame)});
       return true;
     }
@@ -419,25 +429,25 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
 bool Validation::checkParentCue(const ClassDef& c, int frame, const Cue& cue) {
   switch (cue.op) {
     case cues::kParentGoto:
-      checkParentLabel(c, frame, cue.as<cues::ParentGotoArgs>().to);
+      checkParentLabel(c, frame, read<cues::ParentGotoArgs>(c, frame, cue).to);
       return true;
     case cues::kPlayParent:
     case cues::kStopParent:
       checkPlaced(c, frame);
       return true;
     case cues::kSiblingGoto: {
-      const auto a = cue.as<cues::SiblingGotoArgs>();
+      const auto a = read<cues::SiblingGotoArgs>(c, frame, cue);
       checkSibling(c, frame, a.sibling, &a.to);
       return true;
     }
     case cues::kSiblingPlay:
-      checkSibling(c, frame, cue.as<cues::SiblingPlayArgs>().sibling);
+      checkSibling(c, frame, read<cues::SiblingPlayArgs>(c, frame, cue).sibling);
       return true;
     case cues::kSiblingShow:
-      checkSibling(c, frame, cue.as<cues::SiblingShowArgs>().sibling);
+      checkSibling(c, frame, read<cues::SiblingShowArgs>(c, frame, cue).sibling);
       return true;
     case cues::kSiblingNum: {
-      const auto a = cue.as<cues::ClipFieldArgs>();
+      const auto a = read<cues::ClipFieldArgs>(c, frame, cue);
       checkSibling(c, frame, a.clip);
       for (const Spot& s : spots[c.name])
         if (const ClassDef* t = resolve(*s.parent, a.clip, 0))
@@ -445,8 +455,8 @@ bool Validation::checkParentCue(const ClassDef& c, int frame, const Cue& cue) {
       return true;
     }
     case cues::kSiblingDepth:
-      checkSibling(c, frame, cue.as<cues::DepthArgs>().moved);
-      checkSibling(c, frame, cue.as<cues::DepthArgs>().anchor);
+      checkSibling(c, frame, read<cues::DepthArgs>(c, frame, cue).moved);
+      checkSibling(c, frame, read<cues::DepthArgs>(c, frame, cue).anchor);
       return true;
     default:
       return false;
