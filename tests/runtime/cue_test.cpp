@@ -76,6 +76,7 @@ TEST(CueRecords, HoldTheirArgumentsAndTheirKind) {
   EXPECT_TRUE(go.as<ChildGotoArgs>().to.label.empty());
   EXPECT_EQ(go.as<ChildGotoArgs>().to.frame, 12);
   EXPECT_FALSE(cue::stop().holds<GotoArgs>());
+  EXPECT_DEBUG_DEATH((void)copy.as<GotoArgs>(), "another op");  // checked in debug builds
 }
 
 TEST_F(Cues, UnknownOpIsTracedAndChildPathsResolve) {
