@@ -1,5 +1,6 @@
 #include "tests/scenes/harness.h"
 
+#include <initializer_list>
 #include <map>
 #include <sstream>
 
@@ -47,9 +48,11 @@ bool names(const std::string& line, const std::string& cls) {
          line.ends_with(cls);
 }
 
-std::vector<std::string> classNames(void (*const* registers)(rt::ClassLibrary&), int n) {
+using Registration = void (*)(rt::ClassLibrary&);
+
+std::vector<std::string> classNames(std::initializer_list<Registration> registrations) {
   rt::ClassLibrary lib;
-  for (int i = 0; i < n; ++i) registers[i](lib);
+  for (Registration r : registrations) r(lib);
   std::vector<std::string> out;
   for (const auto& [name, def] : lib.all()) out.push_back(name);
   return out;
@@ -58,12 +61,10 @@ std::vector<std::string> classNames(void (*const* registers)(rt::ClassLibrary&),
 // A trace line about a core or interface clip that names no scene or actor clip: a piece that
 // other parts of the game still owe (the kill banner's record) is theirs to report.
 bool othersToReport(const std::string& line) {
-  static constexpr void (*kTheirs[])(rt::ClassLibrary&) = {&core::registerClasses,
-                                                           &ui::registerClasses};
-  static constexpr void (*kOurs[])(rt::ClassLibrary&) = {&scenes::registerClasses,
-                                                         &actors::registerClasses};
-  static const std::vector<std::string> theirs = classNames(kTheirs, 2);
-  static const std::vector<std::string> ours = classNames(kOurs, 2);
+  static const std::vector<std::string> theirs =
+      classNames({&core::registerClasses, &ui::registerClasses});
+  static const std::vector<std::string> ours =
+      classNames({&scenes::registerClasses, &actors::registerClasses});
   auto any = [&](const std::vector<std::string>& classes) {
     for (const std::string& c : classes)
       if (names(line, c)) return true;
@@ -91,11 +92,6 @@ std::uint64_t lostPlays(const rt::Stage& stage) {
 std::string lastLostPlay(const rt::Stage& stage) {
   auto it = watches().find(&stage);
   return it == watches().end() || it->second.last.empty() ? "none" : it->second.last;
-}
-
-rt::Clip* runningScene(rt::Clip& root) {
-  auto* g = dynamic_cast<core::GameRoot*>(&root);
-  return g ? core::runningScene(*g) : nullptr;
 }
 
 Harness::Harness(std::uint64_t seed) {

@@ -77,7 +77,4 @@ void unwatchPlays(const rt::Stage& stage);
 std::uint64_t lostPlays(const rt::Stage& stage);
 std::string lastLostPlay(const rt::Stage& stage);  // "none" before the first
 
-// The running scene (cnt.lvl.anims.boxx), or null.
-rt::Clip* runningScene(rt::Clip& root);
-
 }  // namespace qm::test
