@@ -308,18 +308,18 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
       checkLevelChild(c, frame, read<cues::ClipFieldArgs>(c, frame, cue).clip);
       return true;
     case cues::kLevelGoto: {
-      const auto a = cue.as<cues::LevelGotoArgs>();
+      const auto a = read<cues::LevelGotoArgs>(c, frame, cue);
       checkLevelPath(c, frame, a.path, &a.to);
       return true;
     }
     case cues::kLevelShow:
-      checkLevelPath(c, frame, cue.as<cues::LevelShowArgs>().path);
+      checkLevelPath(c, frame, read<cues::LevelShowArgs>(c, frame, cue).path);
       return true;
     case cues::kLevelMove:
-      checkLevelPath(c, frame, cue.as<cues::LevelMoveArgs>().path);
+      checkLevelPath(c, frame, read<cues::LevelMoveArgs>(c, frame, cue).path);
       return true;
     case cues::kRootAtLeast:
-      checkRootNumber(c, frame, cue.as<rt::FieldValue>().field);
+      checkRootNumber(c, frame, read<rt::FieldValue>(c, frame, cue).field);
       return true;
     case cues::kAnimDepth:
       checkLevelChild(c, frame, read<cues::DepthArgs>(c, frame, cue).moved);
@@ -407,14 +407,14 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
       return true;
     }
     case cues::kRandomSet: {
-      const auto a = cue.as<cues::RandomSetArgs>();
+      const auto a = read<cues::RandomSetArgs>(c, frame, cue);
       if (!listed(kRandomProperties, a.property))
         fault(c, frame, "no property " + std::string(a.property));
       checkChild(c, frame, a.path);
       return true;
     }
     case cues::kMirrorChance:
-      checkChild(c, frame, cue.as<cues::MirrorChanceArgs>().path);
+      checkChild(c, frame, read<cues::MirrorChanceArgs>(c, frame, cue).path);
       return true;
     case cues::kChanceFrame: {
       const auto a = read<cues::ChanceFrameArgs>(c, frame, cue);
