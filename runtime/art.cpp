@@ -54,11 +54,23 @@ bool shapeHit(const Shape& s, Vec2 p) {
 
 }  // namespace
 
+ArtPose::ArtPose(const Art& art, int frame) {
+  if (!art.rig) return;
+  count_ = static_cast<int>(std::min<std::size_t>(art.rig->bones.size(), kMaxBones));
+  boneMatrices(*art.rig, poseAt(*art.rig, frame), bones_);
+}
+
+const Affine& ArtPose::of(const Shape& s) const {
+  static const Affine identity{};
+  return s.bone >= 0 && s.bone < count_ ? bones_[std::size_t(s.bone)] : identity;
+}
+
 bool artBounds(const Art& art, int frame, Rect& out) {
   bool any = false;
+  const ArtPose pose(art, frame);
   for (const Shape& s : art.shapes) {
     if (!s.onFrame(frame)) continue;
-    out = unite(out, shapeBox(s), any);
+    out = unite(out, s.bone >= 0 ? transformRect(pose.of(s), shapeBox(s)) : shapeBox(s), any);
     any = true;
   }
   return any;
@@ -69,8 +81,17 @@ bool artHit(const Art& art, int frame, Vec2 local, bool shapeTest) {
     Rect r;
     return artBounds(art, frame, r) && r.contains(local);
   }
-  for (const Shape& s : art.shapes)
-    if (s.onFrame(frame) && shapeHit(s, local)) return true;
+  const ArtPose pose(art, frame);
+  for (const Shape& s : art.shapes) {
+    if (!s.onFrame(frame)) continue;
+    Vec2 p = local;
+    Affine inv;
+    if (s.bone >= 0) {
+      if (!pose.of(s).invert(inv)) continue;
+      p = inv.apply(local);
+    }
+    if (shapeHit(s, p)) return true;
+  }
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/geometry.h"
+#include "runtime/rig.h"
 
 namespace qm::rt {
 
@@ -28,13 +29,27 @@ struct Shape {
   Align align = Align::Left;
   int fromFrame = 0;  // 0 = every frame
   int toFrame = 0;
-  bool hitArea = false;  // counts for hit tests but is not drawn
+  bool hitArea = false;    // counts for hit tests but is not drawn
+  bool traceOnly = false;  // drawn only when the game runs with tracing on
+  std::int8_t bone = -1;   // drawn in that bone's space when the art has a rig
 
   bool onFrame(int f) const { return fromFrame == 0 || (f >= fromFrame && f <= toFrame); }
 };
 
 struct Art {
   std::span<const Shape> shapes;
+  const Rig* rig = nullptr;  // poses the shapes that name a bone
+};
+
+// Each shape's matrix into the clip's space on a frame: the bone's for a shape on a bone.
+class ArtPose {
+ public:
+  ArtPose(const Art& art, int frame);
+  const Affine& of(const Shape& s) const;
+
+ private:
+  BoneMatrices bones_;
+  int count_ = 0;
 };
 
 // Bounds of the art's shapes on a frame; false when none.

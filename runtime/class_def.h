@@ -41,6 +41,7 @@ struct Placement {
   int to = 1;
   std::vector<Keyframe> keys;  // at least one; linear between keys
   bool visible = true;
+  int bone = -1;  // sits on that bone of the parent's rig, posed with it
 };
 
 using ClipFactory = std::function<ClipRef(Stage&, const ClassDef&)>;

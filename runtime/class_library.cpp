@@ -29,4 +29,11 @@ std::string_view ClassLibrary::keepText(std::string text) {
   return texts_.emplace_back(std::move(text));
 }
 
+const Rig* ClassLibrary::keepRig(std::vector<Bone> bones, std::vector<PoseKey> keys, float scale,
+                                 bool mirrored) {
+  const std::vector<Bone>& b = bones_.emplace_back(std::move(bones));
+  const std::vector<PoseKey>& k = keys_.emplace_back(std::move(keys));
+  return &rigs_.emplace_back(Rig{b, k, scale, mirrored});
+}
+
 }  // namespace qm::rt

@@ -24,11 +24,17 @@ class ClassLibrary {
   std::span<const Shape> keep(std::vector<Shape> shapes);
   std::span<const Vec2> keepPoints(std::vector<Vec2> points);
   std::string_view keepText(std::string text);
+  // A rig whose bones and keys live as long as the library.
+  const Rig* keepRig(std::vector<Bone> bones, std::vector<PoseKey> keys, float scale = 1,
+                     bool mirrored = false);
 
  private:
   std::deque<std::vector<Shape>> shapes_;
   std::deque<std::vector<Vec2>> points_;
   std::deque<std::string> texts_;
+  std::deque<std::vector<Bone>> bones_;
+  std::deque<std::vector<PoseKey>> keys_;
+  std::deque<Rig> rigs_;
   std::map<std::string, ClassDef, std::less<>> classes_;
   ClassDef plain_;
 };

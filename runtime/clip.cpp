@@ -78,6 +78,7 @@ void Clip::forgetPlaced(Clip* c) {
 
 void Clip::attach(const ClipRef& c, int index) {
   ClipRef keep = c;
+  if (c->parent_ != this) c->bone_ = -1;
   if (c->parent_) {
     Clip* old = c->parent_;
     const int i = old->childIndex(c.get());
@@ -282,6 +283,7 @@ void Clip::buildPlacement(int index) {
     }
   }
   attach(c, at);
+  c->bone_ = p.bone;
   placed_[static_cast<std::size_t>(index)] = c.get();
 }
 
@@ -338,7 +340,9 @@ void Clip::setRotation(double deg) {
 }
 
 Affine Clip::localMatrix() const {
-  return Affine::fromTransform(x_, y_, scaleX_, scaleY_, rotation_);
+  const Affine own = Affine::fromTransform(x_, y_, scaleX_, scaleY_, rotation_);
+  if (bone_ < 0 || !parent_ || !parent_->art_.rig) return own;
+  return boneMatrix(*parent_->art_.rig, parent_->frame_, bone_) * own;
 }
 
 Affine Clip::worldMatrix() const {

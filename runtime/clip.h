@@ -178,6 +178,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool visible_ = true;
   bool passThrough_ = false;
   std::uint8_t overridden_ = 0;  // transform properties taken over by code
+  int bone_ = -1;                // the parent's bone it sits on
   std::uint64_t madeTick_ = 0;
   std::uint64_t everyFrameId_ = 0;           // its every-frame handler; 0 when none
   mutable std::uint64_t inTreeVersion_ = 0;  // tree version `inTree_` was found at

@@ -22,7 +22,8 @@ struct DrawList {
   std::vector<DrawItem> items;
 };
 
-// Rebuilds `out` from the tree under `root`; reuses the list's storage.
+// Rebuilds `out` from the tree under `root`; reuses the list's storage. Shapes marked
+// trace-only are left out unless the stage traces.
 void buildDrawList(const Clip& root, DrawList& out);
 
 }  // namespace qm::rt

@@ -1,0 +1,532 @@
+#include "content/poses.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qm::kit::figure {
+
+namespace {
+
+// Turns of one limb, forward positive: the upper piece, the lower one (a knee bends with a
+// negative turn) and the end (hand or foot).
+struct Limb {
+  float upper = 0, lower = 0, end = 0;
+};
+
+// A person's pose as it is written: `lean` tilts the whole body about the hips (forward
+// positive, -90 lies on the back), `torso` and `head` bend forward. With `ground` at 0 or
+// more the figure is lowered or raised until its lowest joint stands that far above the floor.
+struct Body {
+  float x = 0, y = 0;
+  float lean = 0, torso = 0, head = 0;
+  Limb armFar, armNear, legFar, legNear;
+  float ground = -1;
+};
+
+void setLimb(rt::Pose& p, int first, const Limb& l) {
+  p.turn[std::size_t(first)] = -l.upper;
+  p.turn[std::size_t(first + 1)] = -l.lower;
+  p.turn[std::size_t(first + 2)] = -l.end;
+}
+
+// The lowest point of the figure's joints (and toes) in a pose shifted by nothing.
+double lowest(Kind k, rt::Pose p) {
+  p.offset = {};
+  const rt::Rig r{bones(k), {}};
+  rt::BoneMatrices m;
+  rt::boneMatrices(r, p, m);
+  double y = -1e9;
+  for (std::size_t i = 0; i < r.bones.size(); ++i) y = std::max(y, m[i].apply({0, 0}).y);
+  const auto at = [&](int bone, rt::Vec2 q) { y = std::max(y, m[std::size_t(bone)].apply(q).y); };
+  if (k == Kind::Person)
+    for (int foot : {kFarFoot, kNearFoot}) {
+      at(foot, {14, 6});
+      at(foot, {-5, 6});
+    }
+  else
+    for (int paw : {kFarFrontPaw, kFarBackPaw, kNearBackPaw, kNearFrontPaw})
+      at(paw, {0, kDogLeg + 3});
+  return y;
+}
+
+rt::Pose person(const Body& b) {
+  rt::Pose p;
+  p.turn[kHips] = b.lean;
+  p.turn[kTorso] = b.torso;
+  p.turn[kHead] = b.head;
+  setLimb(p, kFarUpperArm, b.armFar);
+  setLimb(p, kNearUpperArm, b.armNear);
+  setLimb(p, kFarThigh, b.legFar);
+  setLimb(p, kNearThigh, b.legNear);
+  p.offset = {b.x, b.y};
+  if (b.ground >= 0) p.offset.y = b.y - lowest(Kind::Person, p) - b.ground;
+  return p;
+}
+
+// The dog's pose as written: the body's tilt (nose up negative), the head's (down positive),
+// the tail's (up negative) and each leg's swing, forward positive with a bend below.
+struct DogBody {
+  float tilt = 0, head = 0, tail = 0;
+  Limb farFront, farBack, nearBack, nearFront;
+  float ground = 0;
+};
+
+rt::Pose dog(const DogBody& d) {
+  rt::Pose p;
+  p.turn[kBody] = d.tilt;
+  p.turn[kDogHead] = d.head;
+  p.turn[kTail] = d.tail;
+  for (auto [bone, l] :
+       {std::pair{kFarFrontLeg, d.farFront}, std::pair{kFarBackLeg, d.farBack},
+        std::pair{kNearBackLeg, d.nearBack}, std::pair{kNearFrontLeg, d.nearFront}}) {
+    p.turn[std::size_t(bone)] = -l.upper;
+    p.turn[std::size_t(bone + 1)] = -l.lower;
+  }
+  p.offset.y = -lowest(Kind::Dog, p) - d.ground;
+  return p;
+}
+
+// Arms behind the back, as when tied.
+constexpr Limb kTiedFar{-35, 60}, kTiedNear{-30, 55};
+// Seated: thighs level, shins down.
+constexpr Limb kSeatFar{88, -88}, kSeatNear{92, -92};
+
+std::vector<NamedPose> personPoses() {
+  return {
+      // Standing, walking and running.
+      {"stand", person({.armFar = {4, 8}, .armNear = {-4, 8}, .ground = 0})},
+      {"standTall", person({.head = -6, .armFar = {2, 2}, .armNear = {0, 2}, .ground = 0})},
+      {"walkA", person({.torso = 3,
+                        .armFar = {18, 14},
+                        .armNear = {-18, 10},
+                        .legFar = {-18, -26},
+                        .legNear = {22, -6},
+                        .ground = 0})},
+      {"walkB", person({.torso = 3,
+                        .armFar = {-18, 10},
+                        .armNear = {18, 14},
+                        .legFar = {22, -6},
+                        .legNear = {-18, -26},
+                        .ground = 0})},
+      {"sneakA", person({.torso = 18,
+                         .head = -14,
+                         .armFar = {35, 55},
+                         .armNear = {25, 60},
+                         .legFar = {-10, -40},
+                         .legNear = {30, -34},
+                         .ground = 0})},
+      {"sneakB", person({.torso = 18,
+                         .head = -14,
+                         .armFar = {25, 60},
+                         .armNear = {35, 55},
+                         .legFar = {30, -34},
+                         .legNear = {-10, -40},
+                         .ground = 0})},
+      {"runA", person({.torso = 14,
+                       .head = -8,
+                       .armFar = {40, 80},
+                       .armNear = {-35, 80},
+                       .legFar = {-30, -75},
+                       .legNear = {45, -20},
+                       .ground = 0})},
+      {"runB", person({.torso = 14,
+                       .head = -8,
+                       .armFar = {-35, 80},
+                       .armNear = {40, 80},
+                       .legFar = {45, -20},
+                       .legNear = {-30, -75},
+                       .ground = 0})},
+      // Bending, reaching and carrying.
+      {"crouch", person({.torso = 30,
+                         .head = -20,
+                         .armFar = {50, 30},
+                         .armNear = {60, 20},
+                         .legFar = {60, -100},
+                         .legNear = {70, -110},
+                         .ground = 0})},
+      {"reachLow", person({.torso = 80,
+                           .head = -35,
+                           .armFar = {75, 10},
+                           .armNear = {88, 5},
+                           .legFar = {6, -12},
+                           .legNear = {10, -8},
+                           .ground = 0})},
+      {"reachMid",
+       person({.torso = 25, .head = -12, .armFar = {70, 15}, .armNear = {85, 8}, .ground = 0})},
+      {"reachHigh",
+       person({.torso = -6, .head = -18, .armFar = {150, 10}, .armNear = {165, 8}, .ground = 0})},
+      {"carry", person({.armFar = {35, 55}, .armNear = {30, 60}, .ground = 0})},
+      {"setTrap", person({.torso = 55,
+                          .head = -30,
+                          .armFar = {60, 20},
+                          .armNear = {70, 10},
+                          .legFar = {50, -120},
+                          .legNear = {70, -110},
+                          .ground = 0})},
+      {"kneel", person({.torso = 15,
+                        .head = -5,
+                        .armFar = {30, 30},
+                        .armNear = {35, 30},
+                        .legFar = {0, -90},
+                        .legNear = {0, -90},
+                        .ground = 4})},
+      // The shotgun.
+      {"aim", person({.head = 8,
+                      .armFar = {62, 38},
+                      .armNear = {80, 12},
+                      .legFar = {-12, -4},
+                      .legNear = {14, -4},
+                      .ground = 0})},
+      {"recoil", person({.lean = -6,
+                         .torso = -10,
+                         .head = -12,
+                         .armFar = {95, 30},
+                         .armNear = {115, 10},
+                         .legFar = {-16, -6},
+                         .legNear = {12, 0},
+                         .ground = 0})},
+      {"gunDown", person({.head = 10, .armFar = {35, 70}, .armNear = {25, 75}, .ground = 0})},
+      {"pump", person({.head = 12, .armFar = {60, 25}, .armNear = {30, 70}, .ground = 0})},
+      // Swings and blows with a tool held in the near hand.
+      {"swingBack", person({.lean = -4,
+                            .torso = -12,
+                            .head = -10,
+                            .armFar = {150, 30},
+                            .armNear = {170, 30},
+                            .legFar = {-15, -5},
+                            .legNear = {15, -5},
+                            .ground = 0})},
+      {"strike", person({.torso = 32,
+                         .head = -14,
+                         .armFar = {70, 5},
+                         .armNear = {75, 0},
+                         .legFar = {-22, -6},
+                         .legNear = {28, -12},
+                         .ground = 0})},
+      {"stab", person({.torso = 12, .armFar = {40, 60}, .armNear = {95, -5}, .ground = 0})},
+      // The torch, the crank and the drag.
+      {"torchHold", person({.torso = 4,
+                            .armFar = {55, 30},
+                            .armNear = {70, 5},
+                            .legFar = {-10, -8},
+                            .legNear = {16, -4},
+                            .ground = 0})},
+      {"torchPush", person({.torso = 16,
+                            .head = -6,
+                            .armFar = {75, 15},
+                            .armNear = {90, -5},
+                            .legFar = {-22, -4},
+                            .legNear = {28, -14},
+                            .ground = 0})},
+      {"crankHigh", person({.torso = 10,
+                            .head = -6,
+                            .armFar = {110, 30},
+                            .armNear = {125, 20},
+                            .legFar = {-12, -4},
+                            .legNear = {16, -8},
+                            .ground = 0})},
+      {"crankLow", person({.torso = 28,
+                           .head = -16,
+                           .armFar = {70, 40},
+                           .armNear = {55, 45},
+                           .legFar = {-8, -20},
+                           .legNear = {26, -30},
+                           .ground = 0})},
+      {"pullA", person({.lean = -16,
+                        .torso = -4,
+                        .head = 8,
+                        .armFar = {75, 10},
+                        .armNear = {70, 12},
+                        .legFar = {-6, -18},
+                        .legNear = {28, -8},
+                        .ground = 0})},
+      {"pullB", person({.lean = -26,
+                        .torso = -6,
+                        .head = 12,
+                        .armFar = {80, 5},
+                        .armNear = {78, 6},
+                        .legFar = {-20, -30},
+                        .legNear = {36, -4},
+                        .ground = 0})},
+      // Feelings.
+      {"scared", person({.torso = -8,
+                         .head = -10,
+                         .armFar = {40, 115},
+                         .armNear = {50, 120},
+                         .legFar = {-10, 0},
+                         .legNear = {8, 0},
+                         .ground = 0})},
+      {"surprised", person({.lean = -6,
+                            .torso = -10,
+                            .head = -12,
+                            .armFar = {120, 50},
+                            .armNear = {135, 40},
+                            .legFar = {-15, -10},
+                            .legNear = {10, 0},
+                            .ground = 0})},
+      {"hug", person({.torso = 6, .armFar = {85, 75}, .armNear = {80, 70}, .ground = 0})},
+      {"stagger", person({.lean = -14,
+                          .torso = -10,
+                          .head = -30,
+                          .armFar = {90, 30},
+                          .armNear = {60, 40},
+                          .legFar = {-12, -20},
+                          .legNear = {30, -10},
+                          .ground = 0})},
+      {"wipeA", person({.torso = 35,
+                        .head = -22,
+                        .armFar = {40, 40},
+                        .armNear = {85, 20},
+                        .legFar = {-6, -6},
+                        .legNear = {10, -8},
+                        .ground = 0})},
+      {"wipeB", person({.torso = 32,
+                        .head = -18,
+                        .armFar = {42, 40},
+                        .armNear = {55, 65},
+                        .legFar = {-6, -6},
+                        .legNear = {10, -8},
+                        .ground = 0})},
+      // Seated on a chair (the seat at 30 above the floor).
+      {"sit", person({.armFar = {40, 40},
+                      .armNear = {35, 45},
+                      .legFar = kSeatFar,
+                      .legNear = kSeatNear,
+                      .ground = 0})},
+      {"sitTied", person({.armFar = kTiedFar,
+                          .armNear = kTiedNear,
+                          .legFar = kSeatFar,
+                          .legNear = kSeatNear,
+                          .ground = 0})},
+      {"sitStrainA", person({.torso = 14,
+                             .head = 18,
+                             .armFar = kTiedFar,
+                             .armNear = kTiedNear,
+                             .legFar = {80, -70},
+                             .legNear = kSeatNear,
+                             .ground = 0})},
+      {"sitStrainB", person({.torso = -12,
+                             .head = -26,
+                             .armFar = kTiedFar,
+                             .armNear = kTiedNear,
+                             .legFar = kSeatFar,
+                             .legNear = {100, -110},
+                             .ground = 0})},
+      {"sitSlump", person({.torso = 26,
+                           .head = 40,
+                           .armFar = {5, 0},
+                           .armNear = {10, 0},
+                           .legFar = {80, -75},
+                           .legNear = {85, -80},
+                           .ground = 0})},
+      {"sitDead", person({.torso = 36,
+                          .head = 60,
+                          .armFar = {-5, 0},
+                          .armNear = {0, 0},
+                          .legFar = {70, -60},
+                          .legNear = {95, -70},
+                          .ground = 0})},
+      // Hit, thrown and lying.
+      {"thrown", person({.x = -40,
+                         .y = -26,
+                         .lean = -55,
+                         .torso = -12,
+                         .head = -25,
+                         .armFar = {150, 20},
+                         .armNear = {160, 10},
+                         .legFar = {60, -30},
+                         .legNear = {40, -10}})},
+      {"lieBack", person({.x = 14,
+                          .lean = -90,
+                          .head = -6,
+                          .armFar = {20, 10},
+                          .armNear = {30, 15},
+                          .legFar = {4, -4},
+                          .legNear = {-4, 0},
+                          .ground = 8})},
+      {"writheA", person({.x = 14,
+                          .lean = -90,
+                          .torso = -14,
+                          .head = -28,
+                          .armFar = {30, 60},
+                          .armNear = {70, 40},
+                          .legFar = {10, -20},
+                          .legNear = {40, -70},
+                          .ground = 8})},
+      {"writheB", person({.x = 14,
+                          .lean = -84,
+                          .torso = 6,
+                          .head = 14,
+                          .armFar = {60, 70},
+                          .armNear = {20, 80},
+                          .legFar = {45, -75},
+                          .legNear = {5, -10},
+                          .ground = 8})},
+      {"lieArmsUp", person({.x = 14,
+                            .lean = -90,
+                            .head = -4,
+                            .armFar = {175, 0},
+                            .armNear = {180, 0},
+                            .legFar = {2, 0},
+                            .legNear = {-2, 0},
+                            .ground = 8})},
+      {"stretched", person({.x = 14,
+                            .lean = -90,
+                            .torso = -8,
+                            .head = -30,
+                            .armFar = {185, -5},
+                            .armNear = {190, -5},
+                            .legFar = {-4, 0, -30},
+                            .legNear = {-6, 0, -30},
+                            .ground = 8})},
+      {"strainA", person({.x = 14,
+                          .lean = -90,
+                          .torso = -12,
+                          .head = -35,
+                          .armFar = {180, 0},
+                          .armNear = {182, 0},
+                          .legFar = {8, -20},
+                          .legNear = {-4, 0},
+                          .ground = 8})},
+      {"strainB", person({.x = 14,
+                          .lean = -90,
+                          .torso = 4,
+                          .head = 10,
+                          .armFar = {178, 0},
+                          .armNear = {176, 0},
+                          .legFar = {-4, 0},
+                          .legNear = {10, -26},
+                          .ground = 8})},
+      {"torn", person({.x = 14,
+                       .lean = -90,
+                       .torso = 14,
+                       .head = 45,
+                       .armFar = {195, -20},
+                       .armNear = {200, -25},
+                       .legFar = {-10, 0, -40},
+                       .legNear = {-14, 0, -40},
+                       .ground = 8})},
+      {"lieFront", person({.x = -14,
+                           .lean = 90,
+                           .head = -30,
+                           .armFar = {150, 20},
+                           .armNear = {140, 30},
+                           .legFar = {0, -20},
+                           .legNear = {0, 0},
+                           .ground = 8})},
+      // Caught in a trap by the near foot.
+      {"caughtA", person({.torso = 30,
+                          .head = -30,
+                          .armFar = {140, 40},
+                          .armNear = {60, 60},
+                          .legFar = {30, -60},
+                          .legNear = {0, 0},
+                          .ground = 0})},
+      {"caughtB", person({.torso = 8,
+                          .head = -42,
+                          .armFar = {100, 60},
+                          .armNear = {150, 30},
+                          .legFar = {45, -80},
+                          .legNear = {-4, 0},
+                          .ground = 0})},
+      {"kneelHurt", person({.torso = 28,
+                            .head = -24,
+                            .armFar = {120, 40},
+                            .armNear = {60, 50},
+                            .legFar = {0, -90},
+                            .legNear = {0, -90},
+                            .ground = 4})},
+      // The iron maiden and the charge.
+      {"charge", person({.torso = 28,
+                         .head = 12,
+                         .armFar = {50, 70},
+                         .armNear = {-30, 70},
+                         .legFar = {-30, -70},
+                         .legNear = {50, -25},
+                         .ground = 0})},
+      {"pinnedA", person({.torso = 6,
+                          .head = 24,
+                          .armFar = {10, 20},
+                          .armNear = {12, 24},
+                          .legFar = {4, -10},
+                          .legNear = {-2, -12},
+                          .ground = 0})},
+      {"pinnedB", person({.torso = -4,
+                          .head = -22,
+                          .armFar = {24, 40},
+                          .armNear = {30, 35},
+                          .legFar = {-2, -18},
+                          .legNear = {6, -20},
+                          .ground = 0})},
+  };
+}
+
+std::vector<NamedPose> dogPoses() {
+  return {
+      {"stand", dog({.tail = -10})},
+      {"walkA", dog({.tail = -20,
+                     .farFront = {22, -10},
+                     .farBack = {-20, 10},
+                     .nearBack = {20, -10},
+                     .nearFront = {-20, 10}})},
+      {"walkB", dog({.tail = 0,
+                     .farFront = {-20, 10},
+                     .farBack = {20, -10},
+                     .nearBack = {-20, 10},
+                     .nearFront = {22, -10}})},
+      {"wag", dog({.head = -8, .tail = -40})},
+      {"sniff",
+       dog({.tilt = 8, .head = 40, .tail = -5, .farFront = {-6, 0}, .nearFront = {-4, 0}})},
+      {"sit", dog({.tilt = -32,
+                   .head = -20,
+                   .tail = 30,
+                   .farFront = {30, 0},
+                   .farBack = {90, -150},
+                   .nearBack = {92, -150},
+                   .nearFront = {32, 0}})},
+      {"lie", dog({.tilt = 0,
+                   .head = 10,
+                   .tail = 20,
+                   .farFront = {80, -10},
+                   .farBack = {-80, 20},
+                   .nearBack = {-85, 20},
+                   .nearFront = {85, -10}})},
+      {"crouchLow", dog({.tilt = 10,
+                         .head = 15,
+                         .tail = -30,
+                         .farFront = {40, -80},
+                         .farBack = {30, -70},
+                         .nearBack = {34, -74},
+                         .nearFront = {44, -84}})},
+      {"bite", dog({.tilt = 14,
+                    .head = 30,
+                    .tail = -50,
+                    .farFront = {30, 0},
+                    .farBack = {-30, 10},
+                    .nearBack = {-25, 5},
+                    .nearFront = {40, -10}})},
+      {"tug", dog({.tilt = -8,
+                   .head = 20,
+                   .tail = -30,
+                   .farFront = {-30, 20},
+                   .farBack = {30, -50},
+                   .nearBack = {35, -55},
+                   .nearFront = {-25, 15}})},
+  };
+}
+
+}  // namespace
+
+std::span<const NamedPose> poses(Kind k) {
+  static const std::vector<NamedPose> person = personPoses();
+  static const std::vector<NamedPose> dogs = dogPoses();
+  return k == Kind::Dog ? std::span<const NamedPose>(dogs) : std::span<const NamedPose>(person);
+}
+
+const rt::Pose* findPose(Kind k, std::string_view name) {
+  for (const NamedPose& p : poses(k))
+    if (p.name == name) return &p.pose;
+  return nullptr;
+}
+
+}  // namespace qm::kit::figure

@@ -1,0 +1,68 @@
+// What a player sees while the autoplay plays the shipped game from start-up through its kills:
+// no name, tag or number drawn over the level or the story cutscene unless the game traces.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/autoplay/autoplay.h"
+#include "platform/game.h"
+#include "platform/headless/ports.h"
+#include "runtime/clip.h"
+#include "runtime/draw_list.h"
+#include "runtime/memory_ports.h"
+
+namespace qm::test {
+namespace {
+
+// The level's container and the cutscene (its skip control aside) draw no words.
+bool inThePicture(const rt::Clip* c) {
+  for (; c; c = c->parent()) {
+    if (c->className() == "skipPanel_1199") return false;
+    if (c->name() == "cnt" || c->className() == "cutscene_1") return true;
+  }
+  return false;
+}
+
+// The texts drawn over the level and the cutscene at every 25th tick of a whole autoplay.
+std::set<std::string> wordsSeen(bool tracing) {
+  headless::HeadlessApp app{1280, 720};
+  headless::HeadlessSound sound{nullptr};
+  rt::MemoryStore store;
+  rt::RecordingLinks links;
+  rt::MemoryTrace trace{tracing};
+  Game game{rt::Ports{&sound, &store, &links, &app, &trace}};
+  std::string error;
+  EXPECT_TRUE(game.start(1, error)) << error;
+  autoplay::Autoplay player(game.stage());
+  rt::DrawList list;
+  std::set<std::string> words;
+  autoplay::Status status = autoplay::Status::Playing;
+  for (int t = 1; t <= 20000 && status == autoplay::Status::Playing; ++t) {
+    player.beforeTick();
+    game.tick();
+    status = player.afterTick();
+    trace.lines.clear();
+    if (t % 25) continue;
+    rt::buildDrawList(*game.root(), list);
+    for (const rt::DrawItem& item : list.items)
+      if (item.shape->kind == rt::ShapeKind::Text && !item.text.empty() && inThePicture(item.clip))
+        words.insert(item.clip->className() + ": " + std::string(item.text));
+  }
+  EXPECT_EQ(status, autoplay::Status::Finished) << player.problem();
+  return words;
+}
+
+TEST(ShippedPicture, NoNameTagOrNumberIsDrawnWithoutTracing) {
+  const std::set<std::string> shipped = wordsSeen(false);
+  std::string all;
+  for (const std::string& w : shipped) all += "\n  " + w;
+  EXPECT_TRUE(shipped.empty()) << "drawn:" << all;
+  // Tracing shows them: the actors' names at least.
+  const std::set<std::string> traced = wordsSeen(true);
+  EXPECT_TRUE(std::any_of(traced.begin(), traced.end(),
+                          [](const std::string& w) { return w.ends_with(": LISA"); }));
+}
+
+}  // namespace
+}  // namespace qm::test
