@@ -63,12 +63,46 @@ std::span<const rt::CueRow> oneShotSheet() {
   return sheet;
 }
 
+// The head looking ahead (frames 1 and 2) or turned back (frame 3), its muzzle towards x = s.
+std::vector<rt::Shape> dogHead(rt::ClassLibrary& lib, double s, int from, int to) {
+  const rt::Colour muzzle{190, 140, 90, 255};
+  std::vector<rt::Shape> h{
+      kit::ellipse(-10, -10, 20, 18, c::kDog, c::kDark, 1.5f),
+      kit::ellipse(s > 0 ? 4 : -18, -4, 14, 10, muzzle, c::kDark, 1.5f),
+      kit::ellipse(s > 0 ? 15 : -20, -3, 5, 4, c::kDark),
+      kit::ellipse(s > 0 ? 1 : -5, -7, 4, 4, c::kDark),
+      kit::polygon(lib, {{-4 * s, -9}, {-9 * s, -8}, {-7 * s, 8}}, c::kDogDark)};
+  for (rt::Shape& x : h) x = kit::onFrames(x, from, to);
+  return h;
+}
+
+// Three poses, held ten frames each (the switcher jumps between them).
+Poses threePoses() {
+  return {{1, "stand", rt::Ease::Hold}, {11, "sit", rt::Ease::Hold}, {21, "lie", rt::Ease::Hold}};
+}
+
+// Idle: looks about, sniffs, wags and sits a while; part 1 sits wagging.
+Poses idling() {
+  return {{1, "stand"}, {20, "wag"},    {40, "stand"}, {60, "sniff"}, {80, "stand"}, {95, "sit"},
+          {125, "sit"}, {135, "stand"}, {136, "sit"},  {150, "wag"},  {167, "sit"}};
+}
+
+// In the cage: lying, then up at the bars, tugging at the grill.
+Poses caged() {
+  return {{1, "lie"},  {3, "lie"},    {12, "stand"}, {15, "bite"}, {25, "stand"}, {46, "bite"},
+          {49, "tug"}, {60, "stand"}, {82, "wag"},   {88, "tug"},  {98, "bite"},  {107, "stand"}};
+}
+
+// Crouched, then the bite that holds on.
+Poses biting() {
+  return {
+      {1, "crouchLow"}, {18, "crouchLow"}, {23, "bite", rt::Ease::Out}, {30, "tug"}, {36, "tug"}};
+}
+
 void addHeadAndPauses(rt::ClassLibrary& lib) {
-  rt::ClassDef head =
-      kit::makeClass("whiskyMc_head", 3,
-                     kit::art(lib, {kit::ellipse(-10, -10, 22, 18, c::kDog, c::kDogDark, 1.5f),
-                                    kit::onFrames(kit::ellipse(8, -2, 8, 6, c::kDark), 1, 2),
-                                    kit::onFrames(kit::ellipse(-12, -4, 8, 6, c::kDark), 3, 3)}));
+  std::vector<rt::Shape> shapes = dogHead(lib, 1, 1, 2);
+  for (const rt::Shape& x : dogHead(lib, -1, 3, 3)) shapes.push_back(x);
+  rt::ClassDef head = kit::makeClass("whiskyMc_head", 3, kit::art(lib, std::move(shapes)));
   head.cues = kit::stopOnFirstFrame();
   lib.add(std::move(head));
   rt::ClassDef pause = kit::makeClass("whiskyMc_2_422", 1);
@@ -89,14 +123,11 @@ void addDog(rt::ClassLibrary& lib) {
                         idleSheet(),
                         {{"part_1", 136}},
                         {kit::place("", "whiskyMc_2_422", kit::At(0, 0), kit::Frames(40, 41)),
-                         kit::place("", "whiskyMc_3_423", kit::At(0, 0), kit::Frames(100, 101))}}));
-  lib.add(dogClip(lib, {"whiskyMc_1copy2_1104", 107, "caged", cagedSheet()}));
-  std::vector<rt::Shape> poses;
-  for (int p = 0; p < 3; ++p)
-    poses.push_back(
-        kit::onFrames(kit::rect(-30 + 10 * p, -46, 10, 8, c::kDogDark), 1 + 10 * p, 10 + 10 * p));
-  lib.add(dogClip(lib, {"whiskyMc_1copy3_1107", 30, "poses", posesSheet(), {}, {}, poses}));
-  lib.add(dogClip(lib, {"whiskyMc_1copy5_560", 36, "bear trap", oneShotSheet()}));
+                         kit::place("", "whiskyMc_3_423", kit::At(0, 0), kit::Frames(100, 101))},
+                        idling()}));
+  lib.add(dogClip(lib, {"whiskyMc_1copy2_1104", 107, "caged", cagedSheet(), {}, {}, caged()}));
+  lib.add(dogClip(lib, {"whiskyMc_1copy3_1107", 30, "poses", posesSheet(), {}, {}, threePoses()}));
+  lib.add(dogClip(lib, {"whiskyMc_1copy5_560", 36, "bear trap", oneShotSheet(), {}, {}, biting()}));
 }
 
 }  // namespace qm::actors

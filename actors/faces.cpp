@@ -1,30 +1,114 @@
 #include "actors/faces.h"
 
-#include <string>
-
 #include "content/art_kit.h"
 
 namespace qm::actors {
 
+using namespace kit::face;
 namespace c = kit::cast;
 
-std::vector<rt::Shape> faceFrames(rt::ClassLibrary& lib, int frames, rt::Colour skin,
-                                  rt::Colour hair) {
-  std::vector<rt::Shape> s{kit::ellipse(-14, -16, 28, 32, skin, c::kDark, 1.5f),
-                           kit::rect(-14, -18, 28, 7, hair)};
-  for (int f = 1; f <= frames; ++f) {
-    const double open = 1 + (f % 4) * 2;  // the mouth opens wider face by face
-    s.push_back(kit::onFrames(kit::rect(-6, 6, 12, open, c::kDark), f, f));
-    s.push_back(kit::onFrames(
-        kit::label(lib, -12, -34, 24, 10, std::to_string(f), 8, kit::cast::kInk), f, f));
-  }
-  return s;
+const HeadLook kKillerHeadLook{.skin = c::kKillerSkin, .hair = c::kHorn, .style = Hair::Horned};
+const HeadLook kLisaHeadLook{.skin = c::kLisaSkin, .hair = c::kHair, .style = Hair::Bob};
+const HeadLook kPatrickHeadLook{.skin = c::kPatrickSkin, .hair = c::kDark};
+
+namespace {
+
+constexpr Eyes B = Eyes::Blinking;  // faces 1 to 8: the eyes clip blinks
+
+}  // namespace
+
+std::span<const Expression> killerFaces() {
+  static const Expression faces[] = {
+      {B, Brows::Calm, Mouth::Flat},                                 // 1 calm
+      {B, Brows::Angry, Mouth::Grin},                                // 2 sneering
+      {B, Brows::Raised, Mouth::Smile},                              // 3 smirking
+      {B, Brows::Angry, Mouth::Teeth},                               // 4 angry
+      {B, Brows::Raised, Mouth::Open},                               // 5 surprised
+      {B, Brows::Worried, Mouth::Frown},                             // 6 worried
+      {B, Brows::Raised, Mouth::Flat},                               // 7 startled
+      {B, Brows::Calm, Mouth::Smile},                                // 8 smug
+      {Eyes::Shut, Brows::Worried, Mouth::Teeth},                    // 9 in pain
+      {Eyes::Squint, Brows::Angry, Mouth::Teeth},                    // 10 straining
+      {Eyes::Wide, Brows::Raised, Mouth::Scream},                    // 11 shocked
+      {Eyes::Rolled, Brows::None, Mouth::Open},                      // 12 dazed
+      {Eyes::Dead, Brows::None, Mouth::Tongue},                      // 13 dead
+      {Eyes::Wide, Brows::Worried, Mouth::Scream, Mark::Blood},      // 14 dying scream
+      {Eyes::Wide, Brows::Worried, Mouth::Open},                     // 15 terrified
+      {Eyes::Shut, Brows::Worried, Mouth::Frown, Mark::Tears},       // 16 crying
+      {Eyes::Squint, Brows::Worried, Mouth::Teeth},                  // 17 grimacing
+      {Eyes::Shut, Brows::Worried, Mouth::Open, Mark::Tears},        // 18 sobbing
+      {Eyes::Shut, Brows::Angry, Mouth::Scream},                     // 19 in agony
+      {Eyes::Squint, Brows::Worried, Mouth::Scream},                 // 20 howling
+      {Eyes::Wide, Brows::Angry, Mouth::Scream},                     // 21 raging
+      {Eyes::Shut, Brows::Calm, Mouth::Frown},                       // 22 wincing
+      {Eyes::Squint, Brows::Worried, Mouth::Scream, Mark::Burnt},    // 23 burnt
+      {Eyes::Shut, Brows::Worried, Mouth::Scream, Mark::Burnt},      // 24 burnt worse
+      {Eyes::Rolled, Brows::Worried, Mouth::Scream, Mark::Charred},  // 25 charred
+      {Eyes::Squint, Brows::Worried, Mouth::Open, Mark::Blood},      // 26 bleeding
+      {Eyes::Wide, Brows::Worried, Mouth::Teeth, Mark::Blood},       // 27 bleeding, clenched
+      {Eyes::Rolled, Brows::None, Mouth::Flat, Mark::Blood},         // 28 dazed, bleeding
+      {Eyes::Squint, Brows::Worried, Mouth::Tongue},                 // 29 sick
+      {Eyes::Squint, Brows::Angry, Mouth::Grin},                     // 30 leering
+      {Eyes::Shut, Brows::Worried, Mouth::Open},                     // 31 groaning
+      {Eyes::Dead, Brows::None, Mouth::Open, Mark::Charred},         // 32 burnt dead
+      {Eyes::Dead, Brows::None, Mouth::Flat, Mark::Blood},           // 33 dead, bleeding
+      {Eyes::Wide, Brows::Worried, Mouth::Tongue},                   // 34 choking
+      {Eyes::Wide, Brows::Raised, Mouth::Scream, Mark::Blood},       // 35 screaming, bleeding
+      {Eyes::Shut, Brows::Angry, Mouth::Teeth, Mark::Blood},         // 36 hurt, bleeding
+      {Eyes::Rolled, Brows::Worried, Mouth::Flat},                   // 37 fainting
+      {Eyes::Dead, Brows::None, Mouth::Frown, Mark::Tears},          // 38 dead, wept
+  };
+  return faces;
 }
 
-std::vector<rt::Shape> eyeFrames() {
-  return {kit::onFrames(kit::ellipse(-8, -3, 5, 5, c::kDark), 1, 1),
-          kit::onFrames(kit::ellipse(3, -3, 5, 5, c::kDark), 1, 1),
-          kit::onFrames(kit::rect(-8, -1, 16, 2, c::kDark), 2, kEyeFrames)};
+std::span<const Expression> lisaFaces() {
+  static const Expression faces[] = {
+      {B, Brows::Calm, Mouth::Smile},                            // 1 smiling
+      {B, Brows::Calm, Mouth::Flat},                             // 2 calm
+      {B, Brows::Worried, Mouth::Flat},                          // 3 worried
+      {B, Brows::Raised, Mouth::Open},                           // 4 surprised
+      {B, Brows::Worried, Mouth::Open},                          // 5 scared
+      {B, Brows::Angry, Mouth::Smile},                           // 6 grimly pleased
+      {B, Brows::Raised, Mouth::Smile},                          // 7 pleased
+      {B, Brows::Worried, Mouth::Frown},                         // 8 sad
+      {Eyes::Shut, Brows::Worried, Mouth::Frown, Mark::Tears},   // 9 weeping
+      {Eyes::Squint, Brows::Angry, Mouth::Flat},                 // 10 grim
+      {Eyes::Squint, Brows::Calm, Mouth::Smile},                 // 11 cold smile
+      {Eyes::Shut, Brows::Angry, Mouth::Teeth},                  // 12 effort
+      {Eyes::Wide, Brows::Angry, Mouth::Scream},                 // 13 rage
+      {Eyes::Squint, Brows::Raised, Mouth::Grin},                // 14 gleeful
+      {Eyes::Open, Brows::Calm, Mouth::Open},                    // 15 speaking
+      {Eyes::Shut, Brows::Worried, Mouth::Scream, Mark::Tears},  // 16 crying out
+      {Eyes::Squint, Brows::Angry, Mouth::Frown},                // 17 taking aim
+      {Eyes::Wide, Brows::Worried, Mouth::Open},                 // 18 terrified
+      {Eyes::Wide, Brows::Raised, Mouth::Flat},                  // 19 startled
+      {Eyes::Squint, Brows::Worried, Mouth::Teeth},              // 20 struggling
+      {Eyes::Shut, Brows::Angry, Mouth::Scream},                 // 21 yelling
+  };
+  return faces;
+}
+
+std::span<const Expression> patrickFaces() {
+  constexpr Eyes O = Eyes::Open;  // he does not blink
+  static const Expression faces[] = {
+      {O, Brows::Calm, Mouth::Flat},               // 1 calm
+      {O, Brows::Calm, Mouth::Smile},              // 2
+      {O, Brows::Raised, Mouth::Flat},             // 3
+      {O, Brows::Worried, Mouth::Frown},           // 4 worried
+      {O, Brows::Angry, Mouth::Flat},              // 5
+      {Eyes::Shut, Brows::Worried, Mouth::Teeth},  // 6 in pain
+      {O, Brows::Angry, Mouth::Teeth},             // 7
+      {O, Brows::Raised, Mouth::Smile},            // 8
+      {Eyes::Squint, Brows::Calm, Mouth::Flat},    // 9
+      {O, Brows::Raised, Mouth::Open},             // 10 talking
+      {O, Brows::Calm, Mouth::Grin},               // 11 smiling
+      {Eyes::Squint, Brows::Angry, Mouth::Teeth},  // 12
+      {Eyes::Shut, Brows::Calm, Mouth::Smile},     // 13
+      {O, Brows::Worried, Mouth::Open},            // 14
+      {Eyes::Shut, Brows::Worried, Mouth::Frown},  // 15
+      {Eyes::Wide, Brows::Raised, Mouth::Scream},  // 16 shocked
+  };
+  return faces;
 }
 
 }  // namespace qm::actors

@@ -1,17 +1,23 @@
 #pragma once
-// Placeholder faces: one drawing per frame, with the face number, for the head clips.
+// The faces of the heads: the killer's, Lisa's and Patrick's expressions by face number, drawn
+// with eyes, brows and a mouth, and the blinking eyes of the open-eyed faces.
+#include <span>
 #include <vector>
 
+#include "content/face.h"
 #include "runtime/art.h"
 #include "runtime/class_library.h"
 
 namespace qm::actors {
 
-// Frame n shows face n: a head of `skin` with a mouth that changes with n and its number.
-std::vector<rt::Shape> faceFrames(rt::ClassLibrary& lib, int frames, rt::Colour skin,
-                                  rt::Colour hair);
+// Frame n of a head shows that character's face n.
+std::span<const kit::face::Expression> killerFaces();
+std::span<const kit::face::Expression> lisaFaces();
+std::span<const kit::face::Expression> patrickFaces();
+
+extern const kit::face::HeadLook kKillerHeadLook, kLisaHeadLook, kPatrickHeadLook;
+
 // Eyes: frame 1 open; frames 2 to 4 one blink, which wraps to the open frame 1 and holds.
-inline constexpr int kEyeFrames = 4;
-std::vector<rt::Shape> eyeFrames();
+inline constexpr int kEyeFrames = kit::face::kEyeFrames;
 
 }  // namespace qm::actors

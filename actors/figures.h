@@ -1,11 +1,12 @@
 #pragma once
-// The figures of the action clips: each role's placeholder body with the clip's tag, and the
-// body parts every clip of a role carries.
-#include <initializer_list>
+// The actor clips: each role's jointed figure posed by the clip's table of poses, with the body
+// parts every clip of a role carries on its bones; the role's name and the clip's tag are
+// drawn only when tracing.
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "content/figure.h"
 #include "runtime/art.h"
 #include "runtime/class_def.h"
 #include "runtime/class_library.h"
@@ -13,26 +14,32 @@
 
 namespace qm::actors {
 
+using Poses = std::vector<kit::figure::Key>;
+
 struct ActorClip {
   std::string_view name;
   int frames;
-  std::string_view tag;  // short text drawn on the figure
+  std::string_view tag;  // what the clip does, drawn only when tracing
   std::span<const rt::CueRow> cues;
   std::vector<rt::Label> labels;
   std::vector<rt::Placement> extra;  // the clip's own props and emitters
-  std::vector<rt::Shape> shapes;     // more art on the figure (poses by frame)
+  Poses poses;                       // the figure's poses at frames, eased between
+  std::vector<rt::Shape> under;      // drawn beneath the figure (the chair it sits on)
+  bool turned = false;               // faces the other way from its role's side
 };
 
 // Standard killer head, unless the clip names another.
 inline constexpr std::string_view kKillerHead = "killer_tete_448";
 
+// The killer faces left, Lisa, Patrick and the dog right, unless a clip is turned.
 rt::ClassDef killerClip(rt::ClassLibrary& lib, ActorClip c,
                         std::string_view headClass = kKillerHead);
 rt::ClassDef lisaClip(rt::ClassLibrary& lib, ActorClip c);
 rt::ClassDef dogClip(rt::ClassLibrary& lib, ActorClip c);
 rt::ClassDef patrickClip(rt::ClassLibrary& lib, ActorClip c);
 
-// Lisa's body parts over frames 1..frames, at their places on her figure.
-void lisaPartsOn(std::vector<rt::Placement>& out, int frames);
+// A placement on a bone of the clip's figure, over frames from..to (0: the clip's last).
+rt::Placement onHand(std::string name, std::string className, int from = 1, int to = 0,
+                     double rotation = 0);
 
 }  // namespace qm::actors

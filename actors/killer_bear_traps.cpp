@@ -44,6 +44,34 @@ std::span<const rt::CueRow> moreTrapsSheet() {
   return sheet;
 }
 
+// He looks about, walks up to the first trap (60 units to his front) and steps in it with his
+// near foot; he tugs at it until the scene sends part 2, and sinks to his knees.
+Poses firstTrap() {
+  Poses p{{1, "stand", rt::Ease::InOut, -60}, {40, "reachMid", rt::Ease::InOut, -60}};
+  for (const kit::figure::Key& k : kit::figure::walk(60, 124, -60, 0)) p.push_back(k);
+  for (const kit::figure::Key& k : Poses{{125, "stand"},
+                                         {130, "caughtA", rt::Ease::Out},
+                                         {135, "caughtB"},
+                                         {138, "caughtA"},
+                                         {141, "caughtB"},
+                                         {149, "kneelHurt"}})
+    p.push_back(k);
+  return p;
+}
+
+// From his knees at the first trap (100 behind him) he staggers into the second (20 behind),
+// which bites his near leg, then falls back with his head in the third.
+Poses moreTraps() {
+  return {{1, "kneelHurt", rt::Ease::InOut, 100}, {40, "caughtB", rt::Ease::InOut, 100},
+          {50, "crouch", rt::Ease::InOut, 100},   {62, "stagger", rt::Ease::InOut, 80},
+          {72, "walkA", rt::Ease::Linear, 55},    {80, "walkB", rt::Ease::Linear, 30},
+          {84, "walkA", rt::Ease::Linear, 22},    {87, "caughtA", rt::Ease::Out, 20},
+          {100, "caughtB", rt::Ease::InOut, 20},  {125, "caughtA", rt::Ease::InOut, 20},
+          {135, "stagger", rt::Ease::InOut, 14},  {139, "lieBack", rt::Ease::Out, 6},
+          {150, "writheA", rt::Ease::InOut, 6},   {165, "writheB", rt::Ease::InOut, 6},
+          {180, "lieBack", rt::Ease::InOut, 6}};
+}
+
 }  // namespace
 
 void addKillerBearTraps(rt::ClassLibrary& lib) {
@@ -55,9 +83,15 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
             "bear trap 1",
             firstTrapSheet(),
             {{"part_1", 135}, {"part_2", 142}},
-            {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -20), kit::Frames(130, 149))}}));
-  lib.add(killerClip(
-      lib, {"killer_killed_beartraps_part2_567", 195, "bear traps 2, 3", moreTrapsSheet()}));
+            {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -20), kit::Frames(130, 149))},
+            firstTrap()}));
+  lib.add(killerClip(lib, {"killer_killed_beartraps_part2_567",
+                           195,
+                           "bear traps 2, 3",
+                           moreTrapsSheet(),
+                           {},
+                           {},
+                           moreTraps()}));
 }
 
 }  // namespace qm::actors

@@ -25,22 +25,30 @@ std::span<const rt::CueRow> cleaningSheet() {
   return sheet;
 }
 
-// The rag goes round in a circle over the loop.
-std::vector<rt::Shape> ragFrames() {
-  namespace c = kit::cast;
-  std::vector<rt::Shape> s;
-  for (int f = 1; f <= kFrames; f += 5) {
-    const double x = 30 + ((f / 5) % 7) * 3, y = -70 + ((f / 5) % 5) * 3;
-    s.push_back(kit::onFrames(kit::rect(x, y, 14, 10, c::kMask), f, f + 4));
-  }
-  return s;
+// Bent over the bench, the rag in his hand going to and fro.
+Poses wiping() {
+  Poses p;
+  for (int f = 1; f <= kFrames; f += 22) p.push_back({f, (f / 22) % 2 ? "wipeB" : "wipeA"});
+  p.push_back({kFrames, "wipeA"});
+  return p;
 }
 
 }  // namespace
 
+// He faces away from Lisa, who creeps up behind him.
 void addKillerCleaning(rt::ClassLibrary& lib) {
-  rt::ClassDef d = killerClip(
-      lib, {"killer_cleaning_363", kFrames, "cleaning", cleaningSheet(), {}, {}, ragFrames()});
+  lib.add(kit::makeClass(
+      "killer_rag", 1,
+      kit::art(lib, {kit::ellipse(-8, 0, 16, 12, kit::cast::kMask, {120, 120, 110, 255}, 1)})));
+  rt::ClassDef d = killerClip(lib, {"killer_cleaning_363",
+                                    kFrames,
+                                    "cleaning",
+                                    cleaningSheet(),
+                                    {},
+                                    {onHand("rag", "killer_rag")},
+                                    wiping(),
+                                    {},
+                                    true});
   d.make = slowMotionClip();
   lib.add(std::move(d));
 }

@@ -8,6 +8,7 @@
 #include "actors/hooks.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/face.h"
 #include "core/trigger_listener.h"
 
 namespace qm::actors {
@@ -62,19 +63,23 @@ std::span<const rt::CueRow> twitchSheet() {
 }
 
 void addFaceHead(rt::ClassLibrary& lib, const char* name, const FollowSetup& setup, bool beard) {
-  std::vector<rt::Placement> parts{
-      kit::place("eyes_1", "killer_eyes", kit::At(0, -2), kit::Frames(1, 8))};
+  std::vector<rt::Placement> parts;
+  if (setup.blinks)
+    parts.push_back(
+        kit::place("eyes_1", "killer_eyes", kit::At(0, kit::face::kEyesY), kit::Frames(1, 8)));
   if (beard)
     parts.push_back(kit::place("beard", "killer_beard", kit::At(0, 12), kit::Frames(1, kFaces)));
-  rt::ClassDef d =
-      kit::makeClass(name, kFaces, kit::art(lib, faceFrames(lib, kFaces, c::kKillerSkin, c::kHorn)),
-                     std::move(parts));
+  rt::ClassDef d = kit::makeClass(
+      name, kFaces,
+      kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, killerFaces(), setup.blinks)),
+      std::move(parts));
   d.make = follower(setup);
   lib.add(std::move(d));
 }
 
 void addParts(rt::ClassLibrary& lib) {
-  rt::ClassDef eyes = kit::makeClass("killer_eyes", kEyeFrames, kit::art(lib, eyeFrames()));
+  rt::ClassDef eyes =
+      kit::makeClass("killer_eyes", kEyeFrames, kit::art(lib, kit::face::blinkingEyes(lib)));
   eyes.cues = kit::stopOnFirstFrame();
   lib.add(std::move(eyes));
   lib.add(
@@ -83,21 +88,38 @@ void addParts(rt::ClassLibrary& lib) {
 }
 
 void addSpecialHeads(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> pop = faceFrames(lib, 8, c::kKillerSkin, c::kHorn);
-  pop.push_back(kit::onFrames(kit::ellipse(4, 10, 8, 8, c::kBlood), 8, 8));
+  // Faces of the struggle in the vice, then the popped eye hanging on his cheek.
+  using kit::face::Brows, kit::face::Eyes, kit::face::Mark, kit::face::Mouth;
+  const kit::face::Expression squeezed[] = {
+      {Eyes::Squint, Brows::Angry, Mouth::Teeth},
+      {Eyes::Shut, Brows::Worried, Mouth::Teeth},
+      {Eyes::Squint, Brows::Worried, Mouth::Scream},
+      {Eyes::Shut, Brows::Angry, Mouth::Scream},
+      {Eyes::Squint, Brows::Angry, Mouth::Teeth},
+      {Eyes::Shut, Brows::Worried, Mouth::Teeth},
+      {Eyes::Squint, Brows::Worried, Mouth::Scream},
+      {Eyes::Shut, Brows::Worried, Mouth::Scream, Mark::Blood}};
+  std::vector<rt::Shape> pop = kit::face::headFrames(lib, kKillerHeadLook, squeezed, false);
+  pop.push_back(kit::onFrame(kit::ellipse(3, -3, 7, 7, {245, 242, 235, 255}, c::kDark, 1), 8));
+  pop.push_back(kit::onFrame(kit::line(lib, {{6.5, -3}, {8, -8}}, c::kBlood, 1.5f), 8));
   rt::ClassDef eyePop = kit::makeClass("killer_tetecopy13_716", 8, kit::art(lib, pop));
   eyePop.cues = eyePopSheet();
   eyePop.make = core::triggerListener(kEyePop);
   lib.add(std::move(eyePop));
 
-  std::vector<rt::Shape> burn = faceFrames(lib, 2, c::kKillerSkin, c::kHorn);
-  burn.push_back(kit::onFrames(kit::ellipse(-16, -30, 32, 22, c::kFire), 2, 2));
+  const kit::face::Expression onFire[] = {
+      {Eyes::Squint, Brows::Angry, Mouth::Teeth},
+      {Eyes::Rolled, Brows::None, Mouth::Scream, Mark::Charred}};
+  std::vector<rt::Shape> burn = kit::face::headFrames(lib, kKillerHeadLook, onFire, false);
+  burn.push_back(kit::onFrame(
+      kit::polygon(lib, {{-16, -12}, {-10, -34}, {0, -24}, {8, -38}, {16, -12}}, c::kFire), 2));
   rt::ClassDef burning = kit::makeClass("killer_tetecopy16_910", 2, kit::art(lib, burn));
   burning.cues = kit::stopOnFirstFrame();
   burning.make = core::triggerListener(kBurning);
   lib.add(std::move(burning));
 
-  std::vector<rt::Shape> screw = faceFrames(lib, 1, c::kKillerSkin, c::kHorn);
+  const kit::face::Expression screwed[] = {{Eyes::Wide, Brows::Worried, Mouth::Scream}};
+  std::vector<rt::Shape> screw = kit::face::headFrames(lib, kKillerHeadLook, screwed, false);
   screw.push_back(kit::onFrames(kit::rect(-2, -40, 4, 30, c::kSteel), 1, 60));
   screw.push_back(kit::onFrames(kit::rect(-2, -24, 4, 14, c::kSteel), 61, 74));
   rt::ClassDef screwHead = kit::makeClass("killer_tetecopy30_screw__806", 74, kit::art(lib, screw));
@@ -128,9 +150,9 @@ void addTailAndTwitch(rt::ClassLibrary& lib) {
   twitch.cues = twitchSheet();
   lib.add(std::move(twitch));
 
-  rt::ClassDef readout = kit::makeClass(
-      "headnumber_453", 1,
-      kit::art(lib, {kit::textField(lib, -15, -6, 30, 12, "txx", 9, kit::cast::kInk)}));
+  rt::Shape number = kit::textField(lib, -15, -6, 30, 12, "txx", 9, kit::cast::kInk);
+  number.traceOnly = true;  // a face number, for tracing
+  rt::ClassDef readout = kit::makeClass("headnumber_453", 1, kit::art(lib, {number}));
   readout.make = frameReadout();
   lib.add(std::move(readout));
 }

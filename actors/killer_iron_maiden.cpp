@@ -48,21 +48,69 @@ std::span<const rt::CueRow> maidenDeathSheet() {
   return sheet;
 }
 
+// Pacing (part 1), startled by the blow at 41 (part 2), then the charge at Lisa (part 3).
+Poses charge() {
+  return {{1, "stand"},
+          {10, "walkA"},
+          {20, "walkB"},
+          {32, "walkA"},
+          {39, "stand"},
+          {40, "stand"},
+          {41, "stagger", rt::Ease::Out},
+          {50, "surprised"},
+          {60, "stand"},
+          {61, "charge"},
+          {66, "runA"},
+          {72, "runB"},
+          {78, "runA"},
+          {80, "charge"}};
+}
+
+// Pinned on the spikes inside the maiden, writhing, then hanging limp.
+Poses inTheMaiden() {
+  return {{1, "pinnedA"},   {11, "pinnedB"},  {33, "pinnedA"},  {70, "pinnedB"},
+          {83, "pinnedA"},  {120, "pinnedB"}, {160, "pinnedA"}, {210, "pinnedB", rt::Ease::Out},
+          {212, "pinnedA"}, {225, "pinnedB"}, {239, "pinnedA"}};
+}
+
+Poses deathInTheMaiden() {
+  return {{1, "pinnedB"}, {22, "pinnedA"}, {110, "pinnedB"}, {128, "pinnedA"}};
+}
+
 }  // namespace
 
+// He faces the maiden and Lisa beyond it.
 void addKillerIronMaiden(rt::ClassLibrary& lib) {
   lib.add(killerClip(lib, {"killer_chargerunning_593",
                            80,
                            "charging",
                            chargeSheet(),
-                           {{"part_1", 2}, {"part_2", 40}, {"part_3", 61}}}));
+                           {{"part_1", 2}, {"part_2", 40}, {"part_3", 61}},
+                           {},
+                           charge(),
+                           {},
+                           true}));
   // part_2 lies after the hold at 211 and before the skip at 217, so that its loop runs.
-  lib.add(killerClip(
-      lib,
-      {"killer_killed_ironmaiden__580", 239, "in the maiden", inMaidenSheet(), {{"part_2", 212}}},
-      "killer_tetecopy19_658"));
-  lib.add(killerClip(
-      lib, {"killer_killed_ironmaiden_copy_598", 128, "maiden death", maidenDeathSheet()}));
+  lib.add(killerClip(lib,
+                     {"killer_killed_ironmaiden__580",
+                      239,
+                      "in the maiden",
+                      inMaidenSheet(),
+                      {{"part_2", 212}},
+                      {},
+                      inTheMaiden(),
+                      {},
+                      true},
+                     "killer_tetecopy19_658"));
+  lib.add(killerClip(lib, {"killer_killed_ironmaiden_copy_598",
+                           128,
+                           "maiden death",
+                           maidenDeathSheet(),
+                           {},
+                           {},
+                           deathInTheMaiden(),
+                           {},
+                           true}));
 }
 
 }  // namespace qm::actors

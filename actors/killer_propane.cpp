@@ -5,6 +5,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 
 namespace qm::actors {
 
@@ -34,25 +35,37 @@ std::span<const rt::CueRow> propaneTankSheet() {
   return sheet;
 }
 
+// Tied to his chair: straining in the loops, writhing under the torch, slumping between the
+// passes, and dead in the chair at the end.
+Poses inTheChair() {
+  return {{1, "sitTied"},      {20, "sitStrainA"},  {40, "sitTied"},     {56, "sitStrainB"},
+          {72, "sitTied"},     {78, "sitStrainA"},  {110, "sitStrainB"}, {130, "sitTied"},
+          {131, "sitStrainB"}, {150, "sitStrainA"}, {170, "sitStrainB"}, {190, "sitStrainA"},
+          {210, "sitStrainB"}, {232, "sitStrainA"}, {252, "sitStrainB"}, {272, "sitStrainA"},
+          {273, "sitSlump"},   {288, "sitTied"},    {302, "sitSlump"},   {303, "sitStrainB"},
+          {311, "sitStrainA"}, {319, "sitStrainB"}, {320, "sitStrainA"}, {350, "sitStrainB"},
+          {380, "sitSlump"},   {427, "sitDead"}};
+}
+
 }  // namespace
 
 void addKillerPropane(rt::ClassLibrary& lib) {
-  lib.add(killerClip(
-      lib, {"killer_killed_propanetank__492",
-            427,
-            "propane tank",
-            propaneTankSheet(),
-            {{"part_1", 2},
-             {"part_2", 73},
-             {"part_3", 131},
-             {"part_31", 273},
-             {"part_4", 303},
-             {"part_5", 320}},
-            {kit::place("chair", "killer_chair_art", kit::At(0, 0), kit::Frames(1, 427))}}));
-  lib.add(kit::makeClass("killer_chair_art", 1,
-                         kit::art(lib, {kit::rect(-30, -60, 60, 8, kit::cast::kWood),
-                                        kit::rect(-30, -60, 8, 60, kit::cast::kWood),
-                                        kit::rect(22, -60, 8, 60, kit::cast::kWood)})));
+  // His own chair stands behind him (he faces left); the level's chair goes while he sits.
+  lib.add(killerClip(lib,
+                     {"killer_killed_propanetank__492",
+                      427,
+                      "propane tank",
+                      propaneTankSheet(),
+                      {{"part_1", 2},
+                       {"part_2", 73},
+                       {"part_3", 131},
+                       {"part_31", 273},
+                       {"part_4", 303},
+                       {"part_5", 320}},
+                      {},
+                      inTheChair(),
+                      kit::props::draw(lib, kit::props::Object::Chair,
+                                       {.w = 50, .h = 56, .centre = {6, -28}, .mirrored = true})}));
 }
 
 }  // namespace qm::actors

@@ -41,13 +41,50 @@ std::span<const rt::CueRow> shotgunDeathSheet() {
   return sheet;
 }
 
+// He turns at a sound behind him and throws up his arms.
+Poses surprised() {
+  return {{1, "wipeA"}, {6, "stagger", rt::Ease::Out}, {14, "surprised"}, {40, "surprised"}};
+}
+
+// Shot again where he lies: the jolt, the throes, and the last convulsion (the thud at 128,
+// the blood at 132).
+Poses shotAndFalls() {
+  return {{1, "writheB", rt::Ease::Out},
+          {12, "lieBack"},
+          {40, "writheA"},
+          {60, "lieBack"},
+          {128, "writheB"},
+          {132, "lieBack", rt::Ease::Out},
+          {255, "lieBack"}};
+}
+
+// Blown off his feet onto his back, then the throes that repeat from 70 to 95.
+Poses deathThroes() {
+  return {{1, "thrown", rt::Ease::Out},
+          {10, "lieBack", rt::Ease::Out},
+          {35, "writheA"},
+          {55, "lieBack"},
+          {70, "writheA"},
+          {78, "writheB"},
+          {86, "writheA"},
+          {95, "writheB"}};
+}
+
 }  // namespace
 
 void addKillerShotgun(rt::ClassLibrary& lib) {
-  lib.add(killerClip(lib, {"killer_surprisedback_444", 40, "surprised", surprisedSheet()}));
-  lib.add(killerClip(lib, {"killer_killed_shotgun_copy_480", 255, "shot", shotgunCopySheet()}));
-  rt::ClassDef death =
-      killerClip(lib, {"killer_killed_shotgun__457", 95, "death throes", shotgunDeathSheet()});
+  lib.add(killerClip(
+      lib, {"killer_surprisedback_444", 40, "surprised", surprisedSheet(), {}, {}, surprised()}));
+  lib.add(killerClip(
+      lib,
+      {"killer_killed_shotgun_copy_480", 255, "shot", shotgunCopySheet(), {}, {}, shotAndFalls()}));
+  rt::ClassDef death = killerClip(lib, {"killer_killed_shotgun__457",
+                                        95,
+                                        "death throes",
+                                        shotgunDeathSheet(),
+                                        {},
+                                        {},
+                                        deathThroes()});
   death.make = frameCopy(kBodyHole);
   lib.add(std::move(death));
 }

@@ -1,10 +1,12 @@
 // The killer on the torture table: dragged, strapped, cranked, and his blood spray.
+#include <string>
 #include <vector>
 
 #include "actors/figures.h"
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -46,17 +48,38 @@ std::span<const rt::CueRow> tortureTableSheet() {
   return sheet;
 }
 
+// Dragged by the feet, arms trailing; jerked at each pull. On the table each crank stretches
+// him further until the last one tears him (216).
+Poses onTheTable() {
+  return {{1, "lieArmsUp"},   {2, "lieArmsUp"},   {11, "strainA"},
+          {19, "lieArmsUp"},  {27, "strainB"},    {35, "lieArmsUp"},
+          {50, "lieArmsUp"},  {51, "lieArmsUp"},  {62, "strainA"},
+          {73, "lieArmsUp"},  {84, "strainB"},    {95, "lieArmsUp"},
+          {96, "lieArmsUp"},  {134, "stretched"}, {140, "strainA"},
+          {169, "stretched"}, {176, "strainB"},   {183, "stretched"},
+          {190, "strainA"},   {215, "stretched"}, {216, "torn", rt::Ease::Out},
+          {240, "torn"},      {329, "torn"}};
+}
+
+rt::Placement onChest(std::string name, double along, int from, int to) {
+  return kit::figure::onBone(
+      kit::place(std::move(name), "bloodDropEmitter", kit::At(0, along), kit::Frames(from, to)),
+      kit::figure::kTorso);
+}
+
 }  // namespace
 
+// He lies feet first towards Lisa, who drags him and then cranks the table from his head's end.
 void addKillerTortureTable(rt::ClassLibrary& lib) {
-  lib.add(killerClip(
-      lib, {"killer_killed_torturetable__534",
-            329,
-            "torture table",
-            tortureTableSheet(),
-            {{"part_1", 2}, {"part_2", 51}, {"part_3", 96}},
-            {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90), kit::Frames(216, 329)),
-             kit::place("blood_2", "bloodDropEmitter", kit::At(10, -70), kit::Frames(216, 329))}}));
+  lib.add(killerClip(lib, {"killer_killed_torturetable__534",
+                           329,
+                           "torture table",
+                           tortureTableSheet(),
+                           {{"part_1", 2}, {"part_2", 51}, {"part_3", 96}},
+                           {onChest("blood_1", -36, 216, 329), onChest("blood_2", -18, 216, 329)},
+                           onTheTable(),
+                           {},
+                           true}));
 }
 
 }  // namespace qm::actors

@@ -6,6 +6,8 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
+#include "content/roles.h"
 #include "runtime/number_fields_clip.h"
 
 namespace qm::actors {
@@ -58,18 +60,45 @@ std::span<const rt::CueRow> chairSheet() {
   return sheet;
 }
 
-// The chair under her and the rope around her until she stands up.
+constexpr int kChairGone = 530;  // the level's chair stands there again once she has gone
+
+// The chair under her, until she walks away from it.
 std::vector<rt::Shape> chairArt(rt::ClassLibrary& lib) {
-  return {kit::onFrames(kit::rect(-26, -50, 52, 50, c::kWood, c::kDark, 2), 1, kFreed - 1),
-          kit::onFrames(kit::rect(-20, -86, 40, 6, c::kWood), 1, kFreed - 1),
-          kit::onFrames(kit::rect(-20, -70, 40, 6, c::kWood), 1, kFreed - 1),
-          kit::onFrames(kit::label(lib, -60, 18, 120, 10, "tied to the chair", 8, kit::cast::kInk),
-                        1, kFreed - 1)};
+  std::vector<rt::Shape> chair =
+      kit::props::draw(lib, kit::props::Object::Chair, {.w = 46, .h = 50, .centre = {-2, -25}});
+  for (rt::Shape& s : chair) s = kit::onFrames(s, 1, kChairGone);
+  return chair;
+}
+
+// Tied: straining at the ropes in the loops, quiet in part 2; freed at part 7 she stands up.
+Poses tiedToTheChair() {
+  return {{1, "sitTied"},      {13, "sitTied"},     {68, "sitStrainA"},  {82, "sitStrainB"},
+          {90, "sitStrainA"},  {130, "sitStrainB"}, {150, "sitTied"},    {175, "sitSlump"},
+          {200, "sitTied"},    {209, "sitStrainA"}, {220, "sitStrainB"}, {235, "sitStrainA"},
+          {253, "sitStrainB"}, {270, "sitStrainA"}, {289, "sitTied"},    {300, "sitTied"},
+          {305, "sitStrainB"}, {330, "sitTied"},    {349, "sitTied"},    {350, "sitStrainA"},
+          {377, "sitStrainB"}, {400, "sitStrainA"}, {420, "sitTied"},    {426, "sitStrainB"},
+          {430, "sitStrainA"}, {440, "sitTied"},    {441, "sit"},        {452, "crouch"},
+          {462, "stand"},      {600, "stand"}};
+}
+
+// The rope round her body until she is free.
+rt::Placement rope() {
+  return kit::figure::onBone(kit::place("", "lisa_rope", kit::At(0, 0), kit::Frames(1, kFreed - 1)),
+                             kit::figure::kTorso);
+}
+
+void addRope(rt::ClassLibrary& lib) {
+  const rt::Colour hemp{196, 170, 110, 255};
+  lib.add(kit::makeClass("lisa_rope", 1,
+                         kit::art(lib, {kit::rect(-16, -40, 32, 5, hemp, c::kDark, 1),
+                                        kit::rect(-16, -24, 32, 5, hemp, c::kDark, 1)})));
 }
 
 }  // namespace
 
 void addLisaChair(rt::ClassLibrary& lib) {
+  addRope(lib);
   rt::ClassDef d = lisaClip(lib, {"lisa_sit_1110",
                                   kFrames,
                                   "the chair",
@@ -82,7 +111,8 @@ void addLisaChair(rt::ClassLibrary& lib) {
                                    {"part_5", 421},
                                    {"part_6", 430},
                                    {"part_7", kFreed}},
-                                  {},
+                                  {rope()},
+                                  tiedToTheChair(),
                                   chairArt(lib)});
   d.make = rt::numberFields(kMarks);
   lib.add(std::move(d));

@@ -24,11 +24,19 @@ std::span<const rt::CueRow> dragSheet() {
   return sheet;
 }
 
+// Facing him, she leans back and pulls in two strokes (50 to 75 and 85 to 110).
+Poses pulling() {
+  return {{1, "pullA"},  {39, "pullA"}, {50, "pullA"}, {62, "pullB"},
+          {75, "pullA"}, {85, "pullA"}, {97, "pullB"}, {110, "pullA"}};
+}
+
 }  // namespace
 
+// She walks backwards pulling him by the feet: she faces him, to her left.
 void addLisaDrag(rt::ClassLibrary& lib) {
   // part_1 lies after the resume at 39, which must not come round again in the loop.
-  lib.add(lisaClip(lib, {"lisa_drag_521", 110, "drag", dragSheet(), {{"part_1", 45}}}));
+  lib.add(lisaClip(
+      lib, {"lisa_drag_521", 110, "drag", dragSheet(), {{"part_1", 45}}, {}, pulling(), {}, true}));
 }
 
 }  // namespace qm::actors

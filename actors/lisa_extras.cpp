@@ -41,20 +41,25 @@ std::span<const rt::CueRow> doorSheet() {
   return sheet;
 }
 
-// Frames 6 to 23 are jumped over: what they show never appears.
-std::vector<rt::Shape> skippedArt(rt::ClassLibrary& lib) {
-  return {kit::onFrames(kit::label(lib, -60, -170, 120, 10, "never seen", 8, c::kBlood), 6, 23)};
+// Scared in the story: hands to her chest, recoiling as the scene turns.
+Poses scared() {
+  return {{1, "scared"}, {28, "scared"}, {60, "stand"}, {103, "scared"}, {160, "scared"}};
+}
+
+// She takes the key (10) and opens the door (39).
+Poses opensTheDoor() {
+  return {{1, "stand"}, {8, "reachMid"}, {18, "stand"}, {34, "reachMid"}, {50, "stand"}};
 }
 
 }  // namespace
 
 void addLisaExtras(rt::ClassLibrary& lib) {
   lib.add(lisaClip(
-      lib,
-      {"lisa_standscared_intro__1201", 160, "scared", scaredSheet(), {}, {}, skippedArt(lib)}));
+      lib, {"lisa_standscared_intro__1201", 160, "scared", scaredSheet(), {}, {}, scared()}));
   lib.add(lisaClip(
       lib, {"lisa_standidle_1112", 120, "idle", idleSheet(), {{"part_1", 10}, {"part_2", 50}}}));
-  lib.add(lisaClip(lib, {"lisa_opendoor_1251", 80, "opens the door", doorSheet()}));
+  lib.add(lisaClip(
+      lib, {"lisa_opendoor_1251", 80, "opens the door", doorSheet(), {}, {}, opensTheDoor()}));
 }
 
 }  // namespace qm::actors

@@ -56,17 +56,56 @@ std::span<const rt::CueRow> scissorsFinalSheet() {
   return sheet;
 }
 
+// The crowbar levered back and thrust at the lock (39).
+Poses crowbar() {
+  return {{1, "stand"}, {17, "swingBack"}, {39, "strike", rt::Ease::Out}, {53, "stand"}};
+}
+
+// Running, the landing at 44 jolting her into a crouch.
+Poses runAndLand() {
+  return {{1, "runA"},
+          {9, "runB"},
+          {17, "runA"},
+          {25, "runB"},
+          {33, "runA"},
+          {40, "runB"},
+          {44, "crouch", rt::Ease::Out},
+          {60, "stand"},
+          {95, "stand"}};
+}
+
+// Each blow drawn back and stabbed home (43 to 47, 70 to 73, 85 to 88).
+Poses scissorBlows() {
+  return {{1, "stand"},
+          {40, "stand"},
+          {43, "swingBack"},
+          {47, "stab", rt::Ease::Out},
+          {60, "stand"},
+          {70, "swingBack"},
+          {73, "stab", rt::Ease::Out},
+          {80, "stand"},
+          {85, "swingBack"},
+          {88, "stab", rt::Ease::Out},
+          {110, "stand"},
+          {131, "stand"}};
+}
+
 }  // namespace
 
 void addLisaFinale(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(lib, {"lisa_ob_crowbar__1029", 53, "crowbar", crowbarSheet()}));
-  lib.add(lisaClip(lib, {"lisa_hug_1045", 41, "hug", hugSheet(), {{"part_1", 2}}}));
-  lib.add(lisaClip(lib, {"lisa_run_scissors_copy_1083", 95, "run", runScissorsSheet()}));
+  lib.add(
+      lisaClip(lib, {"lisa_ob_crowbar__1029", 53, "crowbar", crowbarSheet(), {}, {}, crowbar()}));
+  lib.add(
+      lisaClip(lib, {"lisa_hug_1045", 41, "hug", hugSheet(), {{"part_1", 2}}, {}, {{1, "hug"}}}));
+  lib.add(lisaClip(
+      lib, {"lisa_run_scissors_copy_1083", 95, "run", runScissorsSheet(), {}, {}, runAndLand()}));
   lib.add(lisaClip(lib, {"lisa_ob_scissorsfinal__1052",
                          131,
                          "scissors",
                          scissorsFinalSheet(),
-                         {{"part_1", 84}, {"part_2", 41}, {"part_3", 69}}}));
+                         {{"part_1", 84}, {"part_2", 41}, {"part_3", 69}},
+                         {},
+                         scissorBlows()}));
 }
 
 }  // namespace qm::actors

@@ -3,7 +3,9 @@
 
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 
 namespace qm::actors {
 
@@ -45,13 +47,46 @@ std::span<const rt::CueRow> lugSheet() {
   return sheet;
 }
 
+// The sledgehammer raised behind her (30), swung down on his head (55); she stands over him.
+Poses sledgehammerBlow() {
+  return {{1, "carry"},
+          {24, "carry"},
+          {34, "swingBack"},
+          {50, "swingBack"},
+          {55, "strike", rt::Ease::Out},
+          {89, "strike"},
+          {100, "carry"},
+          {115, "stand"},
+          {130, "carry"},
+          {159, "carry"}};
+}
+
+// She takes the lug (11), raises it in slow motion and brings it down at 70.
+Poses lugBlow() {
+  return {{1, "sneakA"},     {8, "reachLow"},   {14, "stand"},
+          {23, "swingBack"}, {65, "swingBack"}, {70, "strike", rt::Ease::Out},
+          {87, "strike"}};
+}
+
 }  // namespace
 
 void addLisaLeadIns(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(
-      lib,
-      {"lisa_ob_sledgehammer__486", 159, "sledgehammer", sledgehammerSheet(), {{"part_1", 100}}}));
-  lib.add(lisaClip(lib, {"lisa_ob_lug__1119", 87, "lug", lugSheet()}));
+  lib.add(kit::makeClass("lisa_lug_art", 1,
+                         kit::art(lib, kit::props::held(lib, kit::props::Object::Lug, 26, 30))));
+  lib.add(lisaClip(lib, {"lisa_ob_sledgehammer__486",
+                         159,
+                         "sledgehammer",
+                         sledgehammerSheet(),
+                         {{"part_1", 100}},
+                         {},
+                         sledgehammerBlow()}));
+  lib.add(lisaClip(lib, {"lisa_ob_lug__1119",
+                         87,
+                         "lug",
+                         lugSheet(),
+                         {},
+                         {onHand("", "lisa_lug_art", 11)},
+                         lugBlow()}));
 }
 
 }  // namespace qm::actors

@@ -1,4 +1,5 @@
 // Lisa's walk cycles, runs and pick-ups.
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string>
@@ -8,6 +9,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 
 namespace qm::actors {
 
@@ -15,11 +17,12 @@ using namespace qm::cues;
 
 namespace {
 
-// A walk cycle: footsteps on two frames, no hold and no jump.
+// A walk cycle: footsteps on two frames, no hold and no jump; a step pose on each footstep.
 struct Walk {
   const char* name;
   int step1, step2;
   const char* carries;  // the named art child it carries, if any
+  bool stealthy = false;
 };
 
 constexpr Walk kWalks[] = {
@@ -29,10 +32,23 @@ constexpr Walk kWalks[] = {
     {"lisa_walkback_glove__894", 16, 30, nullptr},
     {"lisa_walkreverse_566", 16, 30, nullptr},
     {"lisa_walkreverse_shotgun__479", 16, 30, "shotgun"},
-    {"lisa_walkstealth_385", 16, 31, nullptr},
-    {"lisa_walkstealth_beartraps__557", 16, 31, "bearTrap_1"},
-    {"lisa_walkstealth_stake__980", 16, 31, "hammer"},
+    {"lisa_walkstealth_385", 16, 31, nullptr, true},
+    {"lisa_walkstealth_beartraps__557", 16, 31, "bearTrap_1", true},
+    {"lisa_walkstealth_stake__980", 16, 31, "hammer", true},
 };
+
+Poses walkPoses(const Walk& w) {
+  const char* a = w.stealthy ? "sneakA" : "walkA";
+  const char* b = w.stealthy ? "sneakB" : "walkB";
+  return {{1, a}, {w.step1, b}, {w.step2, a}};
+}
+
+// What each carried child is.
+kit::props::Object carried(std::string_view name) {
+  if (name == "shotgun") return kit::props::Object::Shotgun;
+  if (name == "hammer") return kit::props::Object::Hammer;
+  return kit::props::Object::BearTrap;
+}
 
 constexpr std::size_t kWalkCount = std::size(kWalks);
 
@@ -65,11 +81,25 @@ std::span<const rt::CueRow> runScissorsSheet() {
   return sheet;
 }
 
+// A pick-up reaches (low, to the middle or high) for the thing and takes it at `grab`.
 struct Pickup {
   const char* name;
   int frames;
   std::span<const rt::CueRow> (*sheet)();
+  int grab;
+  const char* reach;
 };
+
+Poses pickPoses(const Pickup& p) {
+  Poses out;
+  for (const kit::figure::Key& k : Poses{{1, "stand"},
+                                         {std::max(2, p.grab - 12), p.reach},
+                                         {p.grab, p.reach},
+                                         {p.grab + 14, "carry"},
+                                         {p.frames, "stand"}})
+    if (k.frame <= p.frames && (out.empty() || k.frame > out.back().frame)) out.push_back(k);
+  return out;
+}
 
 std::span<const rt::CueRow> pickShotgun() {
   static const std::vector<rt::CueRow> s{
@@ -123,21 +153,31 @@ std::span<const rt::CueRow> pickMiddleSledge() {
 // Pick-ups that play on after their resume have frames to spare: the scene replaces them
 // before they wrap to frame 1.
 constexpr Pickup kPickups[] = {
-    {"lisa_pickback_shotgun__436", 60, &pickShotgun},
-    {"lisa_pickback_beartraps__556", 110, &pickBearTraps},
-    {"lisa_pickbackmiddle_588", 31, &pickMiddle},
-    {"lisa_pickbackup_646", 60, &pickUp},
-    {"lisa_pickbackbottom_647", 50, &pickBackBottom},
-    {"lisa_pickbackmiddle_cube__740", 66, &pickMiddleCube},
-    {"lisa_pickbottom_846", 90, &pickBottom},
-    {"lisa_pickbottom_stake__979", 100, &pickBottomStake},
-    {"lisa_pickmiddle_1114", 100, &pickMiddleSledge},
+    {"lisa_pickback_shotgun__436", 60, &pickShotgun, 15, "reachHigh"},
+    {"lisa_pickback_beartraps__556", 110, &pickBearTraps, 54, "reachLow"},
+    {"lisa_pickbackmiddle_588", 31, &pickMiddle, 20, "reachMid"},
+    {"lisa_pickbackup_646", 60, &pickUp, 18, "reachHigh"},
+    {"lisa_pickbackbottom_647", 50, &pickBackBottom, 20, "reachLow"},
+    {"lisa_pickbackmiddle_cube__740", 66, &pickMiddleCube, 39, "reachMid"},
+    {"lisa_pickbottom_846", 90, &pickBottom, 17, "reachLow"},
+    {"lisa_pickbottom_stake__979", 100, &pickBottomStake, 33, "reachLow"},
+    {"lisa_pickmiddle_1114", 100, &pickMiddleSledge, 38, "reachMid"},
 };
 
 void addCarriedArt(rt::ClassLibrary& lib) {
-  namespace c = kit::cast;
-  lib.add(kit::makeClass("lisa_carried_art", 1,
-                         kit::art(lib, {kit::rect(-24, -4, 48, 8, c::kSteel, c::kDark, 1)})));
+  for (const char* name : {"shotgun", "hammer", "bearTrap_1"})
+    lib.add(kit::makeClass(std::string("lisa_carried_") + name, 1,
+                           kit::art(lib, kit::props::held(lib, carried(name), 14, 40))));
+  lib.add(kit::makeClass(
+      "lisa_carried_bearTraps", 1,
+      kit::art(lib, kit::props::held(lib, kit::props::Object::BearTrapOpen, 30, 18))));
+}
+
+// What a pick-up has in hand once it has taken it: the shotgun, and the two traps.
+std::vector<rt::Placement> pickedUp(std::string_view name, int grab) {
+  if (name == "lisa_pickback_shotgun__436") return {onHand("", "lisa_carried_shotgun", grab)};
+  if (name == "lisa_pickback_beartraps__556") return {onHand("", "lisa_carried_bearTraps", grab)};
+  return {};
 }
 
 }  // namespace
@@ -146,16 +186,20 @@ void addLisaMoves(rt::ClassLibrary& lib) {
   addCarriedArt(lib);
   for (std::size_t i = 0; i < kWalkCount; ++i) {
     const Walk& w = kWalks[i];
-    std::vector<rt::Placement> carried;
+    std::vector<rt::Placement> held;
     if (w.carries)
-      carried.push_back(
-          kit::place(w.carries, "lisa_carried_art", kit::At(20, -62), kit::Frames(1, w.step2)));
-    lib.add(lisaClip(lib, {w.name, w.step2, "walk", walkSheet(i), {}, std::move(carried)}));
+      held.push_back(onHand(w.carries, std::string("lisa_carried_") + w.carries, 1, w.step2));
+    lib.add(
+        lisaClip(lib, {w.name, w.step2, "walk", walkSheet(i), {}, std::move(held), walkPoses(w)}));
   }
-  lib.add(lisaClip(lib, {"lisa_run_1044", 32, "run", runSheet(), {{"part_1", 1}}}));
-  lib.add(
-      lisaClip(lib, {"lisa_run_scissors__877", 32, "run", runScissorsSheet(), {{"part_1", 1}}}));
-  for (const Pickup& p : kPickups) lib.add(lisaClip(lib, {p.name, p.frames, "pick up", p.sheet()}));
+  const Poses running{{1, "runA"}, {8, "runB"}, {16, "runA"}, {24, "runB"}, {32, "runA"}};
+  lib.add(lisaClip(lib, {"lisa_run_1044", 32, "run", runSheet(), {{"part_1", 1}}, {}, running}));
+  lib.add(lisaClip(
+      lib,
+      {"lisa_run_scissors__877", 32, "run", runScissorsSheet(), {{"part_1", 1}}, {}, running}));
+  for (const Pickup& p : kPickups)
+    lib.add(lisaClip(
+        lib, {p.name, p.frames, "pick up", p.sheet(), {}, pickedUp(p.name, p.grab), pickPoses(p)}));
   lib.add(lisaClip(lib, {"lisa_stand_hub", 1, "waiting", {}}));  // the hub's Lisa
 }
 

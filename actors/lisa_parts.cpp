@@ -9,6 +9,8 @@
 #include "actors/hooks.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/face.h"
+#include "content/prop_art.h"
 
 namespace qm::actors {
 
@@ -28,11 +30,37 @@ const FollowSetup kHeld{.frameField = "obHand", .rotationField = "obHandRotation
 const FollowSetup kShirt{.frameField = "bloodShirtLisa"};
 const FollowSetup kMask{.frameField = "medicalMaskType", .showFlag = "medicalMaskOn"};
 
-// What each value of `obHand` puts in her hand (frame 1: nothing).
-constexpr std::array<const char*, kObjects + 1> kObjectNames{
-    "",         "",       "sledge",  "shovel", "axe",     "hammer", "stake",
-    "tool 1",   "tool 2", "whip",    "paint",  "machete", "glove",  "tar",
-    "feathers", "torch",  "crowbar", "arm",    "leg",     "limb",   "brain"};
+using kit::props::Object;
+
+// What each value of `obHand` puts in her hand (frame 1: nothing), and its size.
+struct Held {
+  Object object;
+  double w, length;
+  const char* name = nullptr;  // drawn by a named art child
+};
+constexpr std::array<Held, kObjects + 1> kHeldObjects{{
+    {},
+    {},
+    {Object::SledgeHammer, 26, 64, "sledgeHammer"},
+    {Object::Shovel, 18, 64},
+    {Object::Axe, 22, 48},
+    {Object::Hammer, 20, 34, "hammer"},
+    {Object::Stake, 8, 34},
+    {Object::Scalpel, 6, 20},
+    {Object::Tongs, 8, 24},
+    {Object::Whip, 16, 40, "whip"},
+    {Object::PaintCan, 18, 20},
+    {Object::Machete, 10, 44},
+    {Object::Glove, 14, 16},
+    {Object::TarBucket, 20, 22, "hotTar"},
+    {Object::FeatherBag, 20, 24},
+    {Object::Torch, 10, 30},
+    {Object::Crowbar, 10, 50, "crowbar"},
+    {Object::Limb, 14, 40},
+    {Object::Limb, 16, 52},
+    {Object::Limb, 18, 30},
+    {Object::Brain, 22, 18},
+}};
 
 std::span<const rt::CueRow> hideOnAppearing() {
   static const std::vector<rt::CueRow> sheet{{1, {hideSelf()}}};
@@ -44,62 +72,91 @@ std::span<const rt::CueRow> clearOnAppearing() {
 }
 
 void addHead(rt::ClassLibrary& lib) {
-  rt::ClassDef eyes = kit::makeClass("Lisa_eyes", kEyeFrames, kit::art(lib, eyeFrames()));
+  rt::ClassDef eyes =
+      kit::makeClass("Lisa_eyes", kEyeFrames, kit::art(lib, kit::face::blinkingEyes(lib)));
   eyes.cues = kit::stopOnFirstFrame();
   lib.add(std::move(eyes));
   rt::ClassDef head = kit::makeClass(
-      "Lisa_tete_413", kFaces, kit::art(lib, faceFrames(lib, kFaces, c::kLisaSkin, c::kHair)),
-      {kit::place("eyes_1", "Lisa_eyes", kit::At(0, -2), kit::Frames(1, 8))});
+      "Lisa_tete_413", kFaces,
+      kit::art(lib, kit::face::headFrames(lib, kLisaHeadLook, lisaFaces())),
+      {kit::place("eyes_1", "Lisa_eyes", kit::At(0, kit::face::kEyesY), kit::Frames(1, 8))});
   head.make = follower(kHead);
   lib.add(std::move(head));
 }
 
+rt::Shape outlined(rt::Shape s) {
+  s.stroke = c::kDark;
+  s.strokeWidth = 1.5f;
+  return s;
+}
+
+// The upper arm from the shoulder: bare (frame 1) or in her sleeve (frame 2); the open hand
+// (frame 1) or the hand closed on what it holds.
 void addArmAndHand(rt::ClassLibrary& lib) {
-  rt::ClassDef arm =
-      kit::makeClass("Lisa_bras1_411", 2,
-                     kit::art(lib, {kit::onFrames(kit::rect(-5, 0, 10, 30, c::kLisaSkin), 1, 1),
-                                    kit::onFrames(kit::rect(-5, 0, 10, 30, c::kLisa), 2, 2)}));
+  const auto upperArm = [&lib](rt::Colour colour, int frame) {
+    return kit::onFrame(
+        outlined(kit::polygon(
+            lib, {{-5.5, 0}, {0, -5.5}, {5.5, 0}, {4.5, 26}, {0, 30.5}, {-4.5, 26}}, colour)),
+        frame);
+  };
+  rt::ClassDef arm = kit::makeClass(
+      "Lisa_bras1_411", 2, kit::art(lib, {upperArm(c::kLisaSkin, 1), upperArm(c::kLisa, 2)}));
   arm.make = follower(kArm);
   lib.add(std::move(arm));
   rt::ClassDef hand = kit::makeClass(
       "Lisa_main2copy4_398", kObjects,
-      kit::art(lib, {kit::onFrames(kit::ellipse(-5, -5, 10, 10, c::kLisaSkin), 1, 1),
-                     kit::onFrames(kit::ellipse(-4, -4, 8, 8, c::kLisaSkin, c::kDark, 1), 2,
-                                   kObjects)}));
+      kit::art(
+          lib,
+          {kit::onFrames(kit::ellipse(-4.5, -1, 9, 11, c::kLisaSkin, c::kDark, 1.5f), 1, 1),
+           kit::onFrames(kit::ellipse(-5, -1, 10, 9, c::kLisaSkin, c::kDark, 1.5f), 2, kObjects),
+           kit::onFrames(kit::line(lib, {{-3, 5}, {3, 5}}, c::kDark, 1), 2, kObjects)}));
   hand.make = follower(kHand);
   lib.add(std::move(hand));
 }
 
+// The object in her hand, reaching along her forearm; the named ones are art children.
 void addHeldObject(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> shapes;
-  for (int f = 2; f <= kObjects; ++f) {
-    shapes.push_back(kit::onFrames(kit::rect(-3, -30, 6, 44, c::kSteel, c::kDark, 1), f, f));
-    shapes.push_back(
-        kit::onFrames(kit::label(lib, 4, -30, 50, 10, kObjectNames[f], 8, kit::cast::kInk), f, f));
-  }
   std::vector<rt::Placement> named;
-  for (auto [name, frame] :
-       {std::pair{"sledgeHammer", 2}, {"hammer", 5}, {"whip", 9}, {"hotTar", 13}, {"crowbar", 16}})
-    named.push_back(kit::place(name, "lisa_held_art", kit::At(0, -30), kit::Frames(frame, frame)));
-  lib.add(kit::makeClass("lisa_held_art", 1, kit::art(lib, {kit::rect(-8, -6, 16, 10, c::kDark)})));
+  for (int f = 2; f <= kObjects; ++f) {
+    const Held& h = kHeldObjects[std::size_t(f)];
+    std::vector<rt::Shape> drawn = kit::props::held(lib, h.object, h.w, h.length);
+    if (h.object == Object::Torch)  // lit in the oven
+      drawn.push_back(kit::polygon(lib, {{-4, 24}, {4, 24}, {0, 40}}, c::kFire));
+    if (h.name) {
+      const std::string cls = std::string("lisa_held_") + h.name;
+      lib.add(kit::makeClass(cls, 1, kit::art(lib, std::move(drawn))));
+      named.push_back(kit::place(h.name, cls, kit::At(0, 0), kit::Frames(f, f)));
+      continue;
+    }
+    for (const rt::Shape& x : drawn) shapes.push_back(kit::onFrame(x, f));
+  }
   rt::ClassDef held =
       kit::makeClass("Symbol109_387", kObjects, kit::art(lib, std::move(shapes)), named);
   held.make = follower(kHeld);
   lib.add(std::move(held));
 }
 
+// Blood spreading over her dress, stage by stage; the surgery mask over her mouth (frame 1)
+// or the welder's mask over her face (frame 2).
 void addShirtAndMask(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> blood;
-  for (int f = 2; f <= kShirtStages; ++f)
-    blood.push_back(kit::onFrames(kit::ellipse(-4 * f, -3 * f, 8 * f, 6 * f, c::kBlood), f, f));
+  for (int f = 2; f <= kShirtStages; ++f) {
+    const double r = 3 + 2.2 * f;
+    blood.push_back(kit::onFrame(kit::ellipse(-r * 0.8, -r, 1.6 * r, 2 * r, c::kBlood), f));
+    if (f >= 4) blood.push_back(kit::onFrame(kit::ellipse(-2, r - 4, 6, 2 * r, c::kBlood), f));
+  }
   rt::ClassDef shirt =
       kit::makeClass("bloodShirt11_410", kShirtStages, kit::art(lib, std::move(blood)));
   shirt.make = follower(kShirt);
   lib.add(std::move(shirt));
-  rt::ClassDef mask =
-      kit::makeClass("medicalMask_416", 2,
-                     kit::art(lib, {kit::onFrames(kit::rect(-11, 0, 22, 10, c::kMask), 1, 1),
-                                    kit::onFrames(kit::rect(-12, -2, 24, 14, c::kSteel), 2, 2)}));
+  const rt::Colour gauze{190, 215, 230, 255}, visor{40, 60, 70, 255};
+  rt::ClassDef mask = kit::makeClass(
+      "medicalMask_416", 2,
+      kit::art(lib, {kit::onFrame(kit::rect(-11, 0, 22, 10, gauze, c::kDark, 1), 1),
+                     kit::onFrame(kit::line(lib, {{-11, 2}, {-14, -4}}, c::kDark, 1), 1),
+                     kit::onFrame(kit::rect(-14, -20, 28, 28, c::kSteel, c::kDark, 1.5f), 2),
+                     kit::onFrame(kit::rect(-10, -12, 20, 8, visor), 2)}));
   mask.make = follower(kMask);
   lib.add(std::move(mask));
 }

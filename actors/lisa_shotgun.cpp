@@ -5,6 +5,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 
 namespace qm::actors {
 
@@ -61,15 +62,52 @@ std::span<const rt::CueRow> shotgunSheet() {
   return sheet;
 }
 
+// The gun in her hand, pointing along her forearm: frame 2 pumped (the fore-end drawn back),
+// frame 3 open with a shell going in.
 void addShotgunArt(rt::ClassLibrary& lib) {
   namespace c = kit::cast;
-  rt::ClassDef gun =
-      kit::makeClass("lisa_shotgun_art", 3,
-                     kit::art(lib, {kit::rect(0, -4, 60, 8, c::kDark, c::kSteel, 1),
-                                    kit::onFrames(kit::rect(20, 4, 14, 6, c::kWood), 2, 2),
-                                    kit::onFrames(kit::ellipse(58, -8, 16, 16, c::kFire), 3, 3)}));
+  std::vector<rt::Shape> s = kit::props::held(lib, kit::props::Object::Shotgun, 14, 72);
+  s.push_back(kit::onFrame(kit::rect(-7, 16, 6, 14, {150, 110, 70, 255}, c::kDark, 1), 2));
+  s.push_back(kit::onFrame(kit::rect(-3, 2, 5, 9, {190, 40, 30, 255}, c::kDark, 1), 3));
+  s.push_back(kit::onFrame(kit::rect(-3, 9, 5, 3, {220, 180, 60, 255}), 3));
+  rt::ClassDef gun = kit::makeClass("lisa_shotgun_art", 3, kit::art(lib, std::move(s)));
   gun.cues = kit::stopOnFirstFrame();
   lib.add(std::move(gun));
+}
+
+// Gun lowered, pumped, raised to aim; each shot kicks her back; she lowers it to reload and
+// turns the shells, then aims again for the second shot.
+Poses firing() {
+  return {{1, "gunDown"},
+          {40, "gunDown"},
+          {42, "pump"},
+          {47, "gunDown"},
+          {60, "aim"},
+          {120, "aim", rt::Ease::Hold},
+          {121, "recoil", rt::Ease::Out},
+          {132, "aim"},
+          {141, "aim"},
+          {160, "gunDown"},
+          {166, "gunDown"},
+          {174, "pump"},
+          {199, "gunDown"},
+          {231, "pump"},
+          {260, "gunDown"},
+          {353, "gunDown"},
+          {370, "reachMid"},
+          {383, "reachMid"},
+          {395, "gunDown"},
+          {406, "reachMid"},
+          {418, "gunDown"},
+          {424, "pump"},
+          {463, "pump"},
+          {485, "pump"},
+          {502, "gunDown"},
+          {537, "aim"},
+          {544, "aim", rt::Ease::Hold},
+          {545, "recoil", rt::Ease::Out},
+          {556, "aim"},
+          {581, "aim"}};
 }
 
 }  // namespace
@@ -79,20 +117,20 @@ void addLisaShotgun(rt::ClassLibrary& lib) {
   // Each part's label sits where the scene's next wait comes before the part's resume:
   // part_1 resumes 20 frames on, the scene waits 11 frames after sending it; part_8 sits
   // 16 frames before its resume at 78, the scene waiting 4 frames after sending it.
-  lib.add(lisaClip(
-      lib, {"lisa_ob_shotgun__439",
-            581,
-            "shotgun",
-            shotgunSheet(),
-            {{"part_1", 40},
-             {"part_8", 62},
-             {"part_2", 121},
-             {"part_3", 141},
-             {"part_4", 166},
-             {"part_5", 200},
-             {"part_6", 370},
-             {"part_7", 420}},
-            {kit::place("shotgun", "lisa_shotgun_art", kit::At(18, -66), kit::Frames(1, 581))}}));
+  lib.add(lisaClip(lib, {"lisa_ob_shotgun__439",
+                         581,
+                         "shotgun",
+                         shotgunSheet(),
+                         {{"part_1", 40},
+                          {"part_8", 62},
+                          {"part_2", 121},
+                          {"part_3", 141},
+                          {"part_4", 166},
+                          {"part_5", 200},
+                          {"part_6", 370},
+                          {"part_7", 420}},
+                         {onHand("shotgun", "lisa_shotgun_art")},
+                         firing()}));
 }
 
 }  // namespace qm::actors

@@ -41,6 +41,13 @@ rt::Placement crank() {
                     {at(1, 0), at(44, 0), at(54, 360), at(64, 360), at(74, 720), at(115, 720)});
 }
 
+// Both hands on the wheel: each crank pulls it down and round (45 to 54, 65 to 74).
+Poses cranking() {
+  return {{1, "crankHigh"},  {42, "crankHigh"}, {50, "crankLow"},  {54, "crankHigh"},
+          {65, "crankHigh"}, {70, "crankLow"},  {74, "crankHigh"}, {85, "crankHigh"},
+          {86, "crankHigh"}, {100, "stand"},    {115, "stand"}};
+}
+
 }  // namespace
 
 void addLisaTortureTable(rt::ClassLibrary& lib) {
@@ -49,7 +56,8 @@ void addLisaTortureTable(rt::ClassLibrary& lib) {
                          "crank",
                          tortureTableSheet(),
                          {{"part_1", 2}, {"part_2", 86}},
-                         {crank()}}));
+                         {crank()},
+                         cranking()}));
 }
 
 }  // namespace qm::actors

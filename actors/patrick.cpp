@@ -8,6 +8,7 @@
 #include "actors/hooks.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/face.h"
 
 namespace qm::actors {
 
@@ -39,24 +40,39 @@ std::span<const rt::CueRow> walkInSheet() {
 }
 
 void addRig(rt::ClassLibrary& lib) {
-  rt::ClassDef head =
-      kit::makeClass("patrick_tete1_1020", kFaces,
-                     kit::art(lib, faceFrames(lib, kFaces, c::kPatrickSkin, c::kDark)));
+  rt::ClassDef head = kit::makeClass(
+      "patrick_tete1_1020", kFaces,
+      kit::art(lib, kit::face::headFrames(lib, kPatrickHeadLook, patrickFaces(), false)));
   head.make = follower(kHead);
   lib.add(std::move(head));
+  // His shorts over the hips: clean, or bloodied in the finale.
+  const auto shorts = [&lib](rt::Colour colour, int frame) {
+    return kit::onFrame(kit::polygon(lib, {{-14, -8}, {14, -8}, {16, 16}, {-16, 16}}, colour),
+                        frame);
+  };
   rt::ClassDef basin =
       kit::makeClass("patrick_basin1_1016", kClothes,
-                     kit::art(lib, {kit::onFrames(kit::rect(-18, 0, 36, 56, c::kDark), 1, 1),
-                                    kit::onFrames(kit::rect(-18, 0, 36, 56, c::kBlood), 2, 2)}));
+                     kit::art(lib, {shorts({70, 70, 90, 255}, 1), shorts({120, 30, 30, 255}, 2)}));
   basin.make = follower(kBasin);
   lib.add(std::move(basin));
+}
+
+// He walks in quietly, stops at the gate and opens it (121).
+Poses walkingIn() {
+  Poses p = kit::figure::walk(1, 112, 0, 0, 14);
+  p.push_back({118, "reachMid"});
+  p.push_back({126, "reachMid"});
+  p.push_back({137, "stand"});
+  return p;
 }
 
 }  // namespace
 
 void addPatrick(rt::ClassLibrary& lib) {
   addRig(lib);
-  lib.add(patrickClip(lib, {"patrick_walkinquiet_1189", kWalkInFrames, "walks in", walkInSheet()}));
+  lib.add(patrickClip(
+      lib,
+      {"patrick_walkinquiet_1189", kWalkInFrames, "walks in", walkInSheet(), {}, {}, walkingIn()}));
 }
 
 }  // namespace qm::actors

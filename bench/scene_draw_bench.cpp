@@ -16,6 +16,8 @@
 
 namespace {
 
+namespace rt = qm::rt;
+
 constexpr int kTortureTableTick = 7380;  // seed 1: Lisa cranks, the killer lies on the table
 
 struct Kill {

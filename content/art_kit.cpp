@@ -89,6 +89,11 @@ rt::Shape onFrame(rt::Shape s, int frame) {
   return onFrames(s, frame, frame);
 }
 
+rt::Shape traced(rt::Shape s) {
+  s.traceOnly = true;
+  return s;
+}
+
 rt::Art art(rt::ClassLibrary& lib, std::vector<rt::Shape> shapes) {
   return {lib.keep(std::move(shapes))};
 }

@@ -76,6 +76,8 @@ rt::Shape hitBox(double x, double y, double w, double h);
 // The shape drawn only on frames from..to, or on one frame.
 rt::Shape onFrames(rt::Shape s, int from, int to);
 rt::Shape onFrame(rt::Shape s, int frame);
+// The shape drawn only when the game traces (names, tags and numbers for debugging).
+rt::Shape traced(rt::Shape s);
 
 rt::Art art(rt::ClassLibrary& lib, std::vector<rt::Shape> shapes);
 

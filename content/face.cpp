@@ -174,14 +174,14 @@ void headShape(rt::ClassLibrary& lib, Out& s, const HeadLook& l) {
 }  // namespace
 
 std::vector<rt::Shape> headFrames(rt::ClassLibrary& lib, const HeadLook& look,
-                                  std::span<const Expression> faces) {
+                                  std::span<const Expression> faces, bool eyesClip) {
   Out head;
   headShape(lib, head, look);
   Out s = head;  // every frame
   for (std::size_t i = 0; i < faces.size(); ++i) {
     Out f;
     const Expression& e = faces[i];
-    eyes(lib, f, e.eyes, kEyesY);
+    eyes(lib, f, e.eyes == Eyes::Blinking && !eyesClip ? Eyes::Open : e.eyes, kEyesY);
     brows(lib, f, e.brows);
     mouth(lib, f, e.mouth);
     mark(lib, f, e.mark);

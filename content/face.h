@@ -30,8 +30,9 @@ struct HeadLook {
 };
 
 // The head's frames: frame n shows expression n (the head centred on the clip's origin).
+// Without an eyes clip, blinking faces draw their eyes open.
 std::vector<rt::Shape> headFrames(rt::ClassLibrary& lib, const HeadLook& look,
-                                  std::span<const Expression> faces);
+                                  std::span<const Expression> faces, bool eyesClip = true);
 // The eyes clip of the blinking faces: frame 1 open, frames 2 to 4 one blink.
 inline constexpr int kEyeFrames = 4;
 std::vector<rt::Shape> blinkingEyes(rt::ClassLibrary& lib);

@@ -87,7 +87,7 @@ rt::Pose dog(const DogBody& d) {
 }
 
 // Arms behind the back, as when tied.
-constexpr Limb kTiedFar{-35, 60}, kTiedNear{-30, 55};
+constexpr Limb kTiedFar{-25, 10}, kTiedNear{-22, 12};
 // Seated: thighs level, shins down.
 constexpr Limb kSeatFar{88, -88}, kSeatNear{92, -92};
 
@@ -372,7 +372,7 @@ std::vector<NamedPose> personPoses() {
                             .ground = 8})},
       {"stretched", person({.x = 14,
                             .lean = -90,
-                            .torso = -8,
+                            .torso = -3,
                             .head = -30,
                             .armFar = {185, -5},
                             .armNear = {190, -5},
@@ -381,7 +381,7 @@ std::vector<NamedPose> personPoses() {
                             .ground = 8})},
       {"strainA", person({.x = 14,
                           .lean = -90,
-                          .torso = -12,
+                          .torso = -3,
                           .head = -35,
                           .armFar = {180, 0},
                           .armNear = {182, 0},
@@ -390,7 +390,7 @@ std::vector<NamedPose> personPoses() {
                           .ground = 8})},
       {"strainB", person({.x = 14,
                           .lean = -90,
-                          .torso = 4,
+                          .torso = 2,
                           .head = 10,
                           .armFar = {178, 0},
                           .armNear = {176, 0},
@@ -399,7 +399,7 @@ std::vector<NamedPose> personPoses() {
                           .ground = 8})},
       {"torn", person({.x = 14,
                        .lean = -90,
-                       .torso = 14,
+                       .torso = 4,
                        .head = 45,
                        .armFar = {195, -20},
                        .armNear = {200, -25},
@@ -477,13 +477,13 @@ std::vector<NamedPose> dogPoses() {
       {"wag", dog({.head = -8, .tail = -40})},
       {"sniff",
        dog({.tilt = 8, .head = 40, .tail = -5, .farFront = {-6, 0}, .nearFront = {-4, 0}})},
-      {"sit", dog({.tilt = -32,
-                   .head = -20,
-                   .tail = 30,
-                   .farFront = {30, 0},
-                   .farBack = {90, -150},
-                   .nearBack = {92, -150},
-                   .nearFront = {32, 0}})},
+      {"sit", dog({.tilt = -30,
+                   .head = -24,
+                   .tail = 40,
+                   .farFront = {-30, 0},
+                   .farBack = {70, -140},
+                   .nearBack = {72, -140},
+                   .nearFront = {-30, 0}})},
       {"lie", dog({.tilt = 0,
                    .head = 10,
                    .tail = 20,

@@ -18,18 +18,19 @@ constexpr rt::Colour kSkin{226, 170, 150, 255}, kPink{220, 140, 150, 255};
 constexpr rt::Colour kPorcelain{214, 222, 220, 255}, kGreenPaint{70, 120, 70, 255};
 constexpr rt::Colour kNone{0, 0, 0, 0};
 
-// Draws in the unit box (-0.5..0.5 both ways) scaled to the object's box.
+// Draws in the unit box (-0.5..0.5 both ways) scaled to the object's box and placed by a Fit.
 class Pen {
  public:
-  Pen(rt::ClassLibrary& lib, double w, double h, bool mirrored)
-      : lib_(lib), w_(mirrored ? -w : w), h_(h) {}
+  Pen(rt::ClassLibrary& lib, const Fit& f) : lib_(lib), fit_(f) {}
 
   void rect(double x, double y, double w, double h, rt::Colour fill, rt::Colour line = kInk) {
-    out_.push_back({.kind = rt::ShapeKind::Rect,
-                    .box = {std::min(x * w_, (x + w) * w_), y * h_, w * std::abs(w_), h * h_},
-                    .fill = fill,
-                    .stroke = line,
-                    .strokeWidth = line.a ? 1.5f : 0});
+    const rt::Vec2 a = map({x, y}), b = map({x + w, y + h});
+    out_.push_back(
+        {.kind = rt::ShapeKind::Rect,
+         .box = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)},
+         .fill = fill,
+         .stroke = line,
+         .strokeWidth = line.a ? 1.5f : 0});
   }
   void oval(double x, double y, double w, double h, rt::Colour fill, rt::Colour line = kInk) {
     rect(x, y, w, h, fill, line);
@@ -41,26 +42,35 @@ class Pen {
                     .fill = fill,
                     .stroke = line,
                     .strokeWidth = line.a ? 1.5f : 0,
-                    .points = lib_.keepPoints(scaled(pts))});
+                    .points = lib_.keepPoints(mapped(pts))});
   }
   void line(std::initializer_list<rt::Vec2> pts, float width, rt::Colour c = kInk) {
     out_.push_back({.kind = rt::ShapeKind::Line,
                     .fill = c,
                     .stroke = c,
                     .strokeWidth = width,
-                    .points = lib_.keepPoints(scaled(pts))});
+                    .points = lib_.keepPoints(mapped(pts))});
   }
   std::vector<rt::Shape>& out() { return out_; }
   std::vector<rt::Shape> take() { return std::move(out_); }
 
  private:
-  std::vector<rt::Vec2> scaled(std::initializer_list<rt::Vec2> pts) const {
+  rt::Vec2 map(rt::Vec2 p) const {
+    double x = p.x * fit_.w * (fit_.mirrored ? -1 : 1), y = p.y * fit_.h;
+    for (int i = 0; i < (fit_.quarterTurns % 4 + 4) % 4; ++i) {
+      const double t = x;
+      x = -y;  // clockwise on the screen, y pointing down
+      y = t;
+    }
+    return {fit_.centre.x + x, fit_.centre.y + y};
+  }
+  std::vector<rt::Vec2> mapped(std::initializer_list<rt::Vec2> pts) const {
     std::vector<rt::Vec2> v;
-    for (rt::Vec2 p : pts) v.push_back({p.x * w_, p.y * h_});
+    for (rt::Vec2 p : pts) v.push_back(map(p));
     return v;
   }
   rt::ClassLibrary& lib_;
-  double w_, h_;
+  Fit fit_;
   std::vector<rt::Shape> out_;
 };
 
@@ -478,11 +488,30 @@ constexpr std::pair<std::string_view, Object> kLevel[] = {
 
 }  // namespace
 
-std::vector<rt::Shape> draw(rt::ClassLibrary& lib, Object o, double w, double h, bool mirrored) {
-  Pen pen(lib, w, h, mirrored);
+std::vector<rt::Shape> draw(rt::ClassLibrary& lib, Object o, const Fit& fit) {
+  Pen pen(lib, fit);
   for (const auto& [object, drawing] : kDrawings)
     if (object == o) drawing(pen);
   return pen.take();
+}
+
+std::vector<rt::Shape> held(rt::ClassLibrary& lib, Object o, double w, double length) {
+  switch (o) {
+    case Object::Brain:
+    case Object::FeatherBag:
+    case Object::Feathers:
+    case Object::Glove:
+    case Object::Limb:
+    case Object::PaintCan:
+    case Object::TarBucket:
+      return draw(lib, o, {.w = w, .h = length, .centre = {0, length / 2 - 2}});
+    case Object::Shotgun:
+    case Object::Chainsaw:
+    case Object::Torch:  // drawn lying, muzzle or nozzle to +x: a quarter turn points it away
+      return draw(lib, o, {.w = length, .h = w, .centre = {0, length / 2 - 8}, .quarterTurns = 1});
+    default:  // long tools, drawn standing head up: turned over, the head goes first
+      return draw(lib, o, {.w = w, .h = length, .centre = {0, length / 2 - 4}, .quarterTurns = 2});
+  }
 }
 
 std::optional<Object> levelObject(std::string_view childName) {

@@ -58,9 +58,19 @@ enum class Object {
   Whip,
 };
 
-// The object's shapes filling a w × h box centred on the origin; mirrored, turned over in x.
-std::vector<rt::Shape> draw(rt::ClassLibrary& lib, Object o, double w, double h,
-                            bool mirrored = false);
+// Where an object is drawn: a w × h box (before turning) centred on `centre`, mirrored in x
+// first, then turned clockwise by quarter turns.
+struct Fit {
+  double w, h;
+  rt::Vec2 centre{};
+  int quarterTurns = 0;
+  bool mirrored = false;
+};
+
+std::vector<rt::Shape> draw(rt::ClassLibrary& lib, Object o, const Fit& fit);
+// The object in a hand: its grip at the origin, the object reaching along +y, `w` wide and
+// `length` long (a tool head first away from the hand; a can or a bag hanging below it).
+std::vector<rt::Shape> held(rt::ClassLibrary& lib, Object o, double w, double length);
 // The object that a level child of that name is, if any.
 std::optional<Object> levelObject(std::string_view childName);
 

@@ -52,22 +52,24 @@ std::span<const rt::CueRow> sheet() {
 }
 
 // The first shot's death copy resumes the waits at 99 (its frame 99, on the same tick) and
-// 135 (its frame 255); the second copy, placed at the second shot, resumes the wait at 868.
+// 135 (its frame 255); it stays hidden, for the killer stands unaware at his bench until Lisa
+// comes back with the gun. The second copy, placed at the second shot, resumes the wait at 868.
 std::vector<rt::Placement> children() {
   const double killerX = 700;
   return {
       cam(kFrames, {keyAt(1, At(450, 470), 0.8), keyAt(425, At(540, 480), 0.6),
                     keyAt(kFrames, At(520, 470), 0.7)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 150),
-      actor("", "killer_killed_shotgun_copy_480", 1, 280, killerX),
+      kit::hidden(actor("", "killer_killed_shotgun_copy_480", 1, 280, killerX)),
+      actor("", "killer_stand_leadin", 1, 280, killerX),
       actor("", "killer_surprisedback_444", 281, 424, killerX),
       actor("", "killer_killed_shotgun__457", 425, 816, killerX),
       actor("", "killer_killed_shotgun_copy_480", 817, kFrames, killerX),
-      kit::place("bodyhole", "killer_bodyhole", kit::At(killerX, kFloor - 84),
+      kit::place("bodyhole", "killer_bodyhole", kit::At(killerX + 20, kFloor - 22),
                  kit::Frames(425, 816)),
-      kit::place("blood_1", "bloodDropEmitter", kit::At(killerX, kFloor - 90),
+      kit::place("blood_1", "bloodDropEmitter", kit::At(killerX + 20, kFloor - 24),
                  kit::Frames(426, kFrames)),
-      kit::place("blood_2", "bloodDropEmitter", kit::At(killerX, kFloor - 80),
+      kit::place("blood_2", "bloodDropEmitter", kit::At(killerX + 20, kFloor - 24),
                  kit::Frames(817, kFrames)),
       actor("lisa_1", "lisa_pickback_shotgun__436", 1, 135, 240),
       actor("lisa_1", "lisa_walk_shotgun__443", 136, 230,

@@ -48,7 +48,7 @@ std::vector<rt::Placement> children() {
                  kit::Frames(kDragEnd, kFrames)),
       actor("killer_1", "killer_killed_torturetable__534", 1, kFrames,
             {keyAt(1, At(900, kFloor)), keyAt(kDragEnd, At(1150, kFloor)),
-             keyAt(kDragEnd + 1, At(tableX, 570)), keyAt(kFrames, At(tableX, 570))}),
+             keyAt(kDragEnd + 1, At(tableX, 546)), keyAt(kFrames, At(tableX, 546))}),
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
             {keyAt(1, At(960, kFloor)), keyAt(kDragEnd, At(1210, kFloor))}),
       actor("lisa_1", "lisa_walk_631", kDragEnd + 1, kCrankFrom - 1,

@@ -69,11 +69,11 @@ void addCage(rt::ClassLibrary& lib) {
   addGrill(lib);
   lib.add(kit::makeClass("anim_31_cageBack", 1,
                          kit::art(lib, {rect(-66, -100, 132, 100, {40, 36, 40}, c::kDark, 2)})));
-  lib.add(kit::makeClass(
-      "anim_31_cageFront", 1,
-      kit::art(lib, {rect(-70, -106, 140, 8, c::kSteel, c::kDark, 1),
-                     rect(-70, -4, 140, 6, c::kSteel, c::kDark, 1),
-                     kit::label(lib, -40, -122, 80, 12, "CAGE", 10, kit::cast::kInk)})));
+  lib.add(kit::makeClass("anim_31_cageFront", 1,
+                         kit::art(lib, {rect(-70, -106, 140, 8, c::kSteel, c::kDark, 1),
+                                        rect(-70, -4, 140, 6, c::kSteel, c::kDark, 1),
+                                        kit::traced(kit::label(lib, -40, -122, 80, 12, "CAGE", 10,
+                                                               kit::cast::kInk))})));
   rt::ClassDef piece = kit::makeClass(
       "Symbol89_1103", kPieceFrames, {},
       {kit::place("boxx", "whiskyMc_1copy2_1104", kit::At(0, 0), kit::Frames(1, kPieceFrames))});

@@ -66,7 +66,8 @@ void addHolder(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass(
       "cutscene_1_boxx", kHolderFrames,
       kit::art(lib, {rect(0, floor, 800, 50, {50, 40, 36}),
-                     label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14, kit::cast::kInk)}),
+                     kit::traced(label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14,
+                                       kit::cast::kInk))}),
       {kit::place("", "Symbol293_1184", kit::At(420, 70), kit::Frames(1, kHolderFrames)),
        kit::place("gateBoxx", "intro_gate_1177", kit::At(kGateX, floor),
                   kit::Frames(1, kHolderFrames)),
@@ -84,8 +85,9 @@ void addCutscene(rt::ClassLibrary& lib) {
   rt::ClassDef d = kit::makeClass(
       "cutscene_1", kFrames,
       kit::art(lib, {kit::onFrames(rect(-400, -225, 1600, 900, {12, 8, 10}), 1, kFrames - 1),
-                     kit::onFrames(label(lib, 200, 200, 400, 24, "...", 20, kit::cast::kInk),
-                                   kHolderTo + 1, kFrames - 1)}),
+                     kit::onFrames(
+                         kit::traced(label(lib, 200, 200, 400, 24, "...", 20, kit::cast::kInk)),
+                         kHolderTo + 1, kFrames - 1)}),
       {kit::place("", "introDevlMc_34_1126", kit::At(0, 0), kit::Frames(1, 1)),
        kit::place("boxx", "cutscene_1_boxx", kit::At(0, 0), kit::Frames(kSequence, kHolderTo)),
        kit::place("", "skipPanel_1199", kit::At(690, 410), kit::Frames(1, kFrames - 1))});

@@ -4,6 +4,8 @@
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/face.h"
+#include "content/roles.h"
 #include "scenes/groups.h"
 #include "scenes/hooks.h"
 
@@ -77,9 +79,15 @@ std::span<const rt::CueRow> puffSheet() {
 
 void addHeads(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> faces;
-  for (int f = 1; f <= kHeadFrames; ++f) {
-    faces.push_back(kit::onFrames(ellipse(-18, -20, 36, 40, c::kKillerSkin, c::kDark, 1.5f), f, f));
-    faces.push_back(kit::onFrames(rect(-8, 6, 16, 2.0 + 4 * (f - 1), c::kDark), f, f));
+  using kit::face::Brows, kit::face::Eyes, kit::face::Mouth;
+  const kit::face::Expression talking[kHeadFrames] = {{Eyes::Open, Brows::Angry, Mouth::Grin},
+                                                      {Eyes::Open, Brows::Angry, Mouth::Open},
+                                                      {Eyes::Wide, Brows::Raised, Mouth::Scream}};
+  for (const rt::Shape& x : kit::face::headFrames(
+           lib, {.skin = c::kKillerSkin, .hair = c::kHorn, .style = kit::face::Hair::Horned},
+           talking, false)) {
+    rt::Shape big = x;  // the guests' heads, drawn larger
+    faces.push_back(big);
   }
   rt::ClassDef head =
       kit::makeClass("introDevl_head", kHeadFrames, kit::art(lib, std::move(faces)));
@@ -87,7 +95,7 @@ void addHeads(rt::ClassLibrary& lib) {
   lib.add(std::move(head));
   rt::ClassDef guys = kit::makeClass(
       "introDevlMc_29_1129", 90,
-      kit::art(lib, {label(lib, -60, 30, 120, 12, "the guests", 10, kit::cast::kInk)}),
+      kit::art(lib, {kit::traced(label(lib, -60, 30, 120, 12, "the guests", 10, kit::cast::kInk))}),
       {kit::place("head", "introDevl_head", kit::At(0, 0), kit::Frames(1, 90))});
   guys.cues = guysSheet();
   lib.add(std::move(guys));
@@ -119,16 +127,28 @@ void addPuffAndHolders(rt::ClassLibrary& lib) {
   lib.add(std::move(controller));
 }
 
+// The devil, the killer's figure, rising out of the floor with his arms raised.
+void addDevil(rt::ClassLibrary& lib) {
+  using kit::figure::Key;
+  const Key rising[] = {{1, "standTall", rt::Ease::Linear, 0, 170},
+                        {200, "standTall", rt::Ease::Out, 0, 60},
+                        {300, "reachHigh", rt::Ease::InOut, 0, 0},
+                        {360, "surprised"},
+                        {kDevilFrames, "reachHigh"}};
+  lib.add(kit::makeClass(
+      "introDevl_devil", kDevilFrames,
+      kit::figure::roleFigure(lib, kit::figure::Role::Killer, "the devil", rising, {}, true),
+      kit::figure::roleParts(kit::figure::Role::Killer, kDevilFrames)));
+}
+
 }  // namespace
 
 void addDevilIntro(rt::ClassLibrary& lib) {
   addHeads(lib);
+  addDevil(lib);
   addPuffAndHolders(lib);
-  std::vector<rt::Shape> devil{
-      label(lib, 200, 40, 400, 20, "the devil comes to Quillmoor", 16, kit::cast::kInk)};
-  for (int f = 1; f <= kDevilFrames; f += 10)  // he rises out of the floor
-    devil.push_back(
-        kit::onFrames(rect(360, 380 - f * 0.5, 80, f * 0.5, c::kKiller, c::kHorn, 2), f, f + 9));
+  std::vector<rt::Shape> devil{kit::traced(
+      label(lib, 200, 40, 400, 20, "the devil comes to Quillmoor", 16, kit::cast::kInk))};
   rt::ClassDef d = kit::makeClass(
       "introDevlMc_34_1126", kDevilFrames, kit::art(lib, std::move(devil)),
       {kit::place("lightBoxx1", "introDevl_light", kit::At(200, 200), kit::Frames(1, kDevilFrames)),
@@ -136,6 +156,7 @@ void addDevilIntro(rt::ClassLibrary& lib) {
        kit::place("cnt_2", "introDevl_cnt_2", kit::At(620, 300), kit::Frames(1, kDevilFrames)),
        kit::place("cnt_1", "introDevl_cnt_1", kit::At(180, 300), kit::Frames(1, kDevilFrames)),
        kit::place("cloud", "introDevlMc_24_1147", kit::At(400, 300), kit::Frames(1, kDevilFrames)),
+       kit::place("", "introDevl_devil", kit::At(400, 380), kit::Frames(1, kDevilFrames)),
        kit::place("", "introDevlMc_40_1154", kit::At(0, 0), kit::Frames(1, kDevilFrames))});
   d.labels = {{"part_2", kDevilPart2}};
   d.cues = devilSheet();

@@ -9,8 +9,8 @@ namespace qm::scenes {
 rt::ClassDef sceneClip(rt::ClassLibrary& lib, SceneSetup s) {
   std::vector<rt::Shape> art;
   if (!s.title.empty())
-    art.push_back(kit::label(lib, s.titleX - 150, s.titleY, 300, 18, std::string(s.title), 14,
-                             kit::cast::kInk));
+    art.push_back(kit::traced(kit::label(lib, s.titleX - 150, s.titleY, 300, 18,
+                                         std::string(s.title), 14, kit::cast::kInk)));
   rt::ClassDef d = kit::makeClass(std::string(s.name), s.frames, kit::art(lib, std::move(art)),
                                   std::move(s.children));
   d.cues = s.cues;

@@ -4,12 +4,14 @@
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 #include "runtime/number_fields_clip.h"
 #include "scenes/groups.h"
 
 namespace qm::scenes {
 
 namespace c = kit::cast;
+namespace props = kit::props;
 using namespace qm::cues;
 using kit::ellipse;
 using kit::label;
@@ -38,15 +40,20 @@ void addCameraAndBlood(rt::ClassLibrary& lib) {
   lib.add(std::move(bodyHole));
 }
 
+// The table, its top bloodied on frame 2.
+std::vector<rt::Shape> withBlood(std::vector<rt::Shape> table) {
+  table.push_back(kit::onFrames(ellipse(-50, -62, 100, 14, c::kBlood), 2, 2));
+  return table;
+}
+
 void addSceneCopies(rt::ClassLibrary& lib) {
-  rt::ClassDef table = kit::makeClass(
-      "anim_3_tortureTable", 2,
-      kit::art(lib, {rect(-90, -40, 180, 40, c::kWood, c::kDark, 2),
-                     label(lib, -60, -56, 120, 12, "TORTURE TABLE", 10, kit::cast::kInk),
-                     kit::onFrames(ellipse(-40, -50, 80, 20, c::kBlood), 2, 2)}),
-      {kit::place("wheel_1", "anim_3_wheel", kit::At(-70, -20), kit::Frames(1, 2)),
-       kit::place("wheel_2", "anim_3_wheel", kit::At(0, -20), kit::Frames(1, 2)),
-       kit::place("wheel_3", "anim_3_wheel", kit::At(70, -20), kit::Frames(1, 2))});
+  rt::ClassDef table =
+      kit::makeClass("anim_3_tortureTable", 2,
+                     kit::art(lib, withBlood(props::draw(lib, props::Object::TortureTable,
+                                                         {.w = 190, .h = 56, .centre = {0, -28}}))),
+                     {kit::place("wheel_1", "anim_3_wheel", kit::At(-70, -20), kit::Frames(1, 2)),
+                      kit::place("wheel_2", "anim_3_wheel", kit::At(0, -20), kit::Frames(1, 2)),
+                      kit::place("wheel_3", "anim_3_wheel", kit::At(70, -20), kit::Frames(1, 2))});
   table.cues = kit::stopOnFirstFrame();
   lib.add(std::move(table));
   // A spoked wheel with a grip on its rim, so that its turn shows.
@@ -58,7 +65,7 @@ void addSceneCopies(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("anim_3_sledgeHammer", 1,
                          kit::art(lib, {rect(-3, -70, 6, 70, c::kWood),
                                         rect(-16, -82, 32, 16, c::kSteel, c::kDark, 1)})));
-  std::vector<rt::Shape> mask{label(lib, -30, 12, 60, 10, "mask", 8, kit::cast::kInk)};
+  std::vector<rt::Shape> mask;
   for (int f = 1; f <= 30; ++f)  // the mask flies up and away when played
     mask.push_back(kit::onFrames(rect(-10 + 2 * f, -8 - 3 * f, 20, 10, c::kMask), f, f));
   rt::ClassDef maskFly = kit::makeClass("anim_5_maskFly", 30, kit::art(lib, std::move(mask)));

@@ -5,6 +5,7 @@
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 #include "scenes/groups.h"
 #include "scenes/story_layout.h"
 
@@ -63,9 +64,18 @@ std::span<const rt::CueRow> gateSheet() {
 
 void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> arm;
-  for (int f = 2; f <= 74; ++f)  // reaches out of the dark and back
+  for (int f = 2; f <= 74; ++f) {  // the killer's arm reaches out of the dark and back
+    const double len = 2.0 * (f < 38 ? f : 76 - f);
+    rt::Shape fore = kit::polygon(lib, {{0, -6}, {len, -4}, {len, 4}, {0, 6}}, c::kKiller);
+    fore.stroke = c::kDark;
+    fore.strokeWidth = 1.5f;
+    arm.push_back(kit::onFrame(fore, f));
     arm.push_back(
-        kit::onFrames(rect(0, -6, 2.0 * (f < 38 ? f : 76 - f), 12, c::kKillerSkin), f, f));
+        kit::onFrame(kit::ellipse(len - 2, -6, 12, 12, c::kKillerSkin, c::kDark, 1.5f), f));
+    for (double y : {-5.0, 0.0, 5.0})  // the claws
+      arm.push_back(
+          kit::onFrame(kit::line(lib, {{len + 9, y}, {len + 15, y + 2}}, c::kDark, 1.5f), f));
+  }
   rt::ClassDef armDef = kit::makeClass("Symbol295_1180", 74, kit::art(lib, std::move(arm)));
   armDef.cues = armSheet();
   lib.add(std::move(armDef));
@@ -74,10 +84,13 @@ void addArmFlickerAndGate(rt::ClassLibrary& lib) {
       kit::art(lib, {kit::onFrames(kit::ellipse(-30, -30, 60, 60, {255, 230, 160, 70}), 12, 183)}));
   flicker.cues = flickerSheet();
   lib.add(std::move(flicker));
-  std::vector<rt::Shape> gate{kit::label(lib, -40, -176, 80, 12, "GATE", 10, kit::cast::kInk)};
-  for (int f = 1; f <= kGateFrames; ++f) {  // swings open over its first 30 frames
-    const double w = 80 * (1 - 0.9 * std::min(f - 1, 29) / 29.0);
-    gate.push_back(kit::onFrames(rect(-40, -160, w, 160, c::kSteel, c::kDark, 2), f, f));
+  std::vector<rt::Shape> gate{
+      kit::traced(kit::label(lib, -40, -176, 80, 12, "GATE", 10, kit::cast::kInk))};
+  for (int f = 1; f <= 30; ++f) {  // an iron gate that swings open over its first 30 frames
+    const double w = 80 * (1 - 0.9 * (f - 1) / 29.0);
+    for (const rt::Shape& x : kit::props::draw(lib, kit::props::Object::Cage,
+                                               {.w = w, .h = 160, .centre = {w / 2 - 40, -80}}))
+      gate.push_back(kit::onFrames(x, f, f == 30 ? kGateFrames : f));
   }
   rt::ClassDef gateDef =
       kit::makeClass("intro_gate_1177", kGateFrames, kit::art(lib, std::move(gate)));

@@ -1,6 +1,7 @@
 #include "core/gameplay/walk_off_clips.h"
 
 #include "content/art_kit.h"
+#include "content/roles.h"
 
 namespace qm::core {
 
@@ -9,30 +10,16 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr rt::Colour kSkin{235, 200, 170}, kShirt{220, 220, 235}, kJeans{60, 80, 130},
-    kHair{120, 60, 30}, kFur{150, 110, 60}, kFurDark{100, 70, 40}, kTool{150, 155, 165};
+constexpr rt::Colour kTool{150, 155, 165};
 
-// Lisa standing, feet at the origin; `lean` tilts the pose.
-std::vector<rt::Shape> lisaFigure(rt::ClassLibrary& lib, int from, int to, double lean) {
-  std::vector<rt::Shape> s{rect(-14 + lean, -60, 28, 60, kJeans),
-                           rect(-18 + lean, -120, 36, 62, kShirt),
-                           ellipse(-16 + lean * 1.5, -156, 32, 36, kSkin),
-                           ellipse(-20 + lean * 1.5, -162, 40, 20, kHair),
-                           label(lib, -30, -100, 60, 14, "Lisa", 11, {40, 40, 60})};
-  for (rt::Shape& x : s) x = onFrames(x, from, to);
-  return s;
-}
+using figure::Key;
+using figure::Role;
 
-std::vector<rt::Shape> dogFigure(rt::ClassLibrary& lib, int frame, bool seated) {
-  const double h = seated ? 50 : 36;
-  std::vector<rt::Shape> s{ellipse(-40, -h, 80, h, kFur), ellipse(26, -h - 22, 34, 30, kFurDark),
-                           label(lib, -30, -h / 2 - 7, 60, 14, "dog", 11, {30, 20, 10})};
-  for (rt::Shape& x : s) x = onFrames(x, frame, frame);
-  return s;
-}
-
-void append(std::vector<rt::Shape>& to, std::vector<rt::Shape> more) {
-  to.insert(to.end(), more.begin(), more.end());
+// A figure of Lisa or the dog, with the body parts on its bones, posed by `poses`.
+rt::ClassDef walker(rt::ClassLibrary& lib, std::string name, Role role, int frames,
+                    std::span<const Key> poses) {
+  return makeClass(std::move(name), frames, figure::roleFigure(lib, role, "walk-off", poses),
+                   figure::roleParts(role, frames));
 }
 
 rt::ClassDef stopsAt(rt::ClassDef d, int frame) {
@@ -46,12 +33,14 @@ rt::ClassDef stopsAt(rt::ClassDef d, int frame) {
 }  // namespace
 
 void addWalkOffClips(rt::ClassLibrary& lib) {
-  // Lisa's walker: 1 drop pose (the object leaves her hand at 35), 2 and 3 walking, 4 resting.
-  lib.add(stopsAt(makeClass("lisaEndDrop", 60, art(lib, lisaFigure(lib, 1, 60, 6))), 60));
-  std::vector<rt::Shape> steps = lisaFigure(lib, 1, 8, -3);
-  append(steps, lisaFigure(lib, 9, 16, 3));
-  lib.add(makeClass("lisaEndWalk", 16, art(lib, std::move(steps))));
-  lib.add(stopsAt(makeClass("lisaEndRest", 90, art(lib, lisaFigure(lib, 1, 90, 0))), 90));
+  // Lisa's walker: 1 drop pose (the object leaves her hand at 35), 2 and 3 walking, 4 resting;
+  // each carries her face, shirt blood, mask and held object.
+  const Key putDown[] = {{1, "stand"}, {25, "reachLow"}, {40, "reachLow"}, {60, "stand"}};
+  lib.add(stopsAt(walker(lib, "lisaEndDrop", Role::Lisa, 60, putDown), 60));
+  const Key steps[] = {{1, "walkA"}, {8, "walkB"}, {16, "walkA"}};
+  lib.add(walker(lib, "lisaEndWalk", Role::Lisa, 16, steps));
+  const Key rest[] = {{1, "stand"}, {45, "standTall"}, {90, "stand"}};
+  lib.add(stopsAt(walker(lib, "lisaEndRest", Role::Lisa, 90, rest), 90));
   rt::ClassDef lisa = makeClass("lisaEnd", 4, {},
                                 {place("boxx_1", "lisaEndDrop", At(0, 0), Frames(1, 1)),
                                  place("boxx_2", "lisaEndWalk", At(0, 0), Frames(2, 2)),
@@ -60,16 +49,21 @@ void addWalkOffClips(rt::ClassLibrary& lib) {
   lisa.cues = stopOnFirstFrame();
   lib.add(std::move(lisa));
 
-  // The dog's walker: 1 seated, 2 walking, 3 a second resting pose.
-  std::vector<rt::Shape> dog = dogFigure(lib, 1, true);
-  append(dog, dogFigure(lib, 2, false));
-  append(dog, dogFigure(lib, 3, true));
-  rt::ClassDef dogEnd = makeClass("dogEnd", 3, art(lib, std::move(dog)));
+  // The dog's walker: 1 seated, 2 trotting, 3 lying down.
+  const Key sitting[] = {{1, "sit"}}, trotting[] = {{1, "walkA"}, {6, "walkB"}, {12, "walkA"}},
+            lying[] = {{1, "lie"}};
+  lib.add(walker(lib, "dogEndSit", Role::Dog, 1, sitting));
+  lib.add(walker(lib, "dogEndTrot", Role::Dog, 12, trotting));
+  lib.add(walker(lib, "dogEndLie", Role::Dog, 1, lying));
+  rt::ClassDef dogEnd = makeClass("dogEnd", 3, {},
+                                  {place("", "dogEndSit", At(0, 0), Frames(1, 1)),
+                                   place("", "dogEndTrot", At(0, 0), Frames(2, 2)),
+                                   place("", "dogEndLie", At(0, 0), Frames(3, 3))});
   dogEnd.cues = stopOnFirstFrame();
   lib.add(std::move(dogEnd));
 
   // The dropped object falls and lies on the floor.
-  lib.add(makeClass("obDropArt", 1, art(lib, {rect(-20, -5, 40, 10, kTool)})));
+  lib.add(makeClass("obDropArt", 1, art(lib, {rect(-20, -5, 40, 10, kTool, {30, 26, 28}, 1.5f)})));
   rt::ClassDef drop = makeClass("obDrop", 12);
   rt::Placement fall = place("", "obDropArt", At(0, -40), Frames(1, 12));
   fall.keys = {{.frame = 1, .y = -40, .rotation = -30}, {.frame = 12, .rotation = 90}};

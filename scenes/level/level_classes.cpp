@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "content/art_kit.h"
+#include "content/prop_art.h"
 #include "runtime/clip.h"
 #include "scenes/level/level_layout.h"
 
@@ -22,11 +24,14 @@ rt::Colour darker(rt::Colour c) {
           static_cast<std::uint8_t>(c.b / 2), 255};
 }
 
-// A labelled box centred on the clip's origin.
+// The object the prop is, drawn in its box centred on the clip's origin; the whole box is its
+// hit area.
 rt::Art propArt(rt::ClassLibrary& lib, const PropSpot& p) {
-  std::vector<rt::Shape> s{rect(-p.w / 2, -p.h / 2, p.w, p.h, p.colour, darker(p.colour), 2)};
-  if (!p.label.empty())
-    s.push_back(label(lib, -p.w / 2 - 20, -7, p.w + 40, 14, p.label, 10, kBone));
+  std::vector<rt::Shape> s{hitBox(-p.w / 2, -p.h / 2, p.w, p.h)};
+  if (const std::optional<props::Object> o = props::levelObject(p.name))
+    for (const rt::Shape& x : props::draw(lib, *o, {.w = p.w, .h = p.h})) s.push_back(x);
+  else
+    s.push_back(rect(-p.w / 2, -p.h / 2, p.w, p.h, p.colour, darker(p.colour), 2));
   return art(lib, std::move(s));
 }
 

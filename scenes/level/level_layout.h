@@ -18,8 +18,7 @@ struct Hotspot {
 struct PropSpot {
   std::string_view name;  // level child name
   double x, y, w, h;      // centre and size
-  rt::Colour colour;
-  std::string_view label;  // short text on the placeholder
+  rt::Colour colour;      // for a prop that has no drawing of its own
   bool visible = true;
   std::string_view className;  // the prop's own class, drawn as the object; none: a placeholder
 };

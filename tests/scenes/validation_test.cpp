@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/figure.h"
 #include "content/sound_banks.h"
 #include "core/cue_bindings.h"
 #include "runtime/num.h"
@@ -511,6 +512,33 @@ TEST_F(Validation, PlacementsAndLabelsFitTheirTimelines) {
         if (!a.name.empty() && a.name == b.name && a.from <= b.to && b.from <= a.to)
           fault(def, b.from, "two children named " + a.name);
       }
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// Every figure's pose table names poses of its figure's library, its keys in frame order and
+// inside the clip's timeline; the actor clips of each role are figures.
+TEST_F(Validation, EveryActorClipIsPosedOnlyByPosesThatExist) {
+  int figures = 0;
+  for (const auto& [name, def] : lib().all()) {
+    const rt::Rig* rig = def.art.rig;
+    if (!rig) continue;
+    ++figures;
+    for (std::string_view unknown : kit::figure::unknownPoses(*rig))
+      fault(def, 0, "names no pose " + std::string(unknown));
+    int last = 0;
+    for (const rt::PoseKey& k : rig->keys) {
+      if (k.frame <= last || k.frame > def.frames)
+        fault(def, k.frame, "pose " + std::string(k.name) + " out of order or range");
+      last = k.frame;
+    }
+  }
+  EXPECT_GT(figures, 50);  // every actor clip built so far
+  for (const char* actor : {"killer_killed_shotgun__457", "lisa_ob_shotgun__439", "whiskyMc_1_419",
+                            "patrick_walkinquiet_1189", "lisa_walk_631", "killer_cleaning_363"}) {
+    const ClassDef* d = find(actor);
+    ASSERT_NE(d, nullptr) << actor;
+    EXPECT_NE(d->art.rig, nullptr) << actor << " is no figure";
+  }
   for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
