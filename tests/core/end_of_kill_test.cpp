@@ -196,6 +196,11 @@ TEST_F(EndOfKill, LisaAndTheDogWalkOffToTheirRest) {
     }
     ASSERT_TRUE(f.tickUntil([&] { return g.lisaEndGo == 5; }, 400));
     EXPECT_DOUBLE_EQ(a->lisaEnd->x(), 297);
+    // Resting, she still wears her face, her shirt's blood, her mask and what she holds.
+    const rt::Clip* rest = a->lisaEnd->child("boxx_4");
+    ASSERT_NE(rest, nullptr);
+    for (const char* part : {"head", "bloodShirt", "mask", "ob", "hand", "arm"})
+      EXPECT_NE(rest->child(part), nullptr) << part;
     ASSERT_TRUE(f.tickUntil([&] { return g.dogEndGo == 4; }, 400));
     EXPECT_DOUBLE_EQ(a->dogEnd->x(), 388);
     EXPECT_GT(a->childIndex(a->dogEnd.get()), a->childIndex(a->lisaEnd.get()));
