@@ -31,31 +31,32 @@ std::span<const rt::CueRow> bearTrapsSheet() {
   return sheet;
 }
 
-// She crouches at each trap in turn (40, 120 and 200 ahead of her) to open it, steps back to
-// where she started, and waits.
+// She crouches at each trap in turn (40, 120 and 200 ahead of her) to open it, backs away
+// behind where she started, and waits.
 Poses settingTraps() {
+  using rt::Ease;
   return {{1, "sneakA"},
-          {15, "setTrap", rt::Ease::InOut, 10},
-          {28, "setTrap", rt::Ease::InOut, 10},
-          {45, "crouch", rt::Ease::InOut, 10},
-          {60, "walkA", rt::Ease::Linear, 40},
-          {75, "walkB", rt::Ease::Linear, 70},
-          {88, "setTrap", rt::Ease::InOut, 90},
-          {101, "setTrap", rt::Ease::InOut, 90},
-          {115, "crouch", rt::Ease::InOut, 90},
-          {135, "walkA", rt::Ease::Linear, 120},
-          {150, "walkB", rt::Ease::Linear, 150},
-          {165, "setTrap", rt::Ease::InOut, 170},
-          {193, "setTrap", rt::Ease::InOut, 170},
-          {205, "crouch", rt::Ease::InOut, 170},
-          {220, "stand", rt::Ease::InOut, 160},
-          {240, "walkB", rt::Ease::Linear, 120},
-          {260, "walkA", rt::Ease::Linear, 80},
-          {280, "walkB", rt::Ease::Linear, 40},
-          {300, "stand"},
-          {313, "scared"},
-          {330, "stand"},
-          {390, "stand"}};
+          {15, "setTrap", Ease::InOut, 10},
+          {28, "setTrap", Ease::InOut, 10},
+          {45, "crouch", Ease::InOut, 10},
+          {60, "walkA", Ease::Linear, 40},
+          {75, "walkB", Ease::Linear, 70},
+          {88, "setTrap", Ease::InOut, 90},
+          {101, "setTrap", Ease::InOut, 90},
+          {115, "crouch", Ease::InOut, 90},
+          {135, "walkA", Ease::Linear, 120},
+          {150, "walkB", Ease::Linear, 150},
+          {165, "setTrap", Ease::InOut, 170},
+          {193, "setTrap", Ease::InOut, 170},
+          {205, "crouch", Ease::InOut, 170},
+          {220, "stand", Ease::InOut, 160},
+          {240, "walkB", Ease::Linear, 100},
+          {260, "walkA", Ease::Linear, 40},
+          {280, "walkB", Ease::Linear, -20},
+          {300, "stand", Ease::InOut, -60},
+          {313, "scared", Ease::InOut, -60},
+          {330, "stand", Ease::InOut, -60},
+          {390, "stand", Ease::InOut, -60}};
 }
 
 }  // namespace
