@@ -24,8 +24,8 @@ int main() {
     std::fprintf(stderr, "no display: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("Quillmoor", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
+  SDL_Window* window =
+      SDL_CreateWindow("Quillmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
   SDL_Renderer* renderer =
       window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -59,17 +59,18 @@ int main() {
       rt::buildDrawList(*game.root(), list);
       draw.draw(list);
       SDL_RenderPresent(renderer);
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                       .count());
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       if (s != qm::autoplay::Status::Playing) break;
     }
     std::sort(ms.begin(), ms.end());
     const auto fps = [](double frameMs) { return frameMs > 0 ? 1000.0 / frameMs : 0.0; };
     const auto late = std::count_if(ms.begin(), ms.end(), [](double m) { return m > 25; });
-    std::printf("renderer %s, %zu frames: median %.2f ms (%.0f fps), 99th %.2f ms (%.0f fps), "
-                "slowest %.2f ms, %td over the 25 ms of a frame at 40 a second\n",
-                info.name, ms.size(), ms[ms.size() / 2], fps(ms[ms.size() / 2]),
-                ms[ms.size() * 99 / 100], fps(ms[ms.size() * 99 / 100]), ms.back(), late);
+    std::printf(
+        "renderer %s, %zu frames: median %.2f ms (%.0f fps), 99th %.2f ms (%.0f fps), "
+        "slowest %.2f ms, %td over the 25 ms of a frame at 40 a second\n",
+        info.name, ms.size(), ms[ms.size() / 2], fps(ms[ms.size() / 2]), ms[ms.size() * 99 / 100],
+        fps(ms[ms.size() * 99 / 100]), ms.back(), late);
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
