@@ -1,5 +1,5 @@
 // The shipped game in a 1280 x 720 window, played by the autoplay through every kill that
-// exists, each tick drawn and presented as the windowed game does (the same renderer choice).
+// exists, each tick drawn and presented as the windowed game does (its renderer and hints).
 // Reports the frames a second it can hold: the median frame, the 99th percentile and the
 // slowest, over the whole play. Run it on a display (under Xvfb on a server).
 #include <SDL.h>
@@ -20,6 +20,9 @@
 namespace rt = qm::rt;
 
 int main() {
+  // As the windowed game: SDL's software renderer drawn straight into the window.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "no display: %s\n", SDL_GetError());
     return 1;
