@@ -87,7 +87,7 @@ rt::Pose dog(const DogBody& d) {
 }
 
 // Arms behind the back, as when tied.
-constexpr Limb kTiedFar{-25, 10}, kTiedNear{-22, 12};
+constexpr Limb kTiedFar{-50, -25}, kTiedNear{-48, -22};
 // Seated: thighs level, shins down.
 constexpr Limb kSeatFar{88, -88}, kSeatNear{92, -92};
 
