@@ -146,8 +146,11 @@ const rt::Rig* rig(rt::ClassLibrary& lib, Kind k, std::span<const Key> keys, flo
   std::vector<rt::PoseKey> out;
   out.reserve(keys.size());
   for (const Key& key : keys)
-    out.push_back(
-        {key.frame, lib.keepText(std::string(key.pose)), findPose(k, key.pose), key.ease});
+    out.push_back({key.frame,
+                   lib.keepText(std::string(key.pose)),
+                   findPose(k, key.pose),
+                   key.ease,
+                   {key.x, key.y}});
   const std::span<const rt::Bone> b = bones(k);
   return lib.keepRig({b.begin(), b.end()}, std::move(out), scale, mirrored);
 }

@@ -135,10 +135,13 @@ void addDevil(rt::ClassLibrary& lib) {
                         {300, "reachHigh", rt::Ease::InOut, 0, 0},
                         {360, "surprised"},
                         {kDevilFrames, "reachHigh"}};
-  lib.add(kit::makeClass(
+  rt::ClassDef devil = kit::makeClass(
       "introDevl_devil", kDevilFrames,
       kit::figure::roleFigure(lib, kit::figure::Role::Killer, "the devil", rising, {}, true),
-      kit::figure::roleParts(kit::figure::Role::Killer, kDevilFrames)));
+      kit::figure::roleParts(kit::figure::Role::Killer, kDevilFrames));
+  static const std::vector<rt::CueRow> standsThere{{kDevilFrames, {hold()}}};
+  devil.cues = standsThere;  // risen, he stays
+  lib.add(std::move(devil));
 }
 
 }  // namespace

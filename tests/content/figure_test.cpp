@@ -54,11 +54,14 @@ TEST(Poses, NamedOnceEachAndTheStandingOnesStandOnTheFloor) {
 TEST(Poses, AClipsTableNamesItsPosesAndReportsTheUnknownOnes) {
   rt::ClassLibrary lib;
   const std::string later = "aim";  // a name that does not outlive the table
-  const Key keys[] = {{1, "stand"}, {20, later}, {40, "flying kick"}};
+  const Key keys[] = {{1, "stand"}, {20, later, rt::Ease::Linear, -30, 5}, {40, "flying kick"}};
   const rt::Rig* r = rig(lib, Kind::Person, keys, 0.9f);
   ASSERT_EQ(r->keys.size(), 3u);
   EXPECT_EQ(r->keys[1].name, "aim");
   EXPECT_EQ(r->keys[1].pose, findPose(Kind::Person, "aim"));
+  EXPECT_EQ(r->keys[1].ease, rt::Ease::Linear);
+  EXPECT_DOUBLE_EQ(r->keys[1].shift.x, -30);  // the figure moved by its table
+  EXPECT_DOUBLE_EQ(r->keys[1].shift.y, 5);
   EXPECT_FLOAT_EQ(r->scale, 0.9f);
   EXPECT_EQ(unknownPoses(*r), std::vector<std::string_view>{"flying kick"});
   EXPECT_EQ(r->bones.size(), std::size_t(kPersonBones));
