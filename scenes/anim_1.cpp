@@ -55,7 +55,7 @@ std::span<const rt::CueRow> sheet() {
 // 135 (its frame 255); it stays hidden, for the killer stands unaware at his bench until Lisa
 // comes back with the gun. The second copy, placed at the second shot, resumes the wait at 868.
 std::vector<rt::Placement> children() {
-  const double killerX = 700;
+  const double killerX = 580;
   return {
       cam(kFrames, {keyAt(1, At(450, 470), 0.8), keyAt(425, At(540, 480), 0.6),
                     keyAt(kFrames, At(520, 470), 0.7)}),
