@@ -59,7 +59,7 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(450, 470), 0.8), keyAt(425, At(540, 480), 0.6),
                     keyAt(kFrames, At(520, 470), 0.7)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 150),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 290),
       kit::hidden(actor("", "killer_killed_shotgun_copy_480", 1, 280, killerX)),
       actor("", "killer_stand_leadin", 1, 280, killerX),
       actor("", "killer_surprisedback_444", 281, 424, killerX),
