@@ -96,11 +96,11 @@ void gasBottle(Pen& p) {
 }
 
 void shotgun(Pen& p) {
-  p.rect(-0.1, -0.32, 0.6, 0.2, kIron);                                          // barrels
-  p.rect(-0.02, -0.1, 0.3, 0.16, kWood);                                         // fore-end
-  p.poly({{-0.5, -0.05}, {-0.12, -0.35}, {-0.08, 0.05}, {-0.46, 0.42}}, kWood);  // stock
-  p.rect(-0.16, -0.34, 0.1, 0.28, kIron);                                        // action
-  p.line({{-0.14, 0.0}, {-0.2, 0.3}, {-0.05, 0.3}}, 1.5f);                       // trigger guard
+  p.rect(-0.1, -0.32, 0.6, 0.2, kIron);                                        // barrels
+  p.rect(-0.02, -0.1, 0.3, 0.16, kWood);                                       // fore-end
+  p.poly({{-0.5, 0.0}, {-0.14, -0.34}, {-0.06, 0.06}, {-0.44, 0.44}}, kWood);  // stock
+  p.rect(-0.16, -0.34, 0.1, 0.28, kIron);                                      // action
+  p.line({{-0.14, 0.0}, {-0.2, 0.3}, {-0.05, 0.3}}, 1.5f);                     // trigger guard
 }
 
 void sink(Pen& p) {

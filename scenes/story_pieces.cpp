@@ -66,10 +66,7 @@ void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> arm;
   for (int f = 2; f <= 74; ++f) {  // the killer's arm reaches out of the dark and back
     const double len = 2.0 * (f < 38 ? f : 76 - f);
-    rt::Shape fore = kit::polygon(lib, {{0, -6}, {len, -4}, {len, 4}, {0, 6}}, c::kKiller);
-    fore.stroke = c::kDark;
-    fore.strokeWidth = 1.5f;
-    arm.push_back(kit::onFrame(fore, f));
+    arm.push_back(kit::onFrame(rect(0, -5, len, 10, c::kKiller, c::kDark, 1.5f), f));
     arm.push_back(
         kit::onFrame(kit::ellipse(len - 2, -6, 12, 12, c::kKillerSkin, c::kDark, 1.5f), f));
     for (double y : {-5.0, 0.0, 5.0})  // the claws

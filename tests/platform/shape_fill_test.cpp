@@ -45,8 +45,10 @@ TEST_F(LibraryArt, EveryPolygonFillsExactlyWhereItsHitTestHits) {
     for (const rt::Shape& s : def.art.shapes) {
       if (s.kind != rt::ShapeKind::Polygon || s.fill.a == 0) continue;
       ++polygons;
+      rt::Shape fill = s;  // the fill alone: an outline draws over the edge on both sides
+      fill.strokeWidth = 0;
       rt::DrawList list;
-      list.items.push_back({&s, rt::Affine{}, 1.0f, {}, nullptr});
+      list.items.push_back({&fill, rt::Affine{}, 1.0f, {}, nullptr});
       rt::DrawTriangles t;
       t.build(list, rt::Affine{kScale, 0, 0, kScale, 0, 0}, false);
       concave += !rt::makePolygonFill(s.points).convex;
