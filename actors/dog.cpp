@@ -15,7 +15,9 @@ using namespace qm::cues;
 
 namespace {
 
-constexpr int kIdleFrames = 167;
+// The idle loop (2..135), its "part_1" loop (136..167) and "part_2", one pass that runs
+// into frame 1 and the idle again.
+constexpr int kIdleFrames = 200;
 const PauseSetup kPause{};
 const PauseSetup kPauseTurning{.mayTurnHead = true};
 
@@ -121,7 +123,7 @@ void addDog(rt::ClassLibrary& lib) {
                         kIdleFrames,
                         "idle",
                         idleSheet(),
-                        {{"part_1", 136}},
+                        {{"part_1", 136}, {"part_2", 168}},
                         {kit::place("", "whiskyMc_2_422", kit::At(0, 0), kit::Frames(40, 41)),
                          kit::place("", "whiskyMc_3_423", kit::At(0, 0), kit::Frames(100, 101))},
                         idling()}));

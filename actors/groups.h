@@ -25,5 +25,13 @@ void addLisaLeadIns(rt::ClassLibrary& lib);
 void addLisaFinale(rt::ClassLibrary& lib);
 void addLisaExtras(rt::ClassLibrary& lib);
 void addPatrick(rt::ClassLibrary& lib);
+void addLisaIronMaiden(rt::ClassLibrary& lib);
+void addKillerSurgery(rt::ClassLibrary& lib);
+void addLisaSurgery(rt::ClassLibrary& lib);
+void addKillerWhipTar(rt::ClassLibrary& lib);
+void addLisaWhipTar(rt::ClassLibrary& lib);
+void addGuillotine(rt::ClassLibrary& lib);
+void addViceKill(rt::ClassLibrary& lib);
+void addHolesBrick(rt::ClassLibrary& lib);
 
 }  // namespace qm::actors

@@ -1,9 +1,20 @@
 #include "actors/hooks.h"
 
+#include <cstdio>
+
 #include "core/cue_bindings.h"
+#include "runtime/num.h"
 #include "runtime/stage.h"
 
 namespace qm::actors::hooks {
+
+namespace {
+
+// A cue run through the stage's op, from a hook.
+void runOp(rt::Clip& self, const rt::Cue& cue) {
+  if (rt::CueFn fn = self.stage().cueOp(cue.op)) fn(self, cue);
+}
+}  // namespace
 
 void tailCheck(rt::Clip& self) {
   if (self.root().num("devilTailDead") != 2) return;
@@ -13,6 +24,32 @@ void tailCheck(rt::Clip& self) {
 
 void clearAlpha(rt::Clip& self) {
   self.setAlpha(0);
+}
+
+void organOut(rt::Clip& self) {
+  constexpr int kOrgans = 5;
+  const int cut = rt::toInt(self.root().num("shots")) + 1;
+  self.root().setNum("shots", cut);
+  if (cut > kOrgans || !self.parent()) return;
+  char path[32];
+  std::snprintf(path, sizeof path, "killer_1.body.cube_%d", cut);
+  if (rt::Clip* organ = rt::childPath(*self.parent(), path))
+    organ->setVisible(false);
+  else
+    self.stage().tracef("organ out: the scene has no %s", path);
+}
+
+void firstCountdownPass(rt::Clip& self) {
+  static const rt::Cue kSound = cues::sound(544);
+  if (self.root().num("shots") == 3) runOp(self, kSound);
+}
+
+void resumeWhileKillerEarly(rt::Clip& self) {
+  constexpr int kLate = 60;
+  rt::Clip* killer = self.parent() ? self.parent()->child("killer_1") : nullptr;
+  if (!killer || killer->currentFrame() >= kLate) return self.stop();
+  static const rt::Cue kResume = cues::resume();
+  runOp(self, kResume);
 }
 
 rt::Clip* cageGrill(rt::Clip& self) {

@@ -9,6 +9,16 @@ void tailCheck(rt::Clip& self);
 // Fully transparent from the start (an invisible piece of Lisa's clips).
 void clearAlpha(rt::Clip& self);
 
+// The surgery's organ cut counts up `shots` and takes out the killer's organ of that number
+// (1 to 5).
+void organOut(rt::Clip& self);
+
+// The vice: the second countdown's first pass (`shots` 3) plays sound 544; Lisa's turn
+// resumes the scene and plays on while the scene's killer_1 is before his frame 60, and
+// holds otherwise.
+void firstCountdownPass(rt::Clip& self);
+void resumeWhileKillerEarly(rt::Clip& self);
+
 // The caged dog acts on its cage: `grill` is a child of its grandparent.
 template <int Frame>
 void grillPlayFrom(rt::Clip& self);

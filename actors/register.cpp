@@ -26,6 +26,14 @@ void registerClasses(rt::ClassLibrary& lib) {
   addLisaFinale(lib);
   addLisaExtras(lib);
   addPatrick(lib);
+  addLisaIronMaiden(lib);
+  addKillerSurgery(lib);
+  addLisaSurgery(lib);
+  addKillerWhipTar(lib);
+  addLisaWhipTar(lib);
+  addGuillotine(lib);
+  addViceKill(lib);
+  addHolesBrick(lib);
 }
 
 }  // namespace qm::actors

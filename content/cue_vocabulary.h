@@ -22,7 +22,7 @@ enum Op : std::uint16_t {
   kAnimBlood,                     // BloodArgs
   kCustomFx,                      // CustomFxArgs
   kClearCombo,
-  kAnimDone,     // end of a kill (the caller then waits)
+  kAnimDone,     // EndArgs: the kill is complete (the caller then waits)
   kSound,        // SoundArgs
   kRootAdd,      // rt::FieldValue: root number += value
   kKick,         // KickArgs: the level layer cnt moves
@@ -63,6 +63,8 @@ enum Op : std::uint16_t {
   kLevelGoto,       // LevelGotoArgs
   kLevelShow,       // LevelShowArgs
   kLevelMove,       // LevelMoveArgs
+  kOwnAdd,          // rt::FieldValue: added to this clip's field
+  kScream,          // ScreamArgs
   kLastOp
 };
 
@@ -203,6 +205,14 @@ struct LevelShowArgs {
   std::string_view path;
   bool visible = true;
 };
+struct EndArgs {
+  std::string_view onlyWhile;  // a root number: when named, the kill ends only while it is
+  double value = 0;            // this value
+};
+struct ScreamArgs {
+  int from = 0;  // above 0: the count starts again here
+  int last = 0;  // no sound plays above this number
+};
 struct LevelMoveArgs {
   std::string_view path;
   double dx = 0, dy = 0;
@@ -298,8 +308,12 @@ inline Cue changeMenu(int n) {
   return Cue::of(kChangeMenu, MenuArgs{n});
 }
 inline Cue end() {
-  return {.op = kAnimDone};
+  return Cue::of(kAnimDone, EndArgs{});
 }  // follow with wait()
+// The kill ends here only while the root number has that value (the surgery's loop).
+inline Cue endWhen(std::string_view rootField, double v) {
+  return Cue::of(kAnimDone, EndArgs{.onlyWhile = rootField, .value = v});
+}
 
 // Actor notation.
 inline Cue hold() {
@@ -399,6 +413,9 @@ inline Cue playSibling(std::string_view sibling) {
 inline Cue hideSibling(std::string_view sibling) {
   return Cue::of(kSiblingShow, SiblingShowArgs{.sibling = sibling, .visible = false});
 }
+inline Cue showSibling(std::string_view sibling) {
+  return Cue::of(kSiblingShow, SiblingShowArgs{.sibling = sibling, .visible = true});
+}
 // Sibling a to the depth index of sibling b, plus offset.
 inline Cue siblingDepth(std::string_view a, std::string_view b, int offset = 0) {
   return Cue::of(kSiblingDepth, DepthArgs{.moved = a, .anchor = b, .offset = offset});
@@ -440,6 +457,9 @@ inline Cue setLevelChild(std::string_view levelChild, std::string_view field, do
 }
 inline Cue setOwn(std::string_view field, double v) {
   return Cue::of(kOwnNum, rt::FieldValue{.field = field, .value = v});
+}
+inline Cue addOwn(std::string_view field, double d) {
+  return Cue::of(kOwnAdd, rt::FieldValue{.field = field, .value = d});
 }
 inline Cue ifOwn(std::string_view field, double v, std::string_view label) {
   return Cue::of(kOwnGoto, OwnGotoArgs{.field = field, .value = v, .label = label});
@@ -505,6 +525,15 @@ inline Cue levelShow(std::string_view path) {
 }
 inline Cue levelMove(std::string_view path, double dx, double dy = 0) {
   return Cue::of(kLevelMove, LevelMoveArgs{.path = path, .dx = dx, .dy = dy});
+}
+
+// The shovel's rising screams (the root's `screamAce`): the first starts the count at `from`
+// and plays the next number; each next one adds 2; none plays above `last`.
+inline Cue firstScream(int from, int last) {
+  return Cue::of(kScream, ScreamArgs{.from = from, .last = last});
+}
+inline Cue nextScream(int last) {
+  return Cue::of(kScream, ScreamArgs{.last = last});
 }
 
 // Children and timeline (the runtime's own ops).

@@ -42,7 +42,9 @@ void fxKind(Clip& self, const Cue& c) {
 void combo(Clip& self, const Cue&) {
   core::clearCombo(gameRoot(self));
 }
-void done(Clip& self, const Cue&) {
+void done(Clip& self, const Cue& c) {
+  const auto a = c.as<EndArgs>();
+  if (!a.onlyWhile.empty() && self.root().num(a.onlyWhile) != a.value) return;
   core::animDone(gameRoot(self));
 }
 void playSound(Clip& self, int n, int variants, int channel) {
@@ -112,6 +114,14 @@ void shotsDown(Clip& self, const Cue& c) {
   GameRoot& g = gameRoot(self);
   g.shots = g.shots - 1;
   if (g.shots >= a.resumeFrom && g.shots <= a.resumeTo) core::animPlay(g);
+}
+void scream(Clip& self, const Cue& c) {
+  const auto a = c.as<ScreamArgs>();
+  GameRoot& g = gameRoot(self);
+  rt::Num& n = g.allVars.screamAce;
+  if (a.from > 0) n = a.from;
+  n = n + 2;
+  if (n <= a.last) g.sfxGo(toInt(n), 1, 1);
 }
 void playParent(Clip& self, const Cue& c) {
   Clip* p = self.parent();
@@ -210,6 +220,10 @@ void ownNum(Clip& self, const Cue& c) {
   const auto a = c.as<rt::FieldValue>();
   self.setNum(a.field, a.value);
 }
+void ownAdd(Clip& self, const Cue& c) {
+  const auto a = c.as<rt::FieldValue>();
+  self.setNum(a.field, self.num(a.field) + a.value);
+}
 void ownGoto(Clip& self, const Cue& c) {
   const auto a = c.as<OwnGotoArgs>();
   if (self.num(a.field) == a.value) self.gotoAndPlay(a.label);
@@ -303,6 +317,7 @@ void registerClipOps(rt::Stage& stage) {
   stage.setCueOp(kSiblingNum, &siblingNum);
   stage.setCueOp(kOwnNum, &ownNum);
   stage.setCueOp(kOwnGoto, &ownGoto);
+  stage.setCueOp(kOwnAdd, &ownAdd);
   stage.setCueOp(kRootFlag, &rootFlag);
   stage.setCueOp(kChanceFrame, &chanceFrame);
   stage.setCueOp(kParentGoto, &parentGoto);
@@ -349,6 +364,7 @@ void registerCueOps(rt::Stage& stage) {
   stage.setCueOp(kChangeMenu, &menu);
   stage.setCueOp(kChanceSound, &chanceSound);
   stage.setCueOp(kShotsDown, &shotsDown);
+  stage.setCueOp(kScream, &scream);
 }
 
 }  // namespace qm::cues

@@ -7,11 +7,17 @@ namespace qm::scenes {
 // Scenes whose cue sheets are still to come: their length and camera frame, standing at the end.
 void addStandInScenes(rt::ClassLibrary& lib);
 void addSceneProps(rt::ClassLibrary& lib);
+void addWhipTarPieces(rt::ClassLibrary& lib);
 void addScene1(rt::ClassLibrary& lib);
 void addScene2(rt::ClassLibrary& lib);
 void addScene3(rt::ClassLibrary& lib);
 void addScene4(rt::ClassLibrary& lib);
 void addScene5(rt::ClassLibrary& lib);
+void addScene6(rt::ClassLibrary& lib);
+void addScene7(rt::ClassLibrary& lib);
+void addScene8(rt::ClassLibrary& lib);
+void addScene9(rt::ClassLibrary& lib);
+void addScene10(rt::ClassLibrary& lib);
 void addHub(rt::ClassLibrary& lib);
 void addCage(rt::ClassLibrary& lib);
 void addScene31(rt::ClassLibrary& lib);

@@ -15,4 +15,12 @@ void cageRest(rt::Clip& self);
 // Fully opaque (the devil's puff on its frame 1).
 void opaque(rt::Clip& self);
 
+// The surgery's return to the table: the first after a level load only marks the container's
+// `alreadyCame`; every later one plays sound 608.
+void cameBack(rt::Clip& self);
+// The surgery's pass switch: `goingHead` 1 -> 2 -> 1 ...; on 2 the head pass, on 1 the chest.
+void passSwitch(rt::Clip& self);
+// Each hole, 1 to 6 in turn, to the depth just below where killer_1 stands at that moment.
+void holesUnderKiller(rt::Clip& self);
+
 }  // namespace qm::scenes::hooks

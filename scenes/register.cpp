@@ -12,11 +12,17 @@ void registerClasses(rt::ClassLibrary& lib) {
   addStandInScenes(lib);         // the scenes below replace their stand-ins
   pieces::registerClasses(lib);  // the scenes' own props below may replace a piece
   addSceneProps(lib);
+  addWhipTarPieces(lib);
   addScene1(lib);
   addScene2(lib);
   addScene3(lib);
   addScene4(lib);
   addScene5(lib);
+  addScene6(lib);
+  addScene7(lib);
+  addScene8(lib);
+  addScene9(lib);
+  addScene10(lib);
   addHub(lib);
   addCage(lib);
   addScene31(lib);

@@ -3,8 +3,14 @@
 #include <utility>
 
 #include "content/art_kit.h"
+#include "runtime/number_fields_clip.h"
 
 namespace qm::scenes {
+
+namespace {
+// The fields of its own that a scene keeps: the surgery's pass, the axe kill's scream.
+const rt::NumberFieldNames kSceneFields{{"goingHead", "lisaScream"}};
+}  // namespace
 
 rt::ClassDef sceneClip(rt::ClassLibrary& lib, SceneSetup s) {
   std::vector<rt::Shape> art;
@@ -14,6 +20,7 @@ rt::ClassDef sceneClip(rt::ClassLibrary& lib, SceneSetup s) {
   rt::ClassDef d = kit::makeClass(std::string(s.name), s.frames, kit::art(lib, std::move(art)),
                                   std::move(s.children));
   d.cues = s.cues;
+  d.make = rt::numberFields(kSceneFields);
   return d;
 }
 

@@ -6,7 +6,8 @@ rt::FieldRef SceneContainer::field(std::string_view name) {
   static const rt::FieldTable<SceneContainer> table{{"boxx", &SceneContainer::boxx},
                                                     {"lisaEnd", &SceneContainer::lisaEnd},
                                                     {"dogEnd", &SceneContainer::dogEnd},
-                                                    {"obDrop", &SceneContainer::obDrop}};
+                                                    {"obDrop", &SceneContainer::obDrop},
+                                                    {"alreadyCame", &SceneContainer::alreadyCame}};
   return table.find(*this, name);
 }
 

@@ -1,7 +1,9 @@
 // The killer's clips: the body hole follows the death throes; the torture-table killer plays
-// on only from his holds; the iron-maiden killer's skips stay inside his loop.
+// on only from his holds; the iron-maiden killer's skips stay inside his loop; the vice
+// death counts its passes down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/cue_bindings.h"
@@ -161,6 +163,52 @@ TEST(CleaningKiller, KeepsItsRecordThroughItsOwnLoop) {
   EXPECT_EQ(killer->num("stade"), 42);
   EXPECT_EQ(killer->num("slowmotion"), 1);
 }
+
+// The vice death's two countdowns on `shots`: from 2 set at 165 it resumes its scene on the
+// second pass through 207; from 3 set at 242 on the third pass through 284, and sound 544
+// plays on the first of those passes only.
+struct Countdown {
+  int start;   // the frame the clip is sent to (165 sets 2 and resumes; 208 is part 4's first)
+  int passes;  // passes through the decrement frame until the resume
+  int sounds544;
+};
+
+class ViceCountdown : public ::testing::TestWithParam<Countdown> {};
+
+TEST_P(ViceCountdown, ResumesOnceOnItsLastPass) {
+  const Countdown c = GetParam();
+  Harness h;
+  static const std::vector<rt::CueRow> waits{{1, {wait()}}, {2, {wait()}}, {3, {wait()}}};
+  rt::ClassDef scene;
+  scene.name = "viceScene";
+  scene.frames = 3;
+  scene.cues = waits;
+  scene.placements.push_back({"killer_1", "killer_killed_vice__708", 1, 3, {rt::Keyframe{}}, true});
+  h.library().add(std::move(scene));
+  h.startScene("viceScene", 9);
+  h.tick();
+  rt::Clip* vice = h.scene()->child("killer_1");
+  vice->gotoAndPlay(c.start);
+  h.tick();
+  const int sceneFrame = h.scene()->currentFrame();  // 2 once 165 has resumed it
+  int passes = 0;
+  double last = h.root().num("shots");
+  for (int t = 0; t < 400 && h.scene()->currentFrame() == sceneFrame; ++t) {
+    h.tick();
+    if (h.root().num("shots") < last) ++passes;
+    last = h.root().num("shots");
+  }
+  EXPECT_EQ(passes, c.passes);
+  EXPECT_EQ(h.root().num("shots"), 0);
+  EXPECT_EQ(h.scene()->currentFrame(), sceneFrame + 1);
+  h.tick(300);  // later passes count below 0 and resume nothing
+  EXPECT_LT(h.root().num("shots"), 0);
+  const std::vector<int> sounds = h.sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 544), c.sounds544);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vice, ViceCountdown,
+                         ::testing::Values(Countdown{165, 2, 0}, Countdown{208, 3, 1}));
 
 }  // namespace
 }  // namespace qm::test

@@ -2,7 +2,9 @@
 // a scene that stands on one frame too long is a stall, reported with what stood around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "runtime/cue.h"
 #include "tests/scenes/harness.h"
@@ -72,36 +74,62 @@ TEST_P(Playthrough, KillPlaysToItsEndCueOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kills1To4, Playthrough,
+    Kills, Playthrough,
     ::testing::Combine(::testing::Values(Kill{"anim_1", 1, 910}, Kill{"anim_2", 2, 925},
-                                         Kill{"anim_3", 3, 430}, Kill{"anim_4", 4, 399}),
+                                         Kill{"anim_3", 3, 430}, Kill{"anim_4", 4, 399},
+                                         Kill{"anim_5", 5, 952}, Kill{"anim_7", 7, 1228},
+                                         Kill{"anim_8", 8, 391}, Kill{"anim_9", 9, 295},
+                                         Kill{"anim_10", 10, 1166}),
                        ::testing::Values(1u, 2u, 7u, 42u, 1234u)),
     [](const auto& p) {
       return std::string(std::get<0>(p.param).scene) + "_seed" +
              std::to_string(std::get<1>(p.param));
     });
 
-// Kill 5 plays to its wait at 207, which Lisa's iron-maiden clip (a later piece of work) ends.
-TEST(Playthrough5, PlaysToTheWaitLisasIronMaidenClipEnds) {
-  for (std::uint64_t seed : {1u, 9u}) {
-    Harness h(seed);
-    ASSERT_NE(h.startScene("anim_5", 5), nullptr);
-    const SceneRun run = play(h);
-    ASSERT_FALSE(run.ended);
-    rt::Clip* s = h.scene();
-    EXPECT_EQ(s->currentFrame(), 207) << run.stall;
-    EXPECT_FALSE(s->isPlaying());
-    ASSERT_NE(s->child("lisa_1"), nullptr);
-    EXPECT_EQ(s->child("lisa_1")->className(), "Clip");  // the missing clip stands in, empty
-    EXPECT_EQ(h.root().num("obHand"), 3);                // the shovel taken at 90
-    rt::Clip* inMaiden = rt::childPath(*s, "ironMaiden.boxx");
-    ASSERT_NE(inMaiden, nullptr);
-    EXPECT_FALSE(inMaiden->visible());
-    for (const std::string& p : h.problems())
-      if (p.find("lisa_ob_ironmaiden__589") == std::string::npos &&
-          p.find("lisa_ob_shovel__591") == std::string::npos)
-        ADD_FAILURE() << p;
+// The surgery never ends: it loops through its passes. Its tools pass after the first cut
+// completes the kill once; it then plays on with no stall and no second completion.
+class SurgeryLoop : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(SurgeryLoop, CompletesOnceAndLoopsOn) {
+  constexpr int kLoopTicks = 2000;
+  Harness h(GetParam());
+  ASSERT_NE(h.startScene("anim_6", 6), nullptr);
+  const std::string stall = h.playUntil(
+      *h.scene(), [&] { return h.root().num("animFinished") == 2; }, {}, kStallTicks, kTickBudget);
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_EQ(h.root().num("shots"), 1);  // reported after the first cut, before the second
+  const std::string after = h.playUntil(
+      *h.scene(), [] { return false; }, {}, kStallTicks, kLoopTicks);
+  EXPECT_TRUE(after.starts_with("tick budget spent")) << after;
+  EXPECT_EQ(h.ends(), 1);  // the next tools pass after a cut reports again; the guard holds
+  EXPECT_GT(h.root().num("shots"), 1);  // the passes went on cutting
+  for (const std::string& p : h.problems()) ADD_FAILURE() << "anim_6: " << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SurgeryLoop, ::testing::Values(1u, 2u, 7u, 42u, 1234u));
+
+// Its passes leave the switch at 405 for the head first, then the chest, in turn; the kill is
+// reported on the tools pass after the first chest pass; each return to the table after the
+// first in a level load moans (sound 608).
+TEST(SurgeryPasses, AlternateFromTheHead) {
+  constexpr int kChest = 406, kHead = 694;
+  Harness h;
+  ASSERT_NE(h.startScene("anim_6", 6), nullptr);
+  std::string order;
+  int last = 1, passesAtReport = -1;
+  for (int t = 0; t < 9000 && order.size() < 6; ++t) {
+    h.tick();
+    const int f = h.scene()->currentFrame();
+    const bool jumped = f != last + 1;  // the switch's jump: 405 itself is never seen
+    if (jumped && (f == kChest || f == kHead)) order += f == kHead ? 'H' : 'C';
+    if (passesAtReport < 0 && h.root().num("animFinished") == 2) passesAtReport = int(order.size());
+    last = f;
   }
+  EXPECT_EQ(order, "HCHCHC");
+  EXPECT_EQ(passesAtReport, 2);  // after the first head and the first chest pass
+  const std::vector<int> sounds = h.sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 608), 5);  // six passes, the first silent
+  EXPECT_EQ(h.level().child("anims")->num("alreadyCame"), 2);
 }
 
 }  // namespace

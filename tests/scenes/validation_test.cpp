@@ -21,8 +21,6 @@ using rt::ClassDef;
 using rt::Cue;
 using rt::Placement;
 
-// Lisa's clips of kill 5 come with later pieces of work; the scene already places them.
-constexpr std::string_view kLaterClasses[] = {"lisa_ob_ironmaiden__589", "lisa_ob_shovel__591"};
 // Clips whose scenes come with later work: their cues on a parent are checked there.
 constexpr std::string_view kSceneLater[] = {"killer_tetecopy30_screw__806", "Symbol238_554"};
 // What the random cues may set.
@@ -43,10 +41,6 @@ bool isLevelChild(std::string_view name) {
 bool isScene(std::string_view cls) {
   if (!cls.starts_with("anim_") || cls.size() == 5) return false;
   return cls.find_first_not_of("0123456789", 5) == std::string_view::npos;
-}
-
-bool isLater(std::string_view cls) {
-  return listed(kLaterClasses, cls);
 }
 
 const Placement* placedAt(const ClassDef& c, std::string_view name, int frame) {
@@ -92,7 +86,7 @@ class Validation : public ::testing::Test {
     while (c && !path.empty()) {
       const std::size_t dot = path.find('.');
       const Placement* p = placedAt(*c, path.substr(0, dot), first ? frame : 0);
-      if (!p || isLater(p->className)) return nullptr;
+      if (!p) return nullptr;
       c = find(p->className);
       first = false;
       path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
@@ -112,8 +106,6 @@ class Validation : public ::testing::Test {
   void checkChild(const ClassDef& c, int frame, std::string_view path,
                   const rt::GotoArgs* to = nullptr) {
     if (path.empty()) return;  // the clip itself
-    const Placement* first = placedAt(c, path.substr(0, path.find('.')), frame);
-    if (first && isLater(first->className)) return;
     const ClassDef* t = resolve(c, path, frame);
     if (!t) return fault(c, frame, "no child " + std::string(path) + " on this frame");
     if (to) checkTarget(c, frame, t, *to);
@@ -143,7 +135,7 @@ class Validation : public ::testing::Test {
     for (int i = 1; i <= 10; ++i) {
       const Placement* p = placedAt(scene, std::string(a.role) + "_" + std::to_string(i), frame);
       if (!p) continue;
-      if (!isLater(p->className)) checkPartLabel(scene, frame, p->className, a.part);
+      checkPartLabel(scene, frame, p->className, a.part);
       return;
     }
     fault(scene, frame, "no " + std::string(a.role) + " on this frame");
@@ -166,7 +158,7 @@ class Validation : public ::testing::Test {
           continue;
         any = true;
         const ClassDef* actor = find(p.className);
-        has = has || isLater(p.className) || (actor && actor->labelFrame(label) != 0);
+        has = has || (actor && actor->labelFrame(label) != 0);
       }
       if (!any || !has)
         fault(c, frame, s.scene->name + " shows no " + std::string(a.role) + " with " + label);
@@ -176,8 +168,6 @@ class Validation : public ::testing::Test {
   void checkSibling(const ClassDef& c, int frame, std::string_view path,
                     const rt::GotoArgs* to = nullptr) {
     for (const Spot& s : spots[c.name]) {
-      const Placement* first = placedAt(*s.parent, path.substr(0, path.find('.')), 0);
-      if (first && isLater(first->className)) continue;
       const ClassDef* t = resolve(*s.parent, path, 0);
       if (!t) fault(c, frame, s.parent->name + " has no child " + std::string(path));
       if (t && to) checkTarget(c, frame, t, *to);
@@ -341,8 +331,15 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
       checkSound(c, frame, read<cues::ChanceSoundArgs>(c, frame, cue).sound,
                  read<cues::ChanceSoundArgs>(c, frame, cue).variants);
       return true;
+    case cues::kAnimDone: {
+      const std::string_view f = read<cues::EndArgs>(c, frame, cue).onlyWhile;
+      if (!f.empty()) checkRootNumber(c, frame, f);
+      return true;
+    }
+    case cues::kScream:  // the count plays up to its last number
+      checkSound(c, frame, read<cues::ScreamArgs>(c, frame, cue).last, 1);
+      return true;
     case cues::kAnimPlay:
-    case cues::kAnimDone:
     case cues::kClearCombo:
     case cues::kCustomFx:
     case cues::kFx:
@@ -382,6 +379,7 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
                       read<cues::ChildTextArgs>(c, frame, cue).field);
       return true;
     case cues::kOwnNum:
+    case cues::kOwnAdd:
       checkField(c, frame, c.name, read<rt::FieldValue>(c, frame, cue).field);
       return true;
     case cues::kOwnGoto: {
@@ -489,8 +487,7 @@ TEST_F(Validation, EveryCueNamesWhatExists) {
 TEST_F(Validation, PlacementsAndLabelsFitTheirTimelines) {
   for (const auto& [name, def] : lib().all()) {
     for (const Placement& p : def.placements) {
-      if (!find(p.className) && !isLater(p.className))
-        fault(def, p.from, "places a missing class " + p.className);
+      if (!find(p.className)) fault(def, p.from, "places a missing class " + p.className);
       if (p.from < 1 || p.to > def.frames || p.from > p.to) fault(def, p.from, "span out of range");
     }
     for (const rt::Label& l : def.labels) {
@@ -543,7 +540,8 @@ TEST_F(Validation, EveryActorClipIsPosedOnlyByPosesThatExist) {
 }
 
 TEST_F(Validation, EveryKillSceneHasItsCameraFrameAndEndsWithTheEndCue) {
-  for (const char* s : {"anim_1", "anim_2", "anim_3", "anim_4", "anim_5"}) {
+  for (const char* s : {"anim_1", "anim_2", "anim_3", "anim_4", "anim_5", "anim_7", "anim_8",
+                        "anim_9", "anim_10"}) {
     const ClassDef* d = find(s);
     ASSERT_NE(d, nullptr) << s;
     const Placement* cam = placedAt(*d, "cam", 0);

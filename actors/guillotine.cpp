@@ -1,0 +1,107 @@
+// The guillotine kill: the killer under the blade, whose rope Lisa cuts with the machete.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kKillerFrames = 251, kRopeFrames = 30;
+
+std::span<const rt::CueRow> killerSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {face(10), hold()}},
+      {8, {face(7), sound(560)}},
+      {13, {face(10)}},
+      {18, {face(7)}},
+      {48, {face(9), sound(520)}},
+      {58, {face(10)}},
+      {64, {face(9), to("part_2")}},
+      {68, {sound(198)}},
+      {84,
+       {face(13), shake(25), steadyShake(0), kickY(-50), levelTo("blood.boxx_8", 7), sound(144),
+        sound(58), sound(62), sound(532), spray("blood_1", 20, 10, -20, 0)}},
+      {88, {screenBlood(3, 33), shirtBlood(3)}},
+      {111, {shake(12), floorBlood(), sound(200)}},
+      {132, {shake(7), floorBlood()}},
+      {203, {sound(126)}},
+      {244, {hold()}},
+      {251, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> macheteSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {55, {to("part_1")}},
+      {56, {sound(664), sound(20)}},
+      {64, {lisaFace(13)}},
+      {75, {sound(684), sound(18), sound(520)}},
+      {81,
+       {siblingTo("killer_1.boxx_2.rope", "part_1"), lisaFace(10), sound(146), sound(196),
+        sound(196)}},
+      {100, {lisaFace(2)}},
+      {120, {hold()}},
+      {128, {lisaFace(11)}},
+      {131, {hold()}},
+      {143, {sound(194), sound(718)}},
+      {145, {killer(4)}},
+      {149, {sound(194)}},
+      {170, {toFrame(1)}},
+  };
+  return sheet;
+}
+
+// The blade's rope: taut at rest, cut ("part_1"), then the blade runs down ("part_2").
+std::span<const rt::CueRow> ropeSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hold()}}, {15, {hold()}}, {kRopeFrames, {hold()}}};
+  return sheet;
+}
+
+void addRope(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> art{kit::onFrames(kit::rect(-1, -200, 2, 90, c::kWood), 1, 1)};
+  for (int f = 2; f <= 15; ++f)
+    art.push_back(kit::onFrames(kit::rect(-1, -200, 2, 90 - 5 * f, c::kWood), f, f));
+  for (int f = 16; f <= kRopeFrames; ++f)
+    art.push_back(kit::onFrames(kit::rect(-30, -190 + 6 * (f - 15), 60, 10, c::kSteel), f, f));
+  rt::ClassDef rope =
+      kit::makeClass("killer_guillotine_rope", kRopeFrames, kit::art(lib, std::move(art)));
+  rope.labels = {{"part_1", 2}, {"part_2", 16}};
+  rope.cues = ropeSheet();
+  lib.add(std::move(rope));
+  lib.add(kit::makeClass(
+      "killer_guillotine_frame", 1,
+      kit::art(lib, {kit::rect(-40, -210, 6, 210, c::kWood), kit::rect(34, -210, 6, 210, c::kWood),
+                     kit::rect(-40, -214, 80, 8, c::kWood)}),
+      {kit::place("rope", "killer_guillotine_rope", kit::At(0, 0), kit::Frames(1, 1))}));
+}
+
+}  // namespace
+
+void addGuillotine(rt::ClassLibrary& lib) {
+  addRope(lib);
+  lib.add(killerClip(lib, {"killer_killed_guillotine__691",
+                           kKillerFrames,
+                           "under the blade",
+                           killerSheet(),
+                           {{"part_1", 2}, {"part_2", 50}, {"part_3", 65}, {"part_4", 245}},
+                           {kit::place("boxx_2", "killer_guillotine_frame", kit::At(0, 0),
+                                       kit::Frames(1, kKillerFrames)),
+                            kit::place("blood_1", "bloodDropEmitter", kit::At(0, -110),
+                                       kit::Frames(84, kKillerFrames))}}));
+  lib.add(lisaClip(lib, {"lisa_ob_machete_guillotine_705",
+                         170,
+                         "machete",
+                         macheteSheet(),
+                         {{"part_1", 2}, {"part_4", 60}, {"part_2", 121}, {"part_3", 132}}}));
+}
+
+}  // namespace qm::actors

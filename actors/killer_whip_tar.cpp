@@ -1,0 +1,132 @@
+// The killer in the whip, hot-tar and feather kill: whipped, surprised by the tar, charging
+// about tarred and feathered, and the tar's first blow. Four clips take `killer_1` in turn.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/cue_vocabulary.h"
+#include "runtime/number_fields_clip.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+constexpr std::string_view kTarHead = "killer_tetecopy19_658";  // face only, no blinks
+const rt::NumberFieldNames kOwnCounter{{"shots"}};
+
+std::span<const rt::CueRow> whipSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {6, {face(5), sound(594)}},
+      {17, {hold()}},
+      {21, {sound(154, 4)}},
+      {27, {sound(154, 4)}},
+      {28, {face(3)}},
+      {33, {hold()}},
+      {37, {sound(154, 4)}},
+      {42, {sound(154, 4)}},
+      {65, {chanceTo(50, "part_3")}},
+      {77, {chanceTo(50, "part_31", "part_3")}},
+      {87, {steadyShake(4), face(5), sound(594)}},
+      {102, {face(4)}},
+      {132, {face(8)}},
+      {142, {to("part_5")}},
+      {149, {steadyShake(0), face(9)}},
+      {191, {sound(192)}},
+      {222, {to("part_7")}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> surprisedSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {face(13), sound(504)}}, {15, {sound(176)}},  {62, {sound(178)}},
+      {106, {sound(176)}},         {129, {sound(562)}}, {176, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+// Parts 8 to 13: a cycle counted on the clip's own `shots`, 0 again on each pass through 156.
+std::span<const rt::CueRow> chargeSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {setOwn("shots", 0)}},
+      {5, {face(13), sound(176, 2)}},
+      {20, {sound(176, 2)}},
+      {32, {sound(176, 2)}},
+      {39, {to("part_1")}},
+      {49, {face(1)}},
+      {69, {face(3), sound(590)}},
+      {85, {to("part_3")}},
+      {87, {face(5), sound(746)}},
+      {95, {face(3), hold()}},
+      {105, {face(8)}},
+      {122, {face(8)}},
+      {136, {to("part_6")}},
+      {138, {face(10), sound(628)}},
+      {147, {face(8), to("part_6")}},
+      {153, {face(2), sound(596)}},
+      {156, {setOwn("shots", 0)}},
+      {174,
+       {addOwn("shots", 1), ifOwn("shots", 1, "part_9"), ifOwn("shots", 2, "part_9"),
+        ifOwn("shots", 3, "part_10")}},
+      {192,
+       {addOwn("shots", 1), ifOwn("shots", 4, "part_11"), ifOwn("shots", 5, "part_11"),
+        ifOwn("shots", 6, "part_12")}},
+      {208, {face(3)}},
+      {217,
+       {addOwn("shots", 1), ifOwn("shots", 7, "part_13"), ifOwn("shots", 8, "part_13"),
+        ifOwn("shots", 9, "part_8")}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> firstBlowSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {3, {sound(506)}}, {11, {hold()}}, {17, {resume(), hold()}}};
+  return sheet;
+}
+
+}  // namespace
+
+void addKillerWhipTar(rt::ClassLibrary& lib) {
+  lib.add(killerClip(lib, {"killer_killed_whip__687",
+                           222,
+                           "whipped",
+                           whipSheet(),
+                           {{"part_1", 18},
+                            {"part_2", 34},
+                            {"part_3", 50},
+                            {"part_31", 66},
+                            {"part_4", 78},
+                            {"part_5", 133},
+                            {"part_6", 143},
+                            {"part_7", 192}}}));
+  lib.add(killerClip(lib, {"killer_surprised_hottar__657", 176, "surprised", surprisedSheet()},
+                     kTarHead));
+  rt::ClassDef charge = killerClip(lib,
+                                   {"killer_chargerunning_hottar__660",
+                                    217,
+                                    "tarred, feathered",
+                                    chargeSheet(),
+                                    {{"part_1", 2},
+                                     {"part_2", 40},
+                                     {"part_3", 70},
+                                     {"part_4", 86},
+                                     {"part_5", 96},
+                                     {"part_6", 123},
+                                     {"part_7", 137},
+                                     {"part_8", 148},
+                                     {"part_9", 157},
+                                     {"part_10", 175},
+                                     {"part_11", 180},
+                                     {"part_12", 193},
+                                     {"part_13", 209}}},
+                                   kTarHead);
+  charge.make = rt::numberFields(kOwnCounter);
+  lib.add(std::move(charge));
+  lib.add(killerClip(lib, {"killer_killed_hottar_part_1_651", 17, "the tar", firstBlowSheet()},
+                     kTarHead));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,103 @@
+// Lisa's surgery: the tools pass that also reports the kill, the organ cuts and the brain.
+// The organ and brain clips keep the scene's arm layer `lisaArms` on their own frame.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/frame_copy.h"
+#include "actors/groups.h"
+#include "actors/hooks.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kToolsFrames = 218, kOrganFrames = 192, kBrainFrames = 194;
+const FrameCopySetup kArms{"lisaArms"};
+
+std::span<const rt::CueRow> toolsSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {8, {sound(88)}},
+      {50, {to("part_1")}},
+      {54, {sound(89)}},
+      {78, {sound(430)}},
+      {142, {dog(2)}},
+      {148, {obHand(7)}},
+      {158, {sound(702, 3)}},
+      {218, {endWhen("shots", 1), resume(), hold()}},  // after the first cut only
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> organSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {11, {resume(), killer(3), sound(58), sound(710)}},
+      {50, {sound(586)}},
+      {74, {resume(), sound(714)}},
+      {79, {sound(532, 3), killer(3), sound(666, 3)}},
+      {80, {hook("organ out", &hooks::organOut), obHand(8), sound(162)}},
+      {90, {steadyShake(5)}},
+      {109, {steadyShake(0), shake(10), sound(164), sound(544), sound(660, 3)}},
+      {110, {spray("blood_1", 15, 5, -15, 0)}},
+      {132, {sound(678, 3)}},
+      {192, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> brainSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {7, {sound(660)}},
+      {31, {sound(14)}},
+      {35, {shake(20), killer(6), sound(148), sound(62), sound(532)}},
+      {48, {sound(540)}},
+      {100, {resume()}},
+      {115, {sound(524)}},
+      {120, {killer(7), obHand(20), shake(20), face(34), sound(68)}},
+      {130, {killer(8), sound(60), sound(534), resume()}},
+      {145, {sound(550)}},
+      {194, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+// The arm layer: a hand with a blade that works over the table, frame by frame.
+rt::ClassDef armsClass(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> arms;
+  for (int f = 1; f <= kBrainFrames; ++f) {
+    const double dy = (f / 6) % 2 == 0 ? 0 : 6;
+    arms.push_back(kit::onFrames(kit::rect(10, -92 + dy, 34, 7, c::kLisaSkin), f, f));
+    arms.push_back(kit::onFrames(kit::rect(42, -94 + dy, 14, 3, c::kSteel), f, f));
+  }
+  return kit::makeClass("lisa_ob_surgery_arms", kBrainFrames, kit::art(lib, std::move(arms)));
+}
+
+}  // namespace
+
+void addLisaSurgery(rt::ClassLibrary& lib) {
+  lib.add(lisaClip(lib, {"lisa_ob_surgerytools__608",
+                         kToolsFrames,
+                         "surgery tools",
+                         toolsSheet(),
+                         {{"part_1", 9}, {"part_2", 120}}}));
+  rt::ClassDef organ = lisaClip(lib, {"lisa_ob_surgerytools_part2_632",
+                                      kOrganFrames,
+                                      "an organ out",
+                                      organSheet(),
+                                      {{"part_2", 111}},
+                                      {kit::place("blood_1", "bloodDropEmitter", kit::At(40, -80),
+                                                  kit::Frames(110, kOrganFrames))}});
+  organ.make = frameCopy(kArms);
+  lib.add(std::move(organ));
+  rt::ClassDef brain =
+      lisaClip(lib, {"lisa_ob_surgery_brain_636", kBrainFrames, "the brain", brainSheet()});
+  brain.make = frameCopy(kArms);
+  lib.add(std::move(brain));
+  lib.add(armsClass(lib));
+}
+
+}  // namespace qm::actors

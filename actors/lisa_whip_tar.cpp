@@ -1,0 +1,118 @@
+// Lisa in the whip, hot-tar and feather kill: the whip, the tar and the feathers, the torch lit
+// in the oven and the burn.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kWhipFrames = 480, kLashFrames = 20;
+
+std::span<const rt::CueRow> whipSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {4, {sound(18), sound(660)}},
+      {10, {resume()}},
+      {50, {resume(), lisaFace(10), sound(20), sound(688)}},
+      {56, {sound(186)}},
+      {58, {resume(), shake(20)}},
+      {111, {killer(1), resume(), sound(190), sound(670)}},
+      {126, {childGotoPlay("rope", 2)}},
+      {148, {killer(2), resume()}},
+      {150, {childGotoStop("rope", 1), sound(688)}},
+      {163, {childGotoPlay("rope", 2)}},
+      {187, {lisaFace(5)}},
+      {197, {sound(686)}},
+      {203, {resume(), sound(14, 3)}},
+      {210, {childGotoStop("rope", 1)}},
+      {221, {shake(8), sound(188)}},
+      {234, {lisaFace(4)}},
+      {274, {lisaFace(5)}},
+      {301, {resume(), sound(662)}},
+      {306, {lisaFace(12), sound(186)}},
+      {322, {killer(4)}},
+      {396, {hold()}},
+      {480, {sound(702, 3), resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> lashSheet() {
+  static const std::vector<rt::CueRow> sheet{{1, {hold()}}, {kLashFrames, {hold()}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> hotTarSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {12, {sound(670)}},
+      {38, {sound(684)}},
+      {44, {sound(14, 4)}},
+      {45, {sound(174)}},
+      {47, {shake(50)}},
+      {51, {resume()}},
+      {52, {shake(12), floorBlood()}},
+      {84, {sound(704)}},
+      {120, {to("part_1")}},
+      {146, {sound(686), sound(14, 4)}},
+      {151,
+       {siblingToAndStop("featherAnim", 2), showSibling("featherAnim"), shake(10), sound(180)}},
+      {229, {playSibling("featherBag"), resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> torchSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {15, {sound(664)}},
+      {21, {levelPlayFrom("oven.boxx", 2)}},
+      {66, {obHand(15), sound(182), sound(704)}},
+      {105, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> burnSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {20, {resume(), killer(8), shake(15), sound(184), sound(88)}},
+      {45, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+// The whip's lash: coiled on frame 1, cracking out over the frames after.
+rt::ClassDef lashClass(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> lash{kit::onFrames(kit::rect(18, -70, 6, 20, c::kDark), 1, 1)};
+  for (int f = 2; f <= kLashFrames; ++f)
+    lash.push_back(kit::onFrames(kit::rect(20, -72, 8 + 6 * f, 3, c::kDark), f, f));
+  rt::ClassDef d = kit::makeClass("lisa_whip_lash", kLashFrames, kit::art(lib, std::move(lash)));
+  d.cues = lashSheet();
+  return d;
+}
+
+}  // namespace
+
+void addLisaWhipTar(rt::ClassLibrary& lib) {
+  lib.add(lashClass(lib));
+  lib.add(lisaClip(
+      lib, {"lisa_ob_whip__675",
+            kWhipFrames,
+            "whip",
+            whipSheet(),
+            {},
+            {kit::place("rope", "lisa_whip_lash", kit::At(0, 0), kit::Frames(1, kWhipFrames))}}));
+  // part_1 loops the pour; part_2, after the loop's jump, throws the feathers.
+  lib.add(lisaClip(
+      lib,
+      {"lisa_ob_hottar__648", 229, "hot tar", hotTarSheet(), {{"part_1", 2}, {"part_2", 121}}}));
+  lib.add(lisaClip(lib, {"lisa_ob_torsh__670", 105, "lights the torch", torchSheet()}));
+  lib.add(lisaClip(lib, {"lisa_ob_torsh_part2_674", 45, "burns", burnSheet()}));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,137 @@
+// The vice kill: the killer's head in the vice, Lisa turning its handle, her arm layer.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/frame_copy.h"
+#include "actors/groups.h"
+#include "actors/hooks.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kKillerFrames = 453, kLisaFrames = 90, kHandleFrames = 28;
+const FrameCopySetup kArm{"lisaArm"};
+
+std::span<const rt::CueRow> killerSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {face(10), hold()}},
+      {30, {hold()}},
+      {38, {face(10)}},
+      {60, {face(9)}},
+      {72, {face(10)}},
+      {79, {face(9)}},
+      {85, {face(10)}},
+      {88, {face(9)}},
+      {95, {sound(38)}},
+      {111, {face(10)}},
+      {117, {face(9)}},
+      {126, {sound(38)}},
+      {130, {sound(558)}},
+      {150, {sound(38)}},
+      {165, {resume(), set("shots", 2), face(11)}},
+      {175, {sound(598)}},
+      {207, {shotsDown(0, 0), face(28), to("part_3")}},
+      {214, {sound(518)}},
+      {242, {set("shots", 3)}},
+      {247, {hook("sound 544 on the first pass", &hooks::firstCountdownPass)}},
+      {284, {shotsDown(0, 0), to("part_5")}},
+      {293, {to("part_6")}},
+      {294, {sound(586)}},
+      {305, {hold()}},
+      {306,
+       {shake(35), floorBlood(), screenBlood(4, 33), sound(60), sound(536), shirtBlood(5),
+        set("bloodOnVice", 2), spray("blood_1", 20, 10, -20, 0)}},
+      {339, {resume()}},
+      {453, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> lisaSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hold()}},
+      {15, {sound(666, 3)}},
+      {22, {lisaFace(12)}},
+      {48, {lisaFace(11)}},
+      {75, {hook("resume while the killer is early", &hooks::resumeWhileKillerEarly)}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> armSheet() {
+  static const std::vector<rt::CueRow> sheet{{8, {sound(202)}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> handleSheet() {
+  static const std::vector<rt::CueRow> sheet{{1, {hold()}}, {kHandleFrames, {hold()}}};
+  return sheet;
+}
+
+void addVice(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> turn;
+  for (int f = 1; f <= kHandleFrames; ++f) {
+    const double dy = 14.0 * ((f * 2) % 7) / 7.0;  // the handle goes round
+    turn.push_back(kit::onFrames(kit::rect(40, -150 + dy, 4, 30, c::kSteel), f, f));
+  }
+  rt::ClassDef handle =
+      kit::makeClass("killer_vice_handle", kHandleFrames, kit::art(lib, std::move(turn)));
+  handle.cues = handleSheet();
+  lib.add(std::move(handle));
+  lib.add(kit::makeClass(
+      "killer_vice_jaws", 1,
+      kit::art(lib, {kit::rect(-34, -150, 10, 44, c::kSteel, c::kDark, 1),
+                     kit::rect(24, -150, 10, 44, c::kSteel, c::kDark, 1),
+                     kit::rect(-34, -108, 78, 8, c::kSteel)}),
+      {kit::place("handle", "killer_vice_handle", kit::At(0, 0), kit::Frames(1, 1))}));
+}
+
+rt::ClassDef armClass(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> arm;
+  for (int f = 1; f <= kLisaFrames; ++f) {
+    const double dy = 10.0 * ((f % 30) / 30.0);
+    arm.push_back(kit::onFrames(kit::rect(8, -96 + dy, 30, 7, c::kLisaSkin), f, f));
+  }
+  rt::ClassDef d =
+      kit::makeClass("lisa_ob_vice_arm_724", kLisaFrames, kit::art(lib, std::move(arm)));
+  d.cues = armSheet();
+  return d;
+}
+
+}  // namespace
+
+void addViceKill(rt::ClassLibrary& lib) {
+  addVice(lib);
+  // part_1 and part_2: turns held at 30 and handed over at 165; part_3 and part_5 the two
+  // countdowns; part_7 comes right after the hold at 305.
+  lib.add(killerClip(
+      lib, {"killer_killed_vice__708",
+            kKillerFrames,
+            "in the vice",
+            killerSheet(),
+            {{"part_1", 2},
+             {"part_2", 31},
+             {"part_3", 170},
+             {"part_4", 208},
+             {"part_5", 248},
+             {"part_6", 286},
+             {"part_7", 306}},
+            {kit::place("vice", "killer_vice_jaws", kit::At(0, 0), kit::Frames(1, kKillerFrames)),
+             kit::place("eyePop", "killer_tetecopy13_716", kit::At(6, -130),
+                        kit::Frames(1, kKillerFrames)),
+             kit::place("blood_1", "bloodDropEmitter", kit::At(0, -120),
+                        kit::Frames(306, kKillerFrames))}}));
+  rt::ClassDef lisa = lisaClip(
+      lib, {"lisa_ob_vice__707", kLisaFrames, "turns the vice", lisaSheet(), {{"part_1", 2}}});
+  lisa.make = frameCopy(kArm);
+  lib.add(std::move(lisa));
+  lib.add(armClass(lib));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,89 @@
+// Kill 6, the surgery: the killer strapped to the torture table, Lisa at work in passes that
+// alternate between the head and the chest. The scene never ends: it jumps back for ever, and
+// Lisa's tools pass after the first cut reports the kill.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/hooks.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 794;
+// Both jumps back land after the fade-in and the killer's part 1, before Lisa's part 2.
+constexpr int kLoop = 232;
+// The passes begin after the switch at 405 (one landing on it would switch again, for ever).
+constexpr int kChest = 406, kHead = 694;
+constexpr int kOrganClip = 445;  // its resume at 11 falls on the wait at 453
+constexpr double kTableX = 1290, kHeadX = 1200, kChestX = 1330;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1,
+       {above("anims", "tortureTable"), lisa(0), toggle("tortureTable"), levelTo("surgeryTools", 2),
+        levelTo("oven.boxx", 25), toggle("pillar"), toggle("electricChair"), toggle("ratHole"),
+        toggle("electricBox"), levelMove("chair", 500), obHand(8), set("shots", 0),
+        setFlag("medicalMaskOn", true), music(4), setOwn("goingHead", 1)}},
+      {3, {sound(478)}},
+      {208, {fadeIn(), lisa(99)}},
+      {231, {killer(1)}},
+      {366, {lisa(2)}},
+      {371, {wait()}},
+      {390, {killer(2), hook("came back", &hooks::cameBack)}},
+      {405, {obHand(7), hook("pass switch", &hooks::passSwitch)}},
+      {453, {wait()}},
+      {462, {obHand(9)}},
+      {472, {wait()}},
+      {493, {wait()}},
+      {517, {sound(588)}},
+      {520, {killer(4)}},
+      {607, {sound(166)}},
+      {654, {lisa(2)}},
+      {677, {wait()}},
+      {693, {to("loop")}},
+      {736, {wait()}},
+      {747, {wait()}},
+      {755, {wait()}},
+      {794, {to("walkBack")}},
+  };
+  return rows;
+}
+
+std::vector<rt::Placement> children() {
+  return {
+      cam(kFrames, {keyAt(1, At(kTableX, 520), 0.5), keyAt(kFrames, At(kTableX, 520), 0.5)}),
+      kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, kFloor),
+                 kit::Frames(1, kFrames)),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1060),
+      kit::keyed("killer_1", "killer_killed_surgerytools__614", kit::Frames(1, kFrames),
+                 {{.x = kTableX + 70, .y = kFloor - 44, .rotation = -90}}),
+      actor("lisa_1", "lisa_ob_surgerytools__608", 1, kChest - 1, kHeadX),
+      actor("lisa_1", "lisa_walk_631", kChest, kOrganClip - 1,
+            {keyAt(kChest, At(kHeadX, kFloor)), keyAt(kOrganClip - 1, At(kChestX, kFloor))}),
+      actor("lisa_1", "lisa_ob_surgerytools_part2_632", kOrganClip, kHead - 1, kChestX),
+      actor("lisa_1", "lisa_ob_surgery_brain_636", kHead, kFrames, kHeadX),
+      kit::keyed("lisaArms", "lisa_ob_surgery_arms", kit::Frames(kOrganClip, kHead - 1),
+                 {keyAt(kOrganClip, At(kChestX, kFloor))}),
+      kit::keyed("lisaArms", "lisa_ob_surgery_arms", kit::Frames(kHead, kFrames),
+                 {keyAt(kHead, At(kHeadX, kFloor))}),
+  };
+}
+
+}  // namespace
+
+void addScene6(rt::ClassLibrary& lib) {
+  rt::ClassDef d =
+      sceneClip(lib, {"anim_6", kFrames, "the surgery", kTableX, 330, sheet(), children()});
+  d.labels = {{"walkBack", kLoop}, {"loop", kLoop}, {"goingChest", kChest}, {"goingHead", kHead}};
+  lib.add(std::move(d));
+}
+
+}  // namespace qm::scenes

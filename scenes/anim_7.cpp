@@ -1,0 +1,108 @@
+// Kill 7, the whip, the hot tar and the feathers. Lisa takes the whip and the feather bag,
+// whips the killer, pours the tar and throws the feathers, lights a torch in the oven, burns
+// him and whips him again; then a second pour.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 1228;
+constexpr double kKillerX = 780, kLisaX = 650;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {15, {lisaFace(5)}},
+      {118, {obHand(9), levelHide("shelf.whip"), sound(172)}},
+      {156, {obHand(14), toggle("featherBag")}},
+      {163, {wait()}},
+      {198, {lisaFace(10)}},
+      {335, {toggle("hotTar"), obHand(13)}},
+      {339, {wait()}},
+      {399, {wait()}},
+      {400, {spray("blood_1", 20, 10, -15, 0)}},
+      {448, {killer(99)}},
+      {450, {wait()}},
+      {479, {wait()}},
+      {484, {lisa(2), sound(564)}},
+      {508, {killer(2)}},
+      {547, {killer(4)}},
+      {565, {killer(4)}},
+      {571, {killer(4)}},
+      {593, {killer(5)}},
+      {636, {killer(7)}},
+      {643, {killer(7)}},
+      {666, {killer(7), playChild("featherChoke"), sound(592)}},
+      {671, {wait()}},
+      {724, {wait()}},
+      {726, {steadyShake(8)}},
+      {741, {wait()}},
+      {777, {steadyShake(3)}},
+      {793, {steadyShake(8)}},
+      {856, {obHand(0), steadyShake(0)}},
+      {874, {wait()}},
+      {880, {wait()}},
+      {894, {wait()}},
+      {974, {wait()}},
+      {987, {wait()}},
+      {1084, {lisa(1)}},
+      {1095, {wait()}},
+      {1156, {killer(6)}},
+      {kFrames, {end(), wait()}},
+  };
+  return rows;
+}
+
+// Who ends each wait: the bottom pick-up 163; the whip 339 and 399 (its resumes at 203 and
+// 301); the tar's first blow 450; the surprised killer 479; the torch 671; the burn 724 and
+// 741; the whip again, shown a second time, 874 to 987; the second pour 1095. The whip sends
+// the killer's part 4 at scene frame 420, so the whip death stays killer_1 until 429.
+std::vector<rt::Placement> children() {
+  return {
+      cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(700, 500), 0.55),
+                    keyAt(kFrames, At(720, 500), 0.55)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 440),
+      kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kFloor), kit::Frames(1, kFrames)),
+      kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kFloor), kit::Frames(1, kFrames)),
+      actor("killer_1", "killer_killed_whip__687", 1, 429, kKillerX),
+      actor("killer_1", "killer_killed_hottar_part_1_651", 430, 450, kKillerX),
+      actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
+      actor("killer_1", "killer_chargerunning_hottar__660", 480, kFrames, kKillerX),
+      kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
+                 kit::Frames(400, kFrames)),
+      kit::place("featherAnim", "anim_7_featherAnim", kit::At(kKillerX, kFloor - 100),
+                 kit::Frames(1, kFrames)),
+      kit::place("featherBag", "anim_7_featherBag", kit::At(kLisaX + 40, kFloor - 80),
+                 kit::Frames(1, kFrames)),
+      kit::place("featherChoke", "anim_7_featherChoke", kit::At(kKillerX, kFloor - 120),
+                 kit::Frames(1, kFrames)),
+      actor("lisa_1", "lisa_walk_631", 1, 100,
+            {keyAt(1, At(600, kFloor)), keyAt(100, At(490, kFloor))}),
+      actor("lisa_1", "lisa_pickbackup_646", 101, 136, 490),
+      actor("lisa_1", "lisa_pickbackbottom_647", 137, 163, 620),
+      actor("lisa_1", "lisa_ob_whip__675", 164, 479, kLisaX),
+      actor("lisa_1", "lisa_ob_hottar__648", 480, 592, kLisaX),
+      actor("lisa_1", "lisa_ob_torsh__670", 593, 704, kLisaX),
+      actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 864, kLisaX),
+      actor("lisa_1", "lisa_ob_whip__675", 865, 1083, kLisaX),
+      actor("lisa_1", "lisa_ob_hottar__648", 1084, kFrames, kLisaX),
+  };
+}
+
+}  // namespace
+
+void addScene7(rt::ClassLibrary& lib) {
+  lib.add(sceneClip(
+      lib, {"anim_7", kFrames, "the whip, the tar, the feathers", 700, 320, sheet(), children()}));
+}
+
+}  // namespace qm::scenes
