@@ -84,12 +84,14 @@ void addVice(rt::ClassLibrary& lib) {
       kit::makeClass("killer_vice_handle", kHandleFrames, kit::art(lib, std::move(turn)));
   handle.cues = handleSheet();
   lib.add(std::move(handle));
-  lib.add(kit::makeClass(
-      "killer_vice_jaws", 1,
-      kit::art(lib, {kit::rect(-34, -150, 10, 44, c::kSteel, c::kDark, 1),
-                     kit::rect(24, -150, 10, 44, c::kSteel, c::kDark, 1),
-                     kit::rect(-34, -108, 78, 8, c::kSteel)}),
-      {kit::place("handle", "killer_vice_handle", kit::At(0, 0), kit::Frames(1, 1))}));
+  // The jaws, turned by the handle; the blood on them shows once `bloodOnVice` is 2.
+  lib.add(
+      kit::makeClass("killer_vice_jaws", 1,
+                     kit::art(lib, {kit::rect(-34, -150, 10, 44, c::kSteel, c::kDark, 1),
+                                    kit::rect(24, -150, 10, 44, c::kSteel, c::kDark, 1),
+                                    kit::rect(-34, -108, 78, 8, c::kSteel)}),
+                     {kit::place("handle", "killer_vice_handle", kit::At(0, 0), kit::Frames(1, 1)),
+                      kit::place("blood", "Symbol372_710", kit::At(0, -112), kit::Frames(1, 1))}));
 }
 
 rt::ClassDef armClass(rt::ClassLibrary& lib) {
