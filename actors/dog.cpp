@@ -83,10 +83,12 @@ Poses threePoses() {
   return {{1, "stand", rt::Ease::Hold}, {11, "sit", rt::Ease::Hold}, {21, "lie", rt::Ease::Hold}};
 }
 
-// Idle: looks about, sniffs, wags and sits a while; part 1 sits wagging.
+// Idle: looks about, sniffs, wags and sits a while; part 1 sits wagging; part 2 gets up,
+// sniffs and wags before the idle comes round again.
 Poses idling() {
-  return {{1, "stand"}, {20, "wag"},    {40, "stand"}, {60, "sniff"}, {80, "stand"}, {95, "sit"},
-          {125, "sit"}, {135, "stand"}, {136, "sit"},  {150, "wag"},  {167, "sit"}};
+  return {{1, "stand"}, {20, "wag"},    {40, "stand"},  {60, "sniff"}, {80, "stand"},
+          {95, "sit"},  {125, "sit"},   {135, "stand"}, {136, "sit"},  {150, "wag"},
+          {167, "sit"}, {168, "stand"}, {178, "sniff"}, {190, "wag"},  {200, "stand"}};
 }
 
 // In the cage: lying, then up at the bars, tugging at the grill.

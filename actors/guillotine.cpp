@@ -84,6 +84,24 @@ void addRope(rt::ClassLibrary& lib) {
       {kit::place("rope", "killer_guillotine_rope", kit::At(0, 0), kit::Frames(1, 1))}));
 }
 
+// Kneeling with his neck under the blade: the struggle, then the blade falls (84).
+Poses underTheBlade() {
+  return {{1, "kneel"},      {8, "kneelHurt"},  {13, "kneel"},
+          {18, "kneelHurt"}, {48, "kneel"},     {58, "kneelHurt"},
+          {64, "kneel"},     {65, "kneel"},     {84, "lieFront", rt::Ease::Out},
+          {111, "lieFront"}, {244, "lieFront"}, {245, "lieFront"},
+          {251, "lieFront"}};
+}
+
+// The machete drawn back and swung at the rope (81), and again (143).
+Poses cuttingTheRope() {
+  return {{1, "stand"},      {40, "stand"},      {55, "stand"},
+          {56, "swingBack"}, {75, "swingBack"},  {81, "strike", rt::Ease::Out},
+          {100, "stand"},    {120, "stand"},     {121, "stand"},
+          {131, "stand"},    {132, "swingBack"}, {143, "strike", rt::Ease::Out},
+          {160, "stand"},    {170, "stand"}};
+}
+
 }  // namespace
 
 void addGuillotine(rt::ClassLibrary& lib) {
@@ -96,12 +114,15 @@ void addGuillotine(rt::ClassLibrary& lib) {
                            {kit::place("boxx_2", "killer_guillotine_frame", kit::At(0, 0),
                                        kit::Frames(1, kKillerFrames)),
                             kit::place("blood_1", "bloodDropEmitter", kit::At(0, -110),
-                                       kit::Frames(84, kKillerFrames))}}));
+                                       kit::Frames(84, kKillerFrames))},
+                           underTheBlade()}));
   lib.add(lisaClip(lib, {"lisa_ob_machete_guillotine_705",
                          170,
                          "machete",
                          macheteSheet(),
-                         {{"part_1", 2}, {"part_4", 60}, {"part_2", 121}, {"part_3", 132}}}));
+                         {{"part_1", 2}, {"part_4", 60}, {"part_2", 121}, {"part_3", 132}},
+                         {},
+                         cuttingTheRope()}));
 }
 
 }  // namespace qm::actors

@@ -53,6 +53,19 @@ rt::ClassDef cubeClass(rt::ClassLibrary& lib) {
   return d;
 }
 
+// Chained up, pulling at the chains.
+Poses inChains() {
+  return {{1, "stand"},    {8, "pinnedA"},  {18, "pinnedB"}, {24, "pinnedA"},
+          {44, "pinnedB"}, {72, "pinnedA"}, {81, "pinnedB"}, {90, "stand"}};
+}
+
+// The cube held up and turned, face by face.
+Poses turningTheCube() {
+  return {{1, "reachMid"},  {7, "reachHigh"},  {19, "reachMid"}, {21, "reachHigh"},
+          {29, "reachMid"}, {31, "reachHigh"}, {39, "reachMid"}, {41, "reachHigh", rt::Ease::Out},
+          {60, "stand"},    {71, "stand"}};
+}
+
 }  // namespace
 
 void addHolesBrick(rt::ClassLibrary& lib) {
@@ -60,15 +73,17 @@ void addHolesBrick(rt::ClassLibrary& lib) {
                            kChainFrames,
                            "in chains",
                            chainsSheet(),
-                           {{"part_1", 2}, {"part_2", 44}}}));
+                           {{"part_1", 2}, {"part_2", 44}},
+                           {},
+                           inChains()}));
   lib.add(cubeClass(lib));
   lib.add(lisaClip(lib, {"lisa_ob_cube__742",
                          kCubeFrames,
                          "turns the cube",
                          cubeSheet(),
                          {},
-                         {kit::place("cube", "lisa_cube_faces", kit::At(22, -66),
-                                     kit::Frames(1, kCubeFrames))}}));
+                         {onHand("cube", "lisa_cube_faces", 1, kCubeFrames)},
+                         turningTheCube()}));
 }
 
 }  // namespace qm::actors

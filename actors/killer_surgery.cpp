@@ -7,6 +7,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -44,9 +45,10 @@ void addBodyAndTools(rt::ClassLibrary& lib) {
   std::vector<rt::Placement> organs;
   for (int i = 1; i <= kOrgans; ++i)
     organs.push_back(kit::place("cube_" + std::to_string(i), "killer_surgery_organ",
-                                kit::At(-20 + 10 * (i - 1), -80), kit::Frames(1, 1)));
+                                kit::At(0, -12 - 8 * (i - 1)), kit::Frames(1, 1)));
+  // The opened chest along his torso, one organ in it for each cut to come.
   lib.add(kit::makeClass("killer_surgery_body", 1,
-                         kit::art(lib, {kit::rect(-26, -90, 52, 30, c::kKillerSkin)}),
+                         kit::art(lib, {kit::rect(-11, -50, 22, 44, c::kKillerSkin, c::kDark, 1)}),
                          std::move(organs)));
   lib.add(kit::makeClass("killer_surgery_organ", 1,
                          kit::art(lib, {kit::ellipse(-4, -4, 8, 8, c::kBlood, c::kDark, 1)})));
@@ -60,6 +62,14 @@ void addBodyAndTools(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
+// On his back on the table: the struggle, the cuts (140) and the brain passes (141 on).
+Poses strappedDown() {
+  return {{1, "lieBack"},   {11, "writheA"},  {19, "writheB"},  {27, "writheA"},  {35, "writheB"},
+          {58, "strainA"},  {86, "strainB"},  {87, "writheA"},  {95, "writheB"},  {96, "lieBack"},
+          {140, "strainA"}, {141, "lieBack"}, {160, "writheA"}, {186, "writheB"}, {190, "strainA"},
+          {210, "strainB"}, {212, "writheA"}, {218, "writheB"}, {220, "strainA"}, {228, "lieBack"}};
+}
+
 }  // namespace
 
 void addKillerSurgery(rt::ClassLibrary& lib) {
@@ -67,21 +77,26 @@ void addKillerSurgery(rt::ClassLibrary& lib) {
   // Parts 1 and 2: the struggle, looping on part_2; part 3 a cut, held; parts 4 to 8 the brain
   // passes, chained back to part_4.
   lib.add(killerClip(
-      lib, {"killer_killed_surgerytools__614",
-            kFrames,
-            "on the table",
-            surgerySheet(),
-            {{"part_1", 2},
-             {"part_2", 87},
-             {"part_3", 96},
-             {"part_4", 141},
-             {"part_5", 160},
-             {"part_6", 190},
-             {"part_7", 212},
-             {"part_8", 220}},
-            {kit::place("body", "killer_surgery_body", kit::At(0, 0), kit::Frames(1, kFrames)),
-             kit::place("surgeryTools", "killer_surgery_tools", kit::At(0, 0),
-                        kit::Frames(1, kFrames))}}));
+      lib,
+      {"killer_killed_surgerytools__614",
+       kFrames,
+       "on the table",
+       surgerySheet(),
+       {{"part_1", 2},
+        {"part_2", 87},
+        {"part_3", 96},
+        {"part_4", 141},
+        {"part_5", 160},
+        {"part_6", 190},
+        {"part_7", 212},
+        {"part_8", 220}},
+       {kit::figure::onBone(
+            kit::place("body", "killer_surgery_body", kit::At(0, 0), kit::Frames(1, kFrames)),
+            kit::figure::kTorso),
+        kit::place("surgeryTools", "killer_surgery_tools", kit::At(0, 0), kit::Frames(1, kFrames))},
+       strappedDown(),
+       {},
+       true}));  // his head at the end where Lisa stands for the head passes
 }
 
 }  // namespace qm::actors

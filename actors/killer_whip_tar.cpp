@@ -87,6 +87,45 @@ std::span<const rt::CueRow> firstBlowSheet() {
   return sheet;
 }
 
+// Tied up: he flinches at each lash, the random loop (50 to 77) a struggle, then sinks to
+// his knees.
+Poses whipped() {
+  return {{1, "stand"},       {6, "surprised"}, {17, "stand"},
+          {21, "stagger"},    {28, "pinnedA"},  {33, "stand"},
+          {37, "stagger"},    {42, "pinnedB"},  {50, "pinnedA"},
+          {58, "pinnedB"},    {65, "pinnedA"},  {66, "pinnedB"},
+          {72, "pinnedA"},    {77, "pinnedB"},  {78, "stagger", rt::Ease::Out},
+          {87, "pinnedA"},    {102, "pinnedB"}, {132, "pinnedA"},
+          {142, "pinnedB"},   {143, "stagger"}, {149, "kneelHurt"},
+          {192, "kneelHurt"}, {207, "kneel"},   {222, "kneelHurt"}};
+}
+
+// The tar comes at him: shock, then fear.
+Poses surprised() {
+  return {{1, "surprised", rt::Ease::Out},
+          {15, "scared"},
+          {62, "surprised"},
+          {106, "scared"},
+          {129, "stagger"},
+          {176, "stand"}};
+}
+
+// Tarred and feathered he runs about (1, 3), stops (4), reels (5 to 7), burns (8 on).
+Poses charging() {
+  return {{1, "runA"},       {10, "runB"},     {20, "runA"},     {30, "runB"},
+          {39, "runA"},      {40, "stand"},    {49, "stagger"},  {60, "charge"},
+          {69, "runA"},      {77, "runB"},     {85, "runA"},     {86, "stagger", rt::Ease::Out},
+          {95, "kneelHurt"}, {96, "stand"},    {105, "stagger"}, {122, "pinnedA"},
+          {136, "pinnedB"},  {137, "stagger"}, {147, "pinnedA"}, {148, "stagger", rt::Ease::Out},
+          {156, "scared"},   {174, "runA"},    {183, "runB"},    {192, "runA"},
+          {208, "stagger"},  {217, "runB"}};
+}
+
+// The tar hits him: he reels and doubles over.
+Poses firstBlow() {
+  return {{1, "stand"}, {3, "stagger", rt::Ease::Out}, {11, "kneelHurt"}, {17, "kneelHurt"}};
+}
+
 }  // namespace
 
 void addKillerWhipTar(rt::ClassLibrary& lib) {
@@ -101,9 +140,13 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                             {"part_4", 78},
                             {"part_5", 133},
                             {"part_6", 143},
-                            {"part_7", 192}}}));
-  lib.add(killerClip(lib, {"killer_surprised_hottar__657", 176, "surprised", surprisedSheet()},
-                     kTarHead));
+                            {"part_7", 192}},
+                           {},
+                           whipped()}));
+  lib.add(killerClip(
+      lib,
+      {"killer_surprised_hottar__657", 176, "surprised", surprisedSheet(), {}, {}, surprised()},
+      kTarHead));
   rt::ClassDef charge = killerClip(lib,
                                    {"killer_chargerunning_hottar__660",
                                     217,
@@ -121,12 +164,16 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                      {"part_10", 175},
                                      {"part_11", 180},
                                      {"part_12", 193},
-                                     {"part_13", 209}}},
+                                     {"part_13", 209}},
+                                    {},
+                                    charging()},
                                    kTarHead);
   charge.make = rt::numberFields(kOwnCounter);
   lib.add(std::move(charge));
-  lib.add(killerClip(lib, {"killer_killed_hottar_part_1_651", 17, "the tar", firstBlowSheet()},
-                     kTarHead));
+  lib.add(killerClip(
+      lib,
+      {"killer_killed_hottar_part_1_651", 17, "the tar", firstBlowSheet(), {}, {}, firstBlow()},
+      kTarHead));
 }
 
 }  // namespace qm::actors

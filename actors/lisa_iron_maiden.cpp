@@ -53,10 +53,51 @@ std::span<const rt::CueRow> shovelSheet() {
   return sheet;
 }
 
+// She reaches for the maiden and pulls it open (35).
+Poses settingTheMaiden() {
+  return {{1, "stand"},  {20, "reachMid"}, {35, "pullA"},
+          {45, "pullB"}, {60, "stand"},    {72, "stand"}};
+}
+
+// The swing and the blow (99), the shovel put down (216), then the doors slammed on him (226, 402)
+// and opened (308).
+Poses shovelling() {
+  return {{1, "stand"},
+          {29, "swingBack"},
+          {45, "stand"},
+          {54, "stand"},
+          {63, "swingBack"},
+          {94, "swingBack"},
+          {95, "swingBack"},
+          {99, "strike", rt::Ease::Out},
+          {109, "stand"},
+          {154, "stand"},
+          {173, "scared"},
+          {216, "reachLow"},
+          {226, "pullA", rt::Ease::Out},
+          {233, "stand"},
+          {278, "stand"},
+          {307, "reachMid"},
+          {308, "pullB"},
+          {402, "pullA", rt::Ease::Out},
+          {423, "stand"},
+          {433, "scared"},
+          {447, "stand"}};
+}
+
 }  // namespace
 
 void addLisaIronMaiden(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(lib, {"lisa_ob_ironmaiden__589", 72, "sets the maiden", ironMaidenSheet()}));
+  // She stands beyond the maiden and faces it.
+  lib.add(lisaClip(lib, {"lisa_ob_ironmaiden__589",
+                         72,
+                         "sets the maiden",
+                         ironMaidenSheet(),
+                         {},
+                         {},
+                         settingTheMaiden(),
+                         {},
+                         true}));
   // Each part label follows the hold before it and comes no later than the cue it is sent for.
   lib.add(lisaClip(lib, {"lisa_ob_shovel__591",
                          447,
@@ -67,7 +108,11 @@ void addLisaIronMaiden(rt::ClassLibrary& lib) {
                           {"part_3", 160},
                           {"part_5", 240},
                           {"part_42", 290},
-                          {"part_7", 425}}}));
+                          {"part_7", 425}},
+                         {},
+                         shovelling(),
+                         {},
+                         true}));
 }
 
 }  // namespace qm::actors

@@ -65,15 +65,42 @@ std::span<const rt::CueRow> brainSheet() {
   return sheet;
 }
 
-// The arm layer: a hand with a blade that works over the table, frame by frame.
+// The arm layer: the blade she works with over the table, frame by frame.
 rt::ClassDef armsClass(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> arms;
   for (int f = 1; f <= kBrainFrames; ++f) {
     const double dy = (f / 6) % 2 == 0 ? 0 : 6;
-    arms.push_back(kit::onFrames(kit::rect(10, -92 + dy, 34, 7, c::kLisaSkin), f, f));
     arms.push_back(kit::onFrames(kit::rect(42, -94 + dy, 14, 3, c::kSteel), f, f));
   }
   return kit::makeClass("lisa_ob_surgery_arms", kBrainFrames, kit::art(lib, std::move(arms)));
+}
+
+// Bent over the table with the tools, working in the loop of part 1.
+Poses withTheTools() {
+  return {{1, "stand"},  {8, "reachMid"},   {30, "stab"},   {50, "reachMid"},
+          {54, "stab"},  {78, "reachMid"},  {120, "stand"}, {148, "reachMid"},
+          {158, "stab"}, {200, "reachMid"}, {218, "stand"}};
+}
+
+// The cut (11), the organ pulled out (80) and held up.
+Poses takingAnOrgan() {
+  return {{1, "reachMid"},
+          {11, "stab", rt::Ease::Out},
+          {50, "reachMid"},
+          {74, "stab", rt::Ease::Out},
+          {80, "pullA"},
+          {90, "pullB"},
+          {109, "pullA", rt::Ease::Out},
+          {132, "reachHigh"},
+          {160, "stand"},
+          {192, "stand"}};
+}
+
+// At his head: the blow (35), the brain lifted out (120).
+Poses takingTheBrain() {
+  return {{1, "reachMid"},  {31, "swingBack"}, {35, "strike", rt::Ease::Out},
+          {48, "reachMid"}, {100, "pullA"},    {120, "reachHigh"},
+          {130, "pullB"},   {160, "stand"},    {194, "stand"}};
 }
 
 }  // namespace
@@ -83,18 +110,26 @@ void addLisaSurgery(rt::ClassLibrary& lib) {
                          kToolsFrames,
                          "surgery tools",
                          toolsSheet(),
-                         {{"part_1", 9}, {"part_2", 120}}}));
+                         {{"part_1", 9}, {"part_2", 120}},
+                         {},
+                         withTheTools()}));
   rt::ClassDef organ = lisaClip(lib, {"lisa_ob_surgerytools_part2_632",
                                       kOrganFrames,
                                       "an organ out",
                                       organSheet(),
                                       {{"part_2", 111}},
                                       {kit::place("blood_1", "bloodDropEmitter", kit::At(40, -80),
-                                                  kit::Frames(110, kOrganFrames))}});
+                                                  kit::Frames(110, kOrganFrames))},
+                                      takingAnOrgan()});
   organ.make = frameCopy(kArms);
   lib.add(std::move(organ));
-  rt::ClassDef brain =
-      lisaClip(lib, {"lisa_ob_surgery_brain_636", kBrainFrames, "the brain", brainSheet()});
+  rt::ClassDef brain = lisaClip(lib, {"lisa_ob_surgery_brain_636",
+                                      kBrainFrames,
+                                      "the brain",
+                                      brainSheet(),
+                                      {},
+                                      {},
+                                      takingTheBrain()});
   brain.make = frameCopy(kArms);
   lib.add(std::move(brain));
   lib.add(armsClass(lib));

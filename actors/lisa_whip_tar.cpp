@@ -86,33 +86,89 @@ std::span<const rt::CueRow> burnSheet() {
   return sheet;
 }
 
-// The whip's lash: coiled on frame 1, cracking out over the frames after.
+// The whip's lash in her hand: hanging on frame 1, cracking out over the frames after.
 rt::ClassDef lashClass(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> lash{kit::onFrames(kit::rect(18, -70, 6, 20, c::kDark), 1, 1)};
+  std::vector<rt::Shape> lash{kit::onFrames(kit::rect(-2, 0, 3, 30, c::kDark), 1, 1)};
   for (int f = 2; f <= kLashFrames; ++f)
-    lash.push_back(kit::onFrames(kit::rect(20, -72, 8 + 6 * f, 3, c::kDark), f, f));
+    lash.push_back(kit::onFrames(kit::rect(0, -2, 8 + 6 * f, 3, c::kDark), f, f));
   rt::ClassDef d = kit::makeClass("lisa_whip_lash", kLashFrames, kit::art(lib, std::move(lash)));
   d.cues = lashSheet();
   return d;
+}
+
+// Each crack of the whip: drawn back, then struck out.
+Poses whipping() {
+  return {{1, "stand"},
+          {4, "swingBack"},
+          {10, "strike", rt::Ease::Out},
+          {44, "swingBack"},
+          {50, "strike", rt::Ease::Out},
+          {56, "swingBack"},
+          {58, "strike", rt::Ease::Out},
+          {100, "swingBack"},
+          {111, "strike", rt::Ease::Out},
+          {140, "swingBack"},
+          {148, "strike", rt::Ease::Out},
+          {157, "swingBack"},
+          {163, "strike", rt::Ease::Out},
+          {197, "swingBack"},
+          {203, "strike", rt::Ease::Out},
+          {215, "swingBack"},
+          {221, "strike", rt::Ease::Out},
+          {290, "swingBack"},
+          {301, "strike", rt::Ease::Out},
+          {320, "stand"},
+          {396, "stand"},
+          {470, "swingBack"},
+          {480, "stand"}};
+}
+
+// The pot swung and the tar poured (45), in a loop; then the feathers thrown (151).
+Poses pouring() {
+  return {{1, "carry"},   {30, "swingBack"},  {45, "strike", rt::Ease::Out},
+          {60, "carry"},  {84, "carry"},      {120, "carry"},
+          {121, "carry"}, {140, "swingBack"}, {151, "strike", rt::Ease::Out},
+          {180, "stand"}, {229, "stand"}};
+}
+
+// She bends to the oven and comes up with the torch lit (66).
+Poses lightingTheTorch() {
+  return {{1, "stand"},   {15, "reachLow"},  {21, "crouch"},
+          {50, "crouch"}, {66, "torchHold"}, {105, "torchHold"}};
+}
+
+// The torch thrust at him (20).
+Poses burning() {
+  return {{1, "torchHold"},
+          {14, "torchHold"},
+          {20, "torchPush", rt::Ease::Out},
+          {35, "torchPush"},
+          {45, "torchHold"}};
 }
 
 }  // namespace
 
 void addLisaWhipTar(rt::ClassLibrary& lib) {
   lib.add(lashClass(lib));
-  lib.add(lisaClip(
-      lib, {"lisa_ob_whip__675",
-            kWhipFrames,
-            "whip",
-            whipSheet(),
-            {},
-            {kit::place("rope", "lisa_whip_lash", kit::At(0, 0), kit::Frames(1, kWhipFrames))}}));
+  lib.add(lisaClip(lib, {"lisa_ob_whip__675",
+                         kWhipFrames,
+                         "whip",
+                         whipSheet(),
+                         {},
+                         {onHand("rope", "lisa_whip_lash")},
+                         whipping()}));
   // part_1 loops the pour; part_2, after the loop's jump, throws the feathers.
+  lib.add(lisaClip(lib, {"lisa_ob_hottar__648",
+                         229,
+                         "hot tar",
+                         hotTarSheet(),
+                         {{"part_1", 2}, {"part_2", 121}},
+                         {},
+                         pouring()}));
   lib.add(lisaClip(
       lib,
-      {"lisa_ob_hottar__648", 229, "hot tar", hotTarSheet(), {{"part_1", 2}, {"part_2", 121}}}));
-  lib.add(lisaClip(lib, {"lisa_ob_torsh__670", 105, "lights the torch", torchSheet()}));
-  lib.add(lisaClip(lib, {"lisa_ob_torsh_part2_674", 45, "burns", burnSheet()}));
+      {"lisa_ob_torsh__670", 105, "lights the torch", torchSheet(), {}, {}, lightingTheTorch()}));
+  lib.add(lisaClip(lib, {"lisa_ob_torsh_part2_674", 45, "burns", burnSheet(), {}, {}, burning()}));
 }
 
 }  // namespace qm::actors

@@ -7,6 +7,7 @@
 #include "actors/hooks.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -78,32 +79,45 @@ void addVice(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> turn;
   for (int f = 1; f <= kHandleFrames; ++f) {
     const double dy = 14.0 * ((f * 2) % 7) / 7.0;  // the handle goes round
-    turn.push_back(kit::onFrames(kit::rect(40, -150 + dy, 4, 30, c::kSteel), f, f));
+    turn.push_back(kit::onFrames(kit::rect(30, -60 + dy, 4, 30, c::kSteel), f, f));
   }
   rt::ClassDef handle =
       kit::makeClass("killer_vice_handle", kHandleFrames, kit::art(lib, std::move(turn)));
   handle.cues = handleSheet();
   lib.add(std::move(handle));
-  // The jaws, turned by the handle; the blood on them shows once `bloodOnVice` is 2.
+  // The jaws round his head, turned by the handle; the blood on them shows once `bloodOnVice`
+  // is 2.
   lib.add(
       kit::makeClass("killer_vice_jaws", 1,
-                     kit::art(lib, {kit::rect(-34, -150, 10, 44, c::kSteel, c::kDark, 1),
-                                    kit::rect(24, -150, 10, 44, c::kSteel, c::kDark, 1),
-                                    kit::rect(-34, -108, 78, 8, c::kSteel)}),
+                     kit::art(lib, {kit::rect(-28, -40, 9, 40, c::kSteel, c::kDark, 1),
+                                    kit::rect(19, -40, 9, 40, c::kSteel, c::kDark, 1),
+                                    kit::rect(-28, 0, 62, 7, c::kSteel)}),
                      {kit::place("handle", "killer_vice_handle", kit::At(0, 0), kit::Frames(1, 1)),
-                      kit::place("blood", "Symbol372_710", kit::At(0, -112), kit::Frames(1, 1))}));
+                      kit::place("blood", "Symbol372_710", kit::At(0, -4), kit::Frames(1, 1))}));
 }
 
-rt::ClassDef armClass(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> arm;
-  for (int f = 1; f <= kLisaFrames; ++f) {
-    const double dy = 10.0 * ((f % 30) / 30.0);
-    arm.push_back(kit::onFrames(kit::rect(8, -96 + dy, 30, 7, c::kLisaSkin), f, f));
-  }
-  rt::ClassDef d =
-      kit::makeClass("lisa_ob_vice_arm_724", kLisaFrames, kit::art(lib, std::move(arm)));
+// The arm layer: her figure draws the arms; the layer keeps her frame for its sound.
+rt::ClassDef armClass() {
+  rt::ClassDef d = kit::makeClass("lisa_ob_vice_arm_724", kLisaFrames);
   d.cues = armSheet();
   return d;
+}
+
+// Kneeling with his head in the vice, straining at each turn; the eye goes (306) and he slumps.
+Poses inTheVice() {
+  return {{1, "kneel"},       {30, "kneel"},      {38, "kneelHurt"},
+          {60, "kneelHurt"},  {72, "kneel"},      {88, "kneelHurt"},
+          {111, "kneel"},     {130, "kneelHurt"}, {165, "kneelHurt"},
+          {186, "kneel"},     {207, "kneelHurt"}, {228, "kneel"},
+          {247, "kneelHurt"}, {266, "kneel"},     {284, "kneelHurt"},
+          {293, "kneel"},     {305, "kneelHurt"}, {306, "kneelHurt", rt::Ease::Out},
+          {340, "kneelHurt"}, {453, "kneelHurt"}};
+}
+
+// Her hands on the handle, round and round.
+Poses turningTheHandle() {
+  return {{1, "crankHigh"},  {15, "crankLow"}, {30, "crankHigh"}, {48, "crankLow"},
+          {62, "crankHigh"}, {75, "crankLow"}, {90, "crankHigh"}};
 }
 
 }  // namespace
@@ -124,16 +138,26 @@ void addViceKill(rt::ClassLibrary& lib) {
              {"part_5", 248},
              {"part_6", 286},
              {"part_7", 306}},
-            {kit::place("vice", "killer_vice_jaws", kit::At(0, 0), kit::Frames(1, kKillerFrames)),
-             kit::place("eyePop", "killer_tetecopy13_716", kit::At(6, -130),
-                        kit::Frames(1, kKillerFrames)),
+            {kit::figure::onBone(kit::place("vice", "killer_vice_jaws", kit::At(0, 0),
+                                            kit::Frames(1, kKillerFrames)),
+                                 kit::figure::kHead),
+             kit::figure::onBone(
+                 kit::place("eyePop", "killer_tetecopy13_716", kit::At(0, kit::figure::kHeadLift),
+                            kit::Frames(1, kKillerFrames)),
+                 kit::figure::kHead),
              kit::place("blood_1", "bloodDropEmitter", kit::At(0, -120),
-                        kit::Frames(306, kKillerFrames))}}));
-  rt::ClassDef lisa = lisaClip(
-      lib, {"lisa_ob_vice__707", kLisaFrames, "turns the vice", lisaSheet(), {{"part_1", 2}}});
+                        kit::Frames(306, kKillerFrames))},
+            inTheVice()}));
+  rt::ClassDef lisa = lisaClip(lib, {"lisa_ob_vice__707",
+                                     kLisaFrames,
+                                     "turns the vice",
+                                     lisaSheet(),
+                                     {{"part_1", 2}},
+                                     {},
+                                     turningTheHandle()});
   lisa.make = frameCopy(kArm);
   lib.add(std::move(lisa));
-  lib.add(armClass(lib));
+  lib.add(armClass());
 }
 
 }  // namespace qm::actors

@@ -16,7 +16,7 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 295;
-constexpr double kViceX = 1320, kLisaX = 1270;
+constexpr double kViceX = 1320, kLisaX = 1240;
 constexpr std::string_view kHandle = "killer_1.vice.handle";
 
 std::span<const rt::CueRow> sheet() {
