@@ -23,7 +23,7 @@ constexpr int kLoop = 232;
 // The passes begin after the switch at 405 (one landing on it would switch again, for ever).
 constexpr int kChest = 406, kHead = 694;
 constexpr int kOrganClip = 445;  // its resume at 11 falls on the wait at 453
-constexpr double kTableX = 1290, kHeadX = 1200, kChestX = 1330;
+constexpr double kTableX = 1290, kHeadX = 1150, kChestX = 1225;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
