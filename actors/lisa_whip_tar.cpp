@@ -1,5 +1,6 @@
 // Lisa in the whip, hot-tar and feather kill: the whip, the tar and the feathers, the torch lit
 // in the oven and the burn.
+#include <algorithm>
 #include <vector>
 
 #include "actors/figures.h"
@@ -96,31 +97,16 @@ rt::ClassDef lashClass(rt::ClassLibrary& lib) {
   return d;
 }
 
-// Each crack of the whip: drawn back, then struck out.
+// Each crack of the whip: drawn back a few frames before, struck out on the frame of the crack.
 Poses whipping() {
-  return {{1, "stand"},
-          {4, "swingBack"},
-          {10, "strike", rt::Ease::Out},
-          {44, "swingBack"},
-          {50, "strike", rt::Ease::Out},
-          {56, "swingBack"},
-          {58, "strike", rt::Ease::Out},
-          {100, "swingBack"},
-          {111, "strike", rt::Ease::Out},
-          {140, "swingBack"},
-          {148, "strike", rt::Ease::Out},
-          {157, "swingBack"},
-          {163, "strike", rt::Ease::Out},
-          {197, "swingBack"},
-          {203, "strike", rt::Ease::Out},
-          {215, "swingBack"},
-          {221, "strike", rt::Ease::Out},
-          {290, "swingBack"},
-          {301, "strike", rt::Ease::Out},
-          {320, "stand"},
-          {396, "stand"},
-          {470, "swingBack"},
-          {480, "stand"}};
+  constexpr int kCracks[] = {10, 50, 58, 111, 148, 163, 203, 221, 301};
+  Poses p{{1, "stand"}};
+  for (int crack : kCracks) {
+    p.push_back({std::max(p.back().frame + 1, crack - 6), "swingBack"});
+    p.push_back({crack, "strike", rt::Ease::Out});
+  }
+  p.insert(p.end(), {{320, "stand"}, {396, "stand"}, {470, "swingBack"}, {480, "stand"}});
+  return p;
 }
 
 // The pot swung and the tar poured (45), in a loop; then the feathers thrown (151).
