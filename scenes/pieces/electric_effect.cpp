@@ -30,7 +30,7 @@ rt::FieldRef ElectricEffect::field(std::string_view name) {
 void ElectricEffect::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != 1 || aa_) return;
-  aa_.emplace();
+  aa_ = Record{};
   setVisible(aa_->on.value);  // off until its scene switches it on: not one frame shown
   stop();
   startEveryFrame();
