@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kW = 1280, kH = 720;
 constexpr std::uint64_t kBudget = 20000;
-constexpr std::uint64_t kEvery = 2;  // every second tick is drawn
+constexpr std::uint64_t kEvery = 1;  // every tick is drawn
 
 using Clock = std::chrono::steady_clock;
 
