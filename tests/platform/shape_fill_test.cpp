@@ -83,6 +83,7 @@ TEST_F(LibraryArt, ConcaveStarAndTitleDripsDrawWhereTheyAreHit) {
   for (const char* cls : {"bloodSplashLooks", "menuLogo"}) {
     const rt::Shape* found = polygonOf(cls);
     ASSERT_NE(found, nullptr) << cls;
+    ASSERT_FALSE(rt::makePolygonFill(found->points).convex) << cls << ": a fan would fill it";
     rt::Shape s = *found;
     s.fill = {250, 20, 20, 255};
     s.fromFrame = 0;
