@@ -57,12 +57,12 @@ bool shapeHit(const Shape& s, Vec2 p) {
 ArtPose::ArtPose(const Art& art, int frame) {
   if (!art.rig) return;
   count_ = static_cast<int>(std::min<std::size_t>(art.rig->bones.size(), kMaxBones));
-  boneMatrices(*art.rig, poseAt(*art.rig, frame), bones_);
+  boneMatrices(*art.rig, poseAt(*art.rig, frame), bones_.emplace());
 }
 
 const Affine& ArtPose::of(const Shape& s) const {
   static const Affine identity{};
-  return s.bone >= 0 && s.bone < count_ ? bones_[std::size_t(s.bone)] : identity;
+  return s.bone >= 0 && s.bone < count_ ? (*bones_)[std::size_t(s.bone)] : identity;
 }
 
 bool artBounds(const Art& art, int frame, Rect& out) {

@@ -1,6 +1,7 @@
 #pragma once
 // Placeholder art: shapes drawn in a clip's local space, optionally limited to a frame span.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -42,13 +43,14 @@ struct Art {
 };
 
 // Each shape's matrix into the clip's space on a frame: the bone's for a shape on a bone.
+// Art without a rig costs nothing: the bone matrices are made only for a rig.
 class ArtPose {
  public:
   ArtPose(const Art& art, int frame);
   const Affine& of(const Shape& s) const;
 
  private:
-  BoneMatrices bones_;
+  std::optional<BoneMatrices> bones_;
   int count_ = 0;
 };
 
