@@ -33,5 +33,7 @@ void addLisaWhipTar(rt::ClassLibrary& lib);
 void addGuillotine(rt::ClassLibrary& lib);
 void addViceKill(rt::ClassLibrary& lib);
 void addHolesBrick(rt::ClassLibrary& lib);
+void addKillerElectricChair(rt::ClassLibrary& lib);
+void addLisaElectricChair(rt::ClassLibrary& lib);
 
 }  // namespace qm::actors

@@ -34,6 +34,8 @@ void registerClasses(rt::ClassLibrary& lib) {
   addGuillotine(lib);
   addViceKill(lib);
   addHolesBrick(lib);
+  addKillerElectricChair(lib);
+  addLisaElectricChair(lib);
 }
 
 }  // namespace qm::actors

@@ -65,6 +65,7 @@ enum Op : std::uint16_t {
   kLevelMove,       // LevelMoveArgs
   kOwnAdd,          // rt::FieldValue: added to this clip's field
   kScream,          // ScreamArgs
+  kChildFlag,       // ClipFlagArgs: a child's true/false field
   kLastOp
 };
 
@@ -137,6 +138,11 @@ struct ClipFieldArgs {
   double value = 0;
 };
 struct FlagArgs {
+  std::string_view field;
+  bool value = false;
+};
+struct ClipFlagArgs {
+  std::string_view clip;  // child path
   std::string_view field;
   bool value = false;
 };
@@ -376,6 +382,9 @@ inline Cue stopParent() {
 }
 inline Cue setChild(std::string_view child, std::string_view field, double v) {
   return Cue::of(kChildNum, ClipFieldArgs{.clip = child, .field = field, .value = v});
+}
+inline Cue setChildFlag(std::string_view child, std::string_view field, bool v) {
+  return Cue::of(kChildFlag, ClipFlagArgs{.clip = child, .field = field, .value = v});
 }
 
 // Forms of the actor sheets beyond the table above.

@@ -136,6 +136,17 @@ void childNum(Clip& self, const Cue& c) {
   if (Clip* ch = rt::childPath(self, a.clip)) ch->setNum(a.field, a.value);
 }
 
+void childFlag(Clip& self, const Cue& c) {
+  const auto a = c.as<ClipFlagArgs>();
+  Clip* ch = rt::childPath(self, a.clip);
+  rt::OptFlag* f = ch ? ch->field(a.field).flag() : nullptr;
+  if (f)
+    *f = {a.value, true};
+  else
+    self.stage().tracef("cue: no flag %.*s on %.*s", int(a.field.size()), a.field.data(),
+                        int(a.clip.size()), a.clip.data());
+}
+
 void rootFlag(Clip& self, const Cue& c) {
   const auto a = c.as<FlagArgs>();
   if (rt::OptFlag* f = self.root().field(a.field).flag())
@@ -338,6 +349,7 @@ void registerClipOps(rt::Stage& stage) {
   stage.setCueOp(kLevelGoto, &levelGoto);
   stage.setCueOp(kLevelShow, &levelShow);
   stage.setCueOp(kLevelMove, &levelMove);
+  stage.setCueOp(kChildFlag, &childFlag);
 }
 
 void registerCueOps(rt::Stage& stage) {

@@ -23,6 +23,8 @@ void registerClasses(rt::ClassLibrary& lib) {
   addScene8(lib);
   addScene9(lib);
   addScene10(lib);
+  addLateKillProps(lib);
+  addScene16(lib);
   addHub(lib);
   addCage(lib);
   addScene31(lib);

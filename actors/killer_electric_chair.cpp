@@ -1,0 +1,74 @@
+// The killer in the electric chair: struggling, jolted twice, his head burning from the
+// second jolt on.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kFrames = 417;
+constexpr int kBurnsFrom = 276;  // the burning head stands from the first hand-over on
+
+std::span<const rt::CueRow> electricChairSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {face(10), hold()}},
+      {9, {face(9), sound(554)}},
+      {17, {face(10)}},
+      {25, {face(9)}},
+      {29, {face(10)}},
+      {33, {face(9)}},
+      {59, {set("shots", 2)}},
+      {66, {shotsDown(0, 0)}},
+      {89, {sound(108), sound(520)}},
+      {130, {sound(442), to("part_2")}},
+      {159, {to("part_31")}},
+      {160, {face(9)}},
+      {276, {resume(), hold()}},
+      {278, {face(19)}},
+      {279, {shake(6)}},
+      {280, {sound(88)}},
+      {286, {shake(6)}},
+      {299, {shake(6)}},
+      {332, {shake(6)}},
+      {417, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+// The standard head until the burning head takes its place; one burning head for the rest of
+// the clip, so that it keeps its fire (a new one would find the trigger taken).
+void burningHeadFrom(rt::ClassDef& d, int from) {
+  for (rt::Placement& p : d.placements) {
+    if (p.name != "head") continue;
+    rt::Placement burning = p;
+    p.to = from - 1;
+    burning.className = "killer_tetecopy16_910";
+    burning.from = from;
+    d.placements.push_back(std::move(burning));
+    return;
+  }
+}
+
+}  // namespace
+
+void addKillerElectricChair(rt::ClassLibrary& lib) {
+  // part_2 lies between the countdown's set at 59 and its step at 66, so the loop's second
+  // pass resumes the scene; part_4 and part_5 hand over after the scene's waits.
+  rt::ClassDef d = killerClip(
+      lib, {"killer_killed_electricchair__903",
+            kFrames,
+            "electric chair",
+            electricChairSheet(),
+            {{"part_1", 2}, {"part_2", 60}, {"part_31", 131}, {"part_4", 160}, {"part_5", 278}}});
+  burningHeadFrom(d, kBurnsFrom);
+  lib.add(std::move(d));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,72 @@
+// Kill 16, the electric chair: after the lug the killer wakes strapped in the chair; Lisa
+// throws the fuse box's switch twice, and the second jolt sets his head on fire.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 752;
+constexpr int kAtBox = 141;  // her switch clip resumes at its 59, on the wait at 199
+constexpr double kChairX = 1640, kBoxX = 1730;
+
+Cue current(bool on) {
+  return setChildFlag("electricFx", "on", on);
+}
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1, {toggle("electricChair"), toggle("chair"), toggle("cables"), levelTo("electricBox", 2)}},
+      {5, {fadeIn(), toggle("tortureTable")}},
+      {90, {killer(1)}},
+      {100, {wait()}},
+      {167, {sound(682)}},
+      {187, {killer(31), sound(608), sound(608)}},
+      {199, {wait()}},
+      {201, {current(true), sound(610)}},
+      {360, {shake(0), lisa(2), killer(4), current(false), sound(611), sound(612)}},
+      {371, {wait()}},
+      {453, {lisa(1)}},
+      {458, {current(true), sound(614)}},
+      {521,
+       {set("fireElectricHeadGo", 2), sound(596), sound(615),
+        setChildFlag("electricFx", "onFire", true)}},
+      {663, {shake(0), lisa(2), killer(5), current(false), sound(597)}},
+      {713, {wait()}},
+      {kFrames, {toggle("axe"), sound(702, 3), end(), wait()}},
+  };
+  return rows;
+}
+
+std::vector<rt::Placement> children() {
+  return {
+      cam(kFrames, {keyAt(1, At(1400, 470), 0.7), keyAt(120, At(1620, 470), 0.55),
+                    keyAt(kFrames, At(1640, 470), 0.5)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1450),
+      kit::place("chair", "anim_16_chair", kit::At(kChairX, kFloor), kit::Frames(1, kFrames)),
+      actor("killer_1", "killer_killed_electricchair__903", 1, kFrames, kChairX),
+      kit::place("electricFx", "Symbol148_914", kit::At(kChairX, kFloor - 10),
+                 kit::Frames(1, kFrames)),
+      actor("lisa_1", "lisa_walk_631", 1, kAtBox - 1,
+            {keyAt(1, At(1010, kFloor)), keyAt(kAtBox - 1, At(kBoxX, kFloor))}),
+      actor("lisa_1", "lisa_ob_electricchair__924", kAtBox, kFrames, kBoxX),
+  };
+}
+
+}  // namespace
+
+void addScene16(rt::ClassLibrary& lib) {
+  lib.add(
+      sceneClip(lib, {"anim_16", kFrames, "the electric chair", 1640, 300, sheet(), children()}));
+}
+
+}  // namespace qm::scenes
