@@ -35,5 +35,7 @@ void addViceKill(rt::ClassLibrary& lib);
 void addHolesBrick(rt::ClassLibrary& lib);
 void addKillerElectricChair(rt::ClassLibrary& lib);
 void addLisaElectricChair(rt::ClassLibrary& lib);
+void addKillerAxe(rt::ClassLibrary& lib);
+void addLisaAxe(rt::ClassLibrary& lib);
 
 }  // namespace qm::actors

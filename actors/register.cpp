@@ -36,6 +36,8 @@ void registerClasses(rt::ClassLibrary& lib) {
   addHolesBrick(lib);
   addKillerElectricChair(lib);
   addLisaElectricChair(lib);
+  addKillerAxe(lib);
+  addLisaAxe(lib);
 }
 
 }  // namespace qm::actors

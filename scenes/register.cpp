@@ -25,6 +25,7 @@ void registerClasses(rt::ClassLibrary& lib) {
   addScene10(lib);
   addLateKillProps(lib);
   addScene16(lib);
+  addScene17(lib);
   addHub(lib);
   addCage(lib);
   addScene31(lib);

@@ -374,6 +374,10 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
       checkChildField(c, frame, read<cues::ClipFieldArgs>(c, frame, cue).clip,
                       read<cues::ClipFieldArgs>(c, frame, cue).field);
       return true;
+    case cues::kChildFlag:
+      checkChildField(c, frame, read<cues::ClipFlagArgs>(c, frame, cue).clip,
+                      read<cues::ClipFlagArgs>(c, frame, cue).field);
+      return true;
     case cues::kChildText:
       checkChildField(c, frame, read<cues::ChildTextArgs>(c, frame, cue).child,
                       read<cues::ChildTextArgs>(c, frame, cue).field);

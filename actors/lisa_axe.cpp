@@ -1,0 +1,80 @@
+// Lisa's axe clips: the first blow that leaves the axe in the body, the mask knocked off, the
+// chop that the blow count answers, the limb thrown away and the new grip on the axe.
+#include <vector>
+
+#include "actors/axe_chop.h"
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kChopFrames = 59;
+constexpr int kChop = 28;
+
+std::span<const rt::CueRow> firstBlowSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {8, {lisaFace(12)}},
+      {37, {sound(16)}},
+      {43, {sound(670)}},
+      {70, {resume(), sound(14), sound(684)}},
+      {95, {resume(), floorBlood(), shake(30), obHand(0), sound(150), sound(146)}},
+      {124, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> maskSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {15, {killer(1), sound(666)}},
+      {37, {siblingTo("maskFly", 2), killer(3), obHand(4), set("obHandRotation", 0), sound(662)}},
+      {89, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> chopSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {15, {hook("lisaScream", &chop::scream)}},
+      {23, {sound(14)}},
+      {kChop,
+       {sound(146), sound(424, 3), sound(58, 3), hook("blowSound", &chop::blowSound), shake(25),
+        kickY(-50), floorBlood(), hook("chopReaction", &chop::reaction)}},
+      {kChopFrames, {hook("axeLeft", &chop::axeLeft), resume(), obHand(1), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> throwSheet() {
+  static const std::vector<rt::CueRow> sheet{{110, {obHand(1), resume(), hold()}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> gripSheet() {
+  static const std::vector<rt::CueRow> sheet{{5, {obHand(4)}}, {21, {resume(), hold()}}};
+  return sheet;
+}
+
+}  // namespace
+
+void addLisaAxe(rt::ClassLibrary& lib) {
+  lib.add(lisaClip(lib, {"lisa_ob_axe__929", 124, "axe: first blow", firstBlowSheet()}));
+  lib.add(lisaClip(lib, {"lisa_ob_axe_part2_942", 89, "axe: the mask", maskSheet()}));
+  // Each chop places a fresh blast, which plays the segment of the blow count.
+  lib.add(lisaClip(lib, {"lisa_ob_axe_part3_943",
+                         kChopFrames,
+                         "axe: chop",
+                         chopSheet(),
+                         {},
+                         {kit::place("blast", "Symbol371_945", kit::At(50, -60),
+                                     kit::Frames(kChop, kChopFrames))}}));
+  lib.add(lisaClip(lib, {"lisa_ob_axe_part4_944", 110, "axe: throw", throwSheet()}));
+  lib.add(lisaClip(lib, {"lisa_ob_axe_part5_946", 21, "axe: grip", gripSheet()}));
+}
+
+}  // namespace qm::actors

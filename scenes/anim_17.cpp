@@ -1,0 +1,115 @@
+// Kill 17, the axe: Lisa's first blow leaves the axe in the strapped killer; she knocks his
+// mask off, then takes an arm, the other arm and both legs in four blows and ends it with a
+// fifth, each blow announced through `shots`.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 855;
+constexpr int kFirstBlow = 256;  // the killer's axe clip from the first blow on
+constexpr double kKillerX = 1250, kLisaX = 1180;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1, {toggle("tortureTable"), set("shots", 0)}},
+      {17, {lisaFace(5)}},
+      {80, {levelPlayFrom("oven.boxx", 2)}},
+      {160, {toggle("axe"), obHand(4), set("obHandRotation", 0)}},
+      {165, {wait()}},
+      {241, {wait()}},
+      {255, {wait()}},
+      {256, {sound(536), spray("blood_1", 20, 5, -20, 0)}},
+      {258, {screenBlood(3, 33)}},
+      {266, {wait()}},
+      {294, {wait()}},
+      {313, {wait()}},
+      {333, {sound(714)}},
+      {411, {wait()}},
+      {425, {lisaFace(2)}},
+      {457, {lisaFace(10)}},
+      {476, {set("shots", 1)}},
+      {481, {wait()}},
+      {520, {obHand(17), hideChild("killer_1.arm_1")}},
+      {527, {wait()}},
+      {536, {wait()}},
+      {551, {set("shots", 2)}},
+      {556, {wait()}},
+      {577, {obHand(17), hideChild("killer_1.arm_2")}},
+      {584, {wait()}},
+      {614, {wait()}},
+      {639, {set("shots", 3)}},
+      {644, {wait()}},
+      {665, {obHand(18), hideChild("killer_1.leg_1")}},
+      {671, {wait()}},
+      {689, {wait()}},
+      {709, {set("shots", 4)}},
+      {714, {wait()}},
+      {735, {obHand(18), hideChild("killer_1.leg_2")}},
+      {740, {wait()}},
+      {756, {wait()}},
+      {790, {set("shots", 5)}},
+      {795, {wait()}},
+      {816, {obHand(19), killer(99)}},
+      {822, {wait()}},
+      {kFrames, {end(), wait()}},
+  };
+  return rows;
+}
+
+// Lisa's clips in turn, each over a span of the scene. A chop's frame 28 reads the blow count,
+// so it starts at most 27 frames before its blow; a grip resumes 20 frames after it starts, so
+// it starts at most 18 frames before the wait it ends.
+struct LisaSpan {
+  const char* clip;
+  int from, to;
+};
+constexpr LisaSpan kLisa[] = {
+    {"lisa_ob_axe_part5_946", 150, 171},  // the grip on the axe, for the wait at 165
+    {"lisa_ob_axe__929", 172, 329},      {"lisa_ob_axe_part2_942", 330, 454},
+    {"lisa_ob_axe_part3_943", 455, 481}, {"lisa_ob_axe_part4_944", 482, 527},
+    {"lisa_ob_axe_part5_946", 528, 536}, {"lisa_ob_axe_part3_943", 537, 556},
+    {"lisa_ob_axe_part4_944", 557, 595}, {"lisa_ob_axe_part5_946", 596, 614},
+    {"lisa_ob_axe_part3_943", 615, 644}, {"lisa_ob_axe_part4_944", 645, 671},
+    {"lisa_ob_axe_part5_946", 672, 689}, {"lisa_ob_axe_part3_943", 690, 714},
+    {"lisa_ob_axe_part4_944", 715, 740}, {"lisa_ob_axe_part5_946", 741, 764},
+    {"lisa_ob_axe_part3_943", 765, 795}, {"lisa_ob_axe_part4_944", 796, kFrames},
+};
+
+std::vector<rt::Placement> children() {
+  std::vector<rt::Placement> out{
+      cam(kFrames, {keyAt(1, At(1130, 480), 0.7), keyAt(160, At(1180, 480), 0.55),
+                    keyAt(kFrames, At(1210, 480), 0.5)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
+      kit::place("axe", "anim_17_axe", kit::At(kKillerX, kFloor), kit::Frames(1, kFrames)),
+      kit::place("", "Symbol283_219", kit::At(kKillerX - 30, kFloor - 90), kit::Frames(1, kFrames)),
+      kit::place("maskFly", "anim_5_maskFly", kit::At(kKillerX, kFloor - 140),
+                 kit::Frames(1, kFrames)),
+      actor("killer_1", "killer_axe_rest", 1, kFirstBlow - 1, kKillerX),
+      actor("killer_1", "killer_killed_axe__930", kFirstBlow, kFrames, kKillerX),
+      kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
+                 kit::Frames(kFirstBlow, kFrames)),
+      actor("lisa_1", "lisa_walk_631", 1, 149,
+            {keyAt(1, At(900, kFloor)), keyAt(149, At(kLisaX, kFloor))}),
+  };
+  for (const LisaSpan& s : kLisa) out.push_back(actor("lisa_1", s.clip, s.from, s.to, kLisaX));
+  return out;
+}
+
+}  // namespace
+
+void addScene17(rt::ClassLibrary& lib) {
+  lib.add(sceneClip(lib, {"anim_17", kFrames, "the axe", 1210, 330, sheet(), children()}));
+}
+
+}  // namespace qm::scenes
