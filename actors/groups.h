@@ -37,5 +37,9 @@ void addKillerElectricChair(rt::ClassLibrary& lib);
 void addLisaElectricChair(rt::ClassLibrary& lib);
 void addKillerAxe(rt::ClassLibrary& lib);
 void addLisaAxe(rt::ClassLibrary& lib);
+void addKillerRat(rt::ClassLibrary& lib);
+void addLisaRat(rt::ClassLibrary& lib);
+void addKillerStake(rt::ClassLibrary& lib);
+void addLisaStake(rt::ClassLibrary& lib);
 
 }  // namespace qm::actors

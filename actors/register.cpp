@@ -38,6 +38,10 @@ void registerClasses(rt::ClassLibrary& lib) {
   addLisaElectricChair(lib);
   addKillerAxe(lib);
   addLisaAxe(lib);
+  addKillerRat(lib);
+  addLisaRat(lib);
+  addKillerStake(lib);
+  addLisaStake(lib);
 }
 
 }  // namespace qm::actors

@@ -26,6 +26,8 @@ void registerClasses(rt::ClassLibrary& lib) {
   addLateKillProps(lib);
   addScene16(lib);
   addScene17(lib);
+  addScene18(lib);
+  addScene19(lib);
   addHub(lib);
   addCage(lib);
   addScene31(lib);

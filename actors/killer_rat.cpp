@@ -1,0 +1,105 @@
+// The killer in the rat kill: dragged to the table, a cage of rats on his belly, gnawed through
+// the night until the rats break out; and his body clip that the trigger starts.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "core/trigger_listener.h"
+
+namespace qm::actors {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+using kit::rect;
+
+namespace {
+
+constexpr int kFrames = 256;
+constexpr int kGnawFrom = 161, kGnawTo = 190;  // the loop of part_31, with its rat burst
+constexpr int kBodyFrames = 175;
+
+const core::TriggerData kBodyRat{.field = "bodyRatGo"};
+
+std::span<const rt::CueRow> ratSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {face(10), hold()}},
+      {11, {face(9), sound(560)}},
+      {19, {face(10)}},
+      {27, {face(9)}},
+      {31, {face(10)}},
+      {35, {face(9)}},
+      {51, {resume(), hold()}},
+      {55, {siblingTo("lisaArm.armCage", 2), sound(108)}},
+      {58, {face(15)}},
+      {62, {face(20)}},
+      {73, {face(15)}},
+      {76, {face(9)}},
+      {95, {to("part_2")}},
+      {160, {hold()}},
+      {168, {face(10)}},
+      {180, {face(11)}},
+      {190, {to("part_31")}},
+      {194, {sound(94), sound(80, 3), sound(524, 8)}},
+      {198, {to("part_31")}},
+      {201, {sound(96), sound(80, 3), sound(524, 8)}},
+      {205, {to("part_31")}},
+      {213, {hold()}},
+      {220, {hold()}},
+      {228, {hold()}},
+      {231, {sound(342), sound(342), sound(342), sound(334)}},
+      {235, {hold()}},
+      {245, {hold()}},
+      {247, {sound(344)}},
+      {256, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> bodySheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {5, {killer(4), sound(340)}},      {67, {killer(5)}}, {113, {killer(6)}}, {144, {killer(4)}},
+      {kBodyFrames, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+// The bitten belly under the cage, redder as the body clip plays.
+void addBody(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> art{rect(-30, -24, 60, 14, c::kDark, c::kSteel, 1)};
+  for (int f = 2; f <= kBodyFrames; ++f)
+    art.push_back(kit::onFrames(rect(-26, -10, 52.0 * f / kBodyFrames, 6, c::kBlood), f, f));
+  rt::ClassDef body = kit::makeClass("killer_corps1copy7_962", kBodyFrames, kit::art(lib, art));
+  body.cues = bodySheet();
+  body.make = core::triggerListener(kBodyRat);
+  lib.add(std::move(body));
+}
+
+}  // namespace
+
+void addKillerRat(rt::ClassLibrary& lib) {
+  // part_1 sits 39 frames before its resume, so that the drag's sends of part 1 come back
+  // while the drag plays the scene and the scene's send at 263 ends the wait at 272.
+  lib.add(killerClip(
+      lib, {"killer_killed_rat__955",
+            kFrames,
+            "rats",
+            ratSheet(),
+            {{"part_1", 12},
+             {"part_2", 52},
+             {"part_3", 96},
+             {"part_31", kGnawFrom},
+             {"part_32", 191},
+             {"part_33", 199},
+             {"part_4", 206},
+             {"part_5", 214},
+             {"part_6", 221},
+             {"part_7", 229},
+             {"part_8", 236},
+             {"part_9", 246}},
+            {kit::place("", "Symbol243_959", kit::At(0, -70), kit::Frames(kGnawFrom, kGnawTo))}}));
+  addBody(lib);
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,42 @@
+// The killer in the stake kill: bound, the stake set on his heart, and the last hammer blow.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+std::span<const rt::CueRow> stakeSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {face(1)}},
+      {69, {to("part_1")}},
+      {98, {sound(72), sound(530)}},
+      {105, {sound(152)}},
+      {136, {sound(540)}},
+      {152, {resume()}},
+      {185, {to("part_3")}},
+      {186, {sound(524), sound(541), tailDead()}},
+      {191, {set("heartStopped", 2)}},
+      {265, {hold()}},
+  };
+  return sheet;
+}
+
+}  // namespace
+
+void addKillerStake(rt::ClassLibrary& lib) {
+  // part_2 resumes 54 frames after its label, the scene waiting 16 frames after sending it;
+  // part_4 follows the loop of part_3 directly.
+  lib.add(killerClip(lib, {"killer_killed_stake__983",
+                           265,
+                           "stake",
+                           stakeSheet(),
+                           {{"part_1", 2}, {"part_2", 98}, {"part_3", 153}, {"part_4", 186}}}));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,94 @@
+// Kill 18, the rats: Lisa drags the knocked-out killer to the torture table, sets a cage of
+// rats on his belly and heats it; the night passes in time skips until the rats break out.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 1277;
+constexpr int kDragEnd = 120;     // the drag leaves during the first time skip
+constexpr int kBodyFrom = 1000;   // the body clip waits for the trigger at 1019
+constexpr int kRatFrom = 1138;    // the rat waits for the trigger at 1214
+constexpr int kSmokeFrom = 1130;  // the smoke resumes at its 103, on the wait at 1226
+constexpr double kTableX = 1290, kLisaX = 1210;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1, {killer(1)}},
+      {18, {wait()}},
+      {21, {wait()}},
+      {36, {lisaFace(12)}},
+      {110, {fadeOut(2)}},
+      {120, {above("anims", "tortureTable"), toggle("tortureTable")}},
+      {124, {lisaFace(11)}},
+      {211, {fadeIn()}},
+      {263, {killer(1)}},
+      {272, {wait()}},
+      {280, {lisa(2)}},
+      {291, {wait()}},
+      {299, {killer(3)}},
+      {311, {wait()}},
+      {321, {killer(2)}},
+      {474, {lisa(4)}},
+      {534, {fadeOut(3)}},
+      {544, {killer(31), sound(77), sound(338), sound(108), sound(616)}},
+      {668, {fadeIn(), killer(31), sound(336)}},
+      {887, {fadeOut(3), set("devilTailDead", 2)}},
+      {897, {sound(338)}},
+      {968, {fadeIn(), killer(4), sound(618)}},
+      {1019, {set("bodyRatGo", 2)}},
+      {1028, {wait()}},
+      {1037, {fadeOut(4)}},
+      {1047, {killer(7)}},
+      {1138, {fadeIn()}},
+      {1214, {set("bodyRatGo", 3)}},
+      {1226, {wait()}},
+      {kFrames, {end(), wait()}},
+  };
+  return rows;
+}
+
+std::vector<rt::Placement> children() {
+  const double bellyY = 560;
+  return {
+      cam(kFrames, {keyAt(1, At(1000, 500), 0.7), keyAt(kDragEnd, At(1150, 500), 0.7),
+                    keyAt(kDragEnd + 1, At(1260, 500), 0.55), keyAt(kFrames, At(1270, 500), 0.5)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1000),
+      kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(880, kFloor),
+                 kit::Frames(1, kFrames)),
+      kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, 600),
+                 kit::Frames(kDragEnd, kFrames)),
+      actor("killer_1", "killer_killed_rat__955", 1, kFrames,
+            {keyAt(1, At(900, kFloor)), keyAt(kDragEnd, At(1150, kFloor)),
+             keyAt(kDragEnd + 1, At(kTableX, 570)), keyAt(kFrames, At(kTableX, 570))}),
+      kit::place("", "killer_corps1copy7_962", kit::At(kTableX, bellyY),
+                 kit::Frames(kBodyFrom, kFrames)),
+      kit::place("", "Symbol139_965", kit::At(kTableX + 20, bellyY),
+                 kit::Frames(kRatFrom, kFrames)),
+      kit::place("", "Symbol139copy_968", kit::At(kTableX, bellyY - 30),
+                 kit::Frames(kSmokeFrom, kFrames)),
+      actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
+            {keyAt(1, At(960, kFloor)), keyAt(kDragEnd, At(kLisaX, kFloor))}),
+      actor("lisa_1", "lisa_ob_rat__949", kDragEnd + 1, kFrames, kLisaX),
+      kit::place("lisaArm", "lisa_ob_rat_arm_971", kit::At(kLisaX + 14, kFloor - 96),
+                 kit::Frames(kDragEnd + 1, kFrames)),
+  };
+}
+
+}  // namespace
+
+void addScene18(rt::ClassLibrary& lib) {
+  lib.add(sceneClip(lib, {"anim_18", kFrames, "the rats", 1270, 330, sheet(), children()}));
+}
+
+}  // namespace qm::scenes
