@@ -41,5 +41,6 @@ void addKillerRat(rt::ClassLibrary& lib);
 void addLisaRat(rt::ClassLibrary& lib);
 void addKillerStake(rt::ClassLibrary& lib);
 void addLisaStake(rt::ClassLibrary& lib);
+void addKillerHandSaw(rt::ClassLibrary& lib);
 
 }  // namespace qm::actors

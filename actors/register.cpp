@@ -42,6 +42,7 @@ void registerClasses(rt::ClassLibrary& lib) {
   addLisaRat(lib);
   addKillerStake(lib);
   addLisaStake(lib);
+  addKillerHandSaw(lib);
 }
 
 }  // namespace qm::actors

@@ -28,6 +28,7 @@ void registerClasses(rt::ClassLibrary& lib) {
   addScene17(lib);
   addScene18(lib);
   addScene19(lib);
+  addScene20(lib);
   addHub(lib);
   addCage(lib);
   addScene31(lib);

@@ -1,0 +1,94 @@
+// The killer alone with the hand saw: chained by the leg, days go by; he saws and bleeds.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kFrames = 510;
+constexpr int kFirstSpray = 459, kFirstHold = 476;
+constexpr int kSecondSpray = 478, kSecondHold = 495;
+
+std::span<const rt::CueRow> handSawSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1,
+       {levelHide("tortureTable"), toggle("guillotine"), toggle("propane"), toggle("sledgeHammer"),
+        toggle("cage"), toggle("flameThrower"), toggle("barrel"), toggle("chair"), face(14),
+        hold()}},
+      {3, {sound(348, 2), sound(632)}},
+      {10, {face(8)}},
+      {33, {face(10)}},
+      {40, {face(8), sound(630)}},
+      {47, {face(9)}},
+      {48, {sound(348, 2)}},
+      {55, {face(10)}},
+      {63, {face(9)}},
+      {105, {sound(520)}},
+      {161, {sound(518)}},
+      {185, {sound(348, 2)}},
+      {234, {face(10)}},
+      {252, {sound(348, 2)}},
+      {257, {face(9), sound(616)}},
+      {269, {sound(352, 2)}},
+      {278, {sound(352, 2)}},
+      {285, {sound(352, 2)}},
+      {294, {face(20), resume(), sound(352, 2)}},
+      {301, {sound(352, 2)}},
+      {311, {hold()}},
+      {317, {face(27)}},
+      {336, {to("part_2")}},
+      {344, {to("part_2")}},
+      {351, {face(9)}},
+      {380, {to("part_4")}},
+      {393, {face(10)}},
+      {422, {to("part_6")}},
+      {427, {to("part_4")}},
+      {433, {face(10)}},
+      {452, {face(11), sound(620)}},
+      {457, {to("part_7")}},
+      {kFirstSpray,
+       {sound(356), sound(58), sound(524, 4), steadyShake(6), spray("blood_1", 15, 0, -10, 0)}},
+      {463, {face(10)}},
+      {kFirstHold, {hold(), steadyShake(0)}},
+      {kSecondSpray,
+       {sound(358), sound(58), sound(524, 4), steadyShake(6), spray("blood_2", -15, 0, -10, 0)}},
+      {482, {face(12)}},
+      {kSecondHold, {hold(), steadyShake(0)}},
+      {kFrames, {hold()}},
+  };
+  return sheet;
+}
+
+}  // namespace
+
+void addKillerHandSaw(rt::ClassLibrary& lib) {
+  // The long part_1 hands over at 294; the later parts loop and chain as their last frames
+  // say, part_6 back into the loop of part_4 and part_62 on into part_7.
+  lib.add(killerClip(lib, {"killer_killed_handsaw__991",
+                           kFrames,
+                           "hand saw",
+                           handSawSheet(),
+                           {{"part_1", 2},
+                            {"part_2", 312},
+                            {"part_3", 337},
+                            {"part_4", 345},
+                            {"part_5", 381},
+                            {"part_6", 423},
+                            {"part_62", 428},
+                            {"part_7", 458},
+                            {"part_8", 477},
+                            {"part_9", 496}},
+                           {kit::place("blood_1", "bloodDropEmitter", kit::At(10, -20),
+                                       kit::Frames(kFirstSpray, kFirstHold)),
+                            kit::place("blood_2", "bloodDropEmitter", kit::At(-10, -20),
+                                       kit::Frames(kSecondSpray, kSecondHold))}}));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,79 @@
+// Kill 20, the hand saw: after the lug the killer wakes chained by the leg, the hand saw in
+// reach and a bomb's clock on the wall; the days pass in time skips until he saws.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 1345;
+constexpr double kKillerX = 980;
+
+// Heard in the dark after each of the first three fade-outs.
+std::vector<rt::Cue> inTheDark() {
+  return {sound(515), sound(517), sound(519), sound(521),
+          sound(523), sound(621), sound(623), sound(625)};
+}
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1, {toggle("handSaw")}},
+      {76, {fadeIn()}},
+      {99, {killer(1)}},
+      {144, {wait()}},
+      {148, {fadeOut(5)}},
+      {166, inTheDark()},
+      {232, {fadeIn(), killer(2), set("goBeard", 2)}},
+      {269, {killer(3), sound(624)}},
+      {319, {killer(3)}},
+      {330, {killer(3)}},
+      {370, {killer(3)}},
+      {388, {killer(3), fadeOut(6)}},
+      {411, inTheDark()},
+      {467, {fadeIn(), killer(4)}},
+      {494, {killer(5), sound(622)}},
+      {556, {killer(62)}},
+      {587, {killer(5)}},
+      {597, {fadeOut(7)}},
+      {615, inTheDark()},
+      {686, {fadeIn(), killer(7)}},
+      {736, {killer(8), floorBlood(), sound(626)}},
+      {776, {killer(9), floorBlood()}},
+      {848, {killer(8), floorBlood()}},
+      {894, {fadeOut(3), killer(9), floorBlood()}},
+      {984, {fadeIn(), floorBlood(), above("surgeryTools", "anims"), set("devilTailDead", 2)}},
+      {1221, {childGotoPlay("saw", "part_2"), sound(272)}},
+      {1257, {stopChild("saw"), sound(274)}},
+      {1282, {childGotoPlay("saw", "part_3"), sound(468)}},
+      {kFrames, {end(), wait()}},
+  };
+  return rows;
+}
+
+std::vector<rt::Placement> children() {
+  return {
+      cam(kFrames, {keyAt(1, At(1000, 480), 0.6), keyAt(1221, At(990, 500), 0.5),
+                    keyAt(kFrames, At(990, 500), 0.45)}),
+      kit::place("", "Symbol325_993", kit::At(kKillerX + 120, 380), kit::Frames(1, kFrames)),
+      kit::place("saw", "anim_20_saw", kit::At(kKillerX - 80, kFloor - 40),
+                 kit::Frames(1, kFrames)),
+      actor("killer_1", "killer_killed_handsaw__991", 1, kFrames, kKillerX),
+  };
+}
+
+}  // namespace
+
+void addScene20(rt::ClassLibrary& lib) {
+  lib.add(sceneClip(lib, {"anim_20", kFrames, "the hand saw", 990, 330, sheet(), children()}));
+}
+
+}  // namespace qm::scenes
