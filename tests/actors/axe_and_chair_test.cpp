@@ -1,0 +1,133 @@
+// The clips of the axe and electric-chair kills where a playthrough cannot see a fault: the
+// chop's reaction to each blow count, the scream kept on the scene, the chair's countdown that
+// resumes on the second pass only, and the burning head that keeps its fire.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/cue_bindings.h"
+#include "runtime/cue.h"
+#include "runtime/number_fields_clip.h"
+#include "tests/scenes/harness.h"
+
+namespace qm::test {
+namespace {
+
+using namespace qm::cues;
+
+constexpr std::string_view kChop = "lisa_ob_axe_part3_943";
+const rt::NumberFieldNames kScream{{"lisaScream"}};
+
+rt::Placement at1(std::string name, std::string cls) {
+  return {std::move(name), std::move(cls), 1, 2, {rt::Keyframe{}}, true};
+}
+
+// A scene stopped on its frame 1 of 2 (a resume plays it on), holding the given children.
+rt::Clip* startStill(Harness& h, std::vector<rt::Placement> children, bool scream = false) {
+  rt::ClassDef d;
+  d.name = "stillScene";
+  d.frames = 2;
+  d.placements = std::move(children);
+  if (scream) d.make = rt::numberFields(kScream);
+  h.library().add(std::move(d));
+  rt::Clip* s = h.startScene("stillScene", 17);
+  s->stop();
+  return s;
+}
+
+void send(Harness& h, int part) {
+  h.stage().cueOp(kAnimPerso)(*h.scene(), killer(part));
+}
+
+struct Blow {
+  int shots;
+  int killerFrame;  // 0: he stays in his loop
+  const char* leg;  // the leg that falls, if any
+  int axeFrame;
+};
+
+TEST(AxeChop, EachBlowCountGivesItsReactionSoundAndAxe) {
+  const Blow blows[] = {{0, 0, nullptr, 1}, {1, 201, nullptr, 2}, {2, 246, nullptr, 3},
+                        {3, 0, "leg_1", 4}, {4, 0, "leg_2", 5},   {5, 286, nullptr, 6},
+                        {6, 0, nullptr, 6}};
+  for (const Blow& b : blows) {
+    Harness h(3);
+    rt::Clip* s = startStill(h, {at1("killer_1", "killer_killed_axe__930"),
+                                 at1("axe", "anim_17_axe"), at1("lisa_1", std::string(kChop))});
+    send(h, 4);  // waiting in the loop of part_4 (180 to 200)
+    h.root().setNum("shots", b.shots);
+    h.root().sounds.clear();
+    h.tick(27);  // the chop's frame 28
+    rt::Clip* k = s->child("killer_1");
+    if (b.killerFrame)
+      EXPECT_EQ(k->currentFrame(), b.killerFrame) << "shots " << b.shots;
+    else
+      EXPECT_TRUE(k->currentFrame() >= 180 && k->currentFrame() <= 200) << "shots " << b.shots;
+    for (const char* leg : {"leg_1", "leg_2"}) {
+      const bool falls = b.leg && std::string_view(b.leg) == leg;
+      EXPECT_EQ(k->child(leg)->currentFrame(), falls ? 2 : 1) << "shots " << b.shots << leg;
+    }
+    const std::vector<int>& heard = h.root().sounds;
+    const int blow = 538 + 2 * b.shots;
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
+                            [&](int n) { return n == blow || n == blow + 2 || n == blow + 4; }))
+        << "shots " << b.shots;
+    h.tick(31);  // frame 59: the axe left, the scene played on
+    EXPECT_EQ(s->child("axe")->currentFrame(), b.axeFrame) << "shots " << b.shots;
+    EXPECT_TRUE(s->isPlaying());
+  }
+}
+
+TEST(AxeChop, TheScreamStepsUpOnTheSceneAndStaysAtItsTop) {
+  Harness h;
+  rt::Clip* s = startStill(h, {}, true);
+  for (int expected : {684, 686, 688, 688, 688, 688}) {
+    rt::Clip* chop = h.add(kChop, s, "lisa_1");
+    h.root().sounds.clear();
+    h.tick(14);
+    ASSERT_FALSE(h.root().sounds.empty());
+    EXPECT_EQ(h.root().sounds.front(), expected);
+    chop->removeFromParent();
+  }
+}
+
+TEST(ElectricChair, TheCountdownResumesOnTheLoopsSecondPassOnly) {
+  Harness h;
+  rt::Clip* s = startStill(h, {at1("killer_1", "killer_killed_electricchair__903")});
+  send(h, 1);
+  h.tick(64);  // first pass through 66
+  EXPECT_EQ(h.root().num("shots"), 1);
+  EXPECT_FALSE(s->isPlaying());
+  h.tick(70);  // the loop from 130 back to 60, then 66 again
+  EXPECT_EQ(h.root().num("shots"), 0);
+  EXPECT_TRUE(s->isPlaying());
+  s->stop();
+  h.tick(71);
+  EXPECT_EQ(h.root().num("shots"), -1);
+  EXPECT_FALSE(s->isPlaying());
+}
+
+TEST(ElectricChair, TheHeadTakesTheFireAndKeepsItThroughPartFive) {
+  Harness h;
+  rt::Clip* s = startStill(h, {at1("killer_1", "killer_killed_electricchair__903")});
+  rt::Clip* k = s->child("killer_1");
+  send(h, 4);
+  h.tick(120);
+  ASSERT_EQ(k->currentFrame(), 276);
+  rt::Clip* head = k->child("head");
+  ASSERT_EQ(head->className(), "killer_tetecopy16_910");
+  h.root().setNum("fireElectricHeadGo", 2);
+  h.tick(2);
+  EXPECT_EQ(h.root().num("fireElectricHeadGo"), 3);
+  EXPECT_EQ(head->currentFrame(), 2);
+  send(h, 5);
+  h.tick(150);
+  EXPECT_EQ(k->currentFrame(), 417);
+  EXPECT_EQ(k->child("head"), head);
+  EXPECT_EQ(head->currentFrame(), 2);
+}
+
+}  // namespace
+}  // namespace qm::test
