@@ -49,8 +49,8 @@ std::span<const rt::CueRow> sheet() {
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(1400, 470), 0.7), keyAt(120, At(1620, 470), 0.55),
-                    keyAt(kFrames, At(1640, 470), 0.5)}),
+      cam(kFrames, {keyAt(1, At(1400, 520), 0.7), keyAt(120, At(1600, 540), 0.6),
+                    keyAt(kFrames, At(1600, 540), 0.55)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1450),
       kit::place("chair", "anim_16_chair", kit::At(kChairX, kFloor), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_electricchair__903", 1, kFrames, kChairX),
