@@ -37,6 +37,12 @@ rt::Clip* startStill(Harness& h, std::vector<rt::Placement> children, bool screa
   return s;
 }
 
+// The sounds started since `before` of them had been.
+std::vector<int> soundsSince(const Harness& h, std::size_t before) {
+  const std::vector<int> all = h.sounds();
+  return {all.begin() + std::ptrdiff_t(std::min(before, all.size())), all.end()};
+}
+
 void send(Harness& h, int part) {
   h.stage().cueOp(kAnimPerso)(*h.scene(), killer(part));
 }
@@ -58,7 +64,7 @@ TEST(AxeChop, EachBlowCountGivesItsReactionSoundAndAxe) {
                                  at1("axe", "anim_17_axe"), at1("lisa_1", std::string(kChop))});
     send(h, 4);  // waiting in the loop of part_4 (180 to 200)
     h.root().setNum("shots", b.shots);
-    h.root().sounds.clear();
+    const std::size_t before = h.sounds().size();
     h.tick(27);  // the chop's frame 28
     rt::Clip* k = s->child("killer_1");
     if (b.killerFrame)
@@ -69,7 +75,7 @@ TEST(AxeChop, EachBlowCountGivesItsReactionSoundAndAxe) {
       const bool falls = b.leg && std::string_view(b.leg) == leg;
       EXPECT_EQ(k->child(leg)->currentFrame(), falls ? 2 : 1) << "shots " << b.shots << leg;
     }
-    const std::vector<int>& heard = h.root().sounds;
+    const std::vector<int> heard = soundsSince(h, before);
     const int blow = 538 + 2 * b.shots;
     EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
                             [&](int n) { return n == blow || n == blow + 2 || n == blow + 4; }))
@@ -85,10 +91,11 @@ TEST(AxeChop, TheScreamStepsUpOnTheSceneAndStaysAtItsTop) {
   rt::Clip* s = startStill(h, {}, true);
   for (int expected : {684, 686, 688, 688, 688, 688}) {
     rt::Clip* chop = h.add(kChop, s, "lisa_1");
-    h.root().sounds.clear();
+    const std::size_t before = h.sounds().size();
     h.tick(14);
-    ASSERT_FALSE(h.root().sounds.empty());
-    EXPECT_EQ(h.root().sounds.front(), expected);
+    const std::vector<int> heard = soundsSince(h, before);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), expected);
     chop->removeFromParent();
   }
 }
