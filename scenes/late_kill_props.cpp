@@ -27,8 +27,7 @@ void addElectricChair(rt::ClassLibrary& lib) {
                 rect(-40, -50, 80, 12, c::kWood, c::kDark, 2),
                 rect(30, -50, 10, 50, c::kWood, c::kDark, 2),
                 rect(-34, -150, 26, 20, c::kSteel, c::kDark, 1),
-                kit::line(lib, {{-21, -150}, {-21, -190}, {90, -190}, {90, -320}}, c::kDark, 3),
-                kit::label(lib, -40, 6, 80, 10, "electric chair", 8, c::kInk)})));
+                kit::line(lib, {{-21, -150}, {-21, -190}, {90, -190}, {90, -320}}, c::kDark, 3)})));
 }
 
 // The axe after each blow lies nearer the floor, bloodier each time.

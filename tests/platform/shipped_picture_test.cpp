@@ -15,10 +15,11 @@
 namespace qm::test {
 namespace {
 
-// The level's container and the cutscene (its skip control aside) draw no words.
+// The level's container and the cutscene (its skip control and the bomb's clock, which the
+// player reads, aside) draw no words.
 bool inThePicture(const rt::Clip* c) {
   for (; c; c = c->parent()) {
-    if (c->className() == "skipPanel_1199") return false;
+    if (c->className() == "skipPanel_1199" || c->className() == "Symbol325_993") return false;
     if (c->name() == "cnt" || c->className() == "cutscene_1") return true;
   }
   return false;
