@@ -6,6 +6,8 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/figure.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kFrames = 336;
 constexpr int kLegFall = 20;
+constexpr rt::Colour kTrousers{44, 36, 38, 255}, kShoes{22, 18, 18, 255};
 
 std::span<const rt::CueRow> axeSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -36,51 +39,83 @@ std::span<const rt::CueRow> axeSheet() {
   return sheet;
 }
 
-// An arm hangs still until the scene hides it; a leg, played from frame 2, gives way.
+// An arm hangs still until the scene hides it; a leg, played from frame 2, gives way. Each
+// is drawn along its bone (+y), the length of the figure's limb.
 void addLimbs(rt::ClassLibrary& lib) {
+  namespace fig = kit::figure;
+  const double arm = fig::kUpperArm + fig::kForearm, leg = fig::kThigh + fig::kShin;
   lib.add(kit::makeClass("killer_axe_arm", 1,
-                         kit::art(lib, {rect(-5, 0, 10, 44, c::kKiller, c::kDark, 1),
-                                        rect(-5, 44, 10, 10, c::kKillerSkin)})));
-  std::vector<rt::Shape> leg;
+                         kit::art(lib, {rect(-5, -3, 10, arm - 8, c::kKiller, c::kDark, 1),
+                                        rect(-4, arm - 11, 8, 8, c::kKillerSkin, c::kDark, 1),
+                                        rect(-4.5, arm - 3, 9, 10, c::kKillerSkin, c::kDark, 1)})));
+  std::vector<rt::Shape> falling;
   for (int f = 1; f <= kLegFall; ++f) {
-    const double tilt = f == 1 ? 0 : 2.0 * f;
-    leg.push_back(kit::onFrames(rect(-7 + tilt, tilt, 14, 40, c::kDark), f, f));
+    const double drop = f == 1 ? 0 : 1.5 * f;
+    falling.push_back(kit::onFrames(rect(-6, -3 + drop, 12, leg, kTrousers, c::kDark, 1), f, f));
+    falling.push_back(kit::onFrames(rect(-5, leg - 3 + drop, 18, 8, kShoes, c::kDark, 1), f, f));
   }
-  leg.push_back(kit::onFrames(rect(-8, -4, 16, 8, c::kBlood), 2, kLegFall));
+  falling.push_back(kit::onFrames(rect(-7, -4, 14, 6, c::kBlood), 2, kLegFall));
   static const std::vector<rt::CueRow> fall{{1, {hold()}}, {kLegFall, {hold()}}};
-  rt::ClassDef d = kit::makeClass("killer_axe_leg", kLegFall, kit::art(lib, std::move(leg)));
+  rt::ClassDef d = kit::makeClass("killer_axe_leg", kLegFall, kit::art(lib, std::move(falling)));
   d.cues = fall;
   lib.add(std::move(d));
 }
 
 std::vector<rt::Placement> limbs(int frames) {
-  return {kit::place("arm_1", "killer_axe_arm", kit::At(-28, -108), kit::Frames(1, frames)),
-          kit::place("arm_2", "killer_axe_arm", kit::At(28, -108), kit::Frames(1, frames)),
-          kit::place("leg_1", "killer_axe_leg", kit::At(-12, -40), kit::Frames(1, frames)),
-          kit::place("leg_2", "killer_axe_leg", kit::At(12, -40), kit::Frames(1, frames))};
+  namespace fig = kit::figure;
+  const auto on = [frames](const char* name, const char* cls, int bone) {
+    return fig::onBone(kit::place(name, cls, kit::At(0, 0), kit::Frames(1, frames)), bone);
+  };
+  return {on("leg_1", "killer_axe_leg", fig::kFarThigh),
+          on("arm_1", "killer_axe_arm", fig::kFarUpperArm),
+          on("leg_2", "killer_axe_leg", fig::kNearThigh),
+          on("arm_2", "killer_axe_arm", fig::kNearUpperArm)};
+}
+
+// The figure without its limbs: the clip's limb children, which the scene hides, draw them.
+void withoutLimbs(rt::ClassLibrary& lib, rt::ClassDef& d) {
+  std::vector<rt::Shape> body;
+  for (const rt::Shape& sh : d.art.shapes)
+    if (sh.bone < kit::figure::kFarUpperArm) body.push_back(sh);
+  const rt::Rig* rig = d.art.rig;
+  d.art = kit::art(lib, std::move(body));
+  d.art.rig = rig;
+}
+
+// Upright, strapped to the post: the first blow and the mask make him reel; each odd part
+// staggers him into the next loop; the last blow drops him.
+Poses strapped() {
+  return {{1, "stand"},       {65, "stagger"},    {90, "stand"},    {115, "stagger"},
+          {116, "stagger"},   {136, "stand"},     {137, "stagger"}, {180, "stand"},
+          {200, "stand"},     {201, "stagger"},   {230, "stand"},   {245, "stand"},
+          {246, "stagger"},   {270, "stand"},     {285, "stand"},   {286, "stagger"},
+          {310, "kneelHurt"}, {335, "kneelHurt"}, {336, "lieBack"}};
 }
 
 }  // namespace
 
 void addKillerAxe(rt::ClassLibrary& lib) {
   addLimbs(lib);
-  lib.add(killerClip(lib, {"killer_axe_rest", 1, "strapped", {}}));
+  lib.add(killerClip(lib, {"killer_axe_rest", 1, "strapped", {}, {}, {}, {{1, "stand"}}}));
   // The odd parts run into the loop of the even part after them, where the killer waits for
   // the next blow; part_1 comes after the hand-over at 115.
-  lib.add(killerClip(lib, {"killer_killed_axe__930",
-                           kFrames,
-                           "axe",
-                           axeSheet(),
-                           {{"part_1", 116},
-                            {"part_2", 133},
-                            {"part_3", 137},
-                            {"part_4", 180},
-                            {"part_5", 201},
-                            {"part_6", 230},
-                            {"part_7", 246},
-                            {"part_8", 270},
-                            {"part_9", 286}},
-                           limbs(kFrames)}));
+  rt::ClassDef d = killerClip(lib, {"killer_killed_axe__930",
+                                    kFrames,
+                                    "axe",
+                                    axeSheet(),
+                                    {{"part_1", 116},
+                                     {"part_2", 133},
+                                     {"part_3", 137},
+                                     {"part_4", 180},
+                                     {"part_5", 201},
+                                     {"part_6", 230},
+                                     {"part_7", 246},
+                                     {"part_8", 270},
+                                     {"part_9", 286}},
+                                    limbs(kFrames),
+                                    strapped()});
+  withoutLimbs(lib, d);
+  lib.add(std::move(d));
 }
 
 }  // namespace qm::actors

@@ -56,6 +56,17 @@ void burningHeadFrom(rt::ClassDef& d, int from) {
   }
 }
 
+// Strapped in the chair: he strains against the straps, shakes through the first shock's loop,
+// slumps after it, and dies in the second.
+Poses strappedIn() {
+  return {{1, "sitTied"},      {9, "sitStrainA"},   {17, "sitTied"},     {25, "sitStrainB"},
+          {33, "sitTied"},     {60, "sitTied"},     {80, "sitStrainA"},  {100, "sitStrainB"},
+          {130, "sitTied"},    {131, "sitStrainA"}, {138, "sitStrainB"}, {145, "sitStrainA"},
+          {152, "sitStrainB"}, {159, "sitStrainA"}, {160, "sitStrainA"}, {220, "sitSlump"},
+          {276, "sitSlump"},   {278, "sitStrainA"}, {286, "sitStrainB"}, {299, "sitStrainA"},
+          {332, "sitSlump"},   {417, "sitDead"}};
+}
+
 }  // namespace
 
 void addKillerElectricChair(rt::ClassLibrary& lib) {
@@ -66,7 +77,9 @@ void addKillerElectricChair(rt::ClassLibrary& lib) {
             kFrames,
             "electric chair",
             electricChairSheet(),
-            {{"part_1", 2}, {"part_2", 60}, {"part_31", 131}, {"part_4", 160}, {"part_5", 278}}});
+            {{"part_1", 2}, {"part_2", 60}, {"part_31", 131}, {"part_4", 160}, {"part_5", 278}},
+            {},
+            strappedIn()});
   burningHeadFrom(d, kBurnsFrom);
   lib.add(std::move(d));
 }

@@ -5,6 +5,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 
 namespace qm::actors {
 
@@ -66,29 +67,46 @@ std::span<const rt::CueRow> handSawSheet() {
   return sheet;
 }
 
+// Chained by the leg on the floor: he pulls at the chain, waits, and saws (the wipes) in the
+// loops of his later parts, jerking at each spray.
+Poses chained() {
+  return {{1, "sitTied"},      {10, "sitStrainA"},  {33, "sitTied"},   {47, "sitStrainB"},
+          {63, "sitTied"},     {100, "sit"},        {161, "reachLow"}, {200, "sit"},
+          {257, "sitStrainA"}, {294, "sit"},        {311, "sit"},      {312, "sit"},
+          {336, "sitSlump"},   {337, "sitStrainA"}, {344, "sitSlump"}, {345, "wipeA"},
+          {362, "wipeB"},      {380, "wipeA"},      {381, "wipeA"},    {400, "wipeB"},
+          {422, "wipeA"},      {423, "sitStrainA"}, {427, "wipeA"},    {428, "wipeB"},
+          {457, "sitStrainB"}, {458, "sitStrainA"}, {476, "sitSlump"}, {477, "sitStrainB"},
+          {495, "sitSlump"},   {496, "sitSlump"},   {510, "sitDead"}};
+}
+
 }  // namespace
 
 void addKillerHandSaw(rt::ClassLibrary& lib) {
   // The long part_1 hands over at 294; the later parts loop and chain as their last frames
   // say, part_6 back into the loop of part_4 and part_62 on into part_7.
-  lib.add(killerClip(lib, {"killer_killed_handsaw__991",
-                           kFrames,
-                           "hand saw",
-                           handSawSheet(),
-                           {{"part_1", 2},
-                            {"part_2", 312},
-                            {"part_3", 337},
-                            {"part_4", 345},
-                            {"part_5", 381},
-                            {"part_6", 423},
-                            {"part_62", 428},
-                            {"part_7", 458},
-                            {"part_8", 477},
-                            {"part_9", 496}},
-                           {kit::place("blood_1", "bloodDropEmitter", kit::At(10, -20),
-                                       kit::Frames(kFirstSpray, kFirstHold)),
-                            kit::place("blood_2", "bloodDropEmitter", kit::At(-10, -20),
-                                       kit::Frames(kSecondSpray, kSecondHold))}}));
+  lib.add(killerClip(lib,
+                     {"killer_killed_handsaw__991",
+                      kFrames,
+                      "hand saw",
+                      handSawSheet(),
+                      {{"part_1", 2},
+                       {"part_2", 312},
+                       {"part_3", 337},
+                       {"part_4", 345},
+                       {"part_5", 381},
+                       {"part_6", 423},
+                       {"part_62", 428},
+                       {"part_7", 458},
+                       {"part_8", 477},
+                       {"part_9", 496}},
+                      {kit::place("blood_1", "bloodDropEmitter", kit::At(10, -20),
+                                  kit::Frames(kFirstSpray, kFirstHold)),
+                       kit::place("blood_2", "bloodDropEmitter", kit::At(-10, -20),
+                                  kit::Frames(kSecondSpray, kSecondHold))},
+                      chained(),
+                      kit::props::draw(lib, kit::props::Object::Chair,
+                                       {.w = 50, .h = 56, .centre = {6, -28}, .mirrored = true})}));
 }
 
 }  // namespace qm::actors

@@ -76,6 +76,17 @@ void addBody(rt::ClassLibrary& lib) {
   lib.add(std::move(body));
 }
 
+// On his back the whole kill: dragged by the feet, then on the table, writhing as the rats
+// gnaw and at each of his short parts.
+Poses onHisBack() {
+  return {
+      {1, "lieArmsUp"}, {11, "writheA"},  {19, "lieArmsUp"}, {27, "writheB"},  {35, "lieArmsUp"},
+      {52, "lieBack"},  {60, "writheA"},  {75, "writheB"},   {95, "lieBack"},  {96, "lieBack"},
+      {130, "writheA"}, {160, "lieBack"}, {161, "writheA"},  {175, "writheB"}, {190, "writheA"},
+      {191, "writheB"}, {198, "writheA"}, {199, "writheB"},  {205, "writheA"}, {213, "writheB"},
+      {221, "writheA"}, {229, "writheB"}, {236, "writheA"},  {246, "lieBack"}, {256, "lieBack"}};
+}
+
 }  // namespace
 
 void addKillerRat(rt::ClassLibrary& lib) {
@@ -98,7 +109,10 @@ void addKillerRat(rt::ClassLibrary& lib) {
              {"part_7", 229},
              {"part_8", 236},
              {"part_9", 246}},
-            {kit::place("", "Symbol243_959", kit::At(0, -70), kit::Frames(kGnawFrom, kGnawTo))}}));
+            {kit::place("", "Symbol243_959", kit::At(0, -70), kit::Frames(kGnawFrom, kGnawTo))},
+            onHisBack(),
+            {},
+            true}));
   addBody(lib);
 }
 

@@ -27,6 +27,13 @@ std::span<const rt::CueRow> stakeSheet() {
   return sheet;
 }
 
+// Bound on his back: he writhes in his loops and at the stake, and lies still after the blow.
+Poses bound() {
+  return {{1, "lieBack"},   {30, "writheA"},  {69, "lieBack"},  {98, "writheB"},
+          {136, "writheA"}, {152, "lieBack"}, {153, "lieBack"}, {170, "writheA"},
+          {185, "lieBack"}, {186, "writheB"}, {191, "lieBack"}, {265, "lieBack"}};
+}
+
 }  // namespace
 
 void addKillerStake(rt::ClassLibrary& lib) {
@@ -36,7 +43,11 @@ void addKillerStake(rt::ClassLibrary& lib) {
                            265,
                            "stake",
                            stakeSheet(),
-                           {{"part_1", 2}, {"part_2", 98}, {"part_3", 153}, {"part_4", 186}}}));
+                           {{"part_1", 2}, {"part_2", 98}, {"part_3", 153}, {"part_4", 186}},
+                           {},
+                           bound(),
+                           {},
+                           true}));
 }
 
 }  // namespace qm::actors

@@ -60,11 +60,30 @@ std::span<const rt::CueRow> gripSheet() {
   return sheet;
 }
 
+Poses firstBlow() {
+  return {{1, "carry"}, {60, "swingBack"}, {95, "strike"}, {110, "stand"}, {124, "stand"}};
+}
+Poses mask() {
+  return {{1, "stand"}, {15, "strike"}, {37, "reachMid"}, {60, "carry"}, {89, "carry"}};
+}
+Poses chopping() {
+  return {
+      {1, "carry"}, {18, "swingBack"}, {kChop, "strike"}, {45, "strike"}, {kChopFrames, "carry"}};
+}
+Poses throwing() {
+  return {{1, "carry"}, {60, "swingBack"}, {80, "strike"}, {110, "stand"}};
+}
+Poses gripping() {
+  return {{1, "reachLow"}, {10, "crouch"}, {21, "carry"}};
+}
+
 }  // namespace
 
 void addLisaAxe(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(lib, {"lisa_ob_axe__929", 124, "axe: first blow", firstBlowSheet()}));
-  lib.add(lisaClip(lib, {"lisa_ob_axe_part2_942", 89, "axe: the mask", maskSheet()}));
+  lib.add(lisaClip(
+      lib, {"lisa_ob_axe__929", 124, "axe: first blow", firstBlowSheet(), {}, {}, firstBlow()}));
+  lib.add(
+      lisaClip(lib, {"lisa_ob_axe_part2_942", 89, "axe: the mask", maskSheet(), {}, {}, mask()}));
   // Each chop places a fresh blast, which plays the segment of the blow count.
   lib.add(lisaClip(lib, {"lisa_ob_axe_part3_943",
                          kChopFrames,
@@ -72,9 +91,12 @@ void addLisaAxe(rt::ClassLibrary& lib) {
                          chopSheet(),
                          {},
                          {kit::place("blast", "Symbol371_945", kit::At(50, -60),
-                                     kit::Frames(kChop, kChopFrames))}}));
-  lib.add(lisaClip(lib, {"lisa_ob_axe_part4_944", 110, "axe: throw", throwSheet()}));
-  lib.add(lisaClip(lib, {"lisa_ob_axe_part5_946", 21, "axe: grip", gripSheet()}));
+                                     kit::Frames(kChop, kChopFrames))},
+                         chopping()}));
+  lib.add(lisaClip(lib,
+                   {"lisa_ob_axe_part4_944", 110, "axe: throw", throwSheet(), {}, {}, throwing()}));
+  lib.add(
+      lisaClip(lib, {"lisa_ob_axe_part5_946", 21, "axe: grip", gripSheet(), {}, {}, gripping()}));
 }
 
 }  // namespace qm::actors

@@ -24,6 +24,12 @@ std::span<const rt::CueRow> electricBoxSheet() {
   return sheet;
 }
 
+// Up at the fuse box: she pulls the switch down (55), lets go and backs off, frightened.
+Poses atTheBox() {
+  return {{1, "stand"},  {40, "reachHigh"}, {55, "reachMid"}, {70, "stand"},
+          {71, "stand"}, {88, "scared"},    {100, "scared"},  {139, "scared"}};
+}
+
 }  // namespace
 
 void addLisaElectricChair(rt::ClassLibrary& lib) {
@@ -32,7 +38,9 @@ void addLisaElectricChair(rt::ClassLibrary& lib) {
                          139,
                          "electric box",
                          electricBoxSheet(),
-                         {{"part_1", 2}, {"part_2", 71}, {"part_4", 100}}}));
+                         {{"part_1", 2}, {"part_2", 71}, {"part_4", 100}},
+                         {},
+                         atTheBox()}));
 }
 
 }  // namespace qm::actors

@@ -60,6 +60,13 @@ void addArm(rt::ClassLibrary& lib) {
   lib.add(std::move(arm));
 }
 
+// She sets the cage down, holds it on his belly and heats it with the pipe.
+Poses heating() {
+  return {{1, "stand"},       {60, "stand"},      {70, "reachMid"},   {95, "carry"},
+          {120, "torchHold"}, {216, "torchPush"}, {220, "torchHold"}, {330, "torchHold"},
+          {331, "stand"},     {340, "stand"}};
+}
+
 }  // namespace
 
 void addLisaRat(rt::ClassLibrary& lib) {
@@ -69,7 +76,9 @@ void addLisaRat(rt::ClassLibrary& lib) {
                      kFrames,
                      "rats",
                      ratSheet(),
-                     {{"part_1", 2}, {"part_2", 70}, {"part_3", 220}, {"part_4", 331}}});
+                     {{"part_1", 2}, {"part_2", 70}, {"part_3", 220}, {"part_4", 331}},
+                     {},
+                     heating()});
   body.make = frameCopy(kArmLayer);
   lib.add(std::move(body));
 }

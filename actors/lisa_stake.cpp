@@ -38,11 +38,20 @@ std::span<const rt::CueRow> hammerSheet() {
   return sheet;
 }
 
+// Kneeling at his chest: she sets the stake (50), raises the hammer and strikes (100).
+Poses staking() {
+  return {{1, "stand"},      {50, "kneel"},   {74, "swingBack"},
+          {90, "swingBack"}, {100, "strike"}, {129, "kneel"}};
+}
+Poses hammering() {
+  return {{1, "kneel"}, {19, "swingBack"}, {30, "strike"}, {65, "kneel"}};
+}
+
 }  // namespace
 
 void addLisaStake(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(lib, {"lisa_ob_stake__981", 129, "stake", stakeSheet()}));
-  lib.add(lisaClip(lib, {"lisa_ob_hammer__989", 65, "hammer", hammerSheet()}));
+  lib.add(lisaClip(lib, {"lisa_ob_stake__981", 129, "stake", stakeSheet(), {}, {}, staking()}));
+  lib.add(lisaClip(lib, {"lisa_ob_hammer__989", 65, "hammer", hammerSheet(), {}, {}, hammering()}));
 }
 
 }  // namespace qm::actors

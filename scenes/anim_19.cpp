@@ -49,7 +49,7 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 760),
       kit::place("", "anim_3_tortureTable", kit::At(kKillerX, 600), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_stake__983", 1, kFrames, {keyAt(1, At(kKillerX, 570))}),
-      kit::place("", "Symbol142_985", kit::At(kKillerX, 480), kit::Frames(1, kFrames)),
+      kit::place("", "Symbol142_985", kit::At(kKillerX + 10, 535), kit::Frames(1, kFrames)),
       actor("lisa_1", "lisa_walkstealth_stake__980", 1, kPickUp - 1,
             {keyAt(1, At(900, kFloor)), keyAt(kPickUp - 1, At(380, kFloor))}),
       actor("lisa_1", "lisa_pickbottom_stake__979", kPickUp, kStake - 1,
