@@ -17,12 +17,7 @@ struct Standing {
   int frames;
 };
 
-constexpr std::array<Standing, 11> kStanding{{
-    {6, 794},
-    {7, 1228},
-    {8, 391},
-    {9, 295},
-    {10, 1166},
+constexpr std::array<Standing, 6> kStanding{{
     {11, 1095},
     {12, 264},
     {13, 541},

@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          Kill{"anim_3", 3, 430}, Kill{"anim_4", 4, 399},
                                          Kill{"anim_5", 5, 952}, Kill{"anim_7", 7, 1228},
                                          Kill{"anim_8", 8, 391}, Kill{"anim_9", 9, 295},
-                                         Kill{"anim_10", 10, 1166}),
+                                         Kill{"anim_10", 10, 1166}, Kill{"anim_16", 16, 752},
+                                         Kill{"anim_17", 17, 855}, Kill{"anim_18", 18, 1277},
+                                         Kill{"anim_19", 19, 409}, Kill{"anim_20", 20, 1345}),
                        ::testing::Values(1u, 2u, 7u, 42u, 1234u)),
     [](const auto& p) {
       return std::string(std::get<0>(p.param).scene) + "_seed" +

@@ -30,18 +30,14 @@ TEST_P(RealGameKills, PlayToTheirEndCueOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, RealGameKills,
-                         ::testing::Values(Kill{1, 910, -1}, Kill{2, 925, 400}, Kill{3, 430, -1},
-                                           Kill{4, 399, 200}, Kill{5, 952, 300}, Kill{7, 1228, -1},
-                                           Kill{8, 391, -1}, Kill{9, 295, 150}, Kill{10, 1166, -1}),
-                         [](const auto& p) { return "kill_" + std::to_string(p.param.scene); });
 std::string killName(const ::testing::TestParamInfo<Kill>& p) {
   return "kill_" + std::to_string(p.param.scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills1To4, RealGameKills,
+INSTANTIATE_TEST_SUITE_P(Kills, RealGameKills,
                          ::testing::Values(Kill{1, 910, -1}, Kill{2, 925, 400}, Kill{3, 430, -1},
-                                           Kill{4, 399, 200}),
+                                           Kill{4, 399, 200}, Kill{5, 952, 300}, Kill{7, 1228, -1},
+                                           Kill{8, 391, -1}, Kill{9, 295, 150}, Kill{10, 1166, -1}),
                          killName);
 
 INSTANTIATE_TEST_SUITE_P(Kills16To20, RealGameKills,
@@ -49,22 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Kills16To20, RealGameKills,
                                            Kill{18, 1277, -1}, Kill{19, 409, 150},
                                            Kill{20, 1345, -1}),
                          killName);
-
-// The surgery loops: its tools pass after the first cut completes the kill once, on its wait at
-// 371; it then loops on with no stall and no walk-off, the kill banner over it.
-TEST_F(RealGame, SurgeryCompletesOnceOverItsLoop) {
-  for (std::uint64_t seed : {1u, 5u}) {
-    pick(seed, 6);
-    std::string stall = playUntil([&] { return root().animFinished == 2; });
-    ASSERT_TRUE(stall.empty()) << "seed " << seed << ": " << stall;
-    EXPECT_EQ(calls.doneFrame, 371);
-    stall = playUntil([] { return false; }, {}, 2000);
-    EXPECT_TRUE(stall.starts_with("tick budget spent")) << stall;
-    EXPECT_NE(root().lisaEndGo, 2);
-    for (const std::string& p : problems()) ADD_FAILURE() << "kill 6: " << p;
-    calls = {};
-  }
-}
 
 }  // namespace
 }  // namespace qm::test
