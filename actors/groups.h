@@ -42,5 +42,10 @@ void addLisaRat(rt::ClassLibrary& lib);
 void addKillerStake(rt::ClassLibrary& lib);
 void addLisaStake(rt::ClassLibrary& lib);
 void addKillerHandSaw(rt::ClassLibrary& lib);
+void addDolls(rt::ClassLibrary& lib);
+void addKeys(rt::ClassLibrary& lib);
+void addPaintCanSink(rt::ClassLibrary& lib);
+void addChainsaw(rt::ClassLibrary& lib);
+void addScissors(rt::ClassLibrary& lib);
 
 }  // namespace qm::actors

@@ -58,6 +58,21 @@ rt::Clip* cageGrill(rt::Clip& self) {
   return gp ? gp->child("grill") : nullptr;
 }
 
+void headSinkBelowShells(rt::Clip& self) {
+  rt::Clip* level = rt::childPath(self.root(), "cnt.lvl");
+  rt::Clip* shells = level ? level->child("shells") : nullptr;
+  if (!shells) {
+    self.stage().trace("headSink: the level has no shells");
+    return;
+  }
+  rt::ClipRef head = self.stage().make("headSink");
+  head->setName("headSink");
+  const rt::Vec2 at = level->globalToLocal(self.localToGlobal({-40, -96}));
+  head->setX(at.x);
+  head->setY(at.y);
+  level->addChildAt(head, level->childIndex(shells));
+}
+
 void playGate(rt::Clip& self) {
   rt::Clip* p = self.parent();
   rt::Clip* gp = p ? p->parent() : nullptr;

@@ -27,6 +27,10 @@ void grillBoxxHold(rt::Clip& self);
 
 rt::Clip* cageGrill(rt::Clip& self);
 
+// The sink kill: a new `headSink` kept in the level at the depth index of the level's
+// `shells`, which puts it just behind them; it stands where the killer's head was.
+void headSinkBelowShells(rt::Clip& self);
+
 // Patrick's walk-in opens the gate: `gateBoxx`, a child of its grandparent, plays.
 void playGate(rt::Clip& self);
 

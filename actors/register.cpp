@@ -1,6 +1,7 @@
 #include "actors/register.h"
 
 #include "actors/groups.h"
+#include "actors/held.h"
 
 namespace qm::actors {
 
@@ -43,6 +44,12 @@ void registerClasses(rt::ClassLibrary& lib) {
   addKillerStake(lib);
   addLisaStake(lib);
   addKillerHandSaw(lib);
+  addHeldTools(lib);
+  addDolls(lib);
+  addKeys(lib);
+  addPaintCanSink(lib);
+  addChainsaw(lib);
+  addScissors(lib);
 }
 
 }  // namespace qm::actors

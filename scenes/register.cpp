@@ -29,6 +29,11 @@ void registerClasses(rt::ClassLibrary& lib) {
   addScene18(lib);
   addScene19(lib);
   addScene20(lib);
+  addScene11(lib);
+  addScene12(lib);
+  addScene13(lib);
+  addScene14(lib);
+  addScene15(lib);
   addHub(lib);
   addCage(lib);
   addScene31(lib);

@@ -17,12 +17,7 @@ struct Standing {
   int frames;
 };
 
-constexpr std::array<Standing, 6> kStanding{{
-    {11, 1095},
-    {12, 264},
-    {13, 541},
-    {14, 776},
-    {15, 429},
+constexpr std::array<Standing, 1> kStanding{{
     {21, 1900},
 }};
 

@@ -58,6 +58,10 @@ void Autoplay::makePlan() {
   }
   if (!lib.find("anim_" + std::to_string(kIntroScene)))
     skipEverything("no anim_31: a new game cannot leave the intro");
+  losingRoute_ = losingRoute();
+  if (!plan_.empty() && missingScenes(losingRoute_, lib).empty() &&
+      unplayable(losingRoute_, lib, cues::kChangeMenu).empty())
+    losing_ = Losing::Pending;
 }
 
 void Autoplay::skipEverything(const std::string& why) {
@@ -75,6 +79,7 @@ std::vector<std::string> Autoplay::planLines() const {
     kills += std::to_string(r.kill);
   }
   if (plan_.empty()) kills += " none";
+  if (losing_ == Losing::Pending) kills += "; then the losing scene";
   out.push_back(kills);
   return out;
 }
@@ -140,13 +145,36 @@ void Autoplay::gameplay(core::GameRoot& g) {
     return quickTimeChecks(g);
   }
   if (cls == "panell_6") {
-    noteFailurePanel(*s);
-    press(s->child("mc_1"));  // retry
+    failurePanel(g, *s);
   } else if (cls == "panell_2") {
     press(s->child("mc_1"));  // resume
   } else if (cls == "menuu_3" || cls == "menuu_8") {
     press(s->child("mc_0"));
   }
+}
+
+void Autoplay::failurePanel(core::GameRoot& g, rt::Clip& panel) {
+  if (losing_ == Losing::Pending && g.anim == losingRoute_.scene) {
+    losing_ = Losing::Retried;
+    note_ = "autoplay: the losing scene reached its failure panel at tick " +
+            std::to_string(stage_.tickCount()) + "; retry";
+  } else {
+    noteFailurePanel(panel);
+  }
+  press(panel.child("mc_1"));  // retry
+}
+
+// Once every kill is done: the losing scene's object, then back on the hub after the retry.
+// False when there is nothing more to play.
+bool Autoplay::losingScene(core::GameRoot& g) {
+  if (losing_ == Losing::Retried && g.anim != losingRoute_.scene) {
+    losing_ = Losing::Done;
+    note_ =
+        "autoplay: back on the hub after the retry at tick " + std::to_string(stage_.tickCount());
+  }
+  if (losing_ != Losing::Pending) return false;
+  pickObject(g, losingRoute_.objects[0]);
+  return true;
 }
 
 void Autoplay::noteFailurePanel(rt::Clip& panel) {
@@ -167,7 +195,7 @@ void Autoplay::picking(core::GameRoot& g) {
          g.userVars->num(core::killKey(1, plan_[next_].kill)) == 2)
     ++next_;
   if (next_ >= plan_.size()) {
-    finished_ = true;
+    finished_ = !losingScene(g);
     return;
   }
   const Route& r = plan_[next_];

@@ -2,10 +2,12 @@
 // The autoplay: plays the game through its real screens as a player would, one finger on the
 // visible screen. From start-up it goes through the splash and the menus into the chapter,
 // taps object 21 at the intro's wait, then plays each kill whose scene clips exist by its
-// object or pair, continues on its banner, and waits through the rewind and the reload.
+// object or pair, continues on its banner, and waits through the rewind and the reload. Last
+// it plays the losing scene once to its failure panel and retries, back to the hub.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_root.h"
@@ -40,8 +42,13 @@ class Autoplay {
   std::vector<std::string> planLines() const;
   // The place, screen and scene where the game stands.
   std::string where() const { return describeWhere(game()); }
+  // What the last tick did that the run reports (the losing scene's panel and retry); each
+  // line once, then empty.
+  std::string takeNote() { return std::exchange(note_, {}); }
 
  private:
+  // The losing scene: not played, still to play, retried from its panel, back on the hub.
+  enum class Losing { Skipped, Pending, Retried, Done };
   struct Hover {
     int object = 0;
     rt::Vec2 at;
@@ -63,6 +70,8 @@ class Autoplay {
   void pickObject(core::GameRoot& g, int n);
   void quickTimeChecks(core::GameRoot& g);
   void noteFailurePanel(rt::Clip& panel);
+  void failurePanel(core::GameRoot& g, rt::Clip& panel);
+  bool losingScene(core::GameRoot& g);
   bool press(const rt::Clip* button);
   void tapAt(rt::Vec2 p);
   void startDrag(core::GameRoot& g, int n, rt::Vec2 target);
@@ -82,6 +91,9 @@ class Autoplay {
   std::weak_ptr<rt::Clip> failurePanel_;
   int failures_ = 0;
   bool finished_ = false;
+  Losing losing_ = Losing::Skipped;
+  Route losingRoute_;
+  std::string note_;
   std::string problem_;
   ProgressWatch watch_;
 };

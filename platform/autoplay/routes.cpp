@@ -51,6 +51,12 @@ std::vector<Route> killRoutes() {
   return routes;
 }
 
+Route losingRoute() {
+  Route r;
+  singleRoute(kLosingScene, r);
+  return r;
+}
+
 std::string missingScenes(const Route& route, const rt::ClassLibrary& library) {
   std::string missing;
   for (int scene : {route.scene, route.after}) {
@@ -91,7 +97,7 @@ std::vector<const rt::ClassDef*> placedTree(const Route& route, const rt::ClassL
 
 }  // namespace
 
-std::string unplayable(const Route& route, const rt::ClassLibrary& library) {
+std::string unplayable(const Route& route, const rt::ClassLibrary& library, std::uint16_t endOp) {
   std::vector<std::string> missing;
   const std::vector<const rt::ClassDef*> tree = placedTree(route, library, missing);
   if (!missing.empty()) {
@@ -105,8 +111,9 @@ std::string unplayable(const Route& route, const rt::ClassLibrary& library) {
   for (const rt::ClassDef* def : tree)
     for (const rt::CueRow& row : def->cues)
       for (const rt::Cue& c : row.cues)
-        if (c.op == cues::kAnimDone) return {};
-  return "nothing in its scene ends the kill yet";
+        if (c.op == endOp) return {};
+  return endOp == cues::kAnimDone ? "nothing in its scene ends the kill yet"
+                                  : "nothing in its scene opens the failure panel yet";
 }
 
 }  // namespace qm::autoplay

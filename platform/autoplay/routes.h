@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/cue_vocabulary.h"
 #include "runtime/class_library.h"
 
 namespace qm::autoplay {
@@ -18,10 +19,14 @@ struct Route {
 
 // Every kill of chapter 1 (1 to 21 but the losing scene 12), by the pick and combo tables.
 std::vector<Route> killRoutes();
+// The losing scene's route: the object whose pick plays it.
+Route losingRoute();
 // The scene classes a route needs that the library lacks ("" when it has them all).
 std::string missingScenes(const Route& route, const rt::ClassLibrary& library);
 // Why a route whose scenes exist cannot be played to its end ("" when it can): a clip that its
-// scenes place, at any depth, is not in the library, or no clip of theirs has the end cue.
-std::string unplayable(const Route& route, const rt::ClassLibrary& library);
+// scenes place, at any depth, is not in the library, or no clip of theirs has the end cue
+// (`endOp`: the end of a kill, or the failure panel that ends the losing scene).
+std::string unplayable(const Route& route, const rt::ClassLibrary& library,
+                       std::uint16_t endOp = cues::kAnimDone);
 
 }  // namespace qm::autoplay

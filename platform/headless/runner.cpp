@@ -207,6 +207,7 @@ int Run::autoplay() {
     ran = t;
     afterTick(t);
     status = player.afterTick();
+    if (std::string note = player.takeNote(); !note.empty()) line(note);
     if (status != autoplay::Status::Playing) break;
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;

@@ -212,3 +212,36 @@ INSTANTIATE_TEST_SUITE_P(Vice, ViceCountdown,
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The scissors loop sets `shots` to 4 and counts it down once a pass: the scene that waits on
+// every frame is played on by the first three passes (3, 2, 1 left) and by none after.
+TEST(ScissorsLoop, ResumesOnItsFirstThreePassesOnly) {
+  Harness h;
+  static const std::vector<rt::CueRow> waits = [] {
+    std::vector<rt::CueRow> rows;
+    for (int f = 1; f <= 10; ++f) rows.push_back({f, {cues::wait()}});
+    return rows;
+  }();
+  rt::ClassDef scene;
+  scene.name = "waitingScene";
+  scene.frames = 10;
+  scene.cues = waits;
+  scene.placements.push_back(
+      {"killer_1", "killer_killed_scissors__880", 1, 10, {rt::Keyframe{}}, true});
+  h.library().add(std::move(scene));
+  h.startScene("waitingScene", 15);
+  std::vector<int> passes;  // the shots left at each pass through the countdown
+  for (int t = 0; t < 300; ++t) {
+    h.tick();
+    if (h.scene()->child("killer_1")->currentFrame() == 63) passes.push_back(h.root().num("shots"));
+  }
+  EXPECT_EQ(passes, (std::vector<int>{3, 2, 1, 0, -1, -2, -3, -4, -5, -6, -7}));
+  EXPECT_EQ(h.scene()->currentFrame(), 4);  // three resumes from frame 1
+  EXPECT_EQ(h.lostPlays(), 0u);
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -54,10 +54,13 @@ rt::ClassDef scene(int n, int frames, std::span<const rt::CueRow> cues) {
 }
 
 // An intro that waits for object 21, the hub, kills 1 (object 14), 2 (object 29 through
-// lead-in 33) and 17 (objects 12 and 1, both off screen at the start).
+// lead-in 33) and 17 (objects 12 and 1, both off screen at the start), and the losing scene
+// (object 34), which ends on the failure panel.
 void addWorldWithoutIntro(rt::ClassLibrary& lib) {
   using namespace cues;
   static const std::vector<rt::CueRow> kill{{40, {end(), wait()}}};
+  static const std::vector<rt::CueRow> losing{{30, {changeMenu(6), wait()}}};
+  lib.add(scene(12, 30, losing));
   static const std::vector<rt::CueRow> leadIn{{30, {hook("handOver", &handOver), wait()}}};
   lib.add(scene(32, 1, {}));
   for (int n : {1, 2, 17}) lib.add(scene(n, 40, kill));
@@ -100,8 +103,15 @@ TEST(Autoplay, PlaysEveryKillOfItsWorldThroughTheScreens) {
   EXPECT_TRUE(r.has("autoplay: kill 4 skipped: nothing in its scene ends the kill yet")) << r.out;
   EXPECT_TRUE(r.has("autoplay: kill 5 skipped: no anim_5")) << r.out;
   EXPECT_TRUE(r.has("autoplay: kill 21 skipped: no anim_21")) << r.out;
-  EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 17\n")) << r.out;
+  EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 17; then the losing scene\n")) << r.out;
   for (int k : {1, 2, 17}) EXPECT_TRUE(r.has("kill " + std::to_string(k) + " done at tick")) << k;
+  // The losing scene comes last, once: its panel's retry is no failure and marks no kill.
+  const std::string_view reached = "autoplay: the losing scene reached its failure panel";
+  const std::size_t panel = r.out.find(reached);
+  ASSERT_NE(panel, std::string::npos) << r.out;
+  EXPECT_GT(panel, r.out.find("kill 17 done at tick")) << r.out;
+  EXPECT_EQ(r.out.find(reached, panel + 1), std::string::npos) << r.out;
+  EXPECT_GT(r.out.find("autoplay: back on the hub after the retry at tick"), panel) << r.out;
   EXPECT_TRUE(r.has("autoplay: 3 kills done (1 2 17), 17 skipped, ")) << r.out;
   EXPECT_TRUE(r.has(" ticks per second, ")) << r.out;
   EXPECT_TRUE(r.has("x real time\n")) << r.out;
@@ -166,6 +176,7 @@ TEST(Autoplay, PlaysTheShippedKillsThroughTheRealMenus) {
   for (int k = 1; k <= 4; ++k)
     EXPECT_TRUE(r.has("kill " + std::to_string(k) + " done at tick")) << k << "\n" << r.out;
   EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 3 4")) << r.out;
+  EXPECT_TRUE(r.has("autoplay: back on the hub after the retry at tick")) << r.out;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::set<std::string> wordsSeen(bool tracing) {
   rt::DrawList list;
   std::set<std::string> words;
   autoplay::Status status = autoplay::Status::Playing;
-  for (int t = 1; t <= 60000 && status == autoplay::Status::Playing; ++t) {
+  for (int t = 1; t <= 80000 && status == autoplay::Status::Playing; ++t) {
     player.beforeTick();
     game.tick();
     status = player.afterTick();

@@ -18,6 +18,8 @@ namespace qm::test {
 
 namespace {
 
+constexpr int kFailurePanel = 6;  // the screen number of the failure panel
+
 // The resumes that came while the scene played, per stage: the game's resume changes nothing
 // then, so the harness watches its calls to say which one was lost.
 struct PlayWatch {
@@ -181,6 +183,9 @@ void Harness::observe() {
       g.inScene(content::root::kScene1) && g.currentFrame() == content::root::kLoading;
   if (loading && !loading_) ++loadings_;
   loading_ = loading;
+  const bool failed = g.menuOn == kFailurePanel;
+  if (failed && !failed_) ++failurePanels_;
+  failed_ = failed;
 }
 
 void Harness::tick(int n) {

@@ -51,9 +51,10 @@ class Harness {
   int ends() const { return ends_; }          // kills ended (animFinished came to 2)
   int endFrame() const { return endFrame_; }  // the scene's frame when the last one did
   int loadings() const { return loadings_; }  // times the root entered the loading screen
-  std::uint64_t lostPlays() const;            // resumes that came while the scene played
-  std::string lastLostPlay() const;           // who sent the last of them, and when
-  int hintFrame();                            // the frame the tutorial holder shows
+  int failurePanels() const { return failurePanels_; }  // times the failure panel opened
+  std::uint64_t lostPlays() const;                      // resumes that came while the scene played
+  std::string lastLostPlay() const;                     // who sent the last of them, and when
+  int hintFrame();                                      // the frame the tutorial holder shows
 
   // The scene's state for a failure message: frame, children with class and frame.
   std::string describeScene() const;
@@ -66,8 +67,8 @@ class Harness {
   GameFixture game_;
   std::size_t soundsBefore_ = 0;
   int stopsBefore_ = 0;
-  int ends_ = 0, endFrame_ = 0, loadings_ = 0;
-  bool ended_ = false, loading_ = false;
+  int ends_ = 0, endFrame_ = 0, loadings_ = 0, failurePanels_ = 0;
+  bool ended_ = false, loading_ = false, failed_ = false;
 };
 
 // Watches the game's resume (animPlay) on a stage: it still runs, and a resume that comes

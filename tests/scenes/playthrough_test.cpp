@@ -36,7 +36,7 @@ SceneRun play(Harness& h) {
     last = s->currentFrame();
     const bool atEnd = last == s->totalFrames();
     if (!atEnd) run.longestWait = std::max(run.longestWait, same);
-    if (atEnd && h.ends() > 0) {
+    if (atEnd && (h.ends() > 0 || h.failurePanels() > 0)) {
       run.ended = true;
       h.tick(kAfterEnd);
       return run;
@@ -132,6 +132,69 @@ TEST(SurgeryPasses, AlternateFromTheHead) {
   const std::vector<int> sounds = h.sounds();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 608), 5);  // six passes, the first silent
   EXPECT_EQ(h.level().child("anims")->num("alreadyCame"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills11To15, Playthrough,
+    ::testing::Combine(::testing::Values(Kill{"anim_11", 11, 1095}, Kill{"anim_13", 13, 541},
+                                         Kill{"anim_14", 14, 776}, Kill{"anim_15", 15, 429}),
+                       ::testing::Values(1u, 2u, 7u, 42u, 1234u)),
+    [](const auto& p) {
+      return std::string(std::get<0>(p.param).scene) + "_seed" +
+             std::to_string(std::get<1>(p.param));
+    });
+
+// Two settings of the chainsaw trigger in kill 14, each with one taker: the killer's at his
+// frame 205 starts the level's chainsaw, which he takes from the wall; Lisa's at her frame 18
+// starts the body she saws, which came with her; neither lingers for a clip placed later.
+TEST(ChainsawKill, EachTriggerHasOneTaker) {
+  Harness h;
+  ASSERT_NE(h.startScene("anim_14", 14), nullptr);
+  rt::Clip* saw = h.level().child("chainSaw");
+  ASSERT_NE(saw, nullptr);
+  bool sawStarted = false, bodyStarted = false;
+  const std::string stall = h.playUntil(
+      *h.scene(), [&] { return bodyStarted; },
+      [&] {
+        rt::Clip* killer = h.scene()->child("killer_1");
+        if (killer && killer->className() == "killer_machete_850" &&
+            killer->currentFrame() == 206) {
+          EXPECT_EQ(h.root().num("chainSawGo"), 1);
+          EXPECT_GE(saw->currentFrame(), 2);
+          EXPECT_FALSE(saw->visible());
+          sawStarted = true;
+        }
+        rt::Clip* lisa = h.scene()->child("lisa_2");
+        if (lisa && lisa->currentFrame() == 19) {
+          EXPECT_EQ(h.root().num("chainSawGo"), 1);
+          for (const rt::ClipRef& c : h.scene()->children())
+            if (c->className() == "killer_corps1copy9_865") bodyStarted = c->currentFrame() >= 2;
+        }
+      });
+  EXPECT_TRUE(stall.empty()) << stall;
+  EXPECT_TRUE(sawStarted);
+  EXPECT_TRUE(bodyStarted);
+  EXPECT_GE(saw->currentFrame(), 2);  // still running its loop, untouched by Lisa's setting
+}
+
+// The losing scene plays to its last frame and opens the failure panel there, once; it ends
+// no kill, and nothing opens the panel again while it stands there.
+TEST(LosingScene, OpensTheFailurePanelOnItsLastFrame) {
+  constexpr int kFrames = 264, kFailurePanel = 6, kStrikeSound = 675;
+  for (std::uint64_t seed : {1u, 2u, 7u, 42u, 1234u}) {
+    Harness h(seed);
+    ASSERT_NE(h.startScene("anim_12", 12), nullptr);
+    const SceneRun run = play(h);
+    ASSERT_TRUE(run.ended) << "seed " << seed << ": " << run.stall;
+    EXPECT_EQ(h.scene()->currentFrame(), kFrames);
+    EXPECT_FALSE(h.scene()->isPlaying());
+    EXPECT_EQ(h.failurePanels(), 1);
+    EXPECT_EQ(h.root().menuOn, kFailurePanel);
+    EXPECT_EQ(h.ends(), 0);
+    const std::vector<int> sounds = h.sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kStrikeSound), 1);  // one strike
+    for (const std::string& p : h.problems()) ADD_FAILURE() << "anim_12: " << p;
+  }
 }
 
 }  // namespace

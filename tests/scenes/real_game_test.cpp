@@ -45,6 +45,25 @@ INSTANTIATE_TEST_SUITE_P(Kills16To20, RealGameKills,
                                            Kill{18, 1277, -1}, Kill{19, 409, 150},
                                            Kill{20, 1345, -1}),
                          killName);
+// The surgery loops: its tools pass after the first cut completes the kill once, on its wait at
+// 371; it then loops on with no stall and no walk-off, the kill banner over it.
+TEST_F(RealGame, SurgeryCompletesOnceOverItsLoop) {
+  for (std::uint64_t seed : {1u, 5u}) {
+    pick(seed, 6);
+    std::string stall = playUntil([&] { return root().animFinished == 2; });
+    ASSERT_TRUE(stall.empty()) << "seed " << seed << ": " << stall;
+    EXPECT_EQ(calls.doneFrame, 371);
+    stall = playUntil([] { return false; }, {}, 2000);
+    EXPECT_TRUE(stall.starts_with("tick budget spent")) << stall;
+    EXPECT_NE(root().lisaEndGo, 2);
+    for (const std::string& p : problems()) ADD_FAILURE() << "kill 6: " << p;
+    calls = {};
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Kills11To15, RealGameKills,
+                         ::testing::Values(Kill{11, 1095, 600}, Kill{13, 541, 300},
+                                           Kill{14, 776, 250}, Kill{15, 429, -1}),
+                         killName);
 
 }  // namespace
 }  // namespace qm::test

@@ -349,6 +349,11 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
     case cues::kStopSounds:
     case cues::kGotoLoading:
       return true;
+    case cues::kChangeMenu: {
+      const int n = read<cues::MenuArgs>(c, frame, cue).menu;
+      if (n < 1 || n > 8) fault(c, frame, "no screen " + std::to_string(n));
+      return true;
+    }
     case cues::kHint: {
       const int f = read<cues::HintArgs>(c, frame, cue).tutoFrame;
       if (f < 11 || f > 30) fault(c, frame, "no hint on tutorial frame " + std::to_string(f));
@@ -545,7 +550,7 @@ TEST_F(Validation, EveryActorClipIsPosedOnlyByPosesThatExist) {
 
 TEST_F(Validation, EveryKillSceneHasItsCameraFrameAndEndsWithTheEndCue) {
   for (const char* s : {"anim_1", "anim_2", "anim_3", "anim_4", "anim_5", "anim_7", "anim_8",
-                        "anim_9", "anim_10"}) {
+                        "anim_9", "anim_10", "anim_11", "anim_13", "anim_14", "anim_15"}) {
     const ClassDef* d = find(s);
     ASSERT_NE(d, nullptr) << s;
     const Placement* cam = placedAt(*d, "cam", 0);
@@ -559,6 +564,29 @@ TEST_F(Validation, EveryKillSceneHasItsCameraFrameAndEndsWithTheEndCue) {
     ASSERT_GE(lastRow.cues.size(), 2u) << s;
     EXPECT_EQ(lastRow.cues[lastRow.cues.size() - 2].op, cues::kAnimDone) << s;
     EXPECT_EQ(lastRow.cues.back().op, rt::kStop) << s;
+  }
+}
+
+// The losing scene ends on the failure panel and a wait; nothing in it, nor in any clip it
+// places, ends a kill.
+TEST_F(Validation, TheLosingSceneEndsOnTheFailurePanelAndEndsNoKill) {
+  const ClassDef* d = find("anim_12");
+  ASSERT_NE(d, nullptr);
+  ASSERT_FALSE(d->cues.empty());
+  const rt::CueRow& lastRow = d->cues.back();
+  EXPECT_EQ(lastRow.frame, d->frames);
+  ASSERT_EQ(lastRow.cues.size(), 2u);
+  EXPECT_EQ(lastRow.cues[0].op, cues::kChangeMenu);
+  EXPECT_EQ(lastRow.cues[0].as<cues::MenuArgs>().menu, 6);
+  EXPECT_EQ(lastRow.cues[1].op, rt::kStop);
+  std::vector<const ClassDef*> todo{d};
+  while (!todo.empty()) {
+    const ClassDef* c = todo.back();
+    todo.pop_back();
+    for (const rt::CueRow& row : c->cues)
+      for (const rt::Cue& cue : row.cues) EXPECT_NE(cue.op, cues::kAnimDone) << c->name;
+    for (const Placement& p : c->placements)
+      if (const ClassDef* placed = find(p.className); placed && placed != c) todo.push_back(placed);
   }
 }
 

@@ -1,0 +1,211 @@
+// The chainsaw kill: the killer comes with his machete and takes the chainsaw from the wall,
+// falls on it and shakes under it; Lisa picks it up from the floor, starts it and saws.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "actors/held.h"
+#include "actors/jitter.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "core/trigger_listener.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kMacheteFrames = 530, kTakesSaw = 205;
+constexpr int kMachetePart1 = 280, kMachetePart2 = 446, kMachetePart3 = 460, kMachetePart4 = 500;
+constexpr int kJitterFrames = 20;
+constexpr int kDownFrames = 110, kDownPart1 = 60;
+constexpr int kPoseFrames = 58, kPickFrames = 112;
+constexpr int kCorpseFrames = 40;
+
+// The body with the chainsaw in it waits on its frame 1 for the saw to start, then plays from
+// frame 2 to its hold at 40; each start takes the trigger.
+const core::TriggerData kCorpseSaw{.field = "chainSawGo", .fires = 2, .frame = 2};
+
+std::span<const rt::CueRow> macheteSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {face(1)}},
+      {5, {sound(14), sound(14), sound(14)}},
+      {76, {sound(510)}},
+      {135, {sound(132), sound(152)}},
+      {145, {resume()}},
+      {175, {sound(20)}},
+      {kTakesSaw, {toggle("chainSaw"), set("chainSawGo", 2), shake(12), sound(284)}},
+      {209, {sound(286)}},
+      {228, {sound(154, 4), sound(512)}},
+      {250, {sound(16)}},
+      {258, {resume()}},
+      {261, {sound(14, 4), sound(290), sound(508, 3)}},
+      {267, {sound(672, 3)}},
+      {356, {sound(14, 4), sound(290), sound(508, 3)}},
+      {361, {sound(672, 3)}},
+      {435, {resume()}},
+      {445, {sound(154, 4), to("part_1")}},
+      {446, {sound(536)}},
+      {464, {sound(602)}},
+      {484, {sound(24, 3), shake(12)}},
+      {495, {sound(154, 4), to("part_3")}},
+      {496, {sound(526)}},
+      {519, {sound(68)}},
+      {530, {shake(22), resume(), sound(604), sound(534), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> downSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {55, {resume(), hold()}},
+      {95, {shake(15), sound(530), sound(586), tailDead()}},
+      {110, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> corpseSheet() {
+  static const std::vector<rt::CueRow> sheet{{kCorpseFrames, {hold()}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> poseSheet() {
+  static const std::vector<rt::CueRow> sheet{{58, {resume(), hold()}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> pickChainsawSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {11, {sound(38), sound(670)}},
+      {18, {killer(1), set("chainSawGo", 2), sound(288), sound(292)}},
+      {26, {add("bloodShirtLisa", 1)}},
+      {37, {add("bloodShirtLisa", 1)}},
+      {47, {add("bloodShirtLisa", 1)}},
+      {58,
+       {sound(294), sound(290), sound(286), sound(18), sound(58), sound(58),
+        add("bloodShirtLisa", 1)}},
+      {63, {sound(668), add("bloodShirtLisa", 1)}},
+      {112, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+// He comes on with the machete, reaches up for the chainsaw on the wall, swings it through
+// his part 1 loop, charges on part 2, and on part 4 stumbles and falls on it.
+Poses machete() {
+  Poses p = kit::figure::walk(1, 196, 0, 0, 14);
+  for (const kit::figure::Key& k : Poses{{kTakesSaw, "reachHigh"},
+                                         {215, "carry"},
+                                         {228, "stand"},
+                                         {kMachetePart1, "swingBack"},
+                                         {330, "strike"},
+                                         {380, "swingBack"},
+                                         {445, "stand"},
+                                         {kMachetePart2, "charge", rt::Ease::Out},
+                                         {kMachetePart3, "swingBack"},
+                                         {478, "strike"},
+                                         {495, "swingBack"},
+                                         {kMachetePart4, "stagger", rt::Ease::Out},
+                                         {519, "thrown"},
+                                         {kMacheteFrames, "lieBack"}})
+    p.push_back(k);
+  return p;
+}
+
+// Down on his own running saw: each of the frames the jitter picks is another writhe.
+Poses jitter() {
+  Poses p;
+  for (int f = 1; f <= kJitterFrames; ++f)
+    p.push_back({f, f % 2 ? "writheA" : "writheB", rt::Ease::Hold});
+  return p;
+}
+
+Poses down() {
+  return {{1, "writheB"},
+          {30, "lieBack"},
+          {kDownPart1, "lieBack"},
+          {75, "writheA"},
+          {95, "writheB", rt::Ease::Out},
+          {kDownFrames, "lieBack"}};
+}
+
+// The body on its face; the saw in it shakes it once it runs.
+Poses corpseOnSaw() {
+  return {{1, "lieFront", rt::Ease::Hold},
+          {2, "writheA"},
+          {10, "lieFront"},
+          {20, "writheB"},
+          {30, "lieFront"},
+          {kCorpseFrames, "lieFront"}};
+}
+
+Poses pose() {
+  return {{1, "scared"}, {30, "crouch"}, {kPoseFrames, "scared"}};
+}
+
+// She bends for the chainsaw on the floor, pulls it up running on her frame 18 and saws.
+Poses pickChainsaw() {
+  return {{1, "crouch"},         {11, "reachLow"},  {18, "stand", rt::Ease::Out},
+          {26, "strike"},        {31, "swingBack"}, {37, "strike"},
+          {42, "swingBack"},     {47, "strike"},    {52, "swingBack"},
+          {58, "strike"},        {63, "strike"},    {80, "stand"},
+          {kPickFrames, "stand"}};
+}
+
+}  // namespace
+
+void addChainsaw(rt::ClassLibrary& lib) {
+  lib.add(killerClip(lib, {"killer_machete_850",
+                           kMacheteFrames,
+                           "machete, chainsaw",
+                           macheteSheet(),
+                           {{"part_1", kMachetePart1},
+                            {"part_2", kMachetePart2},
+                            {"part_3", kMachetePart3},
+                            {"part_4", kMachetePart4}},
+                           {onHand("machete", "killer_held_machete", 1, kTakesSaw - 1),
+                            onHand("saw", "held_chainsaw", kTakesSaw)},
+                           machete()}));
+  rt::ClassDef shaking = killerClip(lib, {"killer_killed_chainsaw__864",
+                                          kJitterFrames,
+                                          "",
+                                          {},
+                                          {},
+                                          {onHand("saw", "held_chainsaw")},
+                                          jitter()});
+  shaking.make = jitterClip();
+  lib.add(std::move(shaking));
+  lib.add(killerClip(lib, {"killer_killed_chainsaw_part2_868",
+                           kDownFrames,
+                           "down",
+                           downSheet(),
+                           {{"part_1", kDownPart1}},
+                           {},
+                           down()}));
+  lib.add(kit::makeClass(
+      "killer_corpse_chainsaw", 1,
+      kit::art(lib, kit::props::draw(lib, kit::props::Object::Chainsaw, {.w = 70, .h = 24}))));
+  rt::ClassDef corpse =
+      killerClip(lib, {"killer_corps1copy9_865",
+                       kCorpseFrames,
+                       "",
+                       corpseSheet(),
+                       {},
+                       {kit::place("chainsawqv", "killer_corpse_chainsaw", kit::At(-30, -40),
+                                   kit::Frames(1, kCorpseFrames))},
+                       corpseOnSaw()});
+  corpse.make = core::triggerListener(kCorpseSaw);
+  lib.add(std::move(corpse));
+  lib.add(lisaClip(lib, {"lisa_ob_chainsaw__849", kPoseFrames, "", poseSheet(), {}, {}, pose()}));
+  lib.add(lisaClip(lib, {"lisa_pickbottom_chainsaw__872",
+                         kPickFrames,
+                         "chainsaw",
+                         pickChainsawSheet(),
+                         {},
+                         {onHand("saw", "held_chainsaw", 11)},
+                         pickChainsaw()}));
+}
+
+}  // namespace qm::actors

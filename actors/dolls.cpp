@@ -1,0 +1,116 @@
+// The dolls kill: the dolls from the toy box set on the killer. His first clip comes and
+// resumes the scene; his second is jerked about in the brawl, then takes the screw in his head.
+// Lisa stands by, played on once by the lead doll.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "content/roles.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kFirstFrames = 50;
+constexpr int kSecondFrames = 172;
+// The brawl jerks him about his frames 97 to 123; the screw head stands from part 3 on, past
+// the reach of those jerks, so that none of them builds it.
+constexpr int kPart21 = 80, kPart2 = 100, kPart3 = 130, kPart4 = 155, kPart5 = 162;
+constexpr int kLisaFrames = 50, kLisaPart11 = 20;
+
+std::span<const rt::CueRow> firstSheet() {
+  static const std::vector<rt::CueRow> sheet{{50, {resume(), hold()}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> secondSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {7, {sound(72)}}, {11, {sound(424)}},    {96, {hold()}},
+      {150, {hold()}},  {161, {to("part_4")}}, {162, {spray("blood_1", 15, 5, -15, 0)}},
+      {172, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> lisaSheet() {
+  static const std::vector<rt::CueRow> sheet{{50, {resume(), hold()}}};
+  return sheet;
+}
+
+// He comes up to the dolls and stops short at them.
+Poses first() {
+  Poses p = kit::figure::walk(1, 36, 0, 0);
+  p.push_back({40, "surprised", rt::Ease::Out});
+  p.push_back({kFirstFrames, "scared"});
+  return p;
+}
+
+// Set upon by the dolls; the brawl jerks him among his frames 97 to 123; the screw goes into
+// his head on part 3 and he is thrown down on part 5. His part 21 is the pose the scene holds
+// him in while the dolls finish.
+Poses brawlAndScrew() {
+  return {{1, "scared"},
+          {40, "caughtA"},
+          {kPart21, "pinnedB"},
+          {96, "caughtB"},
+          {97, "caughtA"},
+          {101, "stagger"},
+          {105, "caughtB"},
+          {109, "pinnedA"},
+          {112, "caughtA"},
+          {123, "stagger"},
+          {kPart3, "standTall"},
+          {150, "strainA"},
+          {kPart4, "writheA"},
+          {161, "writheB"},
+          {kPart5, "thrown", rt::Ease::Out},
+          {kSecondFrames, "lieBack"}};
+}
+
+// Lisa watches the dolls come out, starts when the lead doll turns to her and hugs herself.
+Poses lisa() {
+  return {{1, "scared"},
+          {kLisaPart11, "surprised", rt::Ease::Out},
+          {35, "hug"},
+          {kLisaFrames, "scared"}};
+}
+
+}  // namespace
+
+void addDolls(rt::ClassLibrary& lib) {
+  lib.add(killerClip(
+      lib, {"killer_killed_dolls_part1_801", kFirstFrames, "", firstSheet(), {}, {}, first()}));
+  rt::ClassDef second =
+      killerClip(lib, {"killer_killed_dolls_part2_802",
+                       kSecondFrames,
+                       "",
+                       secondSheet(),
+                       {{"part_21", kPart21},
+                        {"part_2", kPart2},
+                        {"part_3", kPart3},
+                        {"part_4", kPart4},
+                        {"part_5", kPart5}},
+                       {kit::figure::onBone(kit::place("screwHead", "killer_tetecopy30_screw__806",
+                                                       kit::At(0, kit::figure::kHeadLift),
+                                                       kit::Frames(kPart3, kSecondFrames)),
+                                            kit::figure::kHead),
+                        kit::place("blood_1", "bloodDropEmitter", kit::At(0, -130),
+                                   kit::Frames(kPart5, kSecondFrames))},
+                       brawlAndScrew()});
+  for (rt::Placement& p : second.placements)
+    if (p.name == "head") p.to = kPart3 - 1;  // the screw head takes its place
+  lib.add(std::move(second));
+  lib.add(lisaClip(lib, {"lisa_ob_dolls__797",
+                         kLisaFrames,
+                         "",
+                         lisaSheet(),
+                         {{"part_11", kLisaPart11}},
+                         {},
+                         lisa()}));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,94 @@
+// The losing scene: Lisa reaches for the keys; the killer comes up behind her and cuts her
+// down, sending her parts 2 and 3.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "actors/held.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+namespace {
+
+constexpr int kLisaFrames = 180, kKillerFrames = 140;
+constexpr int kLisaReach = 60, kLisaTurned = 100, kLisaStruck = 120;  // her part labels
+constexpr int kKillerLoop = 110;
+
+std::span<const rt::CueRow> lisaKeysSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {53, {resume()}},
+      {95, {to("part_1")}},
+      {105, {hold()}},
+      {180, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> killerKeysSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {2, {sound(504)}},
+      {17, {sound(512)}},
+      {34, {resume(), sound(674)}},
+      {41, {lisa(2)}},
+      {57, {resume(), sound(14)}},
+      {63, {lisa(3), shake(20), sound(58), sound(60), sound(150), sound(675), screenBlood(2, 10)}},
+      {104, {sound(508)}},
+      {140, {to("part_1")}},
+  };
+  return sheet;
+}
+
+// Lisa stretches up for the keys on the wall, turns round at the killer and falls when he
+// strikes.
+Poses lisaKeys() {
+  return {{1, "stand"},
+          {20, "reachHigh"},
+          {kLisaReach, "reachHigh"},
+          {78, "reachMid"},
+          {95, "reachHigh"},
+          {kLisaTurned, "surprised", rt::Ease::Out},
+          {105, "scared"},
+          {kLisaStruck, "stagger", rt::Ease::Out},
+          {132, "thrown"},
+          {150, "lieFront"},
+          {kLisaFrames, "lieFront"}};
+}
+
+// The killer walks up behind her with his blade, raises it and brings it down on his 63.
+Poses killerKeys() {
+  Poses p = kit::figure::walk(1, 26, 0, 0);
+  for (const kit::figure::Key& k : Poses{{30, "stand"},
+                                         {40, "swingBack"},
+                                         {62, "swingBack", rt::Ease::Hold},
+                                         {63, "strike", rt::Ease::Out},
+                                         {80, "stand"},
+                                         {kKillerLoop, "stand"},
+                                         {125, "wipeA"},
+                                         {kKillerFrames, "stand"}})
+    p.push_back(k);
+  return p;
+}
+
+}  // namespace
+
+void addKeys(rt::ClassLibrary& lib) {
+  addHeld(lib, "lisa_held_keys", kit::props::Object::Keys, 14, 18);
+  lib.add(lisaClip(lib, {"lisa_ob_keys__832",
+                         kLisaFrames,
+                         "keys",
+                         lisaKeysSheet(),
+                         {{"part_1", kLisaReach}, {"part_2", kLisaTurned}, {"part_3", kLisaStruck}},
+                         {onHand("keys", "lisa_held_keys", kLisaReach)},
+                         lisaKeys()}));
+  lib.add(killerClip(lib, {"killer_slice_keys__835",
+                           kKillerFrames,
+                           "blade",
+                           killerKeysSheet(),
+                           {{"part_1", kKillerLoop}},
+                           {onHand("blade", "killer_held_machete")},
+                           killerKeys()}));
+}
+
+}  // namespace qm::actors

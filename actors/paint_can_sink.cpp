@@ -1,0 +1,136 @@
+// The paint-can kill: Lisa throws the can of paint at the killer washing at the sink, picks the
+// machete up from the floor and strikes him there; his head stays in the sink.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "actors/hooks.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+namespace c = kit::cast;
+
+namespace {
+
+constexpr int kCanFrames = 115, kCanLoop = 60;
+constexpr int kStrikeFrames = 79;
+constexpr int kSinkFrames = 113, kSinkStruck = 68;
+
+std::span<const rt::CueRow> canOfPaintSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {18, {sound(670)}},
+      {24, {lisaFace(11)}},
+      {31, {sound(14), sound(686)}},
+      {35, {resume(), lisaFace(13)}},
+      {44, {resume(), shake(30), obHand(1), sound(280)}},
+      {51, {shake(10)}},
+      {57, {lisaFace(10)}},
+      {115, {to("part_2")}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> macheteSinkSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {20, {sound(18)}},
+      {23, {resume(), lisaFace(13)}},
+      {54, {sound(16)}},
+      {56, {resume(), lisaFace(12), sound(144)}},
+      {59, {shake(20), killer(1), lisaFace(11), sound(150), sound(58), shirtBlood(4)}},
+      {79, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> sinkSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {2, {sound(530)}},
+      {5, {sound(74)}},
+      {25, {sound(118), sound(120)}},
+      {40, {sound(122)}},
+      {67, {hold()}},
+      {68, {spray("blood_1", 20, 10, -20, 0)}},
+      {69, {sound(532)}},
+      {76, {sound(282), sound(124), tailDead()}},
+      {85, {sound(70)}},
+      {99, {sound(122)}},
+      {111, {sound(120)}},
+      {113, {hook("headSinkBelowShells", &hooks::headSinkBelowShells), hold()}},
+  };
+  return sheet;
+}
+
+// The can in her hand (her held object) swings back over her shoulder and flies at the killer
+// on her frame 44; she backs off and stands by.
+Poses canOfPaint() {
+  return {{1, "carry"},
+          {24, "stand"},
+          {31, "swingBack"},
+          {43, "swingBack", rt::Ease::Hold},
+          {44, "strike", rt::Ease::Out},
+          {51, "stand"},
+          {kCanLoop, "scared"},
+          {90, "stand"},
+          {kCanFrames, "scared"}};
+}
+
+// The machete raised, then down on the killer's neck at her frame 59.
+Poses macheteSink() {
+  return {{1, "stand"},
+          {20, "swingBack"},
+          {58, "swingBack", rt::Ease::Hold},
+          {59, "strike", rt::Ease::Out},
+          {kStrikeFrames, "stand"}};
+}
+
+// Washing at the sink until the machete comes down; he staggers and falls on his face.
+Poses sink() {
+  return {{1, "wipeA"},
+          {12, "wipeB"},
+          {24, "wipeA"},
+          {36, "wipeB"},
+          {48, "wipeA"},
+          {60, "wipeB"},
+          {kSinkStruck - 1, "wipeA", rt::Ease::Hold},
+          {kSinkStruck, "stagger", rt::Ease::Out},
+          {85, "kneelHurt"},
+          {kSinkFrames, "lieFront"}};
+}
+
+}  // namespace
+
+void addPaintCanSink(rt::ClassLibrary& lib) {
+  lib.add(lisaClip(lib, {"lisa_ob_canofpaint__843",
+                         kCanFrames,
+                         "paint can",
+                         canOfPaintSheet(),
+                         {{"part_2", kCanLoop}},
+                         {},
+                         canOfPaint()}));
+  lib.add(lisaClip(lib, {"lisa_killed_machetesink__847",
+                         kStrikeFrames,
+                         "machete",
+                         macheteSinkSheet(),
+                         {},
+                         {},
+                         macheteSink()}));
+  lib.add(killerClip(lib, {"killer_killed_sink__844",
+                           kSinkFrames,
+                           "at the sink",
+                           sinkSheet(),
+                           {{"part_1", kSinkStruck}},
+                           {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -110),
+                                       kit::Frames(kSinkStruck, kSinkFrames))},
+                           sink()}));
+  // The killer's head in the basin, left in the level until it is rebuilt.
+  lib.add(kit::makeClass(
+      "headSink", 1,
+      kit::art(lib, {kit::ellipse(-16, -18, 32, 30, c::kKillerSkin, c::kDark, 1.5f),
+                     kit::rect(-10, -6, 6, 3, c::kDark), kit::rect(4, -6, 6, 3, c::kDark),
+                     kit::rect(-18, 6, 36, 8, c::kBlood)})));
+}
+
+}  // namespace qm::actors

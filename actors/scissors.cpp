@@ -1,0 +1,237 @@
+// The scissors kill: Lisa, with the glove and the scissors, jumps the killer; his four clips
+// take the blades in turn, counting his scissors loop down through the root's `shots`.
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+constexpr int kLoopFrames = 72, kLoopLabel = 50;
+constexpr int kSecondFrames = 113;
+constexpr int kThirdFrames = 304;
+constexpr int kPart1 = 10, kPart2 = 110, kPart3 = 123, kPart4 = 137, kPart5 = 270, kPart6 = 301;
+constexpr int kLastFrames = 32;
+
+std::span<const rt::CueRow> scissorsLoopSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {39, {set("shots", 4)}},
+      {59, {sound(154, 3)}},
+      {63, {shotsDown(1, 3), sound(154, 3)}},
+      {72, {to("part_1")}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> scissorsSecondSheet() {
+  static const std::vector<rt::CueRow> sheet{{113, {resume(), hold()}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> scissorsThirdSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {2, {sound(550)}},     {105, {to("part_1")}}, {107, {sound(608)}},
+      {122, {hold()}},       {124, {sound(528)}},   {125, {face(29), screenBlood(2, 5)}},
+      {136, {hold()}},       {138, {sound(538)}},   {143, {face(30)}},
+      {164, {sound(68)}},    {183, {resume()}},     {196, {sound(552)}},
+      {216, {sound(70)}},    {228, {floorBlood()}}, {260, {resume()}},
+      {300, {to("part_5")}}, {301, {sound(536)}},   {304, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> scissorsLastSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {face(32), sound(526)}},
+      {32, {resume(), sound(128), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> jumpFirstSheet() {
+  static const std::vector<rt::CueRow> sheet{{11, {shake(15), resume(), hold()}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> jumpSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {43, {lisaFace(12), sound(194), sound(662)}},
+      {64, {lisaFace(11), resume(), sound(30), sound(30), sound(32), sound(32), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> secondSectionSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {22, {lisaFace(11)}}, {29, {sound(704)}}, {43, {lisaFace(10)}},
+      {56, {sound(20)}},    {83, {sound(14)}},  {110, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> thirdSectionSheet() {
+  static const std::vector<rt::CueRow> sheet{{4, {sound(664)}}, {19, {hold()}}};
+  return sheet;
+}
+
+std::span<const rt::CueRow> runBackSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {sound(16), sound(722)}},
+      {6, {sound(310)}},
+      {37, {sound(20), sound(724)}},
+      {44, {shake(15), killer(4), sound(312)}},
+      {57, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> runBackAgainSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {sound(14)}},
+      {6, {sound(148), sound(58), sound(314), killer(6)}},
+      {46, {shake(20), kickY(-50), resume(), sound(64), sound(64), sound(148), sound(148)}},
+      {58, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+// The killer's four clips: held and stabbed in his loop, staggering, brought to his knees
+// and thrown down by her last run back.
+Poses scissorsLoop() {
+  return {{1, "caughtA"},          {20, "caughtB"}, {39, "caughtA"},
+          {kLoopLabel, "stagger"}, {60, "caughtB"}, {kLoopFrames, "stagger"}};
+}
+
+Poses scissorsSecond() {
+  return {{1, "stagger"}, {40, "caughtA"}, {80, "caughtB"}, {kSecondFrames, "kneelHurt"}};
+}
+
+Poses scissorsThird() {
+  return {{1, "kneelHurt"},
+          {kPart1, "caughtA"},
+          {60, "caughtB"},
+          {105, "caughtA"},
+          {kPart2, "stagger"},
+          {122, "kneelHurt"},
+          {kPart3, "caughtB", rt::Ease::Out},
+          {136, "kneelHurt"},
+          {kPart4, "stagger"},
+          {183, "caughtA"},
+          {228, "kneelHurt"},
+          {260, "stagger"},
+          {kPart5, "caughtB"},
+          {285, "caughtA"},
+          {300, "caughtB"},
+          {kPart6, "thrown", rt::Ease::Out},
+          {kThirdFrames, "lieBack"}};
+}
+
+Poses scissorsLast() {
+  return {{1, "lieBack"}, {16, "writheA"}, {kLastFrames, "lieBack"}};
+}
+
+// Lisa with the scissors: a jump, stabs, a run back and the last stab.
+Poses jumpFirst() {
+  return {{1, "charge"}, {11, "stab", rt::Ease::Out}};
+}
+
+Poses jump() {
+  return {{1, "runA"},    {10, "runB"}, {20, "runA"}, {30, "runB"},
+          {43, "charge"}, {55, "stab"}, {64, "stand"}};
+}
+
+Poses secondSection() {
+  return {{1, "stab"},       {15, "swingBack"}, {29, "stab"},      {43, "swingBack"}, {56, "stab"},
+          {70, "swingBack"}, {83, "stab"},      {96, "swingBack"}, {110, "stand"}};
+}
+
+Poses thirdSection() {
+  return {{1, "swingBack"}, {4, "stab", rt::Ease::Out}, {19, "stand"}};
+}
+
+Poses runBack() {
+  return {{1, "runA"},
+          {8, "runB"},
+          {15, "runA"},
+          {22, "runB"},
+          {29, "runA"},
+          {37, "charge"},
+          {44, "stab", rt::Ease::Out},
+          {57, "stand"}};
+}
+
+Poses runBackAgain() {
+  return {{1, "runA"},    {6, "stab", rt::Ease::Out},    {20, "swingBack"},
+          {35, "charge"}, {46, "strike", rt::Ease::Out}, {58, "stand"}};
+}
+
+}  // namespace
+
+void addScissors(rt::ClassLibrary& lib) {
+  lib.add(killerClip(lib, {"killer_killed_scissors__880",
+                           kLoopFrames,
+                           "scissors",
+                           scissorsLoopSheet(),
+                           {{"part_1", kLoopLabel}},
+                           {},
+                           scissorsLoop()}));
+  lib.add(killerClip(lib, {"killer_killed_scissors_part2_883",
+                           kSecondFrames,
+                           "scissors 2",
+                           scissorsSecondSheet(),
+                           {},
+                           {},
+                           scissorsSecond()}));
+  lib.add(killerClip(lib, {"killer_killed_scissors_part3_889",
+                           kThirdFrames,
+                           "scissors 3",
+                           scissorsThirdSheet(),
+                           {{"part_1", kPart1},
+                            {"part_2", kPart2},
+                            {"part_3", kPart3},
+                            {"part_4", kPart4},
+                            {"part_5", kPart5},
+                            {"part_6", kPart6}},
+                           {},
+                           scissorsThird()}));
+  lib.add(killerClip(lib, {"killer_killed_scissors_part4_898",
+                           kLastFrames,
+                           "scissors 4",
+                           scissorsLastSheet(),
+                           {},
+                           {},
+                           scissorsLast()}));
+  struct LisaScissors {
+    std::string_view name;
+    int frames;
+    std::string_view tag;
+    std::span<const rt::CueRow> cues;
+    Poses poses;
+  };
+  const LisaScissors lisa[] = {
+      {"lisa_ob_scissors_jumpfirst_878", 11, "jump", jumpFirstSheet(), jumpFirst()},
+      {"lisa_ob_scissors_jump_886", 64, "jump", jumpSheet(), jump()},
+      {"lisa_ob_scissors_part2_874", 110, "scissors", secondSectionSheet(), secondSection()},
+      {"lisa_ob_scissors_part3_887", 19, "scissors", thirdSectionSheet(), thirdSection()},
+      {"lisa_runback_scissors_part1_893", 57, "run back", runBackSheet(), runBack()},
+      {"lisa_runback_scissors_part2_896", 58, "run back", runBackAgainSheet(), runBackAgain()},
+  };
+  for (const LisaScissors& l : lisa)
+    lib.add(lisaClip(lib, {l.name,
+                           l.frames,
+                           l.tag,
+                           l.cues,
+                           {},
+                           {onHand("scissors", "lisa_held_scissors")},
+                           l.poses}));
+}
+
+}  // namespace qm::actors

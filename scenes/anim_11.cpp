@@ -1,0 +1,114 @@
+// Kill 11, the dolls: the toy box opens and the dolls come out; the lead doll plays Lisa on, the
+// others set on the killer, the brawl shakes him about, and a screw through his head ends it.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 1095;
+constexpr std::string_view kDolls[] = {"doll_1", "doll_2", "doll_3", "doll_4"};
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1, {toggle("tortureTable"), toggle("surgeryTools"), toggle("vice"), lisaFace(11), music(6)}},
+      {97, {levelPlayFrom("shelf.toyBox", "part_3")}},
+      {131, {wait()}},
+      {132, {sound(250)}},
+      {176, {wait()}},
+      {209, {wait()}},
+      {211, {sound(252)}},
+      {245, {childGotoPlay("chucky", "part_2")}},
+      {341, {wait()}},
+      {342, {sound(538)}},
+      {349, {wait()}},
+      {368, {sound(540)}},
+      {381, {wait()}},
+      {383,
+       {childGotoPlay("doll_1", "part_1"), childGotoPlay("doll_2", "part_1"),
+        childGotoPlay("doll_3", "part_1"), childGotoPlay("doll_4", "part_1")}},
+      {448, {sound(270)}},
+      {487, {wait()}},
+      {497,
+       {childGotoPlay("doll_1", "part_2"), childGotoPlay("doll_2", "part_2"),
+        childGotoPlay("doll_3", "part_2"), childGotoPlay("doll_4", "part_2"), sound(254)}},
+      {527,
+       {childGotoPlay("doll_1", "part_1"), childGotoPlay("doll_2", "part_1"),
+        childGotoPlay("doll_3", "part_1"), childGotoPlay("doll_4", "part_1")}},
+      {544,
+       {childGotoPlay("doll_1", "part_3"), childGotoPlay("doll_2", "part_3"),
+        childGotoPlay("doll_3", "part_3"), childGotoPlay("doll_4", "part_3"),
+        childGotoPlay("chucky", "part_3"), steadyShake(6)}},
+      {777,
+       {shake(15), steadyShake(0), set("devilTailDead", 2), childGotoPlay("doll_1", "part_1"),
+        childGotoPlay("doll_3", "part_1"), childGotoPlay("doll_4", "part_1"),
+        childGotoStop("chucky", "part_21"), childGotoStop("killer_1", "part_21")}},
+      {866,
+       {childGotoPlay("doll_1", "part_4"), childGotoPlay("doll_3", "part_4"),
+        childGotoPlay("doll_4", "part_4"), childGotoStop("chucky", "part_4"), sound(262)}},
+      {922,
+       {childGotoPlay("doll_1", "part_5"), childGotoPlay("doll_3", "part_5"),
+        childGotoPlay("doll_4", "part_5"), childGotoStop("chucky", "part_5"), sound(262)}},
+      {984, {steadyShake(4), killer(3), sound(436)}},
+      {993, {wait()}},
+      {995, {steadyShake(0), shake(20)}},
+      {1061, {sound(440)}},
+      {kFrames, {end(), wait()}},
+  };
+  return rows;
+}
+
+// The toy box's resume at its frame 59 ends the wait at 131; the killer's first clip at 140
+// ends 176 at its frame 50. The lead doll, from 80, ends 209 at its frame 197 and again, sent
+// to part 2 at 245, the wait at 341, sending Lisa her part 11, whose resume ends 349. The
+// other dolls, from 300, end 381 at their frame 244, and again from part 1 at 383 the wait at
+// 487. The twitch jerks the killer's second clip about only from 544 to 776; his part 3 at 984
+// brings the screw head, which ends 993.
+std::vector<rt::Placement> children() {
+  std::vector<rt::Placement> out{
+      cam(kFrames, {keyAt(1, At(430, 500), 0.6), keyAt(383, At(480, 520), 0.5),
+                    keyAt(kFrames, At(500, 520), 0.5)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 250),
+      actor("lisa_1", "lisa_ob_dolls__797", 1, kFrames, 360),
+      actor("", "killer_stand_leadin", 1, 139, 640),
+      actor("killer_1", "killer_killed_dolls_part1_801", 140, 176,
+            {keyAt(140, At(640, kFloor)), keyAt(176, At(560, kFloor))}),
+      actor("killer_1", "killer_killed_dolls_part2_802", 177, kFrames, 560),
+      actor("chucky", "DollsMc_1_768", 80, kFrames,
+            {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(520, kFloor))}),
+      actor("", "Symbol199_810", 544, 776, 560),
+      actor("", "fightCloud_1_817", 544, 776, 560),
+      actor("", "Symbol202_822", 544, 776, 540),
+      actor("", "Symbol202_822", 560, 776, 590),
+  };
+  // The dolls come out by the box, close in on the killer, climb him for the brawl and drop
+  // round him when it ends.
+  int i = 0;
+  for (std::string_view d : kDolls) {
+    const double x = 420 + 30 * i, up = 30 + 20 * (i % 2);
+    out.push_back(
+        actor(std::string(d), "DollsMc_1copy_798", 300, kFrames,
+              {keyAt(300, At(x, kFloor)), keyAt(487, At(x + 50, kFloor)),
+               keyAt(544, At(530 + 22 * i, kFloor - up)), keyAt(776, At(535 + 20 * i, kFloor - up)),
+               keyAt(790, At(490 + 50 * i, kFloor))}));
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace
+
+void addScene11(rt::ClassLibrary& lib) {
+  lib.add(sceneClip(lib, {"anim_11", kFrames, "", 0, 0, sheet(), children()}));
+}
+
+}  // namespace qm::scenes

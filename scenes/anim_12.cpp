@@ -1,0 +1,70 @@
+// The losing scene, the keys: Lisa reaches for the keys on the wall and the killer cuts her
+// down. Four waits, ended by Lisa's keys clip, the killer's keys clip twice and Lisa again; the
+// scene then opens the failure panel and stays on its last frame.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 264;
+constexpr int kFailurePanel = 6;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1,
+       {above("propane", "anims"), above("sledgeHammer", "anims"), above("barrel", "anims"),
+        above("guillotine", "anims")}},
+      {7, {below("chair", "tortureTable")}},
+      {96, {wait()}},
+      {104, {wait()}},
+      {110, {wait()}},
+      {155, {wait()}},
+      {162, {sound(368)}},
+      {198, {toggle("cage")}},
+      {kFrames, {changeMenu(kFailurePanel), wait()}},
+  };
+  return rows;
+}
+
+// Lisa's keys clip comes at 50: its resume at its frame 53 ends the wait at 96. The killer
+// comes at 100, so that his resumes at his frames 34 and 57 end the waits at 104 and 110; his
+// strike sends Lisa her part 3, whose resume at her frame 180 ends the wait at 155.
+std::vector<rt::Placement> children() {
+  return {
+      cam(kFrames, {keyAt(1, At(1000, 470), 0.6), keyAt(60, At(1060, 420), 1.1),
+                    keyAt(110, At(1060, 420), 1.1), keyAt(150, At(1080, 480), 0.7),
+                    keyAt(kFrames, At(1060, 500), 0.6)}),
+      kit::place("cage", "anim_12_cage", At(160, 610), kit::Frames(198, kFrames)),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 900),
+      actor("lisa_1", "lisa_walk_631", 1, 49,
+            {keyAt(1, At(920, kFloor)), keyAt(49, At(1040, kFloor))}),
+      actor("lisa_1", "lisa_ob_keys__832", 50, kFrames, 1040),
+      actor("killer_1", "killer_slice_keys__835", 100, kFrames,
+            {keyAt(100, At(1320, kFloor)), keyAt(125, At(1120, kFloor))}),
+  };
+}
+
+}  // namespace
+
+void addScene12(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  // The scene's own cage, open and empty once the level's is taken away.
+  lib.add(kit::makeClass("anim_12_cage", 1,
+                         kit::art(lib, {kit::rect(-65, -100, 130, 100, c::kNone, c::kSteel, 3),
+                                        kit::rect(-65, -100, 8, 100, c::kSteel),
+                                        kit::rect(57, -100, 8, 100, c::kSteel),
+                                        kit::rect(-100, -98, 34, 96, c::kNone, c::kSteel, 3)})));
+  lib.add(sceneClip(lib, {"anim_12", kFrames, "", 0, 0, sheet(), children()}));
+}
+
+}  // namespace qm::scenes

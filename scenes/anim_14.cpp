@@ -1,0 +1,108 @@
+// Kill 14, the chainsaw: the killer comes at Lisa with his machete, takes the chainsaw from
+// the wall, and falls on it; Lisa picks it up from the floor and finishes him.
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = 776;
+constexpr int kBloodFrames = 8, kBloodShown = 7;
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1, {below("shells", "anims")}},
+      {12, {lisaFace(5)}},
+      {93, {wait()}},
+      {94, {sound(14), sound(690)}},
+      {104, {wait()}},
+      {135, {lisaFace(16)}},
+      {184, {wait()}},
+      {202, {wait()}},
+      {236, {wait()}},
+      {364, {sound(298), sound(298)}},
+      {398, {sound(296)}},
+      {414, {steadyShake(7), killer(2), sound(20), sound(290), sound(300), sound(302)}},
+      {443, {lisaFace(11)}},
+      {459, {sound(18), sound(284), sound(248), sound(248)}},
+      {529, {steadyShake(0), shake(8), killer(4), sound(304)}},
+      {549, {wait()}},
+      {550, {sound(288), sound(292)}},
+      {554, {floorBlood(), steadyShake(6)}},
+      {555, {screenBlood(1, 5)}},
+      {570, {floorBlood()}},
+      {571, {screenBlood(1, 5)}},
+      {590, {floorBlood()}},
+      {591, {screenBlood(1, 5)}},
+      {610, {floorBlood()}},
+      {611, {screenBlood(1, 5)}},
+      {631, {floorBlood()}},
+      {632, {screenBlood(1, 5)}},
+      {637, {floorBlood()}},
+      {638, {screenBlood(1, 5)}},
+      {662, {floorBlood()}},
+      {663, {screenBlood(1, 5)}},
+      {688, {floorBlood()}},
+      {689, {screenBlood(1, 5)}},
+      {702, {floorBlood()}},
+      {703, {screenBlood(1, 5)}},
+      {708,
+       {childGotoStop("bloodCustom", kBloodShown), sound(294), sound(286), sound(74),
+        steadyShake(0)}},
+      {724, {wait()}},
+      {735, {sound(710)}},
+      {755, {wait()}},
+      {kFrames, {sound(288), sound(294), sound(702, 3), end(), wait()}},
+  };
+  return rows;
+}
+
+// Lisa's pose at 50 ends the wait at 93; the machete clip, from frame 1, ends 104, 184 and
+// 202 with its resumes at 145, 258 and 435, and 236 with the 435 of its first repeat of
+// part 1; its part 4 ends 549. The killer's second clip at 680 ends 724 at its frame 55, and
+// Lisa's chainsaw pick-up at 725 sends it part 1 on her frame 18 and ends 755 at her 112. The
+// machete's chainsaw trigger at its 205 starts the level's chainsaw, which then listens no
+// more; Lisa's at her 18 starts the body she saws, placed with her.
+std::vector<rt::Placement> children() {
+  return {
+      cam(kFrames, {keyAt(1, At(760, 470), 0.6), keyAt(414, At(820, 480), 0.5),
+                    keyAt(kFrames, At(840, 500), 0.5)}),
+      kit::place("bloodCustom", "anim_14_bloodCustom", At(880, kFloor), kit::Frames(1, kFrames)),
+      actor("dog_1", "whiskyMc_1_419", 1, 549, 600),
+      actor("dog_2", "whiskyMc_1_419", 550, kFrames, 620),
+      actor("killer_1", "killer_machete_850", 1, 549,
+            {keyAt(1, At(1000, kFloor)), keyAt(200, At(900, kFloor)), keyAt(549, At(880, kFloor))}),
+      actor("", "killer_killed_chainsaw__864", 550, 679, 880),
+      actor("killer_1", "killer_killed_chainsaw_part2_868", 680, kFrames, 880),
+      actor("", "killer_corps1copy9_865", 725, kFrames, 900),
+      actor("lisa_1", "lisa_walk_631", 1, 49,
+            {keyAt(1, At(660, kFloor)), keyAt(49, At(760, kFloor))}),
+      actor("lisa_1", "lisa_ob_chainsaw__849", 50, 724, 760),
+      actor("lisa_2", "lisa_pickbottom_chainsaw__872", 725, kFrames, 800),
+  };
+}
+
+}  // namespace
+
+void addScene14(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  // The pool of blood under the killer: empty on frame 1, its last stage on frame 7.
+  std::vector<rt::Shape> pool;
+  for (int f = 2; f <= kBloodFrames; ++f)
+    pool.push_back(kit::onFrame(kit::ellipse(-12 * f, -4 - f, 24 * f, 8 + 2 * f, c::kBlood), f));
+  rt::ClassDef blood = kit::makeClass("anim_14_bloodCustom", kBloodFrames, kit::art(lib, pool));
+  blood.cues = kit::stopOnFirstFrame();
+  lib.add(std::move(blood));
+  lib.add(sceneClip(lib, {"anim_14", kFrames, "", 0, 0, sheet(), children()}));
+}
+
+}  // namespace qm::scenes
