@@ -47,5 +47,7 @@ void addKeys(rt::ClassLibrary& lib);
 void addPaintCanSink(rt::ClassLibrary& lib);
 void addChainsaw(rt::ClassLibrary& lib);
 void addScissors(rt::ClassLibrary& lib);
+void addPatrickFinale(rt::ClassLibrary& lib);
+void addKillerFinale(rt::ClassLibrary& lib);
 
 }  // namespace qm::actors

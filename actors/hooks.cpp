@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/cue_bindings.h"
+#include "core/game_root.h"
+#include "core/quick_time.h"
 #include "runtime/num.h"
 #include "runtime/stage.h"
 
@@ -77,6 +79,23 @@ void playGate(rt::Clip& self) {
   rt::Clip* p = self.parent();
   rt::Clip* gp = p ? p->parent() : nullptr;
   if (rt::Clip* gate = gp ? gp->child("gateBoxx") : nullptr) gate->play();
+}
+
+void uppercutDecision(rt::Clip& self) {
+  rt::Clip* scene = self.parent();
+  rt::Clip* check = scene ? scene->child("keyEvent_4") : nullptr;
+  if (core::decideCheck(core::gameRoot(self), check) == core::Verdict::Miss)
+    self.gotoAndPlay("failed");
+}
+
+void uppercutForcedEnd(rt::Clip& self) {
+  constexpr int kBeforePanel = 95;
+  if (core::gameRoot(self).rewindRuns()) return;
+  if (rt::Clip* check = self.child("keyEvent_5")) check->gotoAndPlay(kBeforePanel);
+}
+
+void swordTaken(rt::Clip& self) {
+  if (rt::Clip* sword = core::levelChild(core::gameRoot(self), "sword")) sword->gotoAndStop(2);
 }
 
 namespace {

@@ -34,6 +34,14 @@ void headSinkBelowShells(rt::Clip& self);
 // Patrick's walk-in opens the gate: `gateBoxx`, a child of its grandparent, plays.
 void playGate(rt::Clip& self);
 
+// The uppercut's reading of its scene's fourth check, on the frame that goes with the
+// scene's own decision: a miss plays its "failed" branch. Nothing while the rewind runs.
+void uppercutDecision(rt::Clip& self);
+// The end of "failed": its second check goes to its panel frame.
+void uppercutForcedEnd(rt::Clip& self);
+// The level's katana taken from the wall (temporary until the level-child op lands).
+void swordTaken(rt::Clip& self);
+
 // Lisa's idle check: face 5 (30 %), else 8 (30 % of the rest), else 16; then with 33 % her
 // label "part_<Part>" without a sound, otherwise sound 652 (one of four) and play on.
 void idleFace(rt::Clip& self);

@@ -50,6 +50,8 @@ void registerClasses(rt::ClassLibrary& lib) {
   addPaintCanSink(lib);
   addChainsaw(lib);
   addScissors(lib);
+  addPatrickFinale(lib);
+  addKillerFinale(lib);
 }
 
 }  // namespace qm::actors

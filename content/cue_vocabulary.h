@@ -66,6 +66,9 @@ enum Op : std::uint16_t {
   kOwnAdd,          // rt::FieldValue: added to this clip's field
   kScream,          // ScreamArgs
   kChildFlag,       // ClipFlagArgs: a child's true/false field
+  kPartByShots,     // PartByShotsArgs
+  kShotsOver,       // ShotsOverArgs
+  kSoundOnce,       // SoundArgs: on the level channel, once a tick however many cues ask
   kLastOp
 };
 
@@ -222,6 +225,17 @@ struct ScreamArgs {
 struct LevelMoveArgs {
   std::string_view path;
   double dx = 0, dy = 0;
+};
+struct PartByShotsArgs {
+  std::string_view role;
+  int shotsA = 0, shotsB = 0;  // shots is one of these: `part`; else `otherwise`
+  int part = 0, otherwise = 0;
+};
+struct ShotsOverArgs {
+  int shots = 0;          // when the counter is above this:
+  std::string_view role;  // this role gets `part`, when there is one,
+  int part = 0;
+  std::string_view label;  // and this clip goes to `label` and plays, when there is one
 };
 
 // Scene notation.
@@ -543,6 +557,27 @@ inline Cue firstScream(int from, int last) {
 }
 inline Cue nextScream(int last) {
   return Cue::of(kScream, ScreamArgs{.last = last});
+}
+
+// Forms of the finale.
+inline Cue parentToFrameAndStop(int frame) {
+  return Cue::of(kParentGoto, ParentGotoArgs{.to = {.frame = frame}, .play = false});
+}
+inline Cue partByShots(std::string_view role, int shotsA, int shotsB, int part, int otherwise) {
+  return Cue::of(kPartByShots, PartByShotsArgs{.role = role,
+                                               .shotsA = shotsA,
+                                               .shotsB = shotsB,
+                                               .part = part,
+                                               .otherwise = otherwise});
+}
+inline Cue ifShotsOverPart(int shots, std::string_view role, int part) {
+  return Cue::of(kShotsOver, ShotsOverArgs{.shots = shots, .role = role, .part = part});
+}
+inline Cue ifShotsOverGoto(int shots, std::string_view label) {
+  return Cue::of(kShotsOver, ShotsOverArgs{.shots = shots, .label = label});
+}
+inline Cue soundOnce(int n) {
+  return Cue::of(kSoundOnce, SoundArgs{.sound = n});
 }
 
 // Children and timeline (the runtime's own ops).

@@ -318,6 +318,21 @@ void levelMove(Clip& self, const Cue& c) {
     t->setX(t->x() + a.dx);
     t->setY(t->y() + a.dy);
   }
+void partByShots(Clip& self, const Cue& c) {
+  const auto a = c.as<PartByShotsArgs>();
+  GameRoot& g = gameRoot(self);
+  const bool listed = g.shots == a.shotsA || g.shots == a.shotsB;
+  core::animPerso(g, a.role, listed ? a.part : a.otherwise);
+}
+void shotsOver(Clip& self, const Cue& c) {
+  const auto a = c.as<ShotsOverArgs>();
+  GameRoot& g = gameRoot(self);
+  if (!(g.shots > a.shots)) return;
+  if (!a.role.empty()) core::animPerso(g, a.role, a.part);
+  if (!a.label.empty()) self.gotoAndPlay(a.label);
+}
+void soundOnce(Clip& self, const Cue& c) {
+  gameRoot(self).sfxOnce(c.as<SoundArgs>().sound);
 }
 
 }  // namespace
@@ -377,6 +392,9 @@ void registerCueOps(rt::Stage& stage) {
   stage.setCueOp(kChanceSound, &chanceSound);
   stage.setCueOp(kShotsDown, &shotsDown);
   stage.setCueOp(kScream, &scream);
+  stage.setCueOp(kPartByShots, &partByShots);
+  stage.setCueOp(kShotsOver, &shotsOver);
+  stage.setCueOp(kSoundOnce, &soundOnce);
 }
 
 }  // namespace qm::cues

@@ -2,6 +2,7 @@
 // The game root: the outermost clip, alive for the whole run. It owns the shared fields, runs
 // the places of the root timeline, switches screens, keeps the progress store, looks up texts
 // and dispatches sounds. Every other clip reaches it through gameRoot(clip).
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,8 @@ class GameRoot : public rt::Clip, public rt::InputListener, public RootFields {
 
   // Where the root stands.
   bool inScene(std::string_view scene) const { return currentScene() == scene; }
+  // From the kill banner's continue until the level is left: the rewind plays the kill back.
+  bool rewindRuns() const;
   bool onScene1Frame(int frame) const;
 
   // Root timeline: jumps, frame rate, loading countdown, clearing the saved game.
@@ -80,6 +83,9 @@ class GameRoot : public rt::Clip, public rt::InputListener, public RootFields {
 
   // Sound n with k variants on channel 1 (level) or 2 (interface).
   void sfxGo(int n, int k = 1, int channel = 1);
+  // Sound n on the level channel, once a tick however many clips ask for it on that tick
+  // (two clips shown in step that carry the same cue).
+  void sfxOnce(int n);
   // Makes the developer tool once, as the bottom child; later calls do nothing.
   void addTestTool();
 
@@ -110,6 +116,9 @@ class GameRoot : public rt::Clip, public rt::InputListener, public RootFields {
   void resetLevelFields();
   void buildLevel();
   void chooseStartingScene();
+
+  std::uint64_t onceTick_ = ~std::uint64_t(0);
+  int onceSound_ = 0;
 };
 
 // The game root of the stage a clip lives on.

@@ -9,6 +9,8 @@ namespace r = content::root;
 
 namespace {
 
+constexpr int kFailureMenu = 6;
+
 rt::Quality qualityOf(double stQual) {
   switch (rt::toInt(stQual)) {
     case 1:
@@ -39,7 +41,12 @@ rt::Clip* GameRoot::holderHere() const {
   return nullptr;
 }
 
+bool GameRoot::rewindRuns() const {
+  return inScene(r::kScene2) && (rewindTimer > 0 || rewindSndOff == 2);
+}
+
 void GameRoot::changeMenu(int n) {
+  if (n == kFailureMenu && rewindRuns()) return;  // no failure panel over the rewind
   menuOn = n;
   checkQual();
   rt::Clip* holder = holderHere();

@@ -24,6 +24,14 @@ void GameRoot::sfxGo(int n, int k, int channel) {
   }
 }
 
+void GameRoot::sfxOnce(int n) {
+  const std::uint64_t tick = stage().tickCount();
+  if (tick == onceTick_ && n == onceSound_) return;
+  onceTick_ = tick;
+  onceSound_ = n;
+  sfxGo(n);
+}
+
 void GameRoot::appActive(bool active) {
   if (auto* host = dynamic_cast<SoundHost*>(muzsfx.get())) host->appActive(active);
   if (!active) flushStore();

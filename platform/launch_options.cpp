@@ -27,7 +27,8 @@ const char* launchUsage() {
   return "usage: quillmoor [--size WxH] [--data-dir DIR] [--seed S] [--trace]\n"
          "       quillmoor --headless [--ticks N] [--seed S] [--size WxH] [--data-dir DIR]\n"
          "                 [--trace] [--input FILE] [--screenshot TICK:FILE.png]... [--report N]\n"
-         "                 [--autoplay]   (plays every kill that exists; --ticks is its budget)\n";
+         "                 [--autoplay]   (plays every kill that exists; --ticks is its budget)\n"
+         "                 [--saved-kills N]   (the chapter's first N kills stand done)\n";
 }
 
 namespace {
@@ -101,6 +102,13 @@ class ArgReader {
     if (a == "--ticks") return whole(a, o.ticks, 0);
     if (a == "--report") return whole(a, o.report, 1);
     if (a == "--seed") return whole(a, n, 0) && (o.seed = n, true);
+    if (a == "--saved-kills") {
+      if (!whole(a, n, 0)) return false;
+      if (n > std::uint64_t(kChapterKills))
+        return fail(a, "is more than the chapter's " + std::to_string(kChapterKills) + " kills");
+      o.savedKills = int(n);
+      return true;
+    }
     if (a == "--screenshot") return screenshot(o);
     if (a == "--size") {
       if (!once(a) || !value(a, v)) return false;
@@ -118,7 +126,7 @@ class ArgReader {
   }
 
   bool headlessOnly(const LaunchOptions& o) {
-    for (std::string_view f : {"--ticks", "--input", "--report", "--autoplay"})
+    for (std::string_view f : {"--ticks", "--input", "--report", "--autoplay", "--saved-kills"})
       if (!o.headless && std::find(seen_.begin(), seen_.end(), f) != seen_.end())
         return fail(f, "needs --headless");
     if (!o.headless && !o.screenshots.empty()) return fail("--screenshot", "needs --headless");

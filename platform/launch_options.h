@@ -27,7 +27,13 @@ struct LaunchOptions {
   std::vector<Screenshot> screenshots;
   std::uint64_t report = 0;  // 0 = no report lines
   bool autoplay = false;     // play as a player would; --ticks is then the budget
+  // --saved-kills N: the chapter's first N kills (1 to 21 but the losing scene 12) stand done
+  // in the saved game before the game reads it.
+  std::optional<int> savedKills;
 };
+
+// The most kills --saved-kills can mark: every kill of the chapter.
+inline constexpr int kChapterKills = 20;
 
 // The tick budget of an autoplay run without --ticks.
 inline constexpr std::uint64_t kAutoplayTicks = 1'000'000;

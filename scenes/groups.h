@@ -4,8 +4,6 @@
 
 namespace qm::scenes {
 
-// Scenes whose cue sheets are still to come: their length and camera frame, standing at the end.
-void addStandInScenes(rt::ClassLibrary& lib);
 void addSceneProps(rt::ClassLibrary& lib);
 void addWhipTarPieces(rt::ClassLibrary& lib);
 void addScene1(rt::ClassLibrary& lib);
@@ -29,6 +27,8 @@ void addScene12(rt::ClassLibrary& lib);
 void addScene13(rt::ClassLibrary& lib);
 void addScene14(rt::ClassLibrary& lib);
 void addScene15(rt::ClassLibrary& lib);
+void addScene21(rt::ClassLibrary& lib);
+void addFinaleProps(rt::ClassLibrary& lib);
 void addHub(rt::ClassLibrary& lib);
 void addCage(rt::ClassLibrary& lib);
 void addScene31(rt::ClassLibrary& lib);

@@ -4,12 +4,12 @@
 #include "scenes/groups.h"
 #include "scenes/level/level_classes.h"
 #include "scenes/pieces/groups.h"
+#include "scenes/quick_time_check.h"
 
 namespace qm::scenes {
 
 void registerClasses(rt::ClassLibrary& lib) {
   addLevelClasses(lib);
-  addStandInScenes(lib);         // the scenes below replace their stand-ins
   pieces::registerClasses(lib);  // the scenes' own props below may replace a piece
   addSceneProps(lib);
   addWhipTarPieces(lib);
@@ -34,6 +34,8 @@ void registerClasses(rt::ClassLibrary& lib) {
   addScene13(lib);
   addScene14(lib);
   addScene15(lib);
+  addScene21(lib);
+  addFinaleProps(lib);
   addHub(lib);
   addCage(lib);
   addScene31(lib);
@@ -42,6 +44,7 @@ void registerClasses(rt::ClassLibrary& lib) {
   addDevilIntro(lib);
   addStoryPieces(lib);
   addCutscene(lib);
+  addQuickTimeCheck(lib);
   effects::registerClasses(lib);
 }
 

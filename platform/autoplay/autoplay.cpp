@@ -51,8 +51,7 @@ void Autoplay::makePlan() {
     else
       plan_.push_back(r);
   }
-  if (!plan_.empty() && plan_.back().kill == kFinale &&
-      int(plan_.size()) - 1 < kKillsBeforeFinale) {
+  if (!plan_.empty() && plan_.back().kill == kFinale && killsBeforeFinale() < kKillsBeforeFinale) {
     skipped_.push_back({kFinale, "its objects come in reach after 19 kills"});
     plan_.pop_back();
   }
@@ -62,6 +61,22 @@ void Autoplay::makePlan() {
   if (!plan_.empty() && missingScenes(losingRoute_, lib).empty() &&
       unplayable(losingRoute_, lib, cues::kChangeMenu).empty())
     losing_ = Losing::Pending;
+}
+
+// The kills other than the finale that stand done before it: saved ones and planned ones.
+int Autoplay::killsBeforeFinale() const {
+  int n = 0;
+  for (int kill : chapterKills()) {
+    if (kill == kFinale) continue;
+    bool planned = false;
+    for (const Route& r : plan_) planned = planned || r.kill == kill;
+    n += planned || savedDone(stage_.ports().store, kill);
+  }
+  return n;
+}
+
+bool Autoplay::finalePlanned() const {
+  return !plan_.empty() && plan_.back().kill == kFinale;
 }
 
 void Autoplay::skipEverything(const std::string& why) {
@@ -95,8 +110,15 @@ void Autoplay::beforeTick() {
 
 Status Autoplay::afterTick() {
   if (!problem_.empty()) return Status::Failed;
-  if (finished_) return Status::Finished;
   core::GameRoot& g = game();
+  if (!chapterComplete_) {
+    const rt::Clip* s = g.inScene("Scene 1") ? openScreen(g) : nullptr;
+    if (s && s->className() == "submenuu_5" && s->visible()) {
+      chapterComplete_ = chapterLine_ = true;
+      if (finalePlanned()) finished_ = true;  // the finale was the last kill to play
+    }
+  }
+  if (finished_) return Status::Finished;
   if (watch_.stalled(g)) {
     problem_ = "stalled: no progress for " + std::to_string(ProgressWatch::kStallTicks) +
                " ticks at " + describeWhere(g);
@@ -323,6 +345,10 @@ std::string killDoneLine(int kill, std::uint64_t tick) {
   s += " done at tick ";
   s += std::to_string(tick);
   return s;
+}
+
+std::string chapterCompleteLine(std::uint64_t tick) {
+  return "chapter complete at tick " + std::to_string(tick);
 }
 
 std::string summaryLine(const std::vector<int>& killsDone, std::size_t skipped, std::uint64_t ticks,

@@ -3,7 +3,9 @@
 // visible screen. From start-up it goes through the splash and the menus into the chapter,
 // taps object 21 at the intro's wait, then plays each kill whose scene clips exist by its
 // object or pair, continues on its banner, and waits through the rewind and the reload. Last
-// it plays the losing scene once to its failure panel and retries, back to the hub.
+// it plays the losing scene once to its failure panel and retries, back to the hub. The
+// finale is planned when 19 other kills stand done by then, saved or played; its marks are
+// touched in their windows, and the chapter-complete screen after it ends the play.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +47,8 @@ class Autoplay {
   // What the last tick did that the run reports (the losing scene's panel and retry); each
   // line once, then empty.
   std::string takeNote() { return std::exchange(note_, {}); }
+  // True once, after the tick on which the chapter-complete screen first showed.
+  bool takeChapterComplete() { return std::exchange(chapterLine_, false); }
 
  private:
   // The losing scene: not played, still to play, retried from its panel, back on the hub.
@@ -63,6 +67,8 @@ class Autoplay {
 
   core::GameRoot& game() const;
   void makePlan();
+  int killsBeforeFinale() const;
+  bool finalePlanned() const;
   void decide();
   void menus(core::GameRoot& g);
   void gameplay(core::GameRoot& g);
@@ -94,12 +100,15 @@ class Autoplay {
   Losing losing_ = Losing::Skipped;
   Route losingRoute_;
   std::string note_;
+  bool chapterComplete_ = false, chapterLine_ = false;
   std::string problem_;
   ProgressWatch watch_;
 };
 
 // "kill N done at tick T".
 std::string killDoneLine(int kill, std::uint64_t tick);
+// "chapter complete at tick T".
+std::string chapterCompleteLine(std::uint64_t tick);
 // The closing line: the kills done, the ticks run, their rate and how many times faster than
 // real time they ran (`played`: the seconds those ticks last at the game's frame rate).
 std::string summaryLine(const std::vector<int>& killsDone, std::size_t skipped, std::uint64_t ticks,

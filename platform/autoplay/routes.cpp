@@ -4,6 +4,7 @@
 
 #include "core/cue_bindings.h"
 #include "core/gameplay/pick_table.h"
+#include "core/progress.h"
 
 namespace qm::autoplay {
 
@@ -41,10 +42,40 @@ bool pairRoute(int kill, Route& out) {
 
 }  // namespace
 
+std::vector<int> chapterKills() {
+  std::vector<int> kills;
+  for (int kill = 1; kill <= kLastKill; ++kill)
+    if (kill != kLosingScene) kills.push_back(kill);
+  return kills;
+}
+
+namespace {
+
+rt::RecordRef storedProgress(rt::StorePort& store) {
+  const rt::StoreValue v = store.get("userVars");
+  const rt::RecordRef* stored = std::get_if<rt::RecordRef>(&v);
+  return stored ? *stored : nullptr;
+}
+
+}  // namespace
+
+void saveKillsDone(rt::StorePort& store, int n) {
+  rt::RecordRef record = storedProgress(store);
+  if (!record) record = core::freshProgress();
+  const std::vector<int> kills = chapterKills();
+  for (int i = 0; i < n && i < int(kills.size()); ++i)
+    record->set(core::killKey(1, kills[std::size_t(i)]), 2);
+  store.set("userVars", record);
+}
+
+bool savedDone(rt::StorePort* store, int kill) {
+  const rt::RecordRef record = store ? storedProgress(*store) : nullptr;
+  return record && record->num(core::killKey(1, kill)) == 2;
+}
+
 std::vector<Route> killRoutes() {
   std::vector<Route> routes;
-  for (int kill = 1; kill <= kLastKill; ++kill) {
-    if (kill == kLosingScene) continue;
+  for (int kill : chapterKills()) {
     Route r;
     if (singleRoute(kill, r) || pairRoute(kill, r)) routes.push_back(r);
   }

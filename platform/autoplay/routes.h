@@ -6,6 +6,7 @@
 
 #include "content/cue_vocabulary.h"
 #include "runtime/class_library.h"
+#include "runtime/ports.h"
 
 namespace qm::autoplay {
 
@@ -28,5 +29,13 @@ std::string missingScenes(const Route& route, const rt::ClassLibrary& library);
 // (`endOp`: the end of a kill, or the failure panel that ends the losing scene).
 std::string unplayable(const Route& route, const rt::ClassLibrary& library,
                        std::uint16_t endOp = cues::kAnimDone);
+
+// The chapter's kills in their order: 1 to 21 but the losing scene.
+std::vector<int> chapterKills();
+// Marks the chapter's first n kills done in the store's progress record (a fresh record when
+// the store holds none), for a run that starts from a saved game.
+void saveKillsDone(rt::StorePort& store, int n);
+// Whether the store's progress record holds kill k as done.
+bool savedDone(rt::StorePort* store, int kill);
 
 }  // namespace qm::autoplay

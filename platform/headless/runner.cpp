@@ -165,6 +165,7 @@ int Run::exec(std::vector<ScriptEvent> script) {
     err_ << "quillmoor: " << error << '\n';
     return 1;
   }
+  if (o_.savedKills) autoplay::saveKillsDone(store_, *o_.savedKills);
   kills_ = reporter_.kills();
   if (o_.autoplay) return autoplay();
   std::uint64_t ran = 0;
@@ -208,6 +209,7 @@ int Run::autoplay() {
     afterTick(t);
     status = player.afterTick();
     if (std::string note = player.takeNote(); !note.empty()) line(note);
+    if (player.takeChapterComplete()) line(autoplay::chapterCompleteLine(t));
     if (status != autoplay::Status::Playing) break;
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;

@@ -1,0 +1,111 @@
+// The killer's clips of the finale: the katana fight with the finale's parts, the blow that
+// throws him back, his bleeding struggle and his death.
+#include <vector>
+
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+using namespace qm::cues;
+
+namespace {
+
+// Parts 1, 3 and 5 loop; 2 and 4 run into the loops after them; the later parts hold.
+std::span<const rt::CueRow> katanaSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {40, {to("part_1")}},  {67, {to("part_3")}},
+      {100, {to("part_5")}}, {101, {face(29), floorBlood()}},
+      {117, {hold()}},       {118, {face(38), playSibling("maskOff"), floorBlood()}},
+      {150, {hold()}},       {223, {hold()}},
+      {294, {hold()}},       {352, {hold()}},
+      {379, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> thrownSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {2, {sound(146), sound(26), sound(532)}},
+      {16, {sound(586)}},
+      {55, {to("part_1")}},
+      {90, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> deathSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {1, {spray("blood_1", 15, 5, -15, 0)}},
+      {130, {sound(74)}},
+      {136, {sound(126)}},
+      {144, {patrickFace(6), sound(422), hold()}},
+  };
+  return sheet;
+}
+
+// Plays in once, then loops on "part_1", bleeding on every pass.
+std::span<const rt::CueRow> bleedingSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {75, {to("part_1")}},
+      {79, {playChild("blood"), sound(458)}},
+      {95, {to("part_1")}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> restOnFirst() {
+  static const std::vector<rt::CueRow> sheet{{1, {hold()}}};
+  return sheet;
+}
+
+// The wound that gushes each time the bleeding struggle plays it from frame 2.
+void addBleed(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> gush;
+  for (int f = 2; f <= 14; ++f)
+    gush.push_back(
+        kit::onFrames(kit::ellipse(-3 - f, -2, 6 + 2 * f, 4 + f, kit::cast::kBlood), f, f));
+  rt::ClassDef d = kit::makeClass("killer_katana_bleed", 14, kit::art(lib, gush));
+  d.cues = restOnFirst();
+  lib.add(std::move(d));
+}
+
+}  // namespace
+
+void addKillerFinale(rt::ClassLibrary& lib) {
+  addBleed(lib);
+  lib.add(killerClip(lib, {"killer_killed_katana__1048",
+                           379,
+                           "katana fight",
+                           katanaSheet(),
+                           {{"part_1", 2},
+                            {"part_2", 41},
+                            {"part_3", 50},
+                            {"part_4", 68},
+                            {"part_5", 80},
+                            {"part_6", 101},
+                            {"part_7", 118},
+                            {"part_8", 151},
+                            {"part_10", 224},
+                            {"part_9", 260},
+                            {"part_12", 295},
+                            {"part_13", 353}}}));
+  lib.add(killerClip(
+      lib, {"killer_killed_katana_part2copy_1072", 90, "struck", thrownSheet(), {{"part_1", 20}}}));
+  lib.add(killerClip(lib, {"killer_killed_katana_part2copy2_1090",
+                           144,
+                           "dies",
+                           deathSheet(),
+                           {},
+                           {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90), kit::Frames(1, 144))}}));
+  lib.add(killerClip(lib, {"killer_killed_katana_part2copy3_1084",
+                           95,
+                           "bleeds",
+                           bleedingSheet(),
+                           {{"part_1", 76}},
+                           {kit::place("blood", "killer_katana_bleed", kit::At(0, -80), kit::Frames(1, 95))}}));
+}
+
+}  // namespace qm::actors

@@ -1,0 +1,257 @@
+// Patrick's clips of the finale: out of the trap door, taking the katana, his strikes, the
+// fight with its part labels, the uppercut that goes with the fourth check, and his walks.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "actors/hooks.h"
+#include "actors/figures.h"
+#include "actors/groups.h"
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+
+namespace qm::actors {
+
+namespace c = kit::cast;
+using namespace qm::cues;
+
+namespace {
+
+// Inside the trap door: it opens the door's second segment and sends the door back to rest.
+std::span<const rt::CueRow> trapSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {14, {lisaFace(9)}},         {62, {resume()}},  {116, {siblingToAndStop("maskk", 3)}},
+      {120, {parentTo("part_2")}}, {202, {resume()}}, {203, {parentToFrameAndStop(1), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> katanaSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {51, {hook("sword taken", &hooks::swordTaken), sound(38)}},
+      {61, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> katana2Sheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {55, {sound(14)}},         {58, {childGotoPlay("sword.boxx", 2)}},
+      {61, {sound(18)}},         {90, {sound(446)}},
+      {149, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+// Holds at 133; its "part_1" plays it on to two more resumes, and it holds on the last.
+std::span<const rt::CueRow> katana3Sheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {99, {patrickFace(1), sound(16), sound(454)}},
+      {133, {resume(), hold()}},
+      {207, {resume()}},
+      {308, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> strikeSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {40, {shake(35), steadyShake(0), resume()}},
+      {55, {resume(), hold()}},
+      {85, {hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> spinStrikeSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {6, {shake(20), sound(542), sound(58), sound(144)}},
+      {55, {childGotoPlay("body", 2), sound(456)}},
+      {95, {kick(25), shake(15), sound(58), sound(60)}},
+      {100, {resume(), hold()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> fightSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {40, {sound(450)}},
+      {51, {resume()}},
+      {59, {hold()}},
+      {71, {sound(412)}},
+      {75, {hold()}},
+      {96, {resume(), hold()}},
+      {124, {to("part_3")}},
+      {141, {hold()}},
+      {142, {sound(414, 4), sound(14, 4)}},
+      {179, {hold()}},
+      {189, {floorBlood(), sound(414, 4), sound(14, 4)}},
+      {218, {hold()}},
+      {224, {floorBlood()}},
+      {251, {hold()}},
+      {308, {hold()}},
+      {311, {sound(414, 4)}},
+      {340, {to("part_4")}},
+      {350, {hold()}},
+  };
+  return sheet;
+}
+
+// Frames 27 and 61 go with the finale's 1307 and 1341: the shake stop, then the reading of
+// the finale's fourth check. A miss plays "failed", whose end sends the second check to its
+// panel frame.
+std::span<const rt::CueRow> uppercutSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {11, {sound(154, 4)}},
+      {15, {sound(154, 4)}},
+      {19, {sound(154, 4)}},
+      {26, {sound(416)}},
+      {27, {steadyShake(0), shake(0), soundOnce(304)}},
+      {61, {hook("uppercut decision", &hooks::uppercutDecision)}},
+      {65, {sound(14)}},
+      {67,
+       {screenBlood(2, 10), resume(), shake(15), kickY(-45), sound(414), sound(28), sound(424),
+        sound(60), sound(62)}},
+      {128, {hold()}},
+      {165, {hook("uppercut end", &hooks::uppercutForcedEnd), hold()}},
+  };
+  return sheet;
+}
+
+// A walk cycle: Patrick's step twice a cycle (and Lisa's with him), looping with no hold.
+struct Walk {
+  const char* name;
+  int frames;
+  int step1, step2;
+  bool withSword, withLisa;
+  const char* tag;
+};
+
+constexpr std::array<Walk, 5> kWalks{{
+    {"patrick_walk_1031", 30, 7, 22, false, false, "walks"},
+    {"patrick_walk_katana__1033", 30, 7, 22, true, false, "walks, katana"},
+    {"patrick_walk_katana_part2_1036", 38, 9, 28, true, false, "walks, katana"},
+    {"patrick_walk_reverse__1080", 30, 9, 24, false, false, "walks back"},
+    {"patrick_walk_lisa__1183", 32, 7, 23, false, true, "walks with Lisa"},
+}};
+
+std::span<const rt::CueRow> walkSheet(std::size_t i) {
+  static const auto sheets = [] {
+    std::array<std::vector<rt::CueRow>, kWalks.size()> all;
+    for (std::size_t k = 0; k < kWalks.size(); ++k) {
+      std::vector<rt::Cue> step{sound(154, 4)};
+      if (kWalks[k].withLisa) step.push_back(sound(30, 4));
+      all[k] = {{kWalks[k].step1, step}, {kWalks[k].step2, step}};
+    }
+    return all;
+  }();
+  return sheets[i];
+}
+
+// The third katana walk halts its holder twice a cycle while Patrick stands.
+std::span<const rt::CueRow> haltingWalkSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {9, {sound(154, 4)}},  {19, {stopParent()}}, {30, {playParent()}},
+      {40, {sound(154, 4)}}, {50, {stopParent()}}, {59, {playParent()}},
+  };
+  return sheet;
+}
+
+std::span<const rt::CueRow> restOnFirst() {
+  static const std::vector<rt::CueRow> sheet{{1, {hold()}}};
+  return sheet;
+}
+
+rt::Placement sword(int frames) {
+  return kit::place("sword", "patrick_katana", kit::At(16, -70), kit::Frames(1, frames));
+}
+
+// The katana in his hand with the blade's glint `boxx`, his spinning body of the strike, and
+// Lisa's hair beside him on the walk together.
+void addPieces(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> glint;
+  for (int f = 2; f <= 16; ++f)
+    glint.push_back(
+        kit::onFrames(kit::ellipse(-4 + 5 * (f - 2), -8, 10, 10, {255, 255, 230, 220}), f, f));
+  rt::ClassDef shine = kit::makeClass("patrick_katana_glint", 16, kit::art(lib, glint));
+  shine.cues = restOnFirst();
+  lib.add(std::move(shine));
+  lib.add(kit::makeClass("patrick_katana", 1,
+                       kit::art(lib, {kit::rect(-3, -4, 8, 14, c::kDark),
+                                          kit::rect(-2, -78, 4, 74, c::kSteel),
+                                          kit::rect(-8, -6, 16, 3, c::kDark)}),
+                       {kit::place("boxx", "patrick_katana_glint", kit::At(0, -70), kit::Frames(1, 1))}));
+  std::vector<rt::Shape> spin;
+  for (int f = 2; f <= 30; ++f)
+    spin.push_back(kit::onFrames(
+        kit::polygon(lib, {{0, 0}, {40.0 * ((f % 8) - 4) / 4, -20}, {0, -40}}, c::kPatrick), f, f));
+  rt::ClassDef body = kit::makeClass("patrick_strike_body", 30, kit::art(lib, spin));
+  body.cues = restOnFirst();
+  lib.add(std::move(body));
+  lib.add(kit::makeClass("patrick_walk_hair", 1,
+                       kit::art(lib, {kit::ellipse(-12, -8, 24, 16, c::kHair)})));
+}
+
+void addWalks(rt::ClassLibrary& lib) {
+  for (std::size_t i = 0; i < kWalks.size(); ++i) {
+    const Walk& w = kWalks[i];
+    std::vector<rt::Placement> extra;
+    if (w.withSword) extra.push_back(sword(w.frames));
+    if (w.withLisa)
+      extra.push_back(kit::place("hair", "patrick_walk_hair", kit::At(34, -120), kit::Frames(1, w.frames)));
+    lib.add(patrickClip(lib, {w.name, w.frames, w.tag, walkSheet(i), {}, std::move(extra)}));
+  }
+  lib.add(patrickClip(
+      lib,
+      {"patrick_walk_katana_part3_1046", 62, "walks, halts", haltingWalkSheet(), {}, {sword(62)}}));
+}
+
+}  // namespace
+
+void addPatrickFinale(rt::ClassLibrary& lib) {
+  addPieces(lib);
+  addWalks(lib);
+  lib.add(patrickClip(lib, {"patrick_trap_1011", 203, "climbs out", trapSheet()}));
+  lib.add(patrickClip(lib, {"patrick_ob_katana__1032", 61, "takes the katana", katanaSheet()}));
+  lib.add(patrickClip(
+      lib, {"patrick_ob_katana_part2_1035", 149, "katana", katana2Sheet(), {}, {sword(149)}}));
+  lib.add(
+      patrickClip(lib, {"patrick_ob_katana_part3_1037",
+                        308,
+                        "holds Lisa",
+                        katana3Sheet(),
+                        {{"part_1", 180}},
+                        {sword(308), kit::place("lisa_1", "lisa_hug_1045", kit::At(40, 0), kit::Frames(1, 308))}}));
+  lib.add(patrickClip(
+      lib, {"patrick_walk_katana_copy2_1071", 85, "strikes", strikeSheet(), {}, {sword(85)}}));
+  lib.add(patrickClip(
+      lib, {"patrick_walk_katana_part4copy_1058",
+            100,
+            "spins and strikes",
+            spinStrikeSheet(),
+            {},
+            {sword(100), kit::place("body", "patrick_strike_body", kit::At(0, -90), kit::Frames(1, 100))}}));
+  lib.add(patrickClip(lib, {"patrick_walk_katana_part4_1047",
+                            350,
+                            "fights",
+                            fightSheet(),
+                            {{"part_7", 2},
+                             {"part_2", 60},
+                             {"part_3", 97},
+                             {"part_5", 125},
+                             {"part_6", 142},
+                             {"part_8", 180},
+                             {"part_9", 219},
+                             {"part_4", 309},
+                             {"part_10", 341}},
+                            {sword(350)}}));
+  lib.add(patrickClip(
+      lib, {"patrick_uppercut_1089",
+            165,
+            "uppercut",
+            uppercutSheet(),
+            {{"part_1", 61}, {"part_2", 130}, {"failed", 130}},
+            {sword(165), kit::place("keyEvent_5", "KeyEventMc_7_1053", kit::At(30, -120), kit::Frames(165, 165))}}));
+}
+
+}  // namespace qm::actors

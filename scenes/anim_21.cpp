@@ -1,0 +1,242 @@
+// The finale: Lisa breaks the trap door's lock, Patrick comes out and takes the katana, and
+// the two of them fight the killer through four quick-time checks and a beat-up of four
+// blows, until the killer dies on frame 1900. A miss holds the scene on its decision frame
+// while the check opens the failure panel; the retry starts again at "skip_2".
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
+#include "core/game_root.h"
+#include "core/gameplay/level_access.h"
+#include "core/quick_time.h"
+#include "scenes/finale.h"
+
+namespace qm::scenes {
+
+using namespace qm::cues;
+using kit::At;
+using kit::keyAt;
+
+namespace {
+
+constexpr int kFrames = finale::kFrames;
+
+// At a decision the scene reads the check's `win`: a hit sends the success part and plays on;
+// a miss sends the check to its failure branch, sends the reaction and holds the frame.
+struct Decision {
+  int frame;
+  std::string_view check;
+  rt::CueRow hit, miss;
+};
+
+const std::array<Decision, 4>& decisions() {
+  static const std::array<Decision, 4> table{{
+      {970, "keyEvent_1", {970, {patrick(5)}}, {970, {patrick(5), killer(12)}}},
+      {1073, "keyEvent_2", {1073, {patrick(9)}}, {1073, {patrick(9), killer(13)}}},
+      {1120, "keyEvent_3", {1120, {lisa(3)}}, {1120, {lisa(2), killer(9)}}},
+      {1341, "keyEvent_4", {1341, {patrick(1)}}, {1341, {patrick(2), killer(2), dog(2)}}},
+  }};
+  return table;
+}
+
+template <std::size_t I>
+void decide(rt::Clip& scene) {
+  const Decision& d = decisions()[I];
+  core::GameRoot& g = core::gameRoot(scene);
+  switch (core::decideCheck(g, scene.child(d.check))) {
+    case core::Verdict::Hit:
+      rt::runCues(scene, {&d.hit, 1}, d.frame);
+      break;
+    case core::Verdict::Miss:
+      rt::runCues(scene, {&d.miss, 1}, d.frame);
+      scene.stop();
+      break;
+    case core::Verdict::None:
+      break;
+  }
+}
+
+// The level's chair 60 units to the left (temporary until the level-child op lands).
+void chairAside(rt::Clip& scene) {
+  if (rt::Clip* chair = core::levelChild(core::gameRoot(scene), "chair"))
+    chair->setX(chair->x() - 60);
+}
+
+// Frame 1 after a failed check: the settings of frames 579 to 612, the banner the pick timer
+// would have opened, the props as a normal arrival leaves them, and on to "skip_2".
+void retryStart(rt::Clip& scene) {
+  core::GameRoot& g = core::gameRoot(scene);
+  if (g.fromFailCombo != 2 || g.rewindRuns()) return;
+  g.fromFailCombo = 1;
+  g.faceLisa = 11;
+  g.facePatrick = 4;
+  g.music = 8;
+  g.changeMenu(5);
+  if (rt::Clip* crowbar = core::levelChild(g, "crowbar")) crowbar->setVisible(false);
+  if (rt::Clip* sword = core::levelChild(g, "sword")) sword->gotoAndStop(2);
+  if (rt::Clip* lock = scene.child("lockk")) lock->gotoAndStop(lock->totalFrames());
+  if (rt::Clip* mask = rt::childPath(scene, "trap.maskk")) mask->gotoAndStop(3);
+  scene.gotoAndPlay(finale::kRetryLabel);
+}
+
+std::span<const rt::CueRow> sheet() {
+  static const std::vector<rt::CueRow> rows{
+      {1,
+       {set("clothesPatrick", 2), patrickFace(16), toggle("guillotine"), toggle("sledgeHammer"),
+        toggle("barrel"), toggle("propane"), toggle("tortureTable"), toggle("surgeryTools"),
+        toggle("vice"), toggle("chair"), hook("chair aside", &chairAside),
+        hook("retry", &retryStart)}},
+      {8, {lisaFace(8), sound(710)}},
+      {82, {obHand(16), toggle("crowbar")}},
+      {86, {wait()}},
+      {148, {wait()}},
+      {153, {lisaFace(2)}},
+      {205, {childGotoPlay("trap", "part_1")}},
+      {214, {wait()}},
+      {218, {lisaFace(16)}},
+      {241, {wait()}},
+      {244, {sound(406)}},
+      {327, {wait()}},
+      {409, {wait()}},
+      {411, {sound(672)}},
+      {495, {wait()}},
+      {500, {lisaFace(6), sound(708)}},
+      {537, {sound(744)}},
+      {563, {shake(5), patrick(1), sound(408), sound(44), obHand(1)}},
+      {570, {wait()}},
+      {579, {lisaFace(11)}},
+      {605, {wait()}},
+      {610, {music(8)}},
+      {612, {patrickFace(4), sound(410)}},
+      {709, {wait()}},
+      {741, {patrick(2)}},
+      {807, {patrick(3), killer(2)}},
+      {873, {toggle("glove"), killer(4)}},
+      {881, {patrick(0)}},
+      {930, {wait()}},
+      {934, {patrick(4)}},
+      {970, {hook("decision 1", &decide<0>)}},
+      {974, {shake(14), killer(6), floorBlood(), screenBlood(2, 10), sound(144, 3), sound(58, 4)}},
+      {1003, {patrick(6)}},
+      {1014, {killer(7)}},
+      {1038, {patrick(8)}},
+      {1073, {hook("decision 2", &decide<1>)}},
+      {1078, {shake(15), killer(8), sound(28)}},
+      {1120, {hook("decision 3", &decide<2>)}},
+      {1124, {shake(14), killer(10), set("shots", 0), sound(22, 4)}},
+      {1140, {partByShots("patrick", 0, 4, 5, 7), ifShotsOverGoto(6, "beatup_2")}},
+      {1145,
+       {sound(524, 8), shake(14), partByShots("killer", 0, 4, 8, 12), add("shots", 1),
+        sound(144, 4), sound(58, 4)}},
+      {1152, {ifShotsOverPart(6, "patrick", 10)}},
+      {1163, {partByShots("lisa", 1, 5, 2, 3)}},
+      {1168, {shake(14), killer(10), add("shots", 1), to("beatup_1")}},
+      {1169, {kick(40), shake(20), sound(14)}},
+      {1192, {wait()}},
+      {1194, {sound(166)}},
+      {1213, {steadyShake(7), sound(296), sound(302)}},
+      {1225, {killer(1), dog(1)}},
+      {1307, {steadyShake(0), shake(0), soundOnce(304)}},
+      {1341, {hook("decision 4", &decide<3>)}},
+      {1346, {wait()}},
+      {1348, {sound(58), sound(60), sound(62), sound(64)}},
+      {1362, {sound(168)}},
+      {1390,
+       {shake(20), killer(2), screenBlood(2, 10), toggle("chair"), sound(58), sound(60), sound(62),
+        sound(64), sound(102), sound(98), sound(538)}},
+      {1537, {wait()}},
+      {1620, {killer(2)}},
+      {1704, {wait()}},
+      {1707, {screenBlood(2, 10), tailDead()}},
+      {1900, {end(), wait()}},
+  };
+  return rows;
+}
+
+constexpr double kTrapX = 1120, kKillerX = 1270, kPatrickX = 1190, kDogX = 960;
+constexpr int kCheckShown = 20;  // frames after the decision: the success section to its end
+
+// A check over its window and success frames, coming on screen kCheckLead frames before its
+// decision; none spans the beat-up loop.
+rt::Placement check(std::size_t i, double x, double y) {
+  const finale::Check& c = finale::kChecks[i];
+  const int from = c.decision - finale::kCheckLead;
+  const int to = std::min(c.decision + kCheckShown,
+                          c.decision < finale::kBeatUpFrom ? finale::kBeatUpFrom - 1 : kFrames);
+  return kit::place(std::string(c.name), "KeyEventMc_7_1053", kit::At(x, y), kit::Frames(from, to));
+}
+
+rt::Placement prop(std::string name, std::string cls, double x, double y) {
+  return kit::place(std::move(name), std::move(cls), kit::At(x, y), kit::Frames(1, kFrames));
+}
+
+std::vector<rt::Placement> children() {
+  const double f = kFloor;
+  return {
+      cam(kFrames,
+          {keyAt(1, At(1040, 540), 0.6), keyAt(84, At(1100, 560), 0.55), keyAt(242, At(1160, 560), 0.6),
+           keyAt(640, At(1220, 560), 0.6), keyAt(900, At(1180, 550), 0.65), keyAt(kFrames, At(1200, 550), 0.65)}),
+      prop("barrel", "anim_21_barrel", 880, f),
+      prop("casee", "anim_21_casee", 1400, f),
+      prop("chair", "anim_21_chair", 1340, f),
+      prop("guillotine", "anim_21_guillotine", 1000, f),
+      prop("propane", "anim_21_propane", 1440, f),
+      prop("sledgeHammer", "anim_21_sledgeHammer", 840, f),
+      prop("trap", "basement_latchcopy_1009", kTrapX, f),
+      prop("lockk", "anim_21_lock", kTrapX + 40, f - 8),
+      prop("maskOff", "anim_21_maskOff", kKillerX, f - 140),
+      // Lisa
+      actor("lisa_1", "lisa_run_1044", 1, 83, {keyAt(1, At(880, f)), keyAt(83, At(1060, f))}),
+      actor("lisa_1", "lisa_ob_crowbar__1029", 84, 109, 1060),
+      actor("lisa_1", "lisa_ob_crowbar__1029", 110, 419, 1060),
+      actor("lisa_1", "lisa_run_1044", 606, 709, {keyAt(606, At(1100, f)), keyAt(709, At(940, f))}),
+      actor("lisa_1", "lisa_run_1044", 710, 899, {keyAt(710, At(940, f)), keyAt(899, At(860, f))}),
+      actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 1119,
+            {keyAt(900, At(860, f)), keyAt(943, At(1130, f))}),
+      actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706, 1130),
+      actor("lisa_1", "lisa_hug_1045", 1707, kFrames, 1150),
+      // Patrick
+      actor("patrick_1", "patrick_walk_1031", 242, 279, {keyAt(242, At(kTrapX, f)), keyAt(279, At(1250, f))}),
+      actor("patrick_1", "patrick_ob_katana__1032", 280, 329, 1250),
+      actor("patrick_1", "patrick_ob_katana_part2_1035", 330, 419, 1250),
+      actor("patrick_1", "patrick_ob_katana_part3_1037", 420, 605, 1150),
+      actor("patrick_1", "patrick_walk_katana__1033", 606, 639,
+            {keyAt(606, At(1150, f)), keyAt(639, At(kPatrickX, f))}),
+      actor("patrick_1", "patrick_walk_katana_part4copy_1058", 640, 709, kPatrickX),
+      actor("patrick_1", "patrick_walk_katana_part4_1047", 710, 1280, kPatrickX),
+      actor("patrick_1", "patrick_uppercut_1089", 1281, 1509, kPatrickX),
+      actor("patrick_1", "patrick_walk_katana_copy2_1071", 1510, 1639, kPatrickX),
+      actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, kFrames, kPatrickX),
+      // the killer
+      actor("killer_1", "killer_killed_katana_part2copy_1072", 640, 709, kKillerX),
+      actor("killer_1", "killer_killed_katana__1048", 710, 1190, kKillerX),
+      actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, 1280, kKillerX),
+      actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
+      actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames, kKillerX),
+      // the dog
+      actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
+      actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
+      // the checks, over the fighters
+      check(0, 1230, 540),
+      check(1, 1200, 500),
+      check(2, 1150, 560),
+      check(3, 1230, 500),
+  };
+}
+
+}  // namespace
+
+void addScene21(rt::ClassLibrary& lib) {
+  rt::ClassDef d = sceneClip(lib, {"anim_21", kFrames, "", 0, 0, sheet(), children()});
+  d.labels = {{std::string(finale::kRetryLabel), finale::kRetryFrame},
+              {"beatup_1", finale::kBeatUpFrom},
+              {"beatup_2", finale::kBeatUpExit}};
+  lib.add(std::move(d));
+}
+
+}  // namespace qm::scenes

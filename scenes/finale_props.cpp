@@ -1,0 +1,83 @@
+// The finale's own props: the objects the level hides while the finale runs, the trap door's
+// lock that Lisa breaks, and the killer's mask that flies off.
+#include <string>
+#include <vector>
+
+#include "content/art_kit.h"
+#include "content/cue_vocabulary.h"
+#include "scenes/groups.h"
+
+namespace qm::scenes {
+
+namespace c = kit::cast;
+using kit::rect;
+using kit::onFrames;
+using kit::ellipse;
+
+namespace {
+
+constexpr int kLockFrames = 20, kMaskFrames = 30;
+
+std::span<const rt::CueRow> restOnFirst() {
+  static const std::vector<rt::CueRow> sheet{{1, {qm::cues::hold()}}};
+  return sheet;
+}
+// Played from frame 2, it stops on its last frame.
+std::span<const rt::CueRow> restAtEnds(int last) {
+  static std::vector<rt::CueRow> lock{{1, {qm::cues::hold()}}, {kLockFrames, {qm::cues::hold()}}};
+  static std::vector<rt::CueRow> mask{{1, {qm::cues::hold()}}, {kMaskFrames, {qm::cues::hold()}}};
+  return last == kLockFrames ? lock : mask;
+}
+
+void addProp(rt::ClassLibrary& lib, std::string name, std::vector<rt::Shape> art) {
+  lib.add(kit::makeClass(std::move(name), 1, kit::art(lib, std::move(art))));
+}
+
+}  // namespace
+
+void addFinaleProps(rt::ClassLibrary& lib) {
+  const rt::Colour iron{70, 72, 78}, gas{170, 40, 40};
+  addProp(lib, "anim_21_barrel", {rect(-40, -110, 80, 110, c::kWood, c::kDark, 2)});
+  addProp(lib, "anim_21_casee", {rect(-50, -70, 100, 70, c::kWood, c::kDark, 2)});
+  addProp(lib, "anim_21_chair",
+          {rect(-25, -50, 50, 8, c::kWood), rect(-25, -100, 8, 100, c::kWood),
+           rect(17, -50, 8, 50, c::kWood)});
+  addProp(lib, "anim_21_guillotine",
+          {rect(-45, -180, 10, 180, c::kWood), rect(35, -180, 10, 180, c::kWood),
+           kit::polygon(lib, {{-35, -170}, {35, -150}, {35, -130}, {-35, -130}}, c::kSteel)});
+  addProp(lib, "anim_21_propane", {ellipse(-24, -110, 48, 110, gas, c::kDark, 2)});
+  addProp(lib, "anim_21_sledgeHammer",
+          {rect(-4, -90, 8, 90, c::kWood), rect(-20, -100, 40, 22, iron)});
+  std::vector<rt::Shape> lock{onFrames(rect(-10, -14, 20, 16, iron, c::kDark, 1), 1, 1),
+                              onFrames(ellipse(-7, -24, 14, 16, c::kNone, iron, 3), 1, 1)};
+  for (int f = 2; f <= kLockFrames; ++f)
+    lock.push_back(onFrames(rect(-10 + 3 * (f - 1), -14 + f * f / 6.0, 20, 16, iron), f, f));
+  rt::ClassDef lockk = kit::makeClass("anim_21_lock", kLockFrames, kit::art(lib, lock));
+  lockk.cues = restAtEnds(kLockFrames);
+  lib.add(std::move(lockk));
+  std::vector<rt::Shape> mask;
+  for (int f = 2; f <= kMaskFrames; ++f)
+    mask.push_back(onFrames(ellipse(-14 + 4 * f, -20 - 6 * f + f * f / 5.0, 28, 34, c::kMask), f, f));
+  rt::ClassDef maskOff = kit::makeClass("anim_21_maskOff", kMaskFrames, kit::art(lib, mask));
+  maskOff.cues = restAtEnds(kMaskFrames);
+  lib.add(std::move(maskOff));
+  // The trap door, with Patrick's trap clip inside it over its first two segments (to give
+  // way to the level props' own door).
+  static const std::vector<rt::CueRow> door{{1, {qm::cues::hold()}},
+                                            {7, {qm::cues::childGotoStop("maskk", 2)}},
+                                            {21, {qm::cues::hold()}},
+                                            {53, {qm::cues::hold()}},
+                                            {80, {qm::cues::hold()}}};
+  rt::ClassDef maskk = kit::makeClass("anim_21_doorMask", 3);
+  maskk.cues = restOnFirst();
+  lib.add(std::move(maskk));
+  rt::ClassDef d = kit::makeClass("basement_latchcopy_1009", 80,
+                                kit::art(lib, {rect(-64, 0, 128, 20, c::kWood, c::kDark, 2)}),
+                                {kit::place("maskk", "anim_21_doorMask", kit::At(0, 0), kit::Frames(1, 80)),
+                                 kit::place("", "patrick_trap_1011", kit::At(0, 0), kit::Frames(2, 53))});
+  d.labels = {{"part_1", 2}, {"part_2", 22}, {"part_3", 54}};
+  d.cues = door;
+  lib.add(std::move(d));
+}
+
+}  // namespace qm::scenes

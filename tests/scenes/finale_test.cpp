@@ -1,0 +1,231 @@
+// The finale in the real game, from a saved game with the 19 other kills done: the combo of
+// objects 24 and 27, a touch on each check's mark in its window, every wait ended by the clip
+// its table names, the rewind into the chapter-complete screen; and a miss at each check,
+// which holds the scene, opens the failure panel once, and whose retry can then be won.
+#include "scenes/finale.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/gameplay/cue_operations.h"
+#include "core/progress.h"
+#include "tests/scenes/real_game.h"
+
+namespace qm::test {
+namespace {
+
+namespace fin = scenes::finale;
+
+constexpr int kPanelAfter = 35;  // ticks from a missed decision to the failure panel
+constexpr int kCheckWindowFirst = 3, kCheckWindowLast = 38;
+
+// Every animPlay the actors send: who, on which of its frames, on which scene frame, and
+// whether the scene stood still (the resume ended a wait) or played on (it was lost).
+struct Resume {
+  std::string clip;
+  int frame, sceneFrame;
+  bool kept;
+};
+std::vector<Resume>* gResumes = nullptr;
+
+void recordedPlay(rt::Clip& self, const rt::Cue&) {
+  core::GameRoot& g = core::gameRoot(self);
+  rt::Clip* scene = core::runningScene(g);
+  if (gResumes && scene && !g.rewindRuns())
+    gResumes->push_back(
+        {self.className(), self.currentFrame(), scene->currentFrame(), !scene->isPlaying()});
+  core::animPlay(g);
+}
+
+enum class Touch { None, Outside, OnMark };
+
+class Finale : public RealGame {
+ protected:
+  Finale() { gResumes = &resumes; }
+  ~Finale() override { gResumes = nullptr; }
+
+  // From start-up with 19 kills saved into the hub, and the finale's combo picked.
+  void toFinale(std::uint64_t seed) {
+    startWatched(seed);
+    stage().setCueOp(cues::kAnimPlay, &recordedPlay);
+    std::vector<int> kills;
+    for (int k = 1; k <= 20; ++k)
+      if (k != 12) kills.push_back(k);
+    storeKills(kills);
+    runToMainMenu();
+    runToGameplay();
+    tick(2);
+    ASSERT_EQ(sceneClass(), "anim_32");
+    ASSERT_EQ(root().killsTotal, 19);
+    pickCombo();
+    ASSERT_TRUE(tickUntil([&] { return sceneClass() == "anim_21"; }, 200)) << describe();
+  }
+
+  void storeKills(const std::vector<int>& kills) {
+    rt::RecordRef record = core::freshProgress();
+    for (int n : kills) record->set(core::killKey(1, n), 2);
+    ports.store.entries["userVars"] = record;
+  }
+
+  // The two objects of the combo, tapped one after the other.
+  void pickCombo() {
+    for (int n : {24, 27}) {
+      tapHotspot(n);
+      tick(3);
+    }
+  }
+
+  // Touches each check present in its window once, as `touch` says for check `special`
+  // (1..4) and on its mark for the others.
+  void touchChecks(int special = 0, Touch touch = Touch::OnMark) {
+    for (std::size_t i = 0; i < fin::kChecks.size(); ++i) {
+      rt::Clip* c = scene() ? scene()->child(fin::kChecks[i].name) : nullptr;
+      if (!c || c->currentFrame() < kCheckWindowFirst || c->currentFrame() > kCheckWindowLast)
+        continue;
+      if (touched_[i] == c) continue;
+      const Touch t = int(i) + 1 == special ? touch : Touch::OnMark;
+      if (t == Touch::None) continue;
+      touched_[i] = c;
+      tap(c->localToGlobal(t == Touch::OnMark ? rt::Vec2{0, 0} : rt::Vec2{120, 0}));
+    }
+  }
+
+  std::string playToFinaleEnd(int special = 0, Touch touch = Touch::OnMark) {
+    return playUntil(
+        [&] { return scene() && scene()->currentFrame() == fin::kFrames && calls.done > 0; },
+        [&] { touchChecks(special, touch); });
+  }
+
+  std::vector<Resume> resumes;
+  std::array<const rt::Clip*, 4> touched_{};
+};
+
+TEST_F(Finale, EveryCheckHitPlaysToItsEndAndTheRewindReachesTheChapterComplete) {
+  toFinale(7);
+  const std::string stall = playToFinaleEnd();
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_EQ(calls.done, 1);
+  EXPECT_EQ(calls.doneFrame, fin::kFrames);
+  EXPECT_EQ(root().shots, 8);  // four blows of the beat-up
+  EXPECT_EQ(root().devilTailDead, 2);
+
+  std::vector<Resume> kept, lost;
+  for (const Resume& r : resumes) (r.kept ? kept : lost).push_back(r);
+  ASSERT_EQ(kept.size(), fin::kHandovers.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const fin::Handover& h = fin::kHandovers[i];
+    EXPECT_EQ(kept[i].sceneFrame, h.wait) << "wait " << i;
+    EXPECT_EQ(kept[i].clip, h.resumer) << "wait " << h.wait;
+    EXPECT_EQ(kept[i].frame, h.frame) << "wait " << h.wait;
+  }
+  ASSERT_EQ(lost.size(), fin::kLostResumes.size());
+  for (std::size_t i = 0; i < lost.size(); ++i) {
+    EXPECT_EQ(lost[i].clip, fin::kLostResumes[i].clip);
+    EXPECT_EQ(lost[i].frame, fin::kLostResumes[i].frame);
+    EXPECT_EQ(lost[i].sceneFrame, fin::kLostResumes[i].sceneFrame);
+  }
+  for (const std::string& p : problems()) ADD_FAILURE() << p;
+
+  // The banner's continue, the rewind, and the chapter-complete screen.
+  ASSERT_TRUE(tickUntil(
+      [&] {
+        return screenClass() == "panell_5" && screenButton("mc_1") &&
+               screenButton("mc_1")->visible();
+      },
+      200));
+  EXPECT_EQ(root().userVars->num(core::killKey(1, fin::kScene)), 2);
+  tapButton(screenButton("mc_1"));
+  bool panel = false;
+  ASSERT_TRUE(tickUntil(
+      [&] {
+        panel = panel || screenClass() == "panell_6";
+        return screenClass() == "submenuu_5";
+      },
+      200));
+  EXPECT_FALSE(panel);
+  EXPECT_EQ(root().fromFailCombo, 1);
+}
+
+struct Miss {
+  int check;  // 1..4
+  Touch touch;
+};
+
+class FinaleMisses : public Finale, public ::testing::WithParamInterface<Miss> {};
+
+// A miss holds the scene on the decision frame. The check's failure branch opens the panel
+// 35 ticks after it began: at the decision without a touch, or at once on a touch outside the
+// mark; the decision then restarts the branch, and no second panel comes.
+TEST_P(FinaleMisses, HoldTheDecisionOpenOnePanelAndTheRetryWins) {
+  const Miss m = GetParam();
+  const fin::Check& c = fin::kChecks[std::size_t(m.check - 1)];
+  toFinale(3);
+  int ticks = 0, failedAt = -1, heldFrom = -1, panels = 0;
+  rt::Clip* panel = nullptr;
+  const std::string stall = playUntil(
+      [&] { return heldFrom >= 0 && ticks > heldFrom + kPanelAfter + 60; },
+      [&] {
+        touchChecks(m.check, m.touch);
+        ++ticks;
+        if (rt::Clip* check = scene()->child(c.name);
+            check && failedAt < 0 && check->currentFrame() >= 61)
+          failedAt = ticks - 1;
+        if (heldFrom < 0 && scene()->currentFrame() == c.decision && !scene()->isPlaying())
+          heldFrom = ticks - 1;
+        if (heldFrom >= 0) EXPECT_EQ(scene()->currentFrame(), c.decision);
+        if (screenClass() == "panell_6" && screen() != panel) {
+          panel = screen();
+          ++panels;
+          EXPECT_EQ(ticks - 1, failedAt + kPanelAfter) << "check " << m.check;
+        }
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_EQ(panels, 1);
+  if (m.touch == Touch::None) EXPECT_EQ(failedAt, heldFrom);
+  EXPECT_EQ(root().fromFailCombo, 2);
+
+  // Retry: the loading screen, the level again, and the finale from its retry start.
+  ASSERT_TRUE(tapButton(screenButton("mc_1")));
+  ASSERT_TRUE(tickUntil([&] { return !root().inScene(content::root::kScene2); }, 20));
+  ASSERT_TRUE(tickUntil([&] { return sceneClass() == "anim_21"; }, 600)) << describe();
+  EXPECT_EQ(scene()->currentFrame(), fin::kRetryFrame);
+  EXPECT_EQ(root().fromFailCombo, 1);
+  EXPECT_EQ(root().faceLisa, 11);
+  EXPECT_EQ(root().facePatrick, 4);
+  EXPECT_EQ(root().music, 8);
+  tick();
+  EXPECT_EQ(screenClass(), "panell_5");
+  rt::Clip* crowbar = core::levelChild(root(), "crowbar");
+  ASSERT_NE(crowbar, nullptr);
+  EXPECT_FALSE(crowbar->visible());
+  rt::Clip* sword = core::levelChild(root(), "sword");
+  ASSERT_NE(sword, nullptr);
+  EXPECT_EQ(sword->currentFrame(), 2);
+  rt::Clip* lock = scene()->child("lockk");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
+  rt::Clip* mask = rt::childPath(*scene(), "trap.maskk");
+  ASSERT_NE(mask, nullptr);
+  EXPECT_EQ(mask->currentFrame(), 3);
+
+  touched_ = {};
+  calls = {};
+  const std::string won = playToFinaleEnd();
+  ASSERT_TRUE(won.empty()) << won;
+  EXPECT_EQ(calls.doneFrame, fin::kFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCheck, FinaleMisses,
+                         ::testing::Values(Miss{1, Touch::None}, Miss{1, Touch::Outside},
+                                           Miss{2, Touch::None}, Miss{2, Touch::Outside},
+                                           Miss{3, Touch::None}, Miss{3, Touch::Outside},
+                                           Miss{4, Touch::None}, Miss{4, Touch::Outside}),
+                         [](const auto& p) {
+                           return "check_" + std::to_string(p.param.check) +
+                                  (p.param.touch == Touch::None ? "_no_touch" : "_touch_outside");
+                         });
+
+}  // namespace
+}  // namespace qm::test
