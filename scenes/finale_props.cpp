@@ -61,6 +61,12 @@ void addFinaleProps(rt::ClassLibrary& lib) {
   rt::ClassDef maskOff = kit::makeClass("anim_21_maskOff", kMaskFrames, kit::art(lib, mask));
   maskOff.cues = restAtEnds(kMaskFrames);
   lib.add(std::move(maskOff));
+  // Patrick's approach to the killer: the halting katana walk halts this holder's motion.
+  lib.add(kit::makeClass(
+      "anim_21_approach", 40, {},
+      {kit::keyed("", "patrick_walk_katana_part3_1046", kit::Frames(1, 40),
+                  {kit::keyAt(1, kit::At(0, 0)), kit::keyAt(23, kit::At(40, 0))})}));
+
   // The trap door, with Patrick's trap clip inside it over its first two segments (to give
   // way to the level props' own door).
   static const std::vector<rt::CueRow> door{{1, {qm::cues::hold()}},

@@ -15,7 +15,7 @@ namespace qm::scenes {
 namespace {
 
 using namespace qm::cues;
-namespace pal = qm::content::palette;
+namespace pal = qm::kit::palette;
 
 constexpr std::string_view kClass = "KeyEventMc_7_1053";
 constexpr int kFrames = QuickTimeCheck::kPanel;
@@ -26,7 +26,6 @@ constexpr rt::Colour kMiss{235, 40, 40};
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
       {2, {uiSound(22), set("muzVolum", 0.1)}},
-      {41, {ifOwn("win", 1, "failure")}},  // time-out
       {42, {set("muzVolum", 1)}},
       {60, {hideSelf(), hold()}},
       {61, {uiSound(24), set("muzVolum", 1)}},
@@ -37,9 +36,9 @@ std::span<const rt::CueRow> sheet() {
 // The mark: a disc of the accepted radius with a ring closing in over the window; a bright
 // burst on success, a red cross on failure.
 std::vector<rt::Shape> markArt(rt::ClassLibrary& lib) {
-  using qm::content::ellipse;
-  using qm::content::line;
-  using qm::content::onFrames;
+  using qm::kit::ellipse;
+  using qm::kit::line;
+  using qm::kit::onFrames;
   const double r = QuickTimeCheck::kRadius;
   std::vector<rt::Shape> art{
       onFrames(ellipse(-r, -r, 2 * r, 2 * r, {250, 236, 120, 110}, kMarkRim, 3), 1, 41),
@@ -66,6 +65,7 @@ std::vector<rt::Shape> markArt(rt::ClassLibrary& lib) {
 void QuickTimeCheck::frameScript(int frame) {
   if (frame == 1) return start();
   rt::Clip::frameScript(frame);
+  if (frame == kWindowEnd && allVars_ && allVars_->win == 1) gotoAndPlay(kFailed);  // time-out
   if (frame == kPanel) failurePanel();
 }
 
@@ -118,8 +118,7 @@ rt::Num* checkWin(rt::Clip* check) {
 
 void addQuickTimeCheck(rt::ClassLibrary& lib) {
   rt::ClassDef d =
-      qm::content::makeClass(std::string(kClass), kFrames, qm::content::art(lib, markArt(lib)));
-  d.labels = {{"success", QuickTimeCheck::kWon}, {"failure", QuickTimeCheck::kFailed}};
+      qm::kit::makeClass(std::string(kClass), kFrames, qm::kit::art(lib, markArt(lib)));
   d.cues = sheet();
   d.passThrough = true;
   d.make = [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {

@@ -225,6 +225,7 @@ class Validation : public ::testing::Test {
   bool checkTimelineCue(const ClassDef& c, int frame, const Cue& cue);
   bool checkRootCue(const ClassDef& c, int frame, const Cue& cue);
   bool checkLocalCue(const ClassDef& c, int frame, const Cue& cue);
+  void checkPart(const ClassDef& c, int frame, const cues::PartArgs& a);
   bool checkParentCue(const ClassDef& c, int frame, const Cue& cue);
 
   Harness h;
@@ -339,6 +340,21 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
     case cues::kScream:  // the count plays up to its last number
       checkSound(c, frame, read<cues::ScreamArgs>(c, frame, cue).last, 1);
       return true;
+    case cues::kSoundOnce:
+      checkSound(c, frame, read<cues::SoundArgs>(c, frame, cue).sound, 1);
+      return true;
+    case cues::kPartByShots: {
+      const auto a = read<cues::PartByShotsArgs>(c, frame, cue);
+      for (const int part : {a.part, a.otherwise}) checkPart(c, frame, {a.role, part});
+      return true;
+    }
+    case cues::kShotsOver: {
+      const auto a = read<cues::ShotsOverArgs>(c, frame, cue);
+      if (!a.role.empty()) checkPart(c, frame, {a.role, a.part});
+      if (!a.label.empty() && c.labelFrame(a.label) == 0)
+        fault(c, frame, "no label " + std::string(a.label));
+      return true;
+    }
     case cues::kAnimPlay:
     case cues::kClearCombo:
     case cues::kCustomFx:
@@ -362,6 +378,11 @@ bool Validation::checkRootCue(const ClassDef& c, int frame, const Cue& cue) {
     default:
       return false;
   }
+}
+
+// A part sent to a role, as an animPerso cue with that role and part would send it.
+void Validation::checkPart(const ClassDef& c, int frame, const cues::PartArgs& a) {
+  isScene(c.name) ? checkScenePart(c, frame, a) : checkActorPart(c, frame, a);
 }
 
 // The ops on a clip's own timeline, its children, its parent and its siblings.
