@@ -94,18 +94,20 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                             {"part_13", 353}}}));
   lib.add(killerClip(
       lib, {"killer_killed_katana_part2copy_1072", 90, "struck", thrownSheet(), {{"part_1", 20}}}));
-  lib.add(killerClip(lib, {"killer_killed_katana_part2copy2_1090",
-                           144,
-                           "dies",
-                           deathSheet(),
-                           {},
-                           {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90), kit::Frames(1, 144))}}));
-  lib.add(killerClip(lib, {"killer_killed_katana_part2copy3_1084",
-                           95,
-                           "bleeds",
-                           bleedingSheet(),
-                           {{"part_1", 76}},
-                           {kit::place("blood", "killer_katana_bleed", kit::At(0, -80), kit::Frames(1, 95))}}));
+  lib.add(killerClip(
+      lib, {"killer_killed_katana_part2copy2_1090",
+            144,
+            "dies",
+            deathSheet(),
+            {},
+            {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90), kit::Frames(1, 144))}}));
+  lib.add(killerClip(
+      lib, {"killer_killed_katana_part2copy3_1084",
+            95,
+            "bleeds",
+            bleedingSheet(),
+            {{"part_1", 76}},
+            {kit::place("blood", "killer_katana_bleed", kit::At(0, -80), kit::Frames(1, 95))}}));
 }
 
 }  // namespace qm::actors

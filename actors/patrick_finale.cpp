@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "actors/hooks.h"
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "actors/hooks.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 
@@ -176,11 +176,11 @@ void addPieces(rt::ClassLibrary& lib) {
   rt::ClassDef shine = kit::makeClass("patrick_katana_glint", 16, kit::art(lib, glint));
   shine.cues = restOnFirst();
   lib.add(std::move(shine));
-  lib.add(kit::makeClass("patrick_katana", 1,
-                       kit::art(lib, {kit::rect(-3, -4, 8, 14, c::kDark),
-                                          kit::rect(-2, -78, 4, 74, c::kSteel),
-                                          kit::rect(-8, -6, 16, 3, c::kDark)}),
-                       {kit::place("boxx", "patrick_katana_glint", kit::At(0, -70), kit::Frames(1, 1))}));
+  lib.add(kit::makeClass(
+      "patrick_katana", 1,
+      kit::art(lib, {kit::rect(-3, -4, 8, 14, c::kDark), kit::rect(-2, -78, 4, 74, c::kSteel),
+                     kit::rect(-8, -6, 16, 3, c::kDark)}),
+      {kit::place("boxx", "patrick_katana_glint", kit::At(0, -70), kit::Frames(1, 1))}));
   std::vector<rt::Shape> spin;
   for (int f = 2; f <= 30; ++f)
     spin.push_back(kit::onFrames(
@@ -189,7 +189,7 @@ void addPieces(rt::ClassLibrary& lib) {
   body.cues = restOnFirst();
   lib.add(std::move(body));
   lib.add(kit::makeClass("patrick_walk_hair", 1,
-                       kit::art(lib, {kit::ellipse(-12, -8, 24, 16, c::kHair)})));
+                         kit::art(lib, {kit::ellipse(-12, -8, 24, 16, c::kHair)})));
 }
 
 void addWalks(rt::ClassLibrary& lib) {
@@ -198,7 +198,8 @@ void addWalks(rt::ClassLibrary& lib) {
     std::vector<rt::Placement> extra;
     if (w.withSword) extra.push_back(sword(w.frames));
     if (w.withLisa)
-      extra.push_back(kit::place("hair", "patrick_walk_hair", kit::At(34, -120), kit::Frames(1, w.frames)));
+      extra.push_back(
+          kit::place("hair", "patrick_walk_hair", kit::At(34, -120), kit::Frames(1, w.frames)));
     lib.add(patrickClip(lib, {w.name, w.frames, w.tag, walkSheet(i), {}, std::move(extra)}));
   }
   lib.add(patrickClip(
@@ -215,22 +216,22 @@ void addPatrickFinale(rt::ClassLibrary& lib) {
   lib.add(patrickClip(lib, {"patrick_ob_katana__1032", 61, "takes the katana", katanaSheet()}));
   lib.add(patrickClip(
       lib, {"patrick_ob_katana_part2_1035", 149, "katana", katana2Sheet(), {}, {sword(149)}}));
-  lib.add(
-      patrickClip(lib, {"patrick_ob_katana_part3_1037",
-                        308,
-                        "holds Lisa",
-                        katana3Sheet(),
-                        {{"part_1", 180}},
-                        {sword(308), kit::place("lisa_1", "lisa_hug_1045", kit::At(40, 0), kit::Frames(1, 308))}}));
+  lib.add(patrickClip(lib, {"patrick_ob_katana_part3_1037",
+                            308,
+                            "holds Lisa",
+                            katana3Sheet(),
+                            {{"part_1", 180}},
+                            {sword(308), kit::place("lisa_1", "lisa_hug_1045", kit::At(40, 0),
+                                                    kit::Frames(1, 308))}}));
   lib.add(patrickClip(
       lib, {"patrick_walk_katana_copy2_1071", 85, "strikes", strikeSheet(), {}, {sword(85)}}));
-  lib.add(patrickClip(
-      lib, {"patrick_walk_katana_part4copy_1058",
-            100,
-            "spins and strikes",
-            spinStrikeSheet(),
-            {},
-            {sword(100), kit::place("body", "patrick_strike_body", kit::At(0, -90), kit::Frames(1, 100))}}));
+  lib.add(patrickClip(lib, {"patrick_walk_katana_part4copy_1058",
+                            100,
+                            "spins and strikes",
+                            spinStrikeSheet(),
+                            {},
+                            {sword(100), kit::place("body", "patrick_strike_body", kit::At(0, -90),
+                                                    kit::Frames(1, 100))}}));
   lib.add(patrickClip(lib, {"patrick_walk_katana_part4_1047",
                             350,
                             "fights",
@@ -245,13 +246,13 @@ void addPatrickFinale(rt::ClassLibrary& lib) {
                              {"part_4", 309},
                              {"part_10", 341}},
                             {sword(350)}}));
-  lib.add(patrickClip(
-      lib, {"patrick_uppercut_1089",
-            165,
-            "uppercut",
-            uppercutSheet(),
-            {{"part_1", 61}, {"part_2", 130}, {"failed", 130}},
-            {sword(165), kit::place("keyEvent_5", "KeyEventMc_7_1053", kit::At(30, -120), kit::Frames(165, 165))}}));
+  lib.add(patrickClip(lib, {"patrick_uppercut_1089",
+                            165,
+                            "uppercut",
+                            uppercutSheet(),
+                            {{"part_1", 61}, {"part_2", 130}, {"failed", 130}},
+                            {sword(165), kit::place("keyEvent_5", "KeyEventMc_7_1053",
+                                                    kit::At(30, -120), kit::Frames(165, 165))}}));
 }
 
 }  // namespace qm::actors

@@ -9,12 +9,12 @@
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
-#include "scenes/groups.h"
-#include "scenes/scene_kit.h"
 #include "core/game_root.h"
 #include "core/gameplay/level_access.h"
 #include "core/quick_time.h"
 #include "scenes/finale.h"
+#include "scenes/groups.h"
+#include "scenes/scene_kit.h"
 
 namespace qm::scenes {
 
@@ -178,9 +178,9 @@ rt::Placement prop(std::string name, std::string cls, double x, double y) {
 std::vector<rt::Placement> children() {
   const double f = kFloor;
   return {
-      cam(kFrames,
-          {keyAt(1, At(1040, 540), 0.6), keyAt(84, At(1100, 560), 0.55), keyAt(242, At(1160, 560), 0.6),
-           keyAt(640, At(1220, 560), 0.6), keyAt(900, At(1180, 550), 0.65), keyAt(kFrames, At(1200, 550), 0.65)}),
+      cam(kFrames, {keyAt(1, At(1040, 540), 0.6), keyAt(84, At(1100, 560), 0.55),
+                    keyAt(242, At(1160, 560), 0.6), keyAt(640, At(1220, 560), 0.6),
+                    keyAt(900, At(1180, 550), 0.65), keyAt(kFrames, At(1200, 550), 0.65)}),
       prop("barrel", "anim_21_barrel", 880, f),
       prop("casee", "anim_21_casee", 1400, f),
       prop("chair", "anim_21_chair", 1340, f),
@@ -201,7 +201,8 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706, 1130),
       actor("lisa_1", "lisa_hug_1045", 1707, kFrames, 1150),
       // Patrick
-      actor("patrick_1", "patrick_walk_1031", 242, 279, {keyAt(242, At(kTrapX, f)), keyAt(279, At(1250, f))}),
+      actor("patrick_1", "patrick_walk_1031", 242, 279,
+            {keyAt(242, At(kTrapX, f)), keyAt(279, At(1250, f))}),
       actor("patrick_1", "patrick_ob_katana__1032", 280, 329, 1250),
       actor("patrick_1", "patrick_ob_katana_part2_1035", 330, 419, 1250),
       actor("patrick_1", "patrick_ob_katana_part3_1037", 420, 605, 1150),

@@ -10,9 +10,9 @@
 namespace qm::scenes {
 
 namespace c = kit::cast;
-using kit::rect;
-using kit::onFrames;
 using kit::ellipse;
+using kit::onFrames;
+using kit::rect;
 
 namespace {
 
@@ -57,15 +57,16 @@ void addFinaleProps(rt::ClassLibrary& lib) {
   lib.add(std::move(lockk));
   std::vector<rt::Shape> mask;
   for (int f = 2; f <= kMaskFrames; ++f)
-    mask.push_back(onFrames(ellipse(-14 + 4 * f, -20 - 6 * f + f * f / 5.0, 28, 34, c::kMask), f, f));
+    mask.push_back(
+        onFrames(ellipse(-14 + 4 * f, -20 - 6 * f + f * f / 5.0, 28, 34, c::kMask), f, f));
   rt::ClassDef maskOff = kit::makeClass("anim_21_maskOff", kMaskFrames, kit::art(lib, mask));
   maskOff.cues = restAtEnds(kMaskFrames);
   lib.add(std::move(maskOff));
   // Patrick's approach to the killer: the halting katana walk halts this holder's motion.
-  lib.add(kit::makeClass(
-      "anim_21_approach", 40, {},
-      {kit::keyed("", "patrick_walk_katana_part3_1046", kit::Frames(1, 40),
-                  {kit::keyAt(1, kit::At(0, 0)), kit::keyAt(23, kit::At(40, 0))})}));
+  lib.add(
+      kit::makeClass("anim_21_approach", 40, {},
+                     {kit::keyed("", "patrick_walk_katana_part3_1046", kit::Frames(1, 40),
+                                 {kit::keyAt(1, kit::At(0, 0)), kit::keyAt(23, kit::At(40, 0))})}));
 
   // The trap door, with Patrick's trap clip inside it over its first two segments (to give
   // way to the level props' own door).
@@ -77,10 +78,10 @@ void addFinaleProps(rt::ClassLibrary& lib) {
   rt::ClassDef maskk = kit::makeClass("anim_21_doorMask", 3);
   maskk.cues = restOnFirst();
   lib.add(std::move(maskk));
-  rt::ClassDef d = kit::makeClass("basement_latchcopy_1009", 80,
-                                kit::art(lib, {rect(-64, 0, 128, 20, c::kWood, c::kDark, 2)}),
-                                {kit::place("maskk", "anim_21_doorMask", kit::At(0, 0), kit::Frames(1, 80)),
-                                 kit::place("", "patrick_trap_1011", kit::At(0, 0), kit::Frames(2, 53))});
+  rt::ClassDef d = kit::makeClass(
+      "basement_latchcopy_1009", 80, kit::art(lib, {rect(-64, 0, 128, 20, c::kWood, c::kDark, 2)}),
+      {kit::place("maskk", "anim_21_doorMask", kit::At(0, 0), kit::Frames(1, 80)),
+       kit::place("", "patrick_trap_1011", kit::At(0, 0), kit::Frames(2, 53))});
   d.labels = {{"part_1", 2}, {"part_2", 22}, {"part_3", 54}};
   d.cues = door;
   lib.add(std::move(d));

@@ -26,8 +26,10 @@ struct Result {
   bool has(std::string_view s) const { return out.find(s) != std::string::npos; }
 };
 
-Result autoplay(std::span<const ClassRegistration> regs, std::string_view ticks = "60000") {
-  const std::vector<std::string_view> args{"--headless", "--autoplay", "--ticks", ticks};
+Result autoplay(std::span<const ClassRegistration> regs, std::string_view ticks = "60000",
+                std::string_view savedKills = {}) {
+  std::vector<std::string_view> args{"--headless", "--autoplay", "--ticks", ticks};
+  if (!savedKills.empty()) args.insert(args.end(), {"--saved-kills", savedKills});
   LaunchOptions o;
   std::string e;
   EXPECT_TRUE(parseLaunchOptions(args, o, e)) << e;
@@ -177,6 +179,29 @@ TEST(Autoplay, PlaysTheShippedKillsThroughTheRealMenus) {
     EXPECT_TRUE(r.has("kill " + std::to_string(k) + " done at tick")) << k << "\n" << r.out;
   EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 3 4")) << r.out;
   EXPECT_TRUE(r.has("autoplay: back on the hub after the retry at tick")) << r.out;
+}
+
+// From a saved game with the other 19 kills done the finale's objects are in reach: the
+// autoplay plays it, hits its checks, and ends on the chapter-complete screen.
+TEST(Autoplay, PlaysTheFinaleFromASavedGameToTheChapterComplete) {
+  const Result r = autoplay(gameClassRegistrations(), "20000", "19");
+  EXPECT_EQ(r.code, 0) << r.out;
+  const std::size_t done = r.out.find("kill 21 done at tick");
+  const std::size_t complete = r.out.find("chapter complete at tick");
+  ASSERT_NE(done, std::string::npos) << r.out;
+  ASSERT_NE(complete, std::string::npos) << r.out;
+  EXPECT_LT(done, complete);
+  EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 3 4 21")) << r.out;
+  EXPECT_TRUE(r.has("autoplay: 20 kills done")) << r.out;
+}
+
+// With only kills 1 to 4 saved and played the finale stays out of reach.
+TEST(Autoplay, LeavesTheFinaleOutWhileFewerThan19KillsCanBeDone) {
+  const Result r = autoplay(gameClassRegistrations(), "200000", "4");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(r.has("autoplay: kill 21 skipped: its objects come in reach after 19 kills"))
+      << r.out;
+  EXPECT_FALSE(r.has("chapter complete")) << r.out;
 }
 
 }  // namespace

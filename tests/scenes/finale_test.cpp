@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/sound_banks.h"
 #include "core/gameplay/cue_operations.h"
 #include "core/progress.h"
 #include "tests/scenes/real_game.h"
@@ -98,6 +99,14 @@ class Finale : public RealGame {
         [&] { touchChecks(special, touch); });
   }
 
+  // How often sound n of a bank has played so far.
+  int played(std::string_view bank, int n) const {
+    int count = 0;
+    for (const rt::RecordingSound::Played& p : ports.sound.played)
+      count += p.bank == bank && p.sound == n;
+    return count;
+  }
+
   std::vector<Resume> resumes;
   std::array<const rt::Clip*, 4> touched_{};
 };
@@ -110,6 +119,8 @@ TEST_F(Finale, EveryCheckHitPlaysToItsEndAndTheRewindReachesTheChapterComplete) 
   EXPECT_EQ(calls.doneFrame, fin::kFrames);
   EXPECT_EQ(root().shots, 8);  // four blows of the beat-up
   EXPECT_EQ(root().devilTailDead, 2);
+  // The uppercut's frame 27 and the scene's 1307 ask for it on one tick.
+  EXPECT_EQ(played(content::sound::kLevelBank, 304), 1);
 
   std::vector<Resume> kept, lost;
   for (const Resume& r : resumes) (r.kept ? kept : lost).push_back(r);
@@ -184,6 +195,8 @@ TEST_P(FinaleMisses, HoldTheDecisionOpenOnePanelAndTheRetryWins) {
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_EQ(panels, 1);
   if (m.touch == Touch::None) EXPECT_EQ(failedAt, heldFrom);
+  // The failure branch's sound, again when the decision restarts a branch already running.
+  EXPECT_EQ(played(content::sound::kInterfaceBank, 24), m.touch == Touch::None ? 1 : 2);
   EXPECT_EQ(root().fromFailCombo, 2);
 
   // Retry: the loading screen, the level again, and the finale from its retry start.
