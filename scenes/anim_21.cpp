@@ -26,34 +26,33 @@ namespace {
 
 constexpr int kFrames = finale::kFrames;
 
-// At a decision the scene reads the check's `win`: a hit sends the success part and plays on;
-// a miss sends the check to its failure branch, sends the reaction and holds the frame.
-struct Decision {
-  int frame;
-  std::string_view check;
-  rt::CueRow hit, miss;
-};
+}  // namespace
 
-const std::array<Decision, 4>& decisions() {
+const std::array<finale::Decision, 4>& finale::decisions() {
   static const std::array<Decision, 4> table{{
-      {970, "keyEvent_1", {970, {patrick(5)}}, {970, {patrick(5), killer(12)}}},
-      {1073, "keyEvent_2", {1073, {patrick(9)}}, {1073, {patrick(9), killer(13)}}},
-      {1120, "keyEvent_3", {1120, {lisa(3)}}, {1120, {lisa(2), killer(9)}}},
-      {1341, "keyEvent_4", {1341, {patrick(1)}}, {1341, {patrick(2), killer(2), dog(2)}}},
+      {{970, {patrick(5)}}, {970, {patrick(5), killer(12)}}},
+      {{1073, {patrick(9)}}, {1073, {patrick(9), killer(13)}}},
+      {{1120, {lisa(3)}}, {1120, {lisa(2), killer(9)}}},
+      {{1341, {patrick(1)}}, {1341, {patrick(2), killer(2), dog(2)}}},
   }};
   return table;
 }
 
+namespace {
+
+// A hit sends the success part and plays on; a miss sends the check to its failure branch,
+// sends the reaction and holds the frame.
 template <std::size_t I>
 void decide(rt::Clip& scene) {
-  const Decision& d = decisions()[I];
+  const finale::Decision& d = finale::decisions()[I];
+  const finale::Check& check = finale::kChecks[I];
   core::GameRoot& g = core::gameRoot(scene);
-  switch (core::decideCheck(g, scene.child(d.check))) {
+  switch (core::decideCheck(g, scene.child(check.name))) {
     case core::Verdict::Hit:
-      rt::runCues(scene, {&d.hit, 1}, d.frame);
+      rt::runCues(scene, {&d.hit, 1}, check.decision);
       break;
     case core::Verdict::Miss:
-      rt::runCues(scene, {&d.miss, 1}, d.frame);
+      rt::runCues(scene, {&d.miss, 1}, check.decision);
       scene.stop();
       break;
     case core::Verdict::None:

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "runtime/cue.h"
+
 namespace qm::scenes::finale {
 
 inline constexpr int kFrames = 1900;
@@ -66,5 +68,12 @@ inline constexpr std::array<Check, 4> kChecks{{
     {"keyEvent_3", 1120},
     {"keyEvent_4", 1341},
 }};
+
+// The scene's reading of each check of kChecks, in order: the rows it runs on its decision
+// frame on a hit and on a miss.
+struct Decision {
+  rt::CueRow hit, miss;
+};
+const std::array<Decision, 4>& decisions();
 
 }  // namespace qm::scenes::finale

@@ -159,6 +159,30 @@ TEST_F(Finale, EveryCheckHitPlaysToItsEndAndTheRewindReachesTheChapterComplete) 
   EXPECT_EQ(root().fromFailCombo, 1);
 }
 
+// The parts the decisions send reach a clip with that part's label, on the decision frame.
+TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
+  const rt::ClassDef* finale = lib.find("anim_21");
+  ASSERT_NE(finale, nullptr);
+  for (std::size_t i = 0; i < fin::kChecks.size(); ++i) {
+    const fin::Check& c = fin::kChecks[i];
+    const fin::Decision& d = fin::decisions()[i];
+    EXPECT_EQ(d.hit.frame, c.decision);
+    EXPECT_EQ(d.miss.frame, c.decision);
+    for (const rt::CueRow* row : {&d.hit, &d.miss})
+      for (const rt::Cue& cue : row->cues) {
+        ASSERT_EQ(cue.op, cues::kAnimPerso);
+        const std::string actor = std::string(cue.s) + "_1";
+        const rt::ClassDef* holder = nullptr;
+        for (const rt::Placement& p : finale->placements)
+          if (p.name == actor && p.from <= c.decision && c.decision <= p.to)
+            holder = lib.find(p.className);
+        ASSERT_NE(holder, nullptr) << actor << " at " << c.decision;
+        const std::string label = "part_" + std::to_string(rt::toInt(cue.a));
+        EXPECT_NE(holder->labelFrame(label), 0) << holder->name << " has no " << label;
+      }
+  }
+}
+
 struct Miss {
   int check;  // 1..4
   Touch touch;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/gameplay/cue_operations.h"
+#include "core/quick_time.h"
 #include "tests/scenes/real_game.h"
 
 namespace qm::test {
@@ -21,6 +22,7 @@ constexpr int kPanelAfter = 35;   // ticks from frame 61 to the failure panel
 class QuickTimeCheckTest : public RealGame {
  protected:
   void toHub() {
+    check_.reset();  // a clip must not outlive its stage
     startWatched(3);
     storeProgress({10});
     runToMainMenu();
@@ -136,7 +138,6 @@ TEST_F(QuickTimeCheckTest, NoTouchTimesOutAndOpensTheFailurePanelOnce) {
   EXPECT_FALSE(check_->isPlaying());
   // A second check failing on the same visit leaves that panel as it is.
   rt::Clip* panel = screen();
-  rt::ClipRef first = check_;
   show(700, 400);
   call([&] { check_->gotoAndPlay(QuickTimeCheck::kPanel - 1); });
   tick(3);
@@ -183,6 +184,27 @@ TEST_F(QuickTimeCheckTest, LeavingTheTreeDropsItsRecord) {
   EXPECT_FALSE(stage().hasHandler(*check_, "prog"));
 }
 
+// A parent's reading at its decision frame: a hit, a miss that starts the failure branch, and
+// nothing at all without a check or its record.
+TEST_F(QuickTimeCheckTest, AParentReadsItsResult) {
+  using core::Verdict;
+  toHub();
+  EXPECT_EQ(core::decideCheck(root(), nullptr), Verdict::None);
+  show();
+  tick(5);
+  EXPECT_EQ(core::decideCheck(root(), check_.get()), Verdict::Miss);
+  EXPECT_EQ(check_->currentFrame(), QuickTimeCheck::kFailed);
+  EXPECT_TRUE(check_->isPlaying());
+  show();
+  tap(atLocal(0, 0));
+  tick();
+  EXPECT_EQ(core::decideCheck(root(), check_.get()), Verdict::Hit);
+  EXPECT_EQ(check_->currentFrame(), QuickTimeCheck::kWon);
+  call([&] { scene()->removeChild(check_.get()); });
+  tick();
+  EXPECT_EQ(core::decideCheck(root(), check_.get()), Verdict::None);
+}
+
 // While the rewind runs a check that comes on screen makes no record, and one landing on its
 // frame 96 opens no panel.
 TEST_F(QuickTimeCheckTest, DuringTheRewindItDoesNothing) {
@@ -198,6 +220,9 @@ TEST_F(QuickTimeCheckTest, DuringTheRewindItDoesNothing) {
   EXPECT_EQ(screenClass(), "panell_7");
   call([&] { root().changeMenu(6); });
   EXPECT_EQ(screenClass(), "panell_7");
+  rt::ClipRef shown = check_;
+  show();
+  EXPECT_EQ(core::decideCheck(root(), shown.get()), core::Verdict::None);
 }
 
 }  // namespace
