@@ -56,11 +56,6 @@ std::span<const rt::CueRow> bleedingSheet() {
   return sheet;
 }
 
-std::span<const rt::CueRow> restOnFirst() {
-  static const std::vector<rt::CueRow> sheet{{1, {hold()}}};
-  return sheet;
-}
-
 // The wound that gushes each time the bleeding struggle plays it from frame 2.
 void addBleed(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> gush;
@@ -68,7 +63,7 @@ void addBleed(rt::ClassLibrary& lib) {
     gush.push_back(
         kit::onFrames(kit::ellipse(-3 - f, -2, 6 + 2 * f, 4 + f, kit::cast::kBlood), f, f));
   rt::ClassDef d = kit::makeClass("killer_katana_bleed", 14, kit::art(lib, gush));
-  d.cues = restOnFirst();
+  d.cues = kit::stopOnFirstFrame();
   lib.add(std::move(d));
 }
 

@@ -157,11 +157,6 @@ std::span<const rt::CueRow> haltingWalkSheet() {
   return sheet;
 }
 
-std::span<const rt::CueRow> restOnFirst() {
-  static const std::vector<rt::CueRow> sheet{{1, {hold()}}};
-  return sheet;
-}
-
 rt::Placement sword(int frames) {
   return kit::place("sword", "patrick_katana", kit::At(16, -70), kit::Frames(1, frames));
 }
@@ -174,7 +169,7 @@ void addPieces(rt::ClassLibrary& lib) {
     glint.push_back(
         kit::onFrames(kit::ellipse(-4 + 5 * (f - 2), -8, 10, 10, {255, 255, 230, 220}), f, f));
   rt::ClassDef shine = kit::makeClass("patrick_katana_glint", 16, kit::art(lib, glint));
-  shine.cues = restOnFirst();
+  shine.cues = kit::stopOnFirstFrame();
   lib.add(std::move(shine));
   lib.add(kit::makeClass(
       "patrick_katana", 1,
@@ -186,7 +181,7 @@ void addPieces(rt::ClassLibrary& lib) {
     spin.push_back(kit::onFrames(
         kit::polygon(lib, {{0, 0}, {40.0 * ((f % 8) - 4) / 4, -20}, {0, -40}}, c::kPatrick), f, f));
   rt::ClassDef body = kit::makeClass("patrick_strike_body", 30, kit::art(lib, spin));
-  body.cues = restOnFirst();
+  body.cues = kit::stopOnFirstFrame();
   lib.add(std::move(body));
   lib.add(kit::makeClass("patrick_walk_hair", 1,
                          kit::art(lib, {kit::ellipse(-12, -8, 24, 16, c::kHair)})));

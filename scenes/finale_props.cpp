@@ -16,17 +16,13 @@ using kit::rect;
 
 namespace {
 
-constexpr int kLockFrames = 20, kMaskFrames = 30;
+// The lock and the mask rest on frame 1; played from frame 2, each stops on its last frame.
+constexpr int kPieceFrames = 24;
 
-std::span<const rt::CueRow> restOnFirst() {
-  static const std::vector<rt::CueRow> sheet{{1, {qm::cues::hold()}}};
+std::span<const rt::CueRow> restAtBothEnds() {
+  static const std::vector<rt::CueRow> sheet{{1, {qm::cues::hold()}},
+                                             {kPieceFrames, {qm::cues::hold()}}};
   return sheet;
-}
-// Played from frame 2, it stops on its last frame.
-std::span<const rt::CueRow> restAtEnds(int last) {
-  static std::vector<rt::CueRow> lock{{1, {qm::cues::hold()}}, {kLockFrames, {qm::cues::hold()}}};
-  static std::vector<rt::CueRow> mask{{1, {qm::cues::hold()}}, {kMaskFrames, {qm::cues::hold()}}};
-  return last == kLockFrames ? lock : mask;
 }
 
 void addProp(rt::ClassLibrary& lib, std::string name, std::vector<rt::Shape> art) {
@@ -50,17 +46,17 @@ void addFinaleProps(rt::ClassLibrary& lib) {
           {rect(-4, -90, 8, 90, c::kWood), rect(-20, -100, 40, 22, iron)});
   std::vector<rt::Shape> lock{onFrames(rect(-10, -14, 20, 16, iron, c::kDark, 1), 1, 1),
                               onFrames(ellipse(-7, -24, 14, 16, c::kNone, iron, 3), 1, 1)};
-  for (int f = 2; f <= kLockFrames; ++f)
+  for (int f = 2; f <= kPieceFrames; ++f)
     lock.push_back(onFrames(rect(-10 + 3 * (f - 1), -14 + f * f / 6.0, 20, 16, iron), f, f));
-  rt::ClassDef lockk = kit::makeClass("anim_21_lock", kLockFrames, kit::art(lib, lock));
-  lockk.cues = restAtEnds(kLockFrames);
+  rt::ClassDef lockk = kit::makeClass("anim_21_lock", kPieceFrames, kit::art(lib, lock));
+  lockk.cues = restAtBothEnds();
   lib.add(std::move(lockk));
   std::vector<rt::Shape> mask;
-  for (int f = 2; f <= kMaskFrames; ++f)
+  for (int f = 2; f <= kPieceFrames; ++f)
     mask.push_back(
         onFrames(ellipse(-14 + 4 * f, -20 - 6 * f + f * f / 5.0, 28, 34, c::kMask), f, f));
-  rt::ClassDef maskOff = kit::makeClass("anim_21_maskOff", kMaskFrames, kit::art(lib, mask));
-  maskOff.cues = restAtEnds(kMaskFrames);
+  rt::ClassDef maskOff = kit::makeClass("anim_21_maskOff", kPieceFrames, kit::art(lib, mask));
+  maskOff.cues = restAtBothEnds();
   lib.add(std::move(maskOff));
   // Patrick's approach to the killer: the halting katana walk halts this holder's motion.
   lib.add(
@@ -76,7 +72,7 @@ void addFinaleProps(rt::ClassLibrary& lib) {
                                             {53, {qm::cues::hold()}},
                                             {80, {qm::cues::hold()}}};
   rt::ClassDef maskk = kit::makeClass("anim_21_doorMask", 3);
-  maskk.cues = restOnFirst();
+  maskk.cues = kit::stopOnFirstFrame();
   lib.add(std::move(maskk));
   rt::ClassDef d = kit::makeClass(
       "basement_latchcopy_1009", 80, kit::art(lib, {rect(-64, 0, 128, 20, c::kWood, c::kDark, 2)}),
