@@ -157,7 +157,7 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
-constexpr double kTrapX = 1120, kKillerX = 1270, kPatrickX = 1190, kDogX = 960;
+constexpr double kTrapX = 1120, kKillerX = 1270, kPatrickX = 1190, kDogX = 1030;
 constexpr int kCheckShown = 20;  // frames after the decision: the success section to its end
 
 // A check over its window and success frames, coming on screen kCheckLead frames before its
@@ -180,15 +180,19 @@ std::vector<rt::Placement> children() {
       cam(kFrames, {keyAt(1, At(1040, 540), 0.6), keyAt(84, At(1100, 560), 0.55),
                     keyAt(242, At(1160, 560), 0.6), keyAt(640, At(1220, 560), 0.6),
                     keyAt(900, At(1180, 550), 0.65), keyAt(kFrames, At(1200, 550), 0.65)}),
-      prop("barrel", "anim_21_barrel", 880, f),
-      prop("casee", "anim_21_casee", 1400, f),
-      prop("chair", "anim_21_chair", 1340, f),
-      prop("guillotine", "anim_21_guillotine", 1000, f),
-      prop("propane", "anim_21_propane", 1440, f),
-      prop("sledgeHammer", "anim_21_sledgeHammer", 840, f),
+      // the scene's own copies of the props the level hides, where the level has them
+      prop("barrel", "anim_21_barrel", 120, 540),
+      prop("casee", "anim_21_casee", 1460, f),
+      prop("chair", "anim_21_chair", 1400, f),
+      prop("guillotine", "anim_21_guillotine", 1000, 505),
+      prop("propane", "anim_21_propane", 350, 530),
+      prop("sledgeHammer", "anim_21_sledgeHammer", 1620, 670),
       prop("trap", "basement_latchcopy_1009", kTrapX, f),
       prop("lockk", "anim_21_lock", kTrapX + 40, f - 8),
       prop("maskOff", "anim_21_maskOff", kKillerX, f - 140),
+      // the dog
+      actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
+      actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
       // Lisa
       actor("lisa_1", "lisa_run_1044", 1, 83, {keyAt(1, At(880, f)), keyAt(83, At(1060, f))}),
       actor("lisa_1", "lisa_ob_crowbar__1029", 84, 109, 1060),
@@ -217,9 +221,6 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, 1280, kKillerX),
       actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames, kKillerX),
-      // the dog
-      actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
-      actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
       // the checks, over the fighters
       check(0, 1230, 540),
       check(1, 1200, 500),
