@@ -22,12 +22,6 @@ using namespace qm::cues;
 using kit::At;
 using kit::keyAt;
 
-namespace {
-
-constexpr int kFrames = finale::kFrames;
-
-}  // namespace
-
 const std::array<finale::Decision, 4>& finale::decisions() {
   static const std::array<Decision, 4> table{{
       {{970, {patrick(5)}}, {970, {patrick(5), killer(12)}}},
@@ -39,6 +33,8 @@ const std::array<finale::Decision, 4>& finale::decisions() {
 }
 
 namespace {
+
+constexpr int kFrames = finale::kFrames;
 
 // A hit sends the success part and plays on; a miss sends the check to its failure branch,
 // sends the reaction and holds the frame.

@@ -183,6 +183,29 @@ TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
   }
 }
 
+// Each check comes on screen 39 frames before its decision with no wait in between, stays
+// through its success frames, and none spans the beat-up loop, which would keep it over passes.
+TEST_F(Finale, ChecksComeOnScreenThirtyNineFramesBeforeTheirDecisions) {
+  const rt::ClassDef* finale = lib.find("anim_21");
+  ASSERT_NE(finale, nullptr);
+  std::vector<int> waits;
+  for (const rt::CueRow& row : finale->cues)
+    if (!row.cues.empty() && row.cues.back().op == rt::kStop) waits.push_back(row.frame);
+  for (const fin::Check& c : fin::kChecks) {
+    int placed = 0;
+    for (const rt::Placement& p : finale->placements) {
+      if (p.name != c.name) continue;
+      ++placed;
+      EXPECT_EQ(p.className, "KeyEventMc_7_1053");
+      EXPECT_EQ(p.from, c.decision - fin::kCheckLead) << c.name;
+      EXPECT_GE(p.to, c.decision) << c.name;
+      EXPECT_FALSE(p.from <= fin::kBeatUpFrom && p.to >= fin::kBeatUpExit - 1) << c.name;
+      for (int w : waits) EXPECT_FALSE(w >= p.from && w < c.decision) << c.name << " wait " << w;
+    }
+    EXPECT_EQ(placed, 1) << c.name;
+  }
+}
+
 struct Miss {
   int check;  // 1..4
   Touch touch;
@@ -209,7 +232,9 @@ TEST_P(FinaleMisses, HoldTheDecisionOpenOnePanelAndTheRetryWins) {
           failedAt = ticks - 1;
         if (heldFrom < 0 && scene()->currentFrame() == c.decision && !scene()->isPlaying())
           heldFrom = ticks - 1;
-        if (heldFrom >= 0) EXPECT_EQ(scene()->currentFrame(), c.decision);
+        if (heldFrom >= 0) {
+          EXPECT_EQ(scene()->currentFrame(), c.decision);
+        }
         if (screenClass() == "panell_6" && screen() != panel) {
           panel = screen();
           ++panels;
@@ -218,7 +243,9 @@ TEST_P(FinaleMisses, HoldTheDecisionOpenOnePanelAndTheRetryWins) {
       });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_EQ(panels, 1);
-  if (m.touch == Touch::None) EXPECT_EQ(failedAt, heldFrom);
+  if (m.touch == Touch::None) {
+    EXPECT_EQ(failedAt, heldFrom);
+  }
   // The failure branch's sound, again when the decision restarts a branch already running.
   EXPECT_EQ(played(content::sound::kInterfaceBank, 24), m.touch == Touch::None ? 1 : 2);
   EXPECT_EQ(root().fromFailCombo, 2);
