@@ -145,6 +145,22 @@ TEST_F(QuickTimeCheckTest, NoTouchTimesOutAndOpensTheFailurePanelOnce) {
   EXPECT_EQ(check_->currentFrame(), QuickTimeCheck::kPanel);
 }
 
+// A press on a button shown over the scene is a press for the check too, judged by its
+// distance from the mark.
+TEST_F(QuickTimeCheckTest, APressOnAButtonOverTheSceneCountsToo) {
+  toHub();
+  rt::Clip* pause = screenButton("mc_2");
+  ASSERT_NE(pause, nullptr);
+  ASSERT_TRUE(pause->visible());
+  const rt::Vec2 at = scene()->globalToLocal(buttonCentre(*pause));
+  show(at.x, at.y);
+  ASSERT_TRUE(tapButton(pause));
+  EXPECT_TRUE(stage().pointer().pressOnButton);
+  tick();
+  EXPECT_EQ(win(), 2);
+  EXPECT_EQ(check_->currentFrame(), QuickTimeCheck::kWon);
+}
+
 TEST_F(QuickTimeCheckTest, ItsRadiusOnScreenGrowsWithTheZoom) {
   for (const double zoom : {1.0, 2.0}) {
     toHub();
