@@ -94,10 +94,6 @@ void uppercutForcedEnd(rt::Clip& self) {
   if (rt::Clip* check = self.child("keyEvent_5")) check->gotoAndPlay(kBeforePanel);
 }
 
-void swordTaken(rt::Clip& self) {
-  if (rt::Clip* sword = core::levelChild(core::gameRoot(self), "sword")) sword->gotoAndStop(2);
-}
-
 namespace {
 bool draw(rt::Clip& self, double percent) {
   return self.stage().random().r() * 100 <= percent;

@@ -39,8 +39,6 @@ void playGate(rt::Clip& self);
 void uppercutDecision(rt::Clip& self);
 // The end of "failed": its second check goes to its panel frame.
 void uppercutForcedEnd(rt::Clip& self);
-// The level's katana taken from the wall (temporary until the level-child op lands).
-void swordTaken(rt::Clip& self);
 
 // Lisa's idle check: face 5 (30 %), else 8 (30 % of the rest), else 16; then with 33 % her
 // label "part_<Part>" without a sound, otherwise sound 652 (one of four) and play on.

@@ -28,7 +28,7 @@ std::span<const rt::CueRow> trapSheet() {
 
 std::span<const rt::CueRow> katanaSheet() {
   static const std::vector<rt::CueRow> sheet{
-      {51, {hook("sword taken", &hooks::swordTaken), sound(38)}},
+      {51, {levelTo("sword", 2), sound(38)}},
       {61, {resume(), hold()}},
   };
   return sheet;

@@ -318,6 +318,8 @@ void levelMove(Clip& self, const Cue& c) {
     t->setX(t->x() + a.dx);
     t->setY(t->y() + a.dy);
   }
+}
+
 void partByShots(Clip& self, const Cue& c) {
   const auto a = c.as<PartByShotsArgs>();
   GameRoot& g = gameRoot(self);

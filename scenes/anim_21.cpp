@@ -56,12 +56,6 @@ void decide(rt::Clip& scene) {
   }
 }
 
-// The level's chair 60 units to the left (temporary until the level-child op lands).
-void chairAside(rt::Clip& scene) {
-  if (rt::Clip* chair = core::levelChild(core::gameRoot(scene), "chair"))
-    chair->setX(chair->x() - 60);
-}
-
 // Frame 1 after a failed check: the settings of frames 579 to 612, the banner the pick timer
 // would have opened, the props as a normal arrival leaves them, and on to "skip_2".
 void retryStart(rt::Clip& scene) {
@@ -84,8 +78,7 @@ std::span<const rt::CueRow> sheet() {
       {1,
        {set("clothesPatrick", 2), patrickFace(16), toggle("guillotine"), toggle("sledgeHammer"),
         toggle("barrel"), toggle("propane"), toggle("tortureTable"), toggle("surgeryTools"),
-        toggle("vice"), toggle("chair"), hook("chair aside", &chairAside),
-        hook("retry", &retryStart)}},
+        toggle("vice"), toggle("chair"), levelMove("chair", -60), hook("retry", &retryStart)}},
       {8, {lisaFace(8), sound(710)}},
       {82, {obHand(16), toggle("crowbar")}},
       {86, {wait()}},

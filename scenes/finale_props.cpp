@@ -63,24 +63,6 @@ void addFinaleProps(rt::ClassLibrary& lib) {
       kit::makeClass("anim_21_approach", 40, {},
                      {kit::keyed("", "patrick_walk_katana_part3_1046", kit::Frames(1, 40),
                                  {kit::keyAt(1, kit::At(0, 0)), kit::keyAt(23, kit::At(40, 0))})}));
-
-  // The trap door, with Patrick's trap clip inside it over its first two segments (to give
-  // way to the level props' own door).
-  static const std::vector<rt::CueRow> door{{1, {qm::cues::hold()}},
-                                            {7, {qm::cues::childGotoStop("maskk", 2)}},
-                                            {21, {qm::cues::hold()}},
-                                            {53, {qm::cues::hold()}},
-                                            {80, {qm::cues::hold()}}};
-  rt::ClassDef maskk = kit::makeClass("anim_21_doorMask", 3);
-  maskk.cues = kit::stopOnFirstFrame();
-  lib.add(std::move(maskk));
-  rt::ClassDef d = kit::makeClass(
-      "basement_latchcopy_1009", 80, kit::art(lib, {rect(-64, 0, 128, 20, c::kWood, c::kDark, 2)}),
-      {kit::place("maskk", "anim_21_doorMask", kit::At(0, 0), kit::Frames(1, 80)),
-       kit::place("", "patrick_trap_1011", kit::At(0, 0), kit::Frames(2, 53))});
-  d.labels = {{"part_1", 2}, {"part_2", 22}, {"part_3", 54}};
-  d.cues = door;
-  lib.add(std::move(d));
 }
 
 }  // namespace qm::scenes
