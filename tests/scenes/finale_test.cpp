@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/sound_banks.h"
 #include "core/gameplay/cue_operations.h"
 #include "core/progress.h"
+#include "scenes/quick_time_check.h"
 #include "tests/scenes/real_game.h"
 
 namespace qm::test {
@@ -83,8 +85,7 @@ class Finale : public RealGame {
   void touchChecks(int special = 0, Touch touch = Touch::OnMark) {
     for (std::size_t i = 0; i < fin::kChecks.size(); ++i) {
       rt::Clip* c = scene() ? scene()->child(fin::kChecks[i].name) : nullptr;
-      if (!c || c->currentFrame() < kCheckWindowFirst || c->currentFrame() > kCheckWindowLast)
-        continue;
+      if (!c || c->currentFrame() < touchFrom_ || c->currentFrame() > kCheckWindowLast) continue;
       if (touched_[i] == c) continue;
       const Touch t = int(i) + 1 == special ? touch : Touch::OnMark;
       if (t == Touch::None) continue;
@@ -109,12 +110,32 @@ class Finale : public RealGame {
 
   std::vector<Resume> resumes;
   std::array<const rt::Clip*, 4> touched_{};
+  int touchFrom_ = kCheckWindowFirst;  // the first frame of a check's window that is touched
 };
 
 TEST_F(Finale, EveryCheckHitPlaysToItsEndAndTheRewindReachesTheChapterComplete) {
   toFinale(7);
-  const std::string stall = playToFinaleEnd();
+  // Each mark, whole, within the visible area on every tick of its window; touched late.
+  touchFrom_ = kCheckWindowLast;
+  const double radius = scenes::QuickTimeCheck::kRadius;
+  int windowTicks = 0;
+  const std::string stall = playUntil(
+      [&] { return scene() && scene()->currentFrame() == fin::kFrames && calls.done > 0; },
+      [&] {
+        for (const fin::Check& c : fin::kChecks) {
+          rt::Clip* check = scene()->child(c.name);
+          if (!check || check->currentFrame() > scenes::QuickTimeCheck::kWindowEnd) continue;
+          ++windowTicks;
+          const rt::Vec2 at = check->localToGlobal({0, 0});
+          const double edge = std::abs(check->localToGlobal({radius, 0}).x - at.x);
+          EXPECT_TRUE(at.x - edge >= 0 && at.x + edge <= 800 && at.y - edge >= 0 &&
+                      at.y + edge <= 450)
+              << c.name << " on frame " << check->currentFrame() << " at " << at.x << "," << at.y;
+        }
+        touchChecks();
+      });
   ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_EQ(windowTicks, 4 * (kCheckWindowLast - 1));  // frames 2 to the touch
   EXPECT_EQ(calls.done, 1);
   EXPECT_EQ(calls.doneFrame, fin::kFrames);
   EXPECT_EQ(root().shots, 8);  // four blows of the beat-up
