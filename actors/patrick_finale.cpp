@@ -179,7 +179,9 @@ void addPieces(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> spin;
   for (int f = 2; f <= 30; ++f)
     spin.push_back(kit::onFrames(
-        kit::polygon(lib, {{0, 0}, {40.0 * ((f % 8) - 4) / 4, -20}, {0, -40}}, c::kPatrick), f, f));
+        kit::polygon(lib, {{0, 0}, {(f % 2 ? 1 : -1) * (12.0 + 4 * (f % 8)), -20}, {0, -40}},
+                     c::kPatrick),
+        f, f));
   rt::ClassDef body = kit::makeClass("patrick_strike_body", 30, kit::art(lib, spin));
   body.cues = kit::stopOnFirstFrame();
   lib.add(std::move(body));
