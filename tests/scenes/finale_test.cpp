@@ -227,6 +227,22 @@ TEST_F(Finale, ChecksComeOnScreenThirtyNineFramesBeforeTheirDecisions) {
   }
 }
 
+// The retry jumps to "skip_2": every actor there is built afresh, as on a normal arrival.
+TEST_F(Finale, EveryActorOnTheRetryStartBeginsThere) {
+  const rt::ClassDef* finale = lib.find("anim_21");
+  ASSERT_NE(finale, nullptr);
+  EXPECT_EQ(finale->labelFrame(fin::kRetryLabel), fin::kRetryFrame);
+  int actors = 0;
+  for (const rt::Placement& p : finale->placements) {
+    const bool actor = p.name.starts_with("killer_") || p.name.starts_with("lisa_") ||
+                       p.name.starts_with("patrick_") || p.name.starts_with("dog_");
+    if (!actor || p.from > fin::kRetryFrame || p.to < fin::kRetryFrame) continue;
+    ++actors;
+    EXPECT_EQ(p.from, fin::kRetryFrame) << p.name << " " << p.className;
+  }
+  EXPECT_EQ(actors, 4);
+}
+
 struct Miss {
   int check;  // 1..4
   Touch touch;
