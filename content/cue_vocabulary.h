@@ -564,11 +564,10 @@ inline Cue parentToFrameAndStop(int frame) {
   return Cue::of(kParentGoto, ParentGotoArgs{.to = {.frame = frame}, .play = false});
 }
 inline Cue partByShots(std::string_view role, int shotsA, int shotsB, int part, int otherwise) {
-  return Cue::of(kPartByShots, PartByShotsArgs{.role = role,
-                                               .shotsA = shotsA,
-                                               .shotsB = shotsB,
-                                               .part = part,
-                                               .otherwise = otherwise});
+  return Cue::of(
+      kPartByShots,
+      PartByShotsArgs{
+          .role = role, .shotsA = shotsA, .shotsB = shotsB, .part = part, .otherwise = otherwise});
 }
 inline Cue ifShotsOverPart(int shots, std::string_view role, int part) {
   return Cue::of(kShotsOver, ShotsOverArgs{.shots = shots, .role = role, .part = part});

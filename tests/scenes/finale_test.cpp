@@ -192,13 +192,14 @@ TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
     for (const rt::CueRow* row : {&d.hit, &d.miss})
       for (const rt::Cue& cue : row->cues) {
         ASSERT_EQ(cue.op, cues::kAnimPerso);
-        const std::string actor = std::string(cue.s) + "_1";
+        const auto part = cue.as<cues::PartArgs>();
+        const std::string actor = std::string(part.role) + "_1";
         const rt::ClassDef* holder = nullptr;
         for (const rt::Placement& p : finale->placements)
           if (p.name == actor && p.from <= c.decision && c.decision <= p.to)
             holder = lib.find(p.className);
         ASSERT_NE(holder, nullptr) << actor << " at " << c.decision;
-        const std::string label = "part_" + std::to_string(rt::toInt(cue.a));
+        const std::string label = "part_" + std::to_string(part.part);
         EXPECT_NE(holder->labelFrame(label), 0) << holder->name << " has no " << label;
       }
   }
