@@ -67,6 +67,46 @@ void addBleed(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
+using rt::Ease;
+
+// The fight: his guard and lunges in the looping parts, blows that throw him back in the
+// later ones, on his knees and down at the end.
+Poses katanaFight() {
+  return {{1, "stand"},
+          {40, "stand"},
+          {41, "stagger"},
+          {50, "charge"},
+          {58, "strike", Ease::Out},
+          {67, "stand"},
+          {68, "swingBack"},
+          {80, "charge"},
+          {90, "strike", Ease::Out},
+          {100, "stand"},
+          {101, "recoil", Ease::Out},
+          {117, "stagger"},
+          {118, "recoil", Ease::Out},
+          {150, "stagger"},
+          {151, "thrown", Ease::Out},
+          {223, "kneelHurt"},
+          {224, "recoil", Ease::Out},
+          {260, "stagger"},
+          {294, "kneelHurt"},
+          {295, "thrown", Ease::Out},
+          {352, "lieBack"},
+          {353, "writheA"},
+          {379, "writheB"}};
+}
+Poses struck() {
+  return {
+      {1, "recoil", Ease::Out}, {16, "stagger"}, {20, "stand"}, {40, "standTall"}, {55, "stand"}};
+}
+Poses dies() {
+  return {{1, "recoil", Ease::Out}, {40, "stagger"}, {90, "kneelHurt"}, {130, "lieBack"}};
+}
+Poses bleeds() {
+  return {{1, "stagger"}, {40, "kneelHurt"}, {76, "writheA"}, {85, "writheB"}, {95, "writheA"}};
+}
+
 }  // namespace
 
 void addKillerFinale(rt::ClassLibrary& lib) {
@@ -86,23 +126,32 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                             {"part_10", 224},
                             {"part_9", 260},
                             {"part_12", 295},
-                            {"part_13", 353}}}));
-  lib.add(killerClip(
-      lib, {"killer_killed_katana_part2copy_1072", 90, "struck", thrownSheet(), {{"part_1", 20}}}));
+                            {"part_13", 353}},
+                           {},
+                           katanaFight()}));
+  lib.add(killerClip(lib, {"killer_killed_katana_part2copy_1072",
+                           90,
+                           "struck",
+                           thrownSheet(),
+                           {{"part_1", 20}},
+                           {},
+                           struck()}));
   lib.add(killerClip(
       lib, {"killer_killed_katana_part2copy2_1090",
             144,
             "dies",
             deathSheet(),
             {},
-            {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90), kit::Frames(1, 144))}}));
+            {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90), kit::Frames(1, 144))},
+            dies()}));
   lib.add(killerClip(
       lib, {"killer_killed_katana_part2copy3_1084",
             95,
             "bleeds",
             bleedingSheet(),
             {{"part_1", 76}},
-            {kit::place("blood", "killer_katana_bleed", kit::At(0, -80), kit::Frames(1, 95))}}));
+            {kit::place("blood", "killer_katana_bleed", kit::At(0, -80), kit::Frames(1, 95))},
+            bleeds()}));
 }
 
 }  // namespace qm::actors

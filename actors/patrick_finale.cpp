@@ -158,7 +158,54 @@ std::span<const rt::CueRow> haltingWalkSheet() {
 }
 
 rt::Placement sword(int frames) {
-  return kit::place("sword", "patrick_katana", kit::At(16, -70), kit::Frames(1, frames));
+  return onHand("sword", "patrick_katana", 1, frames);
+}
+
+using rt::Ease;
+
+// Out of the trap door: up from below the floor to standing.
+Poses climbOut() {
+  return {{1, "crouch", Ease::InOut, 0, 70}, {62, "kneel", Ease::Out, 0, 20}, {120, "stand"}};
+}
+Poses takeKatana() {
+  return {{1, "stand"}, {35, "reachLow"}, {51, "carry", Ease::Out}, {61, "stand"}};
+}
+Poses drawKatana() {
+  return {{1, "stand"}, {50, "swingBack"}, {58, "strike", Ease::Out}, {90, "standTall"}};
+}
+Poses holdLisa() {
+  return {{1, "stand"}, {99, "hug"}, {180, "hug"}, {207, "stand"}, {308, "standTall"}};
+}
+Poses strike() {
+  return {{1, "stand"}, {30, "swingBack"}, {40, "strike", Ease::Out}, {55, "stand"}};
+}
+Poses spinStrike() {
+  return {{1, "swingBack"},  {6, "strike", Ease::Out},  {30, "stand"},     {55, "crouch"},
+          {88, "swingBack"}, {95, "strike", Ease::Out}, {100, "standTall"}};
+}
+// Each section of the fight a blow drawn back and struck home, then a stance.
+Poses fight() {
+  Poses p{{1, "stand"}};
+  for (const auto [from, blow, to] : std::array<std::array<int, 3>, 10>{{{2, 45, 59},
+                                                                         {60, 71, 75},
+                                                                         {97, 118, 124},
+                                                                         {125, 135, 141},
+                                                                         {142, 150, 179},
+                                                                         {180, 189, 218},
+                                                                         {219, 224, 251},
+                                                                         {252, 280, 308},
+                                                                         {309, 330, 340},
+                                                                         {341, 347, 350}}}) {
+    p.push_back({from, "swingBack"});
+    p.push_back({blow, "strike", Ease::Out});
+    p.push_back({to, "stand"});
+  }
+  return p;
+}
+Poses uppercut() {
+  return {{1, "walkA"},       {11, "walkB"},    {19, "walkA"},
+          {26, "crouch"},     {61, "crouch"},   {67, "strike", Ease::Out},
+          {128, "standTall"}, {130, "stagger"}, {165, "kneel"}};
 }
 
 // The katana in his hand with the blade's glint `boxx`, his spinning body of the strike, and
@@ -197,11 +244,27 @@ void addWalks(rt::ClassLibrary& lib) {
     if (w.withLisa)
       extra.push_back(
           kit::place("hair", "patrick_walk_hair", kit::At(34, -120), kit::Frames(1, w.frames)));
-    lib.add(patrickClip(lib, {w.name, w.frames, w.tag, walkSheet(i), {}, std::move(extra)}));
+    lib.add(patrickClip(lib, {w.name,
+                              w.frames,
+                              w.tag,
+                              walkSheet(i),
+                              {},
+                              std::move(extra),
+                              kit::figure::walk(1, w.frames, 0, 0, w.step2 - w.step1)}));
   }
-  lib.add(patrickClip(
-      lib,
-      {"patrick_walk_katana_part3_1046", 62, "walks, halts", haltingWalkSheet(), {}, {sword(62)}}));
+  lib.add(patrickClip(lib, {"patrick_walk_katana_part3_1046",
+                            62,
+                            "walks, halts",
+                            haltingWalkSheet(),
+                            {},
+                            {sword(62)},
+                            {{1, "walkA"},
+                             {9, "walkB"},
+                             {19, "stand"},
+                             {30, "walkA"},
+                             {40, "walkB"},
+                             {50, "stand"},
+                             {59, "walkA"}}}));
 }
 
 }  // namespace
@@ -209,26 +272,37 @@ void addWalks(rt::ClassLibrary& lib) {
 void addPatrickFinale(rt::ClassLibrary& lib) {
   addPieces(lib);
   addWalks(lib);
-  lib.add(patrickClip(lib, {"patrick_trap_1011", 203, "climbs out", trapSheet()}));
-  lib.add(patrickClip(lib, {"patrick_ob_katana__1032", 61, "takes the katana", katanaSheet()}));
+  lib.add(
+      patrickClip(lib, {"patrick_trap_1011", 203, "climbs out", trapSheet(), {}, {}, climbOut()}));
   lib.add(patrickClip(
-      lib, {"patrick_ob_katana_part2_1035", 149, "katana", katana2Sheet(), {}, {sword(149)}}));
+      lib,
+      {"patrick_ob_katana__1032", 61, "takes the katana", katanaSheet(), {}, {}, takeKatana()}));
+  lib.add(patrickClip(lib, {"patrick_ob_katana_part2_1035",
+                            149,
+                            "katana",
+                            katana2Sheet(),
+                            {},
+                            {sword(149)},
+                            drawKatana()}));
   lib.add(patrickClip(lib, {"patrick_ob_katana_part3_1037",
                             308,
                             "holds Lisa",
                             katana3Sheet(),
                             {{"part_1", 180}},
                             {sword(308), kit::place("lisa_1", "lisa_hug_1045", kit::At(40, 0),
-                                                    kit::Frames(1, 308))}}));
+                                                    kit::Frames(1, 308))},
+                            holdLisa()}));
   lib.add(patrickClip(
-      lib, {"patrick_walk_katana_copy2_1071", 85, "strikes", strikeSheet(), {}, {sword(85)}}));
+      lib,
+      {"patrick_walk_katana_copy2_1071", 85, "strikes", strikeSheet(), {}, {sword(85)}, strike()}));
   lib.add(patrickClip(lib, {"patrick_walk_katana_part4copy_1058",
                             100,
                             "spins and strikes",
                             spinStrikeSheet(),
                             {},
                             {sword(100), kit::place("body", "patrick_strike_body", kit::At(0, -90),
-                                                    kit::Frames(1, 100))}}));
+                                                    kit::Frames(1, 100))},
+                            spinStrike()}));
   lib.add(patrickClip(lib, {"patrick_walk_katana_part4_1047",
                             350,
                             "fights",
@@ -242,14 +316,16 @@ void addPatrickFinale(rt::ClassLibrary& lib) {
                              {"part_9", 219},
                              {"part_4", 309},
                              {"part_10", 341}},
-                            {sword(350)}}));
+                            {sword(350)},
+                            fight()}));
   lib.add(patrickClip(lib, {"patrick_uppercut_1089",
                             165,
                             "uppercut",
                             uppercutSheet(),
                             {{"part_1", 61}, {"part_2", 130}, {"failed", 130}},
                             {sword(165), kit::place("keyEvent_5", "KeyEventMc_7_1053",
-                                                    kit::At(30, -120), kit::Frames(165, 165))}}));
+                                                    kit::At(30, -120), kit::Frames(165, 165))},
+                            uppercut()}));
 }
 
 }  // namespace qm::actors
