@@ -51,10 +51,10 @@ void addFinaleProps(rt::ClassLibrary& lib) {
   rt::ClassDef lockk = kit::makeClass("anim_21_lock", kPieceFrames, kit::art(lib, lock));
   lockk.cues = restAtBothEnds();
   lib.add(std::move(lockk));
-  std::vector<rt::Shape> mask;
+  std::vector<rt::Shape> mask;  // knocked up off his face, it lands on the floor below
   for (int f = 2; f <= kPieceFrames; ++f)
     mask.push_back(
-        onFrames(ellipse(-14 + 4 * f, -20 - 6 * f + f * f / 5.0, 28, 34, c::kMask), f, f));
+        onFrames(ellipse(-14 + 4 * f, -20 - 8 * f + 0.59 * f * f, 28, 34, c::kMask), f, f));
   rt::ClassDef maskOff = kit::makeClass("anim_21_maskOff", kPieceFrames, kit::art(lib, mask));
   maskOff.cues = restAtBothEnds();
   lib.add(std::move(maskOff));
