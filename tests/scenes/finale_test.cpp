@@ -21,6 +21,9 @@ namespace {
 
 namespace fin = scenes::finale;
 
+// The dog's idle clip gets its "part_2" with the work on its own clips; until then the miss
+// at the fourth check sends it in vain.
+constexpr std::string_view kDogPartTwo = "whiskyMc_1_419 has no label \"part_2\"";
 constexpr int kPanelAfter = 35;  // ticks from a missed decision to the failure panel
 constexpr int kCheckWindowFirst = 3, kCheckWindowLast = 38;
 
@@ -64,6 +67,8 @@ class Finale : public RealGame {
     ASSERT_EQ(root().killsTotal, 19);
     pickCombo();
     ASSERT_TRUE(tickUntil([&] { return sceneClass() == "anim_21"; }, 200)) << describe();
+    ports.trace.lines.clear();
+    ports.trace.on = true;  // for problems()
   }
 
   void storeKills(const std::vector<int>& kills) {
@@ -320,6 +325,8 @@ TEST_P(FinaleMisses, HoldTheDecisionOpenOnePanelAndTheRetryWins) {
   const std::string won = playToFinaleEnd();
   ASSERT_TRUE(won.empty()) << won;
   EXPECT_EQ(calls.doneFrame, fin::kFrames);
+  for (const std::string& p : problems())
+    if (p.find(kDogPartTwo) == std::string::npos) ADD_FAILURE() << "check " << m.check << ": " << p;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCheck, FinaleMisses,
