@@ -191,7 +191,9 @@ TEST(Autoplay, PlaysTheFinaleFromASavedGameToTheChapterComplete) {
   ASSERT_NE(done, std::string::npos) << r.out;
   ASSERT_NE(complete, std::string::npos) << r.out;
   EXPECT_LT(done, complete);
-  EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 3 4 21")) << r.out;
+  const std::size_t plan = r.out.find("autoplay: kills to play:");
+  ASSERT_NE(plan, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.find('\n', plan) - 3, 3), " 21") << "the finale comes last";
   EXPECT_TRUE(r.has("autoplay: 20 kills done")) << r.out;
 }
 

@@ -21,9 +21,6 @@ namespace {
 
 namespace fin = scenes::finale;
 
-// The dog's idle clip gets its "part_2" with the work on its own clips; until then the miss
-// at the fourth check sends it in vain.
-constexpr std::string_view kDogPartTwo = "whiskyMc_1_419 has no label \"part_2\"";
 constexpr int kPanelAfter = 35;  // ticks from a missed decision to the failure panel
 constexpr int kCheckWindowFirst = 3, kCheckWindowLast = 38;
 
@@ -205,9 +202,6 @@ TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
             holder = lib.find(p.className);
         ASSERT_NE(holder, nullptr) << actor << " at " << c.decision;
         const std::string label = "part_" + std::to_string(part.part);
-        // The dog's idle clip gets its "part_2" with the work on its own clips.
-        if (holder->name == "whiskyMc_1_419" && label == "part_2" && !holder->labelFrame(label))
-          continue;
         EXPECT_NE(holder->labelFrame(label), 0) << holder->name << " has no " << label;
       }
   }
@@ -325,8 +319,7 @@ TEST_P(FinaleMisses, HoldTheDecisionOpenOnePanelAndTheRetryWins) {
   const std::string won = playToFinaleEnd();
   ASSERT_TRUE(won.empty()) << won;
   EXPECT_EQ(calls.doneFrame, fin::kFrames);
-  for (const std::string& p : problems())
-    if (p.find(kDogPartTwo) == std::string::npos) ADD_FAILURE() << "check " << m.check << ": " << p;
+  for (const std::string& p : problems()) ADD_FAILURE() << "check " << m.check << ": " << p;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCheck, FinaleMisses,
