@@ -88,13 +88,16 @@ std::vector<std::string> Autoplay::planLines() const {
   std::vector<std::string> out;
   for (const Skip& s : skipped_)
     out.push_back("autoplay: kill " + std::to_string(s.kill) + " skipped: " + s.why);
+  // The finale ends the chapter: the losing scene comes before it.
+  const bool finaleLast = finalePlanned() && losing_ == Losing::Pending;
   std::string kills = "autoplay: kills to play:";
-  for (const Route& r : plan_) {
+  for (std::size_t i = 0; i + (finaleLast ? 1 : 0) < plan_.size(); ++i) {
     kills += ' ';
-    kills += std::to_string(r.kill);
+    kills += std::to_string(plan_[i].kill);
   }
   if (plan_.empty()) kills += " none";
   if (losing_ == Losing::Pending) kills += "; then the losing scene";
+  if (finaleLast) kills += "; then " + std::to_string(kFinale);
   out.push_back(kills);
   return out;
 }
@@ -186,7 +189,8 @@ void Autoplay::failurePanel(core::GameRoot& g, rt::Clip& panel) {
   press(panel.child("mc_1"));  // retry
 }
 
-// Once every kill is done: the losing scene's object, then back on the hub after the retry.
+// Once every kill is done, or every kill but the finale: the losing scene's object, then back
+// on the hub after the retry.
 // False when there is nothing more to play.
 bool Autoplay::losingScene(core::GameRoot& g) {
   if (losing_ == Losing::Retried && g.anim != losingRoute_.scene) {
@@ -221,6 +225,7 @@ void Autoplay::picking(core::GameRoot& g) {
     return;
   }
   const Route& r = plan_[next_];
+  if (r.kill == kFinale && losingScene(g)) return;  // the finale ends the chapter: last
   if (g.comboNb == 0) return pickObject(g, r.objects[0]);
   if (r.count == 2 && g.comboNb == 1 && g.combo_1 == r.objects[0])
     return pickObject(g, r.objects[1]);

@@ -81,6 +81,12 @@ void addWorld(rt::ClassLibrary& lib) {
   addWorldWithoutIntro(lib);
   lib.add(scene(31, 10, intro));
 }
+// The world with a finale that ends at once.
+void addWorldWithFinale(rt::ClassLibrary& lib) {
+  static const std::vector<rt::CueRow> kill{{40, {cues::end(), cues::wait()}}};
+  addWorld(lib);
+  lib.add(scene(21, 40, kill));
+}
 void addStallingWorld(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> stuck{{20, {cues::wait()}},
                                              {40, {cues::end(), cues::wait()}}};
@@ -90,6 +96,8 @@ void addStallingWorld(rt::ClassLibrary& lib) {
 
 constexpr ClassRegistration kWorld[] = {&core::registerClasses, &ui::registerClasses,
                                         &scenes::addLevelClasses, &addWorld};
+constexpr ClassRegistration kFinaleWorld[] = {&core::registerClasses, &ui::registerClasses,
+                                              &scenes::addLevelClasses, &addWorldWithFinale};
 constexpr ClassRegistration kStalling[] = {&core::registerClasses, &ui::registerClasses,
                                            &scenes::addLevelClasses, &addStallingWorld};
 constexpr ClassRegistration kNoIntro[] = {&core::registerClasses, &ui::registerClasses,
@@ -179,6 +187,7 @@ TEST(Autoplay, PlaysTheShippedKillsThroughTheRealMenus) {
     EXPECT_TRUE(r.has("kill " + std::to_string(k) + " done at tick")) << k << "\n" << r.out;
   EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 3 4")) << r.out;
   EXPECT_TRUE(r.has("autoplay: back on the hub after the retry at tick")) << r.out;
+  EXPECT_TRUE(r.has("chapter complete at tick")) << r.out;
 }
 
 // From a saved game with the other 19 kills done the finale's objects are in reach: the
@@ -197,13 +206,28 @@ TEST(Autoplay, PlaysTheFinaleFromASavedGameToTheChapterComplete) {
   EXPECT_TRUE(r.has("autoplay: 20 kills done")) << r.out;
 }
 
-// With only kills 1 to 4 saved and played the finale stays out of reach.
-TEST(Autoplay, LeavesTheFinaleOutWhileFewerThan19KillsCanBeDone) {
-  const Result r = autoplay(gameClassRegistrations(), "200000", "4");
-  EXPECT_EQ(r.code, 0) << r.out;
-  EXPECT_TRUE(r.has("autoplay: kill 21 skipped: its objects come in reach after 19 kills"))
-      << r.out;
-  EXPECT_FALSE(r.has("chapter complete")) << r.out;
+// The finale is planned once 19 other kills stand done, saved or played: with 16 saved it is
+// left out; with 19 the losing scene comes first and the finale's chapter-complete screen
+// ends the run.
+TEST(Autoplay, PlansTheFinaleWhen19OtherKillsStandDoneAndPlaysItLast) {
+  const Result few = autoplay(kFinaleWorld, "60000", "16");
+  EXPECT_EQ(few.code, 0) << few.out;
+  EXPECT_TRUE(few.has("autoplay: kill 21 skipped: its objects come in reach after 19 kills"))
+      << few.out;
+  EXPECT_FALSE(few.has("chapter complete")) << few.out;
+
+  const Result all = autoplay(kFinaleWorld, "60000", "19");
+  EXPECT_EQ(all.code, 0) << all.out;
+  EXPECT_TRUE(all.has("autoplay: kills to play: 1 2 17; then the losing scene; then 21\n"))
+      << all.out;
+  const std::size_t panel = all.out.find("autoplay: the losing scene reached its failure panel");
+  const std::size_t done = all.out.find("kill 21 done at tick");
+  const std::size_t complete = all.out.find("chapter complete at tick");
+  ASSERT_NE(panel, std::string::npos) << all.out;
+  ASSERT_NE(done, std::string::npos) << all.out;
+  ASSERT_NE(complete, std::string::npos) << all.out;
+  EXPECT_LT(panel, done);
+  EXPECT_LT(done, complete);
 }
 
 }  // namespace
