@@ -52,8 +52,8 @@ std::vector<rt::CueRow> sheet(const Cloud& cl) {
 
 std::vector<rt::Shape> cloudShapes(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> s = art::puff(46, c::kDust);
-  s.push_back(art::star(lib, -30, -20, 5, 12, 5, 10, c::kSpark));
-  s.push_back(art::star(lib, 34, 10, 4, 10, 4, 40, c::kSpark));
+  s.push_back(art::star(lib, kit::At(-30, -20), 5, 12, 5, 10, c::kSpark));
+  s.push_back(art::star(lib, kit::At(34, 10), 4, 10, 4, 40, c::kSpark));
   s.push_back(kit::ellipse(-60, -8, 26, 12, {178, 196, 170}));  // a fist out of the dust
   s.push_back(kit::rect(18, 30, 30, 10, {30, 26, 28}));         // a shoe
   return s;
@@ -62,8 +62,8 @@ std::vector<rt::Shape> cloudShapes(rt::ClassLibrary& lib) {
 void addWords(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> s;
   for (int i = 0; i < kWords; ++i) {
-    s.push_back(
-        kit::onFrames(art::star(lib, 0, 0, 9, 44, 28, 8.0 * i, {250, 210, 40}), i + 1, i + 1));
+    s.push_back(kit::onFrames(art::star(lib, kit::At(0, 0), 9, 44, 28, 8.0 * i, {250, 210, 40}),
+                              i + 1, i + 1));
     s.push_back(kit::onFrames(kit::label(lib, -44, -11, 88, 22, kWordTexts[i], 18, {160, 20, 20}),
                               i + 1, i + 1));
   }

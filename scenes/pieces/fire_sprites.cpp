@@ -57,9 +57,10 @@ void addFlames(rt::ClassLibrary& lib) {
 }
 
 void addFlickerSmokeAndTar(rt::ClassLibrary& lib) {
-  rt::ClassDef flick = kit::makeClass("Symbol252_758", 25,
-                                      kit::art(lib, {art::disc(0, 0, 26, {255, 220, 140, 90}),
-                                                     art::disc(0, 0, 12, {255, 240, 190, 140})}));
+  rt::ClassDef flick =
+      kit::makeClass("Symbol252_758", 25,
+                     kit::art(lib, {art::disc(kit::At(0, 0), 26, {255, 220, 140, 90}),
+                                    art::disc(kit::At(0, 0), 12, {255, 240, 190, 140})}));
   flick.make = flicker();
   lib.add(std::move(flick));
 
@@ -90,7 +91,7 @@ void addFlickerSmokeAndTar(rt::ClassLibrary& lib) {
       "tarDrop", 1,
       kit::art(lib,
                {art::shape(lib, {{0, -10}, {5, -1}, {4, 5}, {0, 7}, {-4, 5}, {-5, -1}}, c::kTar),
-                art::disc(-1.5, 1, 1.5, {90, 80, 70})})));
+                art::disc(kit::At(-1.5, 1), 1.5, {90, 80, 70})})));
   lib.add(kit::makeClass("tarBoxx", 1, {}, {kit::place("boxx", "tarDrop", kit::At(0, 0))}));
   static const std::vector<rt::CueRow> tar{
       {1,

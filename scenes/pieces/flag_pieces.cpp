@@ -56,7 +56,7 @@ void addElectric(rt::ClassLibrary& lib) {
     auto limb = [&](rt::Vec2 p, rt::Vec2 q) {
       dude.push_back(onFrames(kit::line(lib, {p, q}, bone, 4), f, f));
     };
-    dude.push_back(onFrames(art::disc(0, -120, 13, bone), f, f));
+    dude.push_back(onFrames(art::disc(kit::At(0, -120), 13, bone), f, f));
     for (int i = 0; i < 4; ++i) dude.push_back(onFrames(rect(-14, -96 + 9 * i, 28, 3, bone), f, f));
     limb({0, -106}, {0, -50});
     limb({-14, -96}, {-34, -70 + a});
@@ -78,18 +78,18 @@ void addElectric(rt::ClassLibrary& lib) {
                                     kit::place("dude", "electricDude", kit::At(0, 0))});
   fx.make = electricEffect();
   lib.add(std::move(fx));
-  lib.add(
-      kit::makeClass("electricGlow", 1, kit::art(lib, {art::disc(0, 0, 70, {150, 200, 255, 50})})));
+  lib.add(kit::makeClass("electricGlow", 1,
+                         kit::art(lib, {art::disc(kit::At(0, 0), 70, {150, 200, 255, 50})})));
 }
 
 void addTrapAndRat(rt::ClassLibrary& lib) {
   // The leg the jaws caught: a bare shin, then a torn and bloody one.
-  rt::ClassDef flesh =
-      kit::makeClass("Symbol124copy_202", 2,
-                     kit::art(lib, {rect(-7, -30, 14, 26, {200, 160, 140}, c::kOutline, 1),
-                                    onFrames(art::chunk(lib, 0, -8, 10, 2, c::kFlesh), 2, 2),
-                                    onFrames(art::disc(-4, -12, 4, c::kBlood), 2, 2),
-                                    onFrames(rect(-2, -16, 4, 10, {236, 226, 206}), 2, 2)}));
+  rt::ClassDef flesh = kit::makeClass(
+      "Symbol124copy_202", 2,
+      kit::art(lib, {rect(-7, -30, 14, 26, {200, 160, 140}, c::kOutline, 1),
+                     onFrames(art::chunk(lib, kit::At(0, -8), 10, 2, c::kFlesh), 2, 2),
+                     onFrames(art::disc(kit::At(-4, -12), 4, c::kBlood), 2, 2),
+                     onFrames(rect(-2, -16, 4, 10, {236, 226, 206}), 2, 2)}));
   flesh.make = frameFollower(kFlesh);
   lib.add(std::move(flesh));
 
@@ -97,7 +97,8 @@ void addTrapAndRat(rt::ClassLibrary& lib) {
       "ratBody", 1,
       kit::art(lib, {kit::ellipse(-16, -10, 32, 16, {96, 88, 84}),
                      kit::ellipse(10, -12, 14, 10, {110, 100, 96}),
-                     art::disc(14, -12, 3, {190, 140, 140}), art::disc(20, -8, 1.5, c::kOutline),
+                     art::disc(kit::At(14, -12), 3, {190, 140, 140}),
+                     art::disc(kit::At(20, -8), 1.5, c::kOutline),
                      kit::line(lib, {{-16, -2}, {-30, 2}, {-40, -4}}, {150, 110, 110}, 2)})));
   static const std::vector<rt::CueRow> rat{
       {1, {hold()}}, {4, {killer(7)}}, {75, {killer(8)}}, {79, {killer(9), hold()}}};
@@ -150,8 +151,8 @@ void addBlasts(rt::ClassLibrary& lib) {
     return rows;
   }();
   lib.add(kit::makeClass("blastStar", 1,
-                         kit::art(lib, {art::star(lib, 0, 0, 9, 40, 16, 0, c::kSpark),
-                                        art::star(lib, 0, 0, 7, 22, 10, 12, c::kFlame)})));
+                         kit::art(lib, {art::star(lib, kit::At(0, 0), 9, 40, 16, 0, c::kSpark),
+                                        art::star(lib, kit::At(0, 0), 7, 22, 10, 12, c::kFlame)})));
   std::vector<rt::Placement> kids;
   int from = 2;
   for (std::size_t i = 0; i < std::size(kBlastEnds); ++i) {
@@ -174,10 +175,10 @@ void addBlasts(rt::ClassLibrary& lib) {
                      {kit::keyed("ball", "fireBall", kit::Frames(2, 40),
                                  {key(2, kit::At(0, 0), 0.1), key(10, kit::At(0, -10), 1.2),
                                   key(40, kit::At(0, -60), 1.8, 0, 0)})});
-  lib.add(kit::makeClass(
-      "fireBall", 1,
-      kit::art(lib, {art::disc(0, 0, 50, {240, 110, 20, 220}), art::disc(0, 4, 32, c::kFlame),
-                     art::disc(0, 8, 16, c::kFlameCore)})));
+  lib.add(kit::makeClass("fireBall", 1,
+                         kit::art(lib, {art::disc(kit::At(0, 0), 50, {240, 110, 20, 220}),
+                                        art::disc(kit::At(0, 4), 32, c::kFlame),
+                                        art::disc(kit::At(0, 8), 16, c::kFlameCore)})));
   lib.add(withMake(std::move(f), fire, core::triggerListener(kFireBlast)));
 }
 
@@ -188,10 +189,11 @@ void addReadoutAndCrank(rt::ClassLibrary& lib) {
                      kit::textField(lib, -44, -11, 88, 22, "txx", 18, {240, 40, 30})}));
   readout.make = bombReadout();
   lib.add(std::move(readout));
-  rt::ClassDef crank = kit::makeClass("Symbol117copy_553", 1,
-                                      kit::art(lib, {art::disc(0, 0, 7, c::kIron, c::kOutline, 1),
-                                                     rect(0, -3, 34, 6, c::kSteel, c::kOutline, 1),
-                                                     rect(30, -14, 7, 14, c::kWoodDark)}));
+  rt::ClassDef crank =
+      kit::makeClass("Symbol117copy_553", 1,
+                     kit::art(lib, {art::disc(kit::At(0, 0), 7, c::kIron, c::kOutline, 1),
+                                    rect(0, -3, 34, 6, c::kSteel, c::kOutline, 1),
+                                    rect(30, -14, 7, 14, c::kWoodDark)}));
   crank.make = rotationFollower(kCrank);
   lib.add(std::move(crank));
 }

@@ -41,9 +41,10 @@ void addDolls(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass(
       "dollHead", 1,
       kit::art(lib,
-               {art::disc(0, 0, 13, {245, 225, 215}, c::kOutline, 1),
-                kit::ellipse(-14, -16, 28, 12, {200, 120, 40}), art::disc(-5, -1, 3, c::kOutline),
-                art::disc(5, -1, 3, c::kOutline), rect(-4, 6, 8, 2, {160, 30, 40})})));
+               {art::disc(kit::At(0, 0), 13, {245, 225, 215}, c::kOutline, 1),
+                kit::ellipse(-14, -16, 28, 12, {200, 120, 40}),
+                art::disc(kit::At(-5, -1), 3, c::kOutline),
+                art::disc(kit::At(5, -1), 3, c::kOutline), rect(-4, 6, 8, 2, {160, 30, 40})})));
   static const std::vector<rt::CueRow> doll{
       {45, {sound(262)}}, {100, {sound(264), sound(268)}}, {197, {resume(), lisa(11), hold()}}};
   rt::ClassDef a =
@@ -115,9 +116,9 @@ std::vector<rt::CueRow> holeSheet() {
 
 void addHoleBrickAndHead(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("holeParts", 1,
-                         kit::art(lib, {art::chunk(lib, -14, 6, 5, 1, c::kPlaster),
-                                        art::chunk(lib, 12, -8, 4, 2, c::kStone),
-                                        art::chunk(lib, 4, 12, 3, 3, c::kPlaster)})));
+                         kit::art(lib, {art::chunk(lib, kit::At(-14, 6), 5, 1, c::kPlaster),
+                                        art::chunk(lib, kit::At(12, -8), 4, 2, c::kStone),
+                                        art::chunk(lib, kit::At(4, 12), 3, 3, c::kPlaster)})));
   std::vector<rt::Shape> hole;
   for (int f = 2; f <= kHoleFrames; ++f) {
     const double r = f <= 20 ? 4 + f : 24;
@@ -148,12 +149,13 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
                                 key(20, kit::At(30, -80), 1, 200), key(35, kit::At(60, 0), 1, 360),
                                 key(55, kit::At(60, 0), 1, 360)})}));
 
-  lib.add(kit::makeClass(
-      "pineHeadShape", 1,
-      kit::art(lib, {kit::ellipse(-16, -22, 32, 40, {150, 110, 70}, c::kOutline, 1),
-                     kit::line(lib, {{-12, -12}, {12, 4}}, {100, 70, 40}, 2),
-                     kit::line(lib, {{12, -12}, {-12, 4}}, {100, 70, 40}, 2),
-                     art::disc(-6, -6, 2.5, c::kOutline), art::disc(6, -6, 2.5, c::kOutline)})));
+  lib.add(
+      kit::makeClass("pineHeadShape", 1,
+                     kit::art(lib, {kit::ellipse(-16, -22, 32, 40, {150, 110, 70}, c::kOutline, 1),
+                                    kit::line(lib, {{-12, -12}, {12, 4}}, {100, 70, 40}, 2),
+                                    kit::line(lib, {{12, -12}, {-12, 4}}, {100, 70, 40}, 2),
+                                    art::disc(kit::At(-6, -6), 2.5, c::kOutline),
+                                    art::disc(kit::At(6, -6), 2.5, c::kOutline)})));
   static const std::vector<rt::CueRow> head{{2, {sound(234)}},
                                             {67, {to("part_1")}},
                                             {77, {hold()}},

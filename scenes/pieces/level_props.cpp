@@ -95,10 +95,10 @@ void addPaintCanAndChainsaw(rt::ClassLibrary& lib) {
       kit::art(lib, {rect(-14, -34, 28, 34, c::kSteel, c::kOutline, 1),
                      rect(-14, -24, 28, 14, c::kPaint), ellipse(-14, -38, 28, 8, c::kIron),
                      kit::line(lib, {{-13, -36}, {0, -50}, {13, -36}}, c::kIron, 2)})));
-  lib.add(kit::makeClass(
-      "paintSplash", 1,
-      kit::art(lib, {ellipse(-40, -8, 80, 16, c::kPaint), art::disc(-46, -10, 5, c::kPaint),
-                     art::disc(44, -4, 4, c::kPaint)})));
+  lib.add(kit::makeClass("paintSplash", 1,
+                         kit::art(lib, {ellipse(-40, -8, 80, 16, c::kPaint),
+                                        art::disc(kit::At(-46, -10), 5, c::kPaint),
+                                        art::disc(kit::At(44, -4), 4, c::kPaint)})));
   static const std::vector<rt::CueRow> can{{51, {sound(172)}}, {55, {sound(42)}}, {72, {hold()}}};
   lib.add(timeline(lib, "canPaintHited_845", 72, {}, can,
                    {kit::keyed("can", "paintCan", kit::Frames(1, 72),
@@ -118,7 +118,8 @@ void addPaintCanAndChainsaw(rt::ClassLibrary& lib) {
     for (int i = 0; i < 7; ++i)
       saw.push_back(onFrames(rect(-8 + 12 * i + (f % 2) * 6, -1, 4, 3, c::kOutline), f, f));
   for (int f = 2; f <= 11; f += 2)
-    saw.push_back(onFrames(art::disc(-82 - (f % 4) * 3, -10, 6, {120, 116, 112, 120}), f, f));
+    saw.push_back(
+        onFrames(art::disc(kit::At(-82 - (f % 4) * 3, -10), 6, {120, 116, 112, 120}), f, f));
   rt::ClassDef chainsaw = kit::makeClass("ob_chainsaw_321", 11, kit::art(lib, saw));
   static const std::vector<rt::CueRow> run{{1, {hold()}}, {11, {toFrame(2)}}};
   chainsaw.cues = run;
@@ -154,16 +155,19 @@ void addToyBox(rt::ClassLibrary& lib) {
                          kit::art(lib, {rect(0, -8, 80, 10, c::kRust, c::kOutline, 2)})));
   lib.add(kit::makeClass(
       "toyBoxToy", 1,
-      kit::art(lib, {art::disc(0, -10, 11, {200, 170, 120}), art::disc(-8, -20, 5, {200, 170, 120}),
-                     art::disc(8, -20, 5, {200, 170, 120}), art::disc(-4, -11, 2, c::kOutline),
-                     art::disc(4, -11, 2, c::kOutline), rect(-2, 0, 4, 30, c::kSteel)})));
+      kit::art(lib, {art::disc(kit::At(0, -10), 11, {200, 170, 120}),
+                     art::disc(kit::At(-8, -20), 5, {200, 170, 120}),
+                     art::disc(kit::At(8, -20), 5, {200, 170, 120}),
+                     art::disc(kit::At(-4, -11), 2, c::kOutline),
+                     art::disc(kit::At(4, -11), 2, c::kOutline), rect(-2, 0, 4, 30, c::kSteel)})));
   static const std::vector<rt::CueRow> toys{
       {1, {hold()}},      {25, {sound(18)}},           {41, {resume()}},
       {58, {sound(248)}}, {59, {resume(), shake(10)}}, {69, {hold()}}};
   rt::ClassDef box = timeline(
       lib, "ob_toys_262", 69,
       {rect(-40, -40, 80, 40, c::kWood, c::kWoodDark, 2), rect(-40, -26, 80, 6, c::kWoodDark),
-       art::disc(-20, -12, 6, {220, 60, 60}), art::disc(14, -10, 5, {60, 160, 220})},
+       art::disc(kit::At(-20, -12), 6, {220, 60, 60}),
+       art::disc(kit::At(14, -10), 5, {60, 160, 220})},
       toys,
       {kit::keyed("toy", "toyBoxToy", kit::Frames(1, 69),
                   {key(1, kit::At(0, 0), 0.1, 0, 0), key(40, kit::At(0, 0), 0.1, 0, 0),
@@ -205,7 +209,7 @@ void addTorchAndShadow(rt::ClassLibrary& lib) {
 // Armed by playing from frame 2, it opens its jaws up to 20; from 21 they snap on the flesh.
 void addBearTrap(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> trap{rect(-30, -4, 60, 6, c::kIron, c::kOutline, 1),
-                              art::disc(0, -2, 6, c::kSteel, c::kOutline, 1),
+                              art::disc(kit::At(0, -2), 6, c::kSteel, c::kOutline, 1),
                               kit::line(lib, {{30, 0}, {44, 2}, {52, -2}}, c::kIron, 2)};
   // Each jaw a bar of teeth from its hinge: upright and meeting at the top when shut, lying
   // flat and spread when armed (open 1).
@@ -263,12 +267,13 @@ void addIronMaiden(rt::ClassLibrary& lib) {
   };
   rt::ClassDef maiden = kit::makeClass(
       "ob_iron_maiden_578", 60,
-      kit::art(lib, {kit::polygon(
-                         lib, {{-45, 0}, {45, 0}, {50, -150}, {30, -190}, {-30, -190}, {-50, -150}},
-                         c::kIron),
-                     kit::ellipse(-18, -186, 36, 30, {96, 98, 106}, c::kOutline, 1),
-                     art::disc(-7, -172, 3, c::kOutline), art::disc(7, -172, 3, c::kOutline),
-                     rect(-6, -162, 12, 3, c::kOutline)}),
+      kit::art(
+          lib,
+          {kit::polygon(lib, {{-45, 0}, {45, 0}, {50, -150}, {30, -190}, {-30, -190}, {-50, -150}},
+                        c::kIron),
+           kit::ellipse(-18, -186, 36, 30, {96, 98, 106}, c::kOutline, 1),
+           art::disc(kit::At(-7, -172), 3, c::kOutline),
+           art::disc(kit::At(7, -172), 3, c::kOutline), rect(-6, -162, 12, 3, c::kOutline)}),
       {kit::place("door_3", "ob_iron_maiden_door", kit::At(-45, 0)),
        kit::place("door_1", "ob_iron_maiden_door", kit::At(-40, 0)),
        kit::place("boxx", "killer_killed_ironmaiden__580", kit::At(0, 0)),
@@ -288,21 +293,21 @@ void addLevelLooks(rt::ClassLibrary& lib) {
   }
   tools.push_back(onFrames(rect(-2, -6, 30, 10, c::kSteel), 1, 1));
   tools.push_back(onFrames(kit::line(lib, {{6, -6}, {26, -6}}, c::kOutline, 1), 1, 1));
-  tools.push_back(onFrames(art::disc(14, 2, 6, c::kBlood), 2, 2));
+  tools.push_back(onFrames(art::disc(kit::At(14, 2), 6, c::kBlood), 2, 2));
   rt::ClassDef t = kit::makeClass("lvl_surgeryTools", 2, kit::art(lib, tools));
   t.cues = kit::stopOnFirstFrame();
   lib.add(std::move(t));
 
   std::vector<rt::Shape> fuse{rect(-30, -40, 60, 80, {80, 84, 90}, c::kOutline, 2),
                               onFrames(rect(-26, -36, 52, 72, {96, 100, 106}), 1, 1),
-                              onFrames(art::disc(0, 0, 5, c::kOutline), 1, 1)};
+                              onFrames(art::disc(kit::At(0, 0), 5, c::kOutline), 1, 1)};
   for (int f = 2; f <= 3; ++f) {
     fuse.push_back(onFrames(rect(-26, -36, 52, 72, c::kSoot), f, f));
     for (int i = 0; i < 3; ++i)
       fuse.push_back(onFrames(rect(-18 + 14 * i, -28, 8, 16, {220, 200, 120}), f, f));
     fuse.push_back(onFrames(rect(-4, f == 2 ? 4 : 14, 8, 18, c::kSteel), f, f));
   }
-  fuse.push_back(onFrames(art::star(lib, 0, 20, 6, 12, 5, 0, c::kSpark), 3, 3));
+  fuse.push_back(onFrames(art::star(lib, kit::At(0, 20), 6, 12, 5, 0, c::kSpark), 3, 3));
   rt::ClassDef box = kit::makeClass("lvl_electricBox", 3, kit::art(lib, fuse));
   box.cues = kit::stopOnFirstFrame();
   lib.add(std::move(box));

@@ -102,19 +102,20 @@ const std::vector<OneShot>& table() {
 
 void addLooks(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("oneShotSpark", 1,
-                         kit::art(lib, {art::star(lib, 0, 0, 6, 18, 6, 0, c::kSpark)})));
+                         kit::art(lib, {art::star(lib, kit::At(0, 0), 6, 18, 6, 0, c::kSpark)})));
   lib.add(kit::makeClass("oneShotSmoke", 1, kit::art(lib, art::puff(20, c::kDust))));
+  lib.add(kit::makeClass("oneShotSplash", 1,
+                         kit::art(lib, {art::star(lib, kit::At(0, 0), 8, 24, 12, 10, c::kBlood),
+                                        art::disc(kit::At(-20, 10), 4, c::kBlood),
+                                        art::disc(kit::At(22, -6), 3, c::kBlood)})));
   lib.add(kit::makeClass(
-      "oneShotSplash", 1,
-      kit::art(lib, {art::star(lib, 0, 0, 8, 24, 12, 10, c::kBlood),
-                     art::disc(-20, 10, 4, c::kBlood), art::disc(22, -6, 3, c::kBlood)})));
-  lib.add(kit::makeClass("oneShotGlint", 1,
-                         kit::art(lib, {kit::rect(-50, -2, 100, 4, {230, 236, 244}),
-                                        art::star(lib, 30, 0, 4, 10, 2, 45, {255, 255, 255})})));
+      "oneShotGlint", 1,
+      kit::art(lib, {kit::rect(-50, -2, 100, 4, {230, 236, 244}),
+                     art::star(lib, kit::At(30, 0), 4, 10, 2, 45, {255, 255, 255})})));
   lib.add(kit::makeClass("oneShotTar", 1, kit::art(lib, art::puff(14, c::kTar))));
-  lib.add(kit::makeClass(
-      "oneShotTick", 1,
-      kit::art(lib, {art::disc(0, 0, 6, {200, 30, 30}), art::disc(0, 0, 3, {255, 120, 120})})));
+  lib.add(kit::makeClass("oneShotTick", 1,
+                         kit::art(lib, {art::disc(kit::At(0, 0), 6, {200, 30, 30}),
+                                        art::disc(kit::At(0, 0), 3, {255, 120, 120})})));
 }
 
 std::string lookClass(Look l) {

@@ -124,16 +124,17 @@ rt::ClassDef withFactory(rt::ClassDef d, rt::ClipFactory make) {
 void addLooks(rt::ClassLibrary& lib) {
   // Three chunks of the basement: splintered wood, stone and plaster.
   lib.add(withFactory(
-      kit::makeClass("debrisPiece", 3,
-                     kit::art(lib, art::oneAFrame({art::chunk(lib, 0, 0, 9, 1, c::kWood),
-                                                   art::chunk(lib, 0, 0, 8, 2, c::kStone),
-                                                   art::chunk(lib, 0, 0, 7, 3, c::kPlaster)}))),
+      kit::makeClass(
+          "debrisPiece", 3,
+          kit::art(lib, art::oneAFrame({art::chunk(lib, kit::At(0, 0), 9, 1, c::kWood),
+                                        art::chunk(lib, kit::At(0, 0), 8, 2, c::kStone),
+                                        art::chunk(lib, kit::At(0, 0), 7, 3, c::kPlaster)}))),
       particle()));
   lib.add(kit::makeClass("pieceFlame", kFlameFrames, flameArt(lib, 40)));
   lib.add(withFactory(kit::makeClass("risingFlame", kFlameFrames, flameArt(lib, 34)), particle()));
   std::vector<rt::Shape> embers;
   for (int i = 0; i < kFireLooks; ++i)
-    embers.push_back(art::chunk(lib, 0, 0, 6 + i, i + 1, i % 2 ? c::kSoot : c::kEmber));
+    embers.push_back(art::chunk(lib, kit::At(0, 0), 6 + i, i + 1, i % 2 ? c::kSoot : c::kEmber));
   rt::ClassDef bits = kit::makeClass("fallingFireBits", kFireLooks,
                                      kit::art(lib, art::oneAFrame(std::move(embers))));
   bits.cues = kit::stopOnFirstFrame();

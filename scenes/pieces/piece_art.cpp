@@ -32,7 +32,8 @@ rt::Shape flame(rt::ClassLibrary& lib, double w, double h, double lean, rt::Colo
                fill);
 }
 
-rt::Shape chunk(rt::ClassLibrary& lib, double cx, double cy, double r, int seed, rt::Colour fill) {
+rt::Shape chunk(rt::ClassLibrary& lib, kit::At centre, double r, int seed, rt::Colour fill) {
+  const double cx = centre.x, cy = centre.y;
   std::vector<rt::Vec2> p;
   const int corners = 5 + seed % 3;
   for (int i = 0; i < corners; ++i)
@@ -41,8 +42,9 @@ rt::Shape chunk(rt::ClassLibrary& lib, double cx, double cy, double r, int seed,
   return shape(lib, std::move(p), fill);
 }
 
-rt::Shape star(rt::ClassLibrary& lib, double cx, double cy, int rays, double outer, double inner,
+rt::Shape star(rt::ClassLibrary& lib, kit::At centre, int rays, double outer, double inner,
                double turn, rt::Colour fill) {
+  const double cx = centre.x, cy = centre.y;
   const rt::Shape s = kit::star(lib, rays, outer, inner, turn, fill);
   if (cx == 0 && cy == 0) return s;
   std::vector<rt::Vec2> p(s.points.begin(), s.points.end());
@@ -67,14 +69,14 @@ rt::Shape bolt(rt::ClassLibrary& lib, rt::Vec2 a, rt::Vec2 b, int steps, double 
           .points = lib.keepPoints(std::move(p))};
 }
 
-rt::Shape disc(double cx, double cy, double r, rt::Colour fill, rt::Colour stroke,
-               float strokeWidth) {
-  return kit::ellipse(cx - r, cy - r, 2 * r, 2 * r, fill, stroke, strokeWidth);
+rt::Shape disc(kit::At centre, double r, rt::Colour fill, rt::Colour stroke, float strokeWidth) {
+  return kit::ellipse(centre.x - r, centre.y - r, 2 * r, 2 * r, fill, stroke, strokeWidth);
 }
 
 std::vector<rt::Shape> puff(double r, rt::Colour fill) {
-  return {disc(0, 0, r, fill), disc(-0.6 * r, 0.2 * r, 0.6 * r, fill),
-          disc(0.6 * r, 0.25 * r, 0.65 * r, fill), disc(0.1 * r, -0.5 * r, 0.55 * r, fill)};
+  return {disc(kit::At(0, 0), r, fill), disc(kit::At(-0.6 * r, 0.2 * r), 0.6 * r, fill),
+          disc(kit::At(0.6 * r, 0.25 * r), 0.65 * r, fill),
+          disc(kit::At(0.1 * r, -0.5 * r), 0.55 * r, fill)};
 }
 
 std::vector<rt::Shape> oneAFrame(std::vector<rt::Shape> shapes) {

@@ -26,16 +26,16 @@ inline constexpr rt::Colour kRust{150, 70, 35}, kOutline{20, 16, 16}, kNone{0, 0
 rt::Shape shape(rt::ClassLibrary& lib, std::vector<rt::Vec2> points, rt::Colour fill);
 // A flame standing on 0, 0: a tongue `w` wide and `h` high that leans by `lean`.
 rt::Shape flame(rt::ClassLibrary& lib, double w, double h, double lean, rt::Colour fill);
-// A jagged chunk of radius r around cx, cy; `seed` varies its outline.
-rt::Shape chunk(rt::ClassLibrary& lib, double cx, double cy, double r, int seed, rt::Colour fill);
-// A star of `rays` points between two radii (the kit's star), moved to cx, cy.
-rt::Shape star(rt::ClassLibrary& lib, double cx, double cy, int rays, double outer, double inner,
+// A jagged chunk of radius r around `centre`; `seed` varies its outline.
+rt::Shape chunk(rt::ClassLibrary& lib, kit::At centre, double r, int seed, rt::Colour fill);
+// A star of `rays` points between two radii (the kit's star), moved to `centre`.
+rt::Shape star(rt::ClassLibrary& lib, kit::At centre, int rays, double outer, double inner,
                double turn, rt::Colour fill);
 // A zigzag bolt from a to b in `steps` kinks of `spread` across.
 rt::Shape bolt(rt::ClassLibrary& lib, rt::Vec2 a, rt::Vec2 b, int steps, double spread, int seed,
                rt::Colour colour, float width);
-// A circle of radius r around cx, cy.
-rt::Shape disc(double cx, double cy, double r, rt::Colour fill, rt::Colour stroke = colour::kNone,
+// A circle of radius r around `centre`.
+rt::Shape disc(kit::At centre, double r, rt::Colour fill, rt::Colour stroke = colour::kNone,
                float strokeWidth = 0);
 // A puff of dust: overlapping discs of radius about r.
 std::vector<rt::Shape> puff(double r, rt::Colour fill);
