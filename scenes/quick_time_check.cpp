@@ -76,7 +76,7 @@ void QuickTimeCheck::start() {
     stop();
     return;
   }
-  if (!allVars_) allVars_.emplace();
+  if (!allVars_) allVars_.emplace(AllVars{});
   addHandler("prog", [this] { prog(); });
   if (rt::Clip* fx = core::interrChild(g, "fx")) fx->gotoAndPlay(kFlashFrame);
   gotoAndPlay(2);
