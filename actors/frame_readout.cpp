@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "runtime/behaviour.h"
+
 namespace qm::actors {
 
 void FrameReadout::frameScript(int frame) {
@@ -29,9 +31,7 @@ void FrameReadout::write() {
 }
 
 rt::ClipFactory frameReadout() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<FrameReadout>(def);
-  };
+  return rt::behaviour<FrameReadout>();
 }
 
 }  // namespace qm::actors

@@ -1,8 +1,6 @@
 #pragma once
 // A clip that shows a random frame of its own on every tick while it is on the display: the
 // killer shaking under the chainsaw. Frame 1 holds and starts the handler.
-#include <optional>
-
 #include "runtime/class_def.h"
 #include "runtime/clip.h"
 
@@ -15,14 +13,7 @@ class JitterClip : public rt::Clip {
 
  protected:
   void everyFrame() override;
-  void leftTree() override {
-    aa_.reset();
-    removeFromParent();
-  }
-
- private:
-  struct Record {};
-  std::optional<Record> aa_;
+  void leftTree() override { removeFromParent(); }
 };
 
 rt::ClipFactory jitterClip();

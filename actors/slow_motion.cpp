@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "runtime/behaviour.h"
 #include "runtime/fields.h"
 
 namespace qm::actors {
@@ -33,9 +34,7 @@ void SlowMotionClip::everyFrame() {
 }
 
 rt::ClipFactory slowMotionClip() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<SlowMotionClip>(def);
-  };
+  return rt::behaviour<SlowMotionClip>();
 }
 
 }  // namespace qm::actors

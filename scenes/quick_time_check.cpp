@@ -7,6 +7,7 @@
 #include "content/cue_vocabulary.h"
 #include "core/game_root.h"
 #include "core/gameplay/level_access.h"
+#include "runtime/behaviour.h"
 #include "runtime/cue.h"
 #include "runtime/fields.h"
 
@@ -121,9 +122,7 @@ void addQuickTimeCheck(rt::ClassLibrary& lib) {
       qm::kit::makeClass(std::string(kClass), kFrames, qm::kit::art(lib, markArt(lib)));
   d.cues = sheet();
   d.passThrough = true;
-  d.make = [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<QuickTimeCheck>(def);
-  };
+  d.make = rt::behaviour<QuickTimeCheck>();
   lib.add(std::move(d));
 }
 

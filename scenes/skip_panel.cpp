@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/behaviour.h"
 #include "runtime/fields.h"
 #include "runtime/stage.h"
 
@@ -36,9 +37,7 @@ void SkipPanel::everyFrame() {
 }
 
 rt::ClipFactory skipPanel() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<SkipPanel>(def);
-  };
+  return rt::behaviour<SkipPanel>();
 }
 
 }  // namespace qm::scenes

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "runtime/behaviour.h"
+
 namespace qm::effects {
 
 namespace {
@@ -16,9 +18,7 @@ rt::FieldRef Emitter::field(std::string_view name) {
 }
 
 rt::ClipFactory emitter() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<Emitter>(def);
-  };
+  return rt::behaviour<Emitter>();
 }
 
 StartSpeed drawStartSpeed(rt::Clip* emitter, rt::Random& random) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "runtime/behaviour.h"
 #include "runtime/clip.h"
 #include "runtime/num.h"
 
@@ -47,9 +48,7 @@ void BombReadout::everyFrame() {
 }
 
 rt::ClipFactory bombReadout() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<BombReadout>(def);
-  };
+  return rt::behaviour<BombReadout>();
 }
 
 }  // namespace qm::pieces

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/behaviour.h"
 #include "runtime/num.h"
 #include "runtime/stage.h"
 #include "scenes/pieces/reach.h"
@@ -104,9 +105,7 @@ void ElectricEffect::switchSounds(Record& a) {
 }
 
 rt::ClipFactory electricEffect() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<ElectricEffect>(def);
-  };
+  return rt::behaviour<ElectricEffect>();
 }
 
 }  // namespace qm::pieces

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/behaviour.h"
 #include "runtime/stage.h"
 
 namespace qm::pieces {
@@ -36,9 +37,7 @@ void Flicker::frameScript(int frame) {
 }
 
 rt::ClipFactory flicker() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<Flicker>(def);
-  };
+  return rt::behaviour<Flicker>();
 }
 
 }  // namespace qm::pieces

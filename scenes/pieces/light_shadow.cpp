@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "runtime/behaviour.h"
+
 namespace qm::pieces {
 
 namespace {
@@ -27,9 +29,7 @@ void LightShadow::frameScript(int frame) {
 }
 
 rt::ClipFactory lightShadow() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<LightShadow>(def);
-  };
+  return rt::behaviour<LightShadow>();
 }
 
 }  // namespace qm::pieces

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "runtime/behaviour.h"
 #include "runtime/num.h"
 #include "runtime/stage.h"
 #include "scenes/effects/drop_spray.h"
@@ -49,9 +50,7 @@ rt::FieldRef Particle::field(std::string_view name) {
 }
 
 rt::ClipFactory particle() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<Particle>(def);
-  };
+  return rt::behaviour<Particle>();
 }
 
 void ParticleSystem::frameScript(int frame) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/behaviour.h"
 #include "runtime/num.h"
 #include "runtime/stage.h"
 #include "scenes/pieces/reach.h"
@@ -34,9 +35,7 @@ void Twitch::everyFrame() {
 }
 
 rt::ClipFactory twitch() {
-  return [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
-    return st.makeClip<Twitch>(def);
-  };
+  return rt::behaviour<Twitch>();
 }
 
 }  // namespace qm::pieces
