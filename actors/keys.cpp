@@ -5,7 +5,9 @@
 #include "actors/figures.h"
 #include "actors/groups.h"
 #include "actors/held.h"
+#include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -71,16 +73,31 @@ Poses killerKeys() {
   return p;
 }
 
+// The blade's cut across her back and the blood bursting from it.
+std::vector<rt::Placement> lisaKeysParts() {
+  namespace fig = kit::figure;
+  const auto onBack = [](const char* cls) {
+    return fig::onBone(kit::place("", cls, kit::At(-2, -28), kit::Frames(kLisaStruck, kLisaFrames)),
+                       fig::kTorso);
+  };
+  return {onHand("keys", "lisa_held_keys", kLisaReach), onBack("lisa_back_cut"),
+          onBack("BloodType_6_part2__204")};
+}
+
 }  // namespace
 
 void addKeys(rt::ClassLibrary& lib) {
   addHeld(lib, "lisa_held_keys", kit::props::Object::Keys, 14, 18);
+  lib.add(kit::makeClass(
+      "lisa_back_cut", 1,
+      kit::art(lib, {kit::polygon(lib, {{-9, -8}, {9, 6}, {7, 9}, {-10, -5}}, kit::cast::kBlood),
+                     kit::rect(-2, 2, 3, 12, kit::cast::kBlood)})));
   lib.add(lisaClip(lib, {"lisa_ob_keys__832",
                          kLisaFrames,
                          "keys",
                          lisaKeysSheet(),
                          {{"part_1", kLisaReach}, {"part_2", kLisaTurned}, {"part_3", kLisaStruck}},
-                         {onHand("keys", "lisa_held_keys", kLisaReach)},
+                         lisaKeysParts(),
                          lisaKeys()}));
   lib.add(killerClip(lib, {"killer_slice_keys__835",
                            kKillerFrames,

@@ -3,9 +3,11 @@
 
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "actors/held.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -16,6 +18,7 @@ namespace {
 constexpr int kFrames = 510;
 constexpr int kFirstSpray = 459, kFirstHold = 476;
 constexpr int kSecondSpray = 478, kSecondHold = 495;
+constexpr int kSawing = 345, kDrops = 496;  // the saw in his hand from part_4 until part_9
 
 std::span<const rt::CueRow> handSawSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -80,9 +83,31 @@ Poses chained() {
           {495, "sitSlump"},   {496, "sitSlump"},   {510, "sitDead"}};
 }
 
+// On the near shin, from the first spray on: the cut he saws, and where the blood comes from.
+std::vector<rt::Placement> sawnLeg() {
+  namespace fig = kit::figure;
+  const auto onShin = [](const char* name, const char* cls, int from, int to) {
+    return fig::onBone(kit::place(name, cls, kit::At(0, 12), kit::Frames(from, to)),
+                       fig::kNearShin);
+  };
+  return {onShin("", "killer_shin_cut", kFirstSpray, kFrames),
+          onShin("blood_1", "bloodDropEmitter", kFirstSpray, kFirstHold),
+          onShin("blood_2", "bloodDropEmitter", kSecondSpray, kSecondHold),
+          onHand("handSaw", "killer_held_handsaw", kSawing, kDrops - 1, -70)};
+}
+
+void addShinCut(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  lib.add(kit::makeClass("killer_shin_cut", 1,
+                         kit::art(lib, {kit::rect(-8, -4, 16, 8, c::kBlood, c::kDark, 1),
+                                        kit::rect(-4, 4, 3, 14, c::kBlood)})));
+}
+
 }  // namespace
 
 void addKillerHandSaw(rt::ClassLibrary& lib) {
+  addShinCut(lib);
+  addHeld(lib, "killer_held_handsaw", kit::props::Object::HandSaw, 14, 50);
   // The long part_1 hands over at 294; the later parts loop and chain as their last frames
   // say, part_6 back into the loop of part_4 and part_62 on into part_7.
   lib.add(killerClip(lib,
@@ -100,10 +125,7 @@ void addKillerHandSaw(rt::ClassLibrary& lib) {
                        {"part_7", 458},
                        {"part_8", 477},
                        {"part_9", 496}},
-                      {kit::place("blood_1", "bloodDropEmitter", kit::At(10, -20),
-                                  kit::Frames(kFirstSpray, kFirstHold)),
-                       kit::place("blood_2", "bloodDropEmitter", kit::At(-10, -20),
-                                  kit::Frames(kSecondSpray, kSecondHold))},
+                      sawnLeg(),
                       chained(),
                       kit::props::draw(lib, kit::props::Object::Chair,
                                        {.w = 50, .h = 56, .centre = {6, -28}, .mirrored = true})}));

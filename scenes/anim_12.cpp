@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kFrames = 264;
 constexpr int kFailurePanel = 6;
+constexpr int kLisaDown = 152;
+constexpr double kLisaX = 1040;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -36,19 +38,29 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+// Her blood spreading on the floor under her once she lies there.
+rt::Placement pool() {
+  rt::Placement p = kit::place("", "BloodType_4_292", At(kLisaX + 30, kFloor - 2),
+                               kit::Frames(kLisaDown, kFrames));
+  p.keys.front().scaleX = 1.4;
+  p.keys.front().scaleY = 0.35;
+  return p;
+}
+
 // Lisa's keys clip comes at 50: its resume at its frame 53 ends the wait at 96. The killer
 // comes at 100, so that his resumes at his frames 34 and 57 end the waits at 104 and 110; his
 // strike sends Lisa her part 3, whose resume at her frame 180 ends the wait at 155.
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(1000, 470), 0.6), keyAt(60, At(1060, 420), 1.1),
-                    keyAt(110, At(1060, 420), 1.1), keyAt(150, At(1080, 480), 0.7),
-                    keyAt(kFrames, At(1060, 500), 0.6)}),
+      cam(kFrames, {keyAt(1, At(1000, 520), 0.6), keyAt(60, At(1060, 450), 1.1),
+                    keyAt(110, At(1060, 450), 1.1), keyAt(150, At(1080, 540), 0.7),
+                    keyAt(kFrames, At(1080, 550), 0.6)}),
       kit::place("cage", "anim_12_cage", At(160, 610), kit::Frames(198, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 900),
+      pool(),
       actor("lisa_1", "lisa_walk_631", 1, 49,
-            {keyAt(1, At(920, kFloor)), keyAt(49, At(1040, kFloor))}),
-      actor("lisa_1", "lisa_ob_keys__832", 50, kFrames, 1040),
+            {keyAt(1, At(920, kFloor)), keyAt(49, At(kLisaX, kFloor))}),
+      actor("lisa_1", "lisa_ob_keys__832", 50, kFrames, kLisaX),
       actor("killer_1", "killer_slice_keys__835", 100, kFrames,
             {keyAt(100, At(1320, kFloor)), keyAt(125, At(1120, kFloor))}),
   };

@@ -16,7 +16,8 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 1345;
-constexpr double kKillerX = 980;
+constexpr double kKillerX = 1100;  // clear of the surgery table that comes over the scene at 984
+constexpr int kSawing = 467, kYearLater = 894;  // the saw in his hand; the last time skip
 
 // Heard in the dark after each of the first three fade-outs.
 std::vector<rt::Cue> inTheDark() {
@@ -59,21 +60,28 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+// The clock runs until the year goes by, then hangs dead under the cobwebs. The saw lies in
+// reach until he takes it, and where he dropped it once he is dead.
 std::vector<rt::Placement> children() {
+  const kit::At clock(kKillerX + 110, 420), saw(kKillerX - 70, kFloor - 4);
   return {
-      cam(kFrames, {keyAt(1, At(1000, 480), 0.6), keyAt(1221, At(990, 500), 0.5),
-                    keyAt(kFrames, At(990, 500), 0.45)}),
-      kit::place("", "Symbol325_993", kit::At(kKillerX + 120, 380), kit::Frames(1, kFrames)),
-      kit::place("saw", "anim_20_saw", kit::At(kKillerX - 80, kFloor - 40),
-                 kit::Frames(1, kFrames)),
+      cam(kFrames, {keyAt(1, At(kKillerX, 540), 0.6), keyAt(1221, At(kKillerX, 560), 0.5),
+                    keyAt(kFrames, At(kKillerX, 560), 0.45)}),
+      kit::place("", "Symbol325_993", clock, kit::Frames(1, kYearLater - 1)),
+      kit::place("", "anim_20_deadClock", clock, kit::Frames(kYearLater, kFrames)),
+      kit::place("saw", "anim_20_saw", saw, kit::Frames(1, kSawing - 1)),
+      kit::place("saw", "anim_20_saw", saw, kit::Frames(kYearLater, kFrames)),
+      kit::place("", "anim_20_chain", kit::At(kKillerX, kFloor), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_handsaw__991", 1, kFrames, kKillerX),
+      kit::place("", "anim_20_cobwebs", kit::At(kKillerX, kFloor),
+                 kit::Frames(kYearLater, kFrames)),
   };
 }
 
 }  // namespace
 
 void addScene20(rt::ClassLibrary& lib) {
-  lib.add(sceneClip(lib, {"anim_20", kFrames, "the hand saw", 990, 330, sheet(), children()}));
+  lib.add(sceneClip(lib, {"anim_20", kFrames, "the hand saw", kKillerX, 330, sheet(), children()}));
 }
 
 }  // namespace qm::scenes

@@ -1,5 +1,6 @@
 // The scenes' own copies of the props of kills 16 to 20: the electric chair, the axe left in
 // the body, and the hand saw.
+#include <cmath>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -15,6 +16,7 @@ using kit::rect;
 
 namespace {
 
+constexpr rt::Colour kIron{70, 72, 78};
 constexpr int kAxeFrames = 6;  // frame 1: in Lisa's hand; 2 to 6: left after blows 1 to 5
 constexpr int kSawFrames = 110;
 constexpr int kSawCut = 41;  // "part_3": the last cut
@@ -60,12 +62,54 @@ void addSaw(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
+// A web of spokes and rings spun round a centre, in the figure's units.
+std::vector<rt::Shape> web(rt::ClassLibrary& lib, kit::At at, double r) {
+  constexpr rt::Colour silk{210, 210, 215, 150};
+  std::vector<rt::Shape> out;
+  for (int k = 0; k < 6; ++k) {
+    const double a = k * 3.14159265 / 3;
+    out.push_back(
+        kit::line(lib, {{at.x, at.y}, {at.x + r * std::cos(a), at.y + r * std::sin(a)}}, silk, 1));
+  }
+  for (double ring : {0.35, 0.7}) {
+    std::vector<rt::Vec2> pts;
+    for (int k = 0; k <= 6; ++k) {
+      const double a = k * 3.14159265 / 3;
+      pts.push_back({at.x + ring * r * std::cos(a), at.y + ring * r * std::sin(a)});
+    }
+    out.push_back(kit::line(lib, std::move(pts), silk, 1));
+  }
+  return out;
+}
+
+// A year on: webs from the killer's head to the wall and under the chair, dust on the floor.
+void addYearLater(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> s = web(lib, kit::At(40, -120), 46);
+  for (const rt::Shape& w : web(lib, kit::At(-10, -18), 22)) s.push_back(w);
+  s.push_back(kit::ellipse(-120, -10, 240, 16, {120, 112, 100, 70}));
+  lib.add(kit::makeClass("anim_20_cobwebs", 1, kit::art(lib, std::move(s))));
+  lib.add(kit::makeClass(
+      "anim_20_deadClock", 1,
+      kit::art(lib, {rect(-46, -14, 92, 28, {20, 22, 20}, c::kDark, 2),
+                     rect(-40, -8, 80, 16, {34, 36, 34}),
+                     kit::line(lib, {{-46, -14}, {-10, 4}, {46, 14}}, {210, 210, 215, 150}, 1)})));
+}
+
+// The chain from a ring in the floor to the killer's ankle.
+void addChain(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> s{kit::ellipse(48, -8, 16, 10, kit::palette::kNone, kIron, 3)};
+  s.push_back(kit::line(lib, {{56, -4}, {30, 0}, {0, -2}, {-22, -6}}, kIron, 3));
+  lib.add(kit::makeClass("anim_20_chain", 1, kit::art(lib, std::move(s))));
+}
+
 }  // namespace
 
 void addLateKillProps(rt::ClassLibrary& lib) {
   addElectricChair(lib);
   addAxe(lib);
   addSaw(lib);
+  addChain(lib);
+  addYearLater(lib);
 }
 
 }  // namespace qm::scenes

@@ -19,6 +19,14 @@ using namespace kit::palette;
 
 constexpr int kDecalStages = 12;  // a clean floor and up to eleven steps of blood
 
+// Where a kill's blood pools when the body lies away from the object that starts it.
+struct PoolAt {
+  int kill;
+  double x;
+};
+constexpr PoolAt kPools[] = {{11, 560}, {14, 880}, {15, 1280}, {17, 1250}, {20, 1105}, {21, 1270}};
+constexpr double kPoolY = 662;  // where the bodies lie; every pool lies on the floor
+
 rt::Colour darker(rt::Colour c) {
   return {static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2),
           static_cast<std::uint8_t>(c.b / 2), 255};
@@ -61,7 +69,9 @@ void addFloorBlood(rt::ClassLibrary& lib) {
   blood.cues = stopOnFirstFrame();
   for (int k = 1; k <= 21; ++k) {
     double x = kLevelW / 2, y = 640;
-    if (const Hotspot* h = killSpot(k)) x = h->x, y = std::min(h->y + h->h / 2, 680.0);
+    if (const Hotspot* h = killSpot(k)) x = h->x, y = std::clamp(h->y + h->h / 2, 640.0, 680.0);
+    for (const PoolAt& p : kPools)
+      if (p.kill == k) x = p.x, y = kPoolY;
     blood.placements.push_back(
         place("boxx_" + std::to_string(k), "lvlFloorDecal", At(x, y), Frames(10 + k, 10 + k)));
   }
