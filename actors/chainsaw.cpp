@@ -17,7 +17,7 @@ using namespace qm::cues;
 namespace {
 
 constexpr int kMacheteFrames = 530, kTakesSaw = 205;
-constexpr int kMachetePart1 = 280, kMachetePart2 = 446, kMachetePart3 = 460, kMachetePart4 = 500;
+constexpr int kMachetePart1 = 280, kMachetePart2 = 446, kMachetePart3 = 460, kMachetePart4 = 496;
 constexpr int kJitterFrames = 20;
 constexpr int kDownFrames = 110, kDownPart1 = 60;
 constexpr int kPoseFrames = 58, kPickFrames = 112;

@@ -120,7 +120,7 @@ void addGuillotine(rt::ClassLibrary& lib) {
                          170,
                          "machete",
                          macheteSheet(),
-                         {{"part_1", 2}, {"part_4", 60}, {"part_2", 121}, {"part_3", 132}},
+                         {{"part_1", 2}, {"part_4", 56}, {"part_2", 121}, {"part_3", 132}},
                          {},
                          cuttingTheRope()}));
 }

@@ -90,14 +90,14 @@ Poses onHisBack() {
 }  // namespace
 
 void addKillerRat(rt::ClassLibrary& lib) {
-  // part_1 sits 39 frames before its resume, so that the drag's sends of part 1 come back
+  // part_1 sits 40 frames before its resume, so that the drag's sends of part 1 come back
   // while the drag plays the scene and the scene's send at 263 ends the wait at 272.
   lib.add(killerClip(
       lib, {"killer_killed_rat__955",
             kFrames,
             "rats",
             ratSheet(),
-            {{"part_1", 12},
+            {{"part_1", 11},
              {"part_2", 52},
              {"part_3", 96},
              {"part_31", kGnawFrom},

@@ -110,7 +110,7 @@ void addLisaSurgery(rt::ClassLibrary& lib) {
                          kToolsFrames,
                          "surgery tools",
                          toolsSheet(),
-                         {{"part_1", 9}, {"part_2", 120}},
+                         {{"part_1", 9}, {"part_2", 51}},
                          {},
                          withTheTools()}));
   rt::ClassDef organ = lisaClip(lib, {"lisa_ob_surgerytools_part2_632",

@@ -18,7 +18,7 @@ namespace {
 constexpr int kLoopFrames = 72, kLoopLabel = 50;
 constexpr int kSecondFrames = 113;
 constexpr int kThirdFrames = 304;
-constexpr int kPart1 = 10, kPart2 = 110, kPart3 = 123, kPart4 = 137, kPart5 = 270, kPart6 = 301;
+constexpr int kPart1 = 10, kPart2 = 106, kPart3 = 123, kPart4 = 137, kPart5 = 270, kPart6 = 301;
 constexpr int kLastFrames = 32;
 
 std::span<const rt::CueRow> scissorsLoopSheet() {

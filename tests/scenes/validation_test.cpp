@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ constexpr std::string_view kSceneLater[] = {"killer_tetecopy30_screw__806", "Sym
 constexpr std::string_view kRandomProperties[] = {"x",      "y",        "scale", "scaleX",
                                                   "scaleY", "rotation", "turn"};
 constexpr std::string_view kRoles[] = {"killer", "lisa", "dog", "patrick"};
+constexpr std::string_view kRoleClips[] = {"killer", "lisa", "whiskyMc", "patrick"};
 
 template <class List>
 bool listed(const List& list, std::string_view name) {
@@ -96,6 +98,7 @@ class Validation : public ::testing::Test {
 
   void checkTarget(const ClassDef& c, int frame, const ClassDef* target, const rt::GotoArgs& to) {
     if (!target) return;
+    if (to.label.empty()) entered[target->name].insert(to.frame);
     if (!to.label.empty() && target->labelFrame(to.label) == 0)
       fault(c, frame, target->name + " has no label " + std::string(to.label));
     if (to.label.empty() && (to.frame < 1 || to.frame > target->frames))
@@ -135,6 +138,7 @@ class Validation : public ::testing::Test {
     for (int i = 1; i <= 10; ++i) {
       const Placement* p = placedAt(scene, std::string(a.role) + "_" + std::to_string(i), frame);
       if (!p) continue;
+      if (a.part == 99) played.insert(p->className);
       checkPartLabel(scene, frame, p->className, a.part);
       return;
     }
@@ -157,6 +161,7 @@ class Validation : public ::testing::Test {
         if (!p.name.starts_with(std::string(a.role) + "_") || p.to < s.from || p.from > s.to)
           continue;
         any = true;
+        if (a.part == 99) played.insert(p.className);
         const ClassDef* actor = find(p.className);
         has = has || (actor && actor->labelFrame(label) != 0);
       }
@@ -230,6 +235,8 @@ class Validation : public ::testing::Test {
 
   Harness h;
   std::map<std::string, std::vector<Spot>> spots;
+  std::map<std::string, std::set<int>> entered;  // frames that cues send a class to by number
+  std::set<std::string> played;                  // actor clips that a part 99 plays on
   std::vector<std::string> faults;
 };
 
@@ -433,6 +440,8 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
     case cues::kRandomFrame: {
       const auto a = read<cues::RandomFrameArgs>(c, frame, cue);
       checkFrames(c, frame, {a.offset, a.scale + a.offset});
+      for (int f = rt::nearest(a.offset); f <= rt::nearest(a.scale + a.offset); ++f)
+        entered[c.name].insert(f);
       return true;
     }
     case cues::kRandomSet: {
@@ -448,6 +457,7 @@ bool Validation::checkLocalCue(const ClassDef& c, int frame, const Cue& cue) {
     case cues::kChanceFrame: {
       const auto a = read<cues::ChanceFrameArgs>(c, frame, cue);
       checkFrames(c, frame, {double(a.frame), double(a.otherwise > 0 ? a.otherwise : a.frame)});
+      entered[c.name].insert({a.frame, a.otherwise > 0 ? a.otherwise : a.frame});
       return true;
     }
     default:
@@ -539,6 +549,86 @@ TEST_F(Validation, PlacementsAndLabelsFitTheirTimelines) {
         if (!a.name.empty() && a.name == b.name && a.from <= b.to && b.from <= a.to)
           fault(def, b.from, "two children named " + a.name);
       }
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// A row after which the timeline never runs on to the next frame: it always jumps, or it is
+// an actor's rest on frame 1, which only a part's label takes it from.
+bool alwaysJumps(const rt::CueRow& row, bool restsOnFrame1) {
+  for (const Cue& cue : row.cues) {
+    switch (cue.op) {
+      case rt::kGotoPlay:
+      case rt::kGotoStop:
+      case cues::kRandomFrame:
+        return true;
+      case rt::kStop:
+        if (row.frame == 1 && restsOnFrame1) return true;
+        break;
+      case cues::kChanceGoto:
+        if (!cue.as<cues::ChanceGotoArgs>().otherwise.empty()) return true;
+        break;
+      case cues::kChanceFrame:
+        if (cue.as<cues::ChanceFrameArgs>().otherwise > 0) return true;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+// Frames a clip comes to: from frame 1, its labels and the frames cues send it to, on to the
+// next frame until a row that always jumps (any other hold may be played on).
+std::vector<bool> reachedFrames(const ClassDef& c, const std::set<int>& entered,
+                                bool restsOnFrame1) {
+  std::vector<bool> reached(std::size_t(c.frames) + 1, false);
+  std::vector<int> starts(entered.begin(), entered.end());
+  starts.push_back(1);
+  for (const rt::Label& l : c.labels) starts.push_back(l.frame);
+  for (int s : starts) {
+    for (int f = std::max(s, 1); f <= c.frames && !reached[std::size_t(f)]; ++f) {
+      reached[std::size_t(f)] = true;
+      const auto row = std::find_if(c.cues.begin(), c.cues.end(),
+                                    [f](const rt::CueRow& r) { return r.frame == f; });
+      if (row != c.cues.end() && alwaysJumps(*row, restsOnFrame1)) break;
+    }
+  }
+  return reached;
+}
+
+struct LeftBehind {
+  std::string_view cls;
+  int frame;
+};
+// Rows that no label may reach: each clip's loop jumps back before them and the part after
+// them must begin later (a hold ending the loop's section, the vice's sound and hold before
+// the blood of part 7), and the axe's leg, sent to frame 2 by the chop's reaction hook.
+constexpr LeftBehind kLeftBehind[] = {{"killer_killed_katana_part2copy_1072", 90},
+                                      {"killer_killed_vice__708", 294},
+                                      {"killer_killed_vice__708", 305},
+                                      {"lisa_ob_sledgehammer__486", 159},
+                                      {"killer_axe_leg", 20}};
+
+bool leftBehind(std::string_view cls, int frame) {
+  return std::any_of(std::begin(kLeftBehind), std::end(kLeftBehind),
+                     [&](const LeftBehind& l) { return l.cls == cls && l.frame == frame; });
+}
+
+// No row lies where the timeline never comes, such as between a loop's jump and a label
+// placed after the row.
+TEST_F(Validation, EveryCueRowCanBeReached) {
+  for (const auto& [name, def] : lib().all())
+    for (const rt::CueRow& row : def.cues)
+      for (const Cue& cue : row.cues) checkCue(def, row.frame, cue);  // gathers the entries
+  faults.clear();
+  for (const auto& [name, def] : lib().all()) {
+    const bool rests = listed(kRoleClips, name.substr(0, name.find('_'))) && !played.count(name);
+    const std::vector<bool> reached = reachedFrames(def, entered[name], rests);
+    for (const rt::CueRow& row : def.cues)
+      if (row.frame >= 1 && row.frame <= def.frames && !reached[std::size_t(row.frame)] &&
+          !leftBehind(name, row.frame))
+        fault(def, row.frame, "a row the timeline never comes to");
+  }
   for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
