@@ -70,14 +70,30 @@ void QuickTimeCheck::frameScript(int frame) {
   if (frame == kPanel) failurePanel();
 }
 
-// While the rewind runs the check stands still: no record, no handler, no flash.
+namespace {
+
+// A check of `clip`'s subtree that has gone to its failure branch.
+bool holdsAFailedCheck(const rt::Clip& clip) {
+  for (const rt::ClipRef& c : clip.children()) {
+    const auto* check = dynamic_cast<const QuickTimeCheck*>(c.get());
+    if ((check && check->failed()) || holdsAFailedCheck(*c)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// While the rewind runs, and once a check of the running scene has failed, the check stands
+// still and unseen: no record, no handler, no flash, no sound. Each start makes a fresh record.
 void QuickTimeCheck::start() {
   core::GameRoot& g = core::gameRoot(*this);
-  if (g.rewindRuns()) {
+  const rt::Clip* scene = core::runningScene(g);
+  if (g.rewindRuns() || (scene && holdsAFailedCheck(*scene))) {
     stop();
+    if (!g.rewindRuns()) setVisible(false);
     return;
   }
-  if (!allVars_) allVars_.emplace(AllVars{});
+  allVars_.emplace(AllVars{});
   addHandler("prog", [this] { prog(); });
   if (rt::Clip* fx = core::interrChild(g, "fx")) fx->gotoAndPlay(kFlashFrame);
   gotoAndPlay(2);

@@ -2,7 +2,8 @@
 // The quick-time check `KeyEventMc_7_1053`: a mark shown for a short window, judged by the
 // first touch seen on frames 3 to 41. A touch within the radius wins (frame 42, hidden on
 // 60); a touch elsewhere or no touch fails (frame 61), and frame 96 opens the failure panel.
-// Its parent reads `win` at its own decision frame while the check is present.
+// Its parent reads `win` at its own decision frame while the check is present. Once a check of
+// the running scene has failed, no later check starts.
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,7 @@ class QuickTimeCheck : public rt::Clip {
   using rt::Clip::Clip;
   void frameScript(int frame) override;
   rt::FieldRef field(std::string_view name) override;  // `win` while the record exists
+  bool failed() const { return allVars_ && currentFrame() >= kFailed; }
 
  private:
   struct AllVars {

@@ -288,6 +288,13 @@ TEST_P(FinaleMisses, HoldTheDecisionOpenOnePanelAndTheRetryWins) {
   }
   // The failure branch's sound, again when the decision restarts a branch already running.
   EXPECT_EQ(played(content::sound::kInterfaceBank, 24), m.touch == Touch::None ? 1 : 2);
+  // No check starts after the failed one: one start sound each up to it, and the uppercut's
+  // check that only closes the branch is never seen.
+  EXPECT_EQ(played(content::sound::kInterfaceBank, 22), m.check);
+  if (rt::Clip* late = rt::childPath(*scene(), "patrick_1.keyEvent_5")) {
+    EXPECT_FALSE(late->visible());
+    EXPECT_EQ(scenes::checkWin(late), nullptr);
+  }
   EXPECT_EQ(root().fromFailCombo, 2);
 
   // Retry: the loading screen, the level again, and the finale from its retry start.

@@ -191,6 +191,33 @@ TEST_F(QuickTimeCheckTest, WonItHidesAndStopsOnFrameSixty) {
   EXPECT_DOUBLE_EQ(root().muzVolum, 1);
 }
 
+// Frame 1 makes a fresh record each time it runs; once a check of the scene has failed, a
+// later check does not start at all: no record, no flash, no start sound, nothing shown.
+TEST_F(QuickTimeCheckTest, EachStartMakesAFreshRecordUntilACheckHasFailed) {
+  toHub();
+  show();
+  tap(atLocal(0, 0));
+  tick();
+  ASSERT_EQ(win(), 2);
+  call([&] { check_->gotoAndPlay(1); });
+  EXPECT_EQ(win(), 1);
+  EXPECT_EQ(check_->currentFrame(), 2);
+  tick(QuickTimeCheck::kWindowEnd - 1);  // timed out
+  ASSERT_EQ(check_->currentFrame(), QuickTimeCheck::kFailed + 1);
+  const rt::ClipRef failed = check_;
+  const int flash = find("interr.fx")->currentFrame();
+  const std::size_t sounds = ports.sound.played.size();
+  show(700, 400);
+  EXPECT_EQ(find("interr.fx")->currentFrame(), flash) << "no new flash";
+  EXPECT_EQ(scenes::checkWin(check_.get()), nullptr);
+  EXPECT_FALSE(check_->visible());
+  EXPECT_FALSE(check_->isPlaying());
+  EXPECT_EQ(check_->currentFrame(), 1);
+  tick();
+  EXPECT_EQ(ports.sound.played.size(), sounds);
+  EXPECT_FALSE(stage().hasHandler(*check_, "prog"));
+}
+
 TEST_F(QuickTimeCheckTest, LeavingTheTreeDropsItsRecord) {
   toHub();
   show();
@@ -211,6 +238,7 @@ TEST_F(QuickTimeCheckTest, AParentReadsItsResult) {
   EXPECT_EQ(core::decideCheck(root(), check_.get()), Verdict::Miss);
   EXPECT_EQ(check_->currentFrame(), QuickTimeCheck::kFailed);
   EXPECT_TRUE(check_->isPlaying());
+  call([&] { scene()->removeChild(check_.get()); });
   show();
   tap(atLocal(0, 0));
   tick();
