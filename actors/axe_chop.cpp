@@ -12,6 +12,7 @@ namespace qm::actors::chop {
 namespace {
 
 constexpr int kBlows = 5;
+constexpr int kBlowPlays = 3;  // the blow's sound, started three times at once
 constexpr double kScreamTop = 3;
 
 void run(rt::Clip& self, const rt::Cue& c) {
@@ -40,7 +41,8 @@ void scream(rt::Clip& self) {
 }
 
 void blowSound(rt::Clip& self) {
-  run(self, cues::sound(538 + 2 * shots(self), 3));
+  const rt::Cue blow = cues::sound(538 + 2 * shots(self));
+  for (int i = 0; i < kBlowPlays; ++i) run(self, blow);
 }
 
 void reaction(rt::Clip& self) {

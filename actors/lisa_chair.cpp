@@ -24,6 +24,7 @@ const rt::NumberFieldNames kMarks{{"alreadySawDog", "lisaForceLiberate_1", "lisa
 
 // "part_1" runs into the quiet loop of "part_2"; part 3 struggles (screaming the first time) and
 // plays the intro on at 300; part 4 sees the dog, and from then on part 3 loops through part 32.
+// Freed by part 7, she resumes the intro at 530 and holds on her last frame.
 std::span<const rt::CueRow> chairSheet() {
   static const std::vector<rt::CueRow> sheet{
       {1, {setOwn("alreadySawDog", 1), lisaFace(9), hold()}},
@@ -56,6 +57,7 @@ std::span<const rt::CueRow> chairSheet() {
       {490, {sound(474)}},
       {495, {lisaFace(2)}},
       {530, {resume()}},
+      {kFrames, {hold()}},  // stands freed until the hub replaces the intro, paused or not
   };
   return sheet;
 }

@@ -41,7 +41,7 @@ std::vector<rt::Placement> children() {
       kit::place("machette", "anim_13_machete", At(680, kFloor - 4), kit::Frames(1, kMacheteTaken)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 420),
       actor("killer_1", "killer_killed_sink__844", 1, kFrames, 780),
-      kit::place("", "canPaintHited_845", At(760, kFloor - 110), kit::Frames(209, 280)),
+      kit::place("canOfPaint", "canPaintHited_845", At(760, kFloor - 110), kit::Frames(209, 280)),
       actor("lisa_1", "lisa_walk_631", 1, 111,
             {keyAt(1, At(380, kFloor)), keyAt(111, At(500, kFloor))}),
       actor("lisa_1", "lisa_walk_631", 112, 179,

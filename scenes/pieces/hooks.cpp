@@ -12,12 +12,10 @@ namespace {
 constexpr int kSegments = 5, kWords = 5, kFirstRunning = 31;
 }  // namespace
 
-// Only the finale left to play: 19 of the chapter's 20 kills done, not all 20 (the finale,
-// once won, is the twentieth).
+// The finale near: 19 of the chapter's 20 kills done, or all of them.
 void latchTest(rt::Clip& self) {
   rt::Clip& g = self.root();
-  const double kills = g.num("killsTotal"), all = g.num("killsTotalMax");
-  if (kills >= all - 1 && kills < all && g.num("anim") >= kFirstRunning) {
+  if (g.num("killsTotal") >= g.num("killsTotalMax") - 1 && g.num("anim") >= kFirstRunning) {
     playSound(self, 424, 3);
     self.gotoAndPlay(2);
   } else {

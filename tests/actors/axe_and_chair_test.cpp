@@ -77,9 +77,7 @@ TEST(AxeChop, EachBlowCountGivesItsReactionSoundAndAxe) {
     }
     const std::vector<int> heard = soundsSince(h, before);
     const int blow = 538 + 2 * b.shots;
-    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
-                            [&](int n) { return n == blow || n == blow + 2 || n == blow + 4; }))
-        << "shots " << b.shots;
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), blow), 3) << "shots " << b.shots;
     h.tick(31);  // frame 59: the axe left, the scene played on
     EXPECT_EQ(s->child("axe")->currentFrame(), b.axeFrame) << "shots " << b.shots;
     EXPECT_TRUE(s->isPlaying());

@@ -76,6 +76,20 @@ TEST(ChairClip, ShowsFace21OnEveryPassOfFrame253) {
   EXPECT_GE(passes, 3);
 }
 
+// Freed, she resumes the intro and stands on her last frame however long the hub is kept
+// waiting (a pause): her frame 1 never runs again.
+TEST(ChairClip, HoldsOnItsLastFrameAfterItsResume) {
+  Harness h;
+  rt::Clip* chair = h.add("lisa_sit_1110");
+  runChair(h, *chair, "part_4", 60);  // she has seen the dog
+  ASSERT_EQ(chair->num("alreadySawDog"), 2);
+  chair->gotoAndPlay("part_7");
+  h.tick(chair->totalFrames() + 100);
+  EXPECT_EQ(chair->currentFrame(), chair->totalFrames());
+  EXPECT_FALSE(chair->isPlaying());
+  EXPECT_EQ(chair->num("alreadySawDog"), 2);
+}
+
 TEST(ScaredClip, SkipsFrames6To23AndPlaysItsGrandparentTwice) {
   Harness h;
   rt::Clip* grand = h.add("testHolder");

@@ -1,5 +1,5 @@
-// The pieces where kills 2 to 4 place them: the torch follows Lisa's flame, the crank turns the
-// table's wheels, the traps close on their flesh.
+// The pieces where kills 2 to 4 and 13 place them: the torch follows Lisa's flame, the crank
+// turns the table's wheels, the traps close on their flesh, the paint can is hit by its name.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,6 +40,19 @@ TEST(InScenes, Kill3sCrankTurnsTheTablesWheels) {
     last = wheel->rotation();
   }
   EXPECT_GE(turned, 720) << "at least the two turns of one crank";
+}
+
+TEST(InScenes, Kill13sPaintCanIsHitUnderItsName) {
+  Harness h;
+  rt::Clip* s = h.startScene("anim_13", 13);
+  rt::Clip* can = nullptr;
+  for (int t = 0; t < 1000 && !can; ++t) {
+    h.tick();
+    can = s->child("canOfPaint");
+  }
+  ASSERT_NE(can, nullptr);
+  EXPECT_EQ(can->className(), "canPaintHited_845");
+  EXPECT_TRUE(can->isPlaying());
 }
 
 TEST(InScenes, Kill4sTrapsCloseOnTheirFlesh) {

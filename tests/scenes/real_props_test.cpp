@@ -33,14 +33,13 @@ TEST_F(RealLatch, RattlesInTheHubWith19KillsDone) {
   EXPECT_TRUE(latch->isPlaying());
 }
 
-TEST_F(RealLatch, StillOnceTheFinaleIsWon) {
+TEST_F(RealLatch, RattlesOnOnceTheFinaleIsWon) {
   rt::Clip* latch =
       enterWith({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21});
   ASSERT_NE(latch, nullptr);
   ASSERT_EQ(root().killsTotal, 20);
-  tick(100);
-  EXPECT_EQ(latch->currentFrame(), 1);
-  EXPECT_FALSE(latch->isPlaying());
+  EXPECT_GE(latch->currentFrame(), 2);
+  EXPECT_TRUE(latch->isPlaying());
 }
 
 }  // namespace
