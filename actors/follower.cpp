@@ -13,12 +13,12 @@ void Follower::frameScript(int frame) {
 }
 
 int Follower::fieldFrame() {
-  const int f = rt::toInt(root().num(setup_->frameField));
+  const int f = rt::toInt(frameField_.num(root()));
   return std::clamp(f, 1, std::max(1, totalFrames()));
 }
 
 bool Follower::shown() {
-  return setup_->showFlag.empty() || root().num(setup_->showFlag) != 0;
+  return setup_->showFlag.empty() || showFlag_.num(root()) != 0;
 }
 
 void Follower::appear() {
@@ -53,13 +53,13 @@ void Follower::followFrame() {
 }
 
 void Follower::followRotation() {
-  const double r = root().num(setup_->rotationField);
+  const double r = rotationField_.num(root());
   if (rotation() != r) setRotation(r);
 }
 
 void Follower::followBeard() {
   rt::Clip* b = child(setup_->beard);
-  const bool show = root().num(setup_->beardField) != 1;
+  const bool show = beardField_.num(root()) != 1;
   if (b && b->visible() != show) b->setVisible(show);
 }
 

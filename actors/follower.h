@@ -8,6 +8,7 @@
 #include "actors/blink.h"
 #include "runtime/class_def.h"
 #include "runtime/clip.h"
+#include "runtime/field_link.h"
 
 namespace qm::actors {
 
@@ -26,7 +27,12 @@ struct FollowSetup {
 class Follower : public rt::Clip {
  public:
   Follower(rt::Stage& stage, const rt::ClassDef& def, const FollowSetup& setup)
-      : rt::Clip(stage, def), setup_(&setup) {}
+      : rt::Clip(stage, def),
+        setup_(&setup),
+        frameField_(setup.frameField),
+        rotationField_(setup.rotationField),
+        showFlag_(setup.showFlag),
+        beardField_(setup.beardField) {}
   void frameScript(int frame) override;
 
   // The countdown to the next blink, for tests and the developer tool; 0 without a record.
@@ -51,6 +57,7 @@ class Follower : public rt::Clip {
   void followBeard();
 
   const FollowSetup* setup_;
+  rt::FieldLink frameField_, rotationField_, showFlag_, beardField_;  // the root's fields
   std::optional<Record> aa_;
   bool appeared_ = false;
 };

@@ -1,6 +1,7 @@
 #include "core/game_root.h"
 
 #include <cstdlib>
+#include <typeinfo>
 
 #include "content/links.h"
 #include "content/root_places.h"
@@ -11,9 +12,10 @@ namespace qm::core {
 namespace r = content::root;
 
 GameRoot& gameRoot(const rt::Clip& clip) {
-  auto* root = dynamic_cast<GameRoot*>(clip.stage().root());
-  if (!root) std::abort();  // every clip of the game lives under the game root
-  return *root;
+  rt::Clip* root = clip.stage().root();
+  // Every clip of the game lives under the game root (a final class).
+  if (!root || typeid(*root) != typeid(GameRoot)) std::abort();
+  return *static_cast<GameRoot*>(root);
 }
 
 void GameRoot::frameScript(int frame) {

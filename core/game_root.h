@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/gameplay/gameplay_loop.h"
+#include "core/gameplay/level_access.h"
 #include "core/gameplay/object_record.h"
 #include "core/gameplay/recording.h"
 #include "core/root_fields.h"
@@ -27,7 +28,7 @@ struct AllVars {
 inline constexpr std::string_view kGameplayHandler = "gameplay";
 inline constexpr std::string_view kLoadingHandler = "loadingGameplay";
 
-class GameRoot : public rt::Clip, public rt::InputListener, public RootFields {
+class GameRoot final : public rt::Clip, public rt::InputListener, public RootFields {
  public:
   GameRoot(rt::Stage& stage, const rt::ClassDef& def) : rt::Clip(stage, def) {}
 
@@ -101,6 +102,7 @@ class GameRoot : public rt::Clip, public rt::InputListener, public RootFields {
   ObjectRecord ob;
   Recording rec;
   GameplayLoop loop;
+  LevelLinks levelLinks;
 
   rt::SoundPort* sound() const { return stage().ports().sound; }
   rt::AppPort* app() const { return stage().ports().app; }

@@ -18,7 +18,7 @@ void TriggerListener::frameScript(int frame) {
 void TriggerListener::everyFrame() {
   if (!listening_) return;
   rt::Clip& g = root();
-  if (g.num(data_->field) != data_->fires) return;
+  if (field_.num(g) != data_->fires) return;
   g.setNum(data_->field, data_->takenValue);
   if (data_->untilStarted) listening_ = false;
   for (const rt::CueRow& row : data_->reaction) rt::runCues(*this, {&row, 1}, row.frame);

@@ -10,6 +10,7 @@
 #include "runtime/class_def.h"
 #include "runtime/clip.h"
 #include "runtime/cue.h"
+#include "runtime/field_link.h"
 
 namespace qm::core {
 
@@ -28,7 +29,7 @@ struct TriggerData {
 class TriggerListener : public rt::Clip {
  public:
   TriggerListener(rt::Stage& stage, const rt::ClassDef& def, const TriggerData& data)
-      : rt::Clip(stage, def), data_(&data) {}
+      : rt::Clip(stage, def), data_(&data), field_(data.field) {}
   void frameScript(int frame) override;
   bool listening() const { return listening_; }
 
@@ -41,6 +42,7 @@ class TriggerListener : public rt::Clip {
 
  private:
   const TriggerData* data_;
+  rt::FieldLink field_;  // the root's field it listens to
   bool made_ = false;
   bool listening_ = false;
 };

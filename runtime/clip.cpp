@@ -47,16 +47,44 @@ bool Clip::inTree() const {
 
 // ---- tree ----
 
-Clip* Clip::child(std::string_view n) const {
-  for (const ClipRef& c : children_)
-    if (c->name_ == n) return c.get();
-  return nullptr;
+void Clip::setName(std::string n) {
+  name_ = std::move(n);
+  nameHash_ = nameHash(name_);
+  if (!parent_) return;
+  const int i = parent_->childIndex(this);
+  if (i >= 0) parent_->childHashes_[std::size_t(i)] = nameHash_;
+  parent_->childrenChanged();
+  stage_->treeChanged();
 }
 
-ClipRef Clip::childRef(std::string_view n) const {
-  for (const ClipRef& c : children_)
-    if (c->name_ == n) return c;
-  return nullptr;
+// Children bottom to top: of two children of one name, the lower is found first.
+void Clip::buildNameIndex() const {
+  std::size_t size = 32;
+  while (size < 2 * childHashes_.size()) size *= 2;
+  nameIndex_.assign(size, -1);
+  for (std::size_t c = 0; c < childHashes_.size(); ++c) {
+    std::size_t i = childHashes_[c] & (size - 1);
+    while (nameIndex_[i] >= 0) i = (i + 1) & (size - 1);
+    nameIndex_[i] = static_cast<int>(c);
+  }
+  nameIndexStale_ = false;
+}
+
+int Clip::indexNamed(std::string_view n, std::uint32_t hash) const {
+  const std::uint32_t* h = childHashes_.data();
+  const std::size_t count = childHashes_.size();
+  if (count <= kLinearLookup) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (h[i] == hash && children_[i]->name_ == n) return static_cast<int>(i);
+    return -1;
+  }
+  if (nameIndexStale_) buildNameIndex();
+  const std::size_t mask = nameIndex_.size() - 1;
+  for (std::size_t i = hash & mask; nameIndex_[i] >= 0; i = (i + 1) & mask) {
+    const auto c = static_cast<std::size_t>(nameIndex_[i]);
+    if (h[c] == hash && children_[c]->name_ == n) return static_cast<int>(c);
+  }
+  return -1;
 }
 
 Clip* Clip::childAt(int index) const {
@@ -76,18 +104,24 @@ void Clip::forgetPlaced(Clip* c) {
     placed_[std::size_t(pi)] = nullptr;
 }
 
-void Clip::attach(const ClipRef& c, int index) {
-  ClipRef keep = c;
+void Clip::attach(const ClipRef& clip, int index) {
+  const ClipRef c = clip;  // `clip` may be an entry of the old parent's children
   if (c->parent_ != this) c->bone_ = -1;
   if (c->parent_) {
     Clip* old = c->parent_;
     const int i = old->childIndex(c.get());
-    if (i >= 0) old->children_.erase(old->children_.begin() + i);
+    if (i >= 0) {
+      old->children_.erase(old->children_.begin() + i);
+      old->childHashes_.erase(old->childHashes_.begin() + i);
+      old->childrenChanged();
+    }
     old->forgetPlaced(c.get());
     c->parent_ = nullptr;
   }
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, c);
+  childHashes_.insert(childHashes_.begin() + index, c->nameHash_);
+  childrenChanged();
   c->parent_ = this;
   stage_->treeChanged();
 }
@@ -96,7 +130,8 @@ void Clip::addChild(const ClipRef& c) {
   addChildAt(c, 1 << 30);
 }
 
-void Clip::addChildAt(const ClipRef& c, int index) {
+void Clip::addChildAt(const ClipRef& clip, int index) {
+  const ClipRef c = clip;  // `clip` may be an entry of the old parent's children
   if (!c || c.get() == this) {
     stage_->trace("addChild: no clip");
     return;
@@ -113,6 +148,8 @@ void Clip::addChildAt(const ClipRef& c, int index) {
 void Clip::detachChild(int index) {
   ClipRef c = std::move(children_[static_cast<std::size_t>(index)]);
   children_.erase(children_.begin() + index);
+  childHashes_.erase(childHashes_.begin() + index);
+  childrenChanged();
   forgetPlaced(c.get());
   c->parent_ = nullptr;
   stage_->treeChanged();
@@ -140,8 +177,12 @@ void Clip::setChildIndex(Clip* c, int index) {
   }
   ClipRef keep = children_[static_cast<std::size_t>(i)];
   children_.erase(children_.begin() + i);
+  childHashes_.erase(childHashes_.begin() + i);
   index = std::clamp(index, 0, numChildren());
+  childHashes_.insert(childHashes_.begin() + index, keep->nameHash_);
   children_.insert(children_.begin() + index, std::move(keep));
+  childrenChanged();
+  stage_->treeChanged();
 }
 
 // ---- timeline ----
@@ -271,6 +312,7 @@ void Clip::buildPlacement(int index) {
   ClipRef c = stage_->build(*def, false);
   if (!c) return;
   c->name_ = p.name;
+  c->nameHash_ = nameHash(p.name);
   c->placementIndex_ = index;
   c->visible_ = p.visible;
   applyKeys(*c, p);

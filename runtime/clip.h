@@ -10,6 +10,7 @@
 #include "runtime/class_def.h"
 #include "runtime/fields.h"
 #include "runtime/geometry.h"
+#include "runtime/name_hash.h"
 
 namespace qm::rt {
 
@@ -27,7 +28,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // Identity.
   const std::string& name() const { return name_; }
-  void setName(std::string n) { name_ = std::move(n); }
+  void setName(std::string n);
   const std::string& className() const { return def_->name; }
   const ClassDef& def() const { return *def_; }
   Stage& stage() const { return *stage_; }
@@ -35,9 +36,16 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip& root() const;
   bool inTree() const;  // connected to the stage's root
 
-  // Tree. A missing child gives null, never a crash; indexes are clamped.
-  Clip* child(std::string_view name) const;
-  ClipRef childRef(std::string_view name) const;
+  // Tree. A missing child gives null, never a crash; indexes are clamped. A lookup by name
+  // compares the names' hashes, kept beside the children, before the names.
+  Clip* child(std::string_view name) const {
+    const int i = indexNamed(name, nameHash(name));
+    return i < 0 ? nullptr : children_[std::size_t(i)].get();
+  }
+  ClipRef childRef(std::string_view name) const {
+    const int i = indexNamed(name, nameHash(name));
+    return i < 0 ? nullptr : children_[std::size_t(i)];
+  }
   template <class T>
   T* childAs(std::string_view name) const {
     return dynamic_cast<T*>(child(name));
@@ -152,6 +160,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
     std::string key;
     std::uint64_t id;
   };
+  int indexNamed(std::string_view name, std::uint32_t hash) const;  // -1 when none
+  void childrenChanged() { nameIndexStale_ = true; }
+  void buildNameIndex() const;
   std::uint64_t handlerId(std::string_view key) const;  // 0 when the key is not registered
   bool listsHandler(std::uint64_t id) const;
   void runEveryFrame();
@@ -185,10 +196,17 @@ class Clip : public std::enable_shared_from_this<Clip> {
   mutable bool inTree_ = false;
   double alpha_ = 1, x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
   std::vector<ClipRef> children_;
+  std::vector<std::uint32_t> childHashes_;  // nameHash of each child's name, in child order
+  // Over kLinearLookup children, positions of children by their names' hashes (open
+  // addressing, -1 free), built on the first lookup after the children change.
+  static constexpr std::size_t kLinearLookup = 12;
+  mutable std::vector<int> nameIndex_;
+  mutable bool nameIndexStale_ = true;
   std::vector<Clip*> placed_;  // live placed instance per placement, null when none
   Art art_;
 
   std::string name_;
+  std::uint32_t nameHash_ = nameHash("");
   std::vector<bool> spanActive_;
   std::vector<std::pair<std::string, std::string>> texts_;
   std::vector<HandlerKey> handlerKeys_;  // this clip's registered handlers, by key

@@ -40,15 +40,11 @@ void setSlotsHidden(GameRoot& g) {
 void animPerso(GameRoot& g, std::string_view role, int part) {
   rt::Clip* scene = runningScene(g);
   if (!scene) return;
-  rt::Clip* actor = nullptr;
-  char name[32];
-  for (int i = 1; i <= 10 && !actor; ++i) {
-    std::snprintf(name, sizeof name, "%.*s_%d", int(role.size()), role.data(), i);
-    actor = scene->child(name);
-  }
+  rt::Clip* actor = firstOfRole(*scene, role);
   if (!actor) return;
   if (part == 0) return actor->stop();
   if (part == 99) return actor->play();
+  char name[16];
   std::snprintf(name, sizeof name, "part_%d", part);
   actor->gotoAndPlay(std::string_view(name));
   g.stage().tracef("animPerso %.*s part %d at frame %d", int(role.size()), role.data(), part,

@@ -175,18 +175,17 @@ void GameplayLoop::comboBar(GameRoot& g) {
   if (!comboBar_) return;
   const double targetY = g.act == 1 ? 390 : 420;
   comboBar_->setY(comboBar_->y() + (targetY - comboBar_->y()) * 0.1);
+  static constexpr std::string_view kSlots[] = {"ob_1", "ob_2", "ob_3"};
+  static constexpr std::string_view kPluses[] = {"plus_1", "plus_2", "plus_3"};
   int filled = 0;
-  char name[16];
   for (int i = 1; i <= 3; ++i) {
     const int m = comboMember(g, i);
     filled += m != 0;
-    std::snprintf(name, sizeof name, "ob_%d", i);
-    rt::Clip* slot = comboBar_->child(name);
+    rt::Clip* slot = comboBar_->child(kSlots[i - 1]);
     if (!slot || slot->visible() == (m != 0)) continue;
     slot->setVisible(m != 0);
-    std::snprintf(name, sizeof name, "plus_%d", i);
     if (g.act == 1 && m != 0)
-      if (rt::Clip* plus = comboBar_->child(name)) plus->gotoAndPlay(2);
+      if (rt::Clip* plus = comboBar_->child(kPluses[i - 1])) plus->gotoAndPlay(2);
     if (rt::Clip* icon = slot->child("boxx")) icon->gotoAndStop(m + 10);
   }
   if (filled != g.comboMem) {

@@ -1,6 +1,4 @@
 // Recording every 15 ticks and the 43-tick rewind that plays the samples backward.
-#include <cstdio>
-
 #include "core/game_root.h"
 #include "core/gameplay/gameplay_loop.h"
 #include "core/gameplay/level_access.h"
@@ -15,19 +13,6 @@ constexpr std::array<std::string_view, Recording::kRoles> kRoles{"killer", "lisa
 constexpr int kSampleEvery = 15;
 constexpr int kRewindTicks = 43;
 constexpr int kFinale = 21;
-
-// The first present child role_1 .. role_10 of a scene, with its number.
-rt::Clip* firstOfRole(rt::Clip& scene, std::string_view role, int& number) {
-  char name[24];
-  for (int i = 1; i < Recording::kPerRole; ++i) {
-    std::snprintf(name, sizeof name, "%.*s_%d", int(role.size()), role.data(), i);
-    if (rt::Clip* c = scene.child(name)) {
-      number = i;
-      return c;
-    }
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -49,7 +34,7 @@ void GameplayLoop::recording(GameRoot& g) {
   if (!scene) return;
   for (std::size_t r = 0; r < kRoles.size(); ++r) {
     int i = 0;
-    if (rt::Clip* actor = firstOfRole(*scene, kRoles[r], i))
+    if (rt::Clip* actor = firstOfRole(*scene, kRoles[r], &i))
       g.rec.roleFrame[r][std::size_t(i)] = actor->currentFrame();
   }
 }
@@ -85,13 +70,11 @@ void GameplayLoop::rewindToSample(GameRoot& g, rt::Clip& scene) {
   const int n = rt::toInt(g.recNb);
   if (std::size_t(n) <= g.rec.samples.size())
     scene.gotoAndStop(g.rec.samples[std::size_t(n) - 1].frame);
-  char name[24];
   for (std::size_t r = 0; r < kRoles.size(); ++r) {
     for (int i = 1; i < Recording::kPerRole; ++i) {
       const int frame = g.rec.roleFrame[r][std::size_t(i)];
       if (frame == 0) continue;
-      std::snprintf(name, sizeof name, "%.*s_%d", int(kRoles[r].size()), kRoles[r].data(), i);
-      rt::Clip* actor = scene.child(name);
+      rt::Clip* actor = scene.child(roleChildName(kRoles[r], i));
       if (!actor) continue;
       actor->setVisible(true);
       if (actor->currentFrame() != frame) actor->gotoAndStop(frame);

@@ -1,7 +1,6 @@
 // The end-of-kill walk-off: Lisa drops what she holds and walks to her resting place, the dog
 // follows once she has passed it, and the scene's camera frame follows her.
 #include <cmath>
-#include <cstdio>
 
 #include "core/game_root.h"
 #include "core/gameplay/gameplay_loop.h"
@@ -15,15 +14,6 @@ namespace {
 constexpr double kLisaSize = 0.57, kDogSize = 0.37, kStep = 12, kArrive = 20;
 constexpr rt::Vec2 kLisaFirst{364, 414}, kLisaSecond{297, 357}, kLisaRest{297, 357};
 constexpr rt::Vec2 kDogFirst{398, 414}, kDogRest{388, 414};
-
-rt::Clip* firstPresent(rt::Clip& scene, const char* role) {
-  char name[16];
-  for (int i = 1; i <= 10; ++i) {
-    std::snprintf(name, sizeof name, "%s_%d", role, i);
-    if (rt::Clip* c = scene.child(name)) return c;
-  }
-  return nullptr;
-}
 
 void showFrame(rt::Clip& c, int frame) {
   if (c.currentFrame() != frame) c.gotoAndStop(frame);
@@ -63,7 +53,7 @@ void GameplayLoop::walkOff(GameRoot& g) {
 
 void GameplayLoop::startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene) {
   g.lisaEndGo = 3;
-  rt::Clip* lisa = firstPresent(scene, "lisa");
+  rt::Clip* lisa = firstOfRole(scene, "lisa");
   rt::ClipRef walker = g.stage().make("lisaEnd");
   if (!walker) return;
   walker->setName("lisaEnd");
@@ -132,7 +122,7 @@ void GameplayLoop::dropObject(GameRoot& g, SceneContainer& anims, rt::Clip& w) {
 }
 
 void GameplayLoop::startDog(GameRoot& g, SceneContainer& anims, rt::Clip& scene) {
-  rt::Clip* dog = firstPresent(scene, "dog");
+  rt::Clip* dog = firstOfRole(scene, "dog");
   if (!dog || !anims.lisaEnd) return;
   const double gap = g.anim == 14 ? 75 : 150;
   if (!(anims.lisaEnd->x() < dog->x() - gap)) return;
