@@ -118,13 +118,17 @@ void GameplayLoop::drift(GameRoot& g) {
   if (y) g.sY = g.sY + f * y->y();
 }
 
+// The level's edges meet the visible area's (-adjust .. design size + adjust); the lower bound
+// goes last, so a level narrower than the view sits with its right or bottom edge on the rim.
 void GameplayLoop::clampTarget(GameRoot& g) {
   rt::Clip* limit = levelChild(g, "limit");
   const double w = limit ? limit->width() : 800, h = limit ? limit->height() : 450;
+  const double minX = -(w * g.zoomed - rt::kDesignW - g.rd.adjustX);
+  const double minY = -(h * g.zoomed - rt::kDesignH - g.rd.adjustY);
   if (g.sX > -g.rd.adjustX) g.sX = -g.rd.adjustX;
-  if (g.sX < -(w * g.zoomed - g.rd.realW)) g.sX = -(w * g.zoomed - g.rd.realW);
+  if (g.sX < minX) g.sX = minX;
   if (g.sY > -g.rd.adjustY) g.sY = -g.rd.adjustY;
-  if (g.sY < -(h * g.zoomed - g.rd.realH)) g.sY = -(h * g.zoomed - g.rd.realH);
+  if (g.sY < minY) g.sY = minY;
 }
 
 void GameplayLoop::shakeStep(GameRoot& g) {

@@ -139,12 +139,41 @@ TEST_F(EndOfKill, PickEasesAboutSeventyPercentThenTheSceneZooms) {
   EXPECT_NEAR(g.zoomed, 1, 1e-9) << "800 wide: zoom 1";
 }
 
-TEST_F(EndOfKill, LowerClampWinsOnANarrowLevel) {
-  core::GameRoot& g = enter({1});
-  stillDrift();
-  core::levelChild(g, "limit")->setScaleX(0.3);  // 540 units wide
-  tick(2);
-  EXPECT_DOUBLE_EQ(g.sX, -(540 - g.rd.realW));
+// Dragged as far as it goes, the level's edges meet the visible area's edges (-adjust to the
+// design size + adjust) on every screen shape. A level narrower and lower than the view sits
+// with its right and bottom edges on the area's, whichever way it is dragged.
+TEST(CameraClamp, TheLevelsEdgesMeetTheVisibleAreasOnEveryScreen) {
+  struct Case {
+    const char* what;
+    double devW, devH;
+    double levelScale;  // of the 1800 x 700 bounds
+  };
+  for (const Case c :
+       {Case{"16:9", 1600, 900, 1}, Case{"2:1", 1800, 900, 1}, Case{"4:3", 1024, 768, 1},
+        Case{"narrow, 2:1", 1800, 900, 0.3}, Case{"narrow, 4:3", 1024, 768, 0.3}}) {
+    SCOPED_TRACE(c.what);
+    LevelGame f;
+    f.setDevice(c.devW, c.devH);
+    core::GameRoot& g = f.enter({1});
+    rt::Clip* drift = f.find("interr.moveBoxx.boxx");
+    drift->setX(0);
+    drift->child("boxx")->setY(0);
+    rt::Clip* limit = core::levelChild(g, "limit");
+    limit->setScaleX(c.levelScale);
+    limit->setScaleY(c.levelScale);
+    const double w = limit->width(), h = limit->height();
+    const double left = -g.rd.adjustX, top = -g.rd.adjustY;
+    const double right = 800 + g.rd.adjustX, bottom = 450 + g.rd.adjustY;
+    rt::Clip* cnt = f.find("cnt");
+    g.sX = g.sY = -1e6;  // far past the right and bottom edges
+    f.tick();
+    EXPECT_DOUBLE_EQ(cnt->x() + w, right);
+    EXPECT_DOUBLE_EQ(cnt->y() + h, bottom);
+    g.sX = g.sY = 1e6;  // far past the left and top edges
+    f.tick();
+    EXPECT_DOUBLE_EQ(cnt->x(), w >= right - left ? left : right - w);
+    EXPECT_DOUBLE_EQ(cnt->y(), h >= bottom - top ? top : bottom - h);
+  }
 }
 
 TEST_F(EndOfKill, SteadyShakeOfTwelveDiesOutOverElevenTicks) {
