@@ -35,9 +35,15 @@ void addComboBar(rt::ClassLibrary& lib) {
   lib.add(makeClass("comboQuestion", 1, art(lib, {label(lib, -15, -14, 30, 28, "?", 26, kAsh)})));
   lib.add(
       makeClass("comboCount", 1, art(lib, {textField(lib, -20, -10, 40, 20, "txx", 16, kGold)})));
-  lib.add(makeClass("comboCaption", 1, {},
-                    {place("txxBoxx_1", "titleBox", At(0, -12), Frames(1, 1), 0.4, 0.4),
-                     place("txxBoxx_2", "comboCount", At(0, 14))}));
+  rt::ClassDef word =  // one frame per text style, as wide as the plate's end
+      makeClass("comboWord", 2,
+                art(lib, {onFrames(textField(lib, -42, -9, 84, 18, "txx_1", 12, kBone), 1, 1),
+                          onFrames(textField(lib, -42, -9, 84, 18, "txx_2", 13, kBone), 2, 2)}));
+  word.cues = stopOnFirstFrame();
+  lib.add(std::move(word));
+  lib.add(makeClass(
+      "comboCaption", 1, {},
+      {place("txxBoxx_1", "comboWord", At(0, -12)), place("txxBoxx_2", "comboCount", At(0, 14))}));
 
   std::vector<rt::Placement> parts;
   for (int i = 1; i <= 3; ++i) {
@@ -51,8 +57,10 @@ void addComboBar(rt::ClassLibrary& lib) {
   }
   parts.push_back(place("comboBoxx", "comboCaption", At(55, 0)));
   parts.push_back(place("mc_1", "ButtonMc_2_99", At(-53, -50), Frames(1, 1), 0.7, 0.7));
-  lib.add(
-      makeClass("interr_combo", 1, art(lib, {rect(-190, -34, 290, 68, kShade)}), std::move(parts)));
+  // An opaque plate, so that nothing of the level shows through. With its outline it ends 29
+  // below the bar's origin: at the lowest place the bar eases to (y 420), just above the edge.
+  lib.add(makeClass("interr_combo", 1, art(lib, {rect(-190, -33, 290, 61, kCellar, kBloodDark, 2)}),
+                    std::move(parts)));
 }
 
 void addHoverLabel(rt::ClassLibrary& lib) {
