@@ -14,6 +14,7 @@ constexpr int kIntroScene = 31, kIntroObject = 21, kFinale = 21, kKillsBeforeFin
 constexpr int kAfterTap = 4, kAfterDrag = 20, kOnArrival = 10;
 constexpr double kComfortX = 60, kComfortY = 50;  // objects are tapped this far inside
 constexpr double kDragStep = 24;
+constexpr std::size_t kHoverRounds = 3;  // times over an object's points before giving up
 constexpr int kMaxFailures = 3;
 constexpr int kCheckFirst = 2, kCheckLast = 35;  // frames of a quick-time check to touch
 
@@ -23,6 +24,20 @@ bool startsWith(const std::string& s, std::string_view p) {
 
 double distance(rt::Vec2 a, rt::Vec2 b) {
   return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// "object 13 (FUSE BOX)": its number and the label the player reads.
+std::string objectName(core::GameRoot& g, int n) {
+  const int id = core::ObjectRecord::valid(n) ? g.ob.name[std::size_t(n)] : 0;
+  return "object " + std::to_string(n) + (id ? " (" + g.tx(id, 2) + ")" : std::string());
+}
+
+std::string describePoint(rt::Vec2 p) {
+  return std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y));
+}
+
+std::string describeArea(const Area& a) {
+  return describePoint({a.left, a.top}) + " to " + describePoint({a.right, a.bottom});
 }
 
 bool visibleNow(const rt::Clip* c) {
@@ -234,10 +249,7 @@ void Autoplay::picking(core::GameRoot& g) {
 
 void Autoplay::pickObject(core::GameRoot& g, int n) {
   const rt::Clip* h = g.loop.hotspot(n);
-  if (!h) {
-    problem_ = "object " + std::to_string(n) + " has no hotspot, at " + describeWhere(g);
-    return;
-  }
+  if (!h) return giveUp(g, objectName(g, n) + " has no hotspot");
   const Area area = visibleArea(g.rd);
   const std::optional<rt::Vec2> centre = artCentre(*h);
   if (drag_.object == n && centre) {  // the camera is at its edge: it took under half the drag
@@ -250,8 +262,11 @@ void Autoplay::pickObject(core::GameRoot& g, int n) {
   if (centre && !comfortable && stuckObject_ != n) return startDrag(g, n, *centre);
   const std::vector<rt::Vec2> points = hotspotPoints(stage_, *h, area);
   if (points.empty()) {
-    if (centre && stuckObject_ != n) startDrag(g, n, *centre);
-    return;
+    if (centre && stuckObject_ != n) return startDrag(g, n, *centre);
+    return giveUp(g, objectName(g, n) +
+                         " cannot be brought on screen: the camera stops with it at " +
+                         (centre ? describePoint(*centre) : std::string("no place (no art)")) +
+                         ", outside the visible area " + describeArea(area));
   }
   if (hover_.object == n && g.obOver == n) {  // its name shows: the finger comes down
     stage_.tracef("autoplay: tap object %d at %.0f,%.0f", n, hover_.at.x, hover_.at.y);
@@ -261,10 +276,17 @@ void Autoplay::pickObject(core::GameRoot& g, int n) {
     return;
   }
   if (hover_.object != n) hover_ = {n, {}, 0};
+  if (hover_.tries >= kHoverRounds * points.size())
+    return giveUp(g, objectName(g, n) + " shows no name under the finger at any of its " +
+                         std::to_string(points.size()) + " points on screen");
   hover_.at = points[hover_.tries++ % points.size()];
   stage_.tracef("autoplay: hover object %d at %.0f,%.0f (shown: %d)", n, hover_.at.x, hover_.at.y,
                 rt::toInt(g.obOver));
   stage_.pointerMove(hover_.at);
+}
+
+void Autoplay::giveUp(core::GameRoot& g, const std::string& why) {
+  problem_ = why + ", at " + describeWhere(g);
 }
 
 void Autoplay::quickTimeChecks(core::GameRoot& g) {
@@ -311,7 +333,10 @@ void Autoplay::startDrag(core::GameRoot& g, int n, rt::Vec2 target) {
   const rt::Vec2 mid = area.centre();
   const std::optional<rt::Vec2> from =
       freePoint(g, area, {mid.x - finger.x / 2, mid.y - finger.y / 2});
-  if (!from) return;
+  if (!from)
+    return giveUp(g, objectName(g, n) +
+                         " is off screen, and no free spot is left to "
+                         "drag the camera from");
   drag_ = {true,   true,
            false,  n,
            *from,  area.clamp({from->x + finger.x, from->y + finger.y}, 20, 20),

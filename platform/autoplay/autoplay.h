@@ -74,6 +74,8 @@ class Autoplay {
   void gameplay(core::GameRoot& g);
   void picking(core::GameRoot& g);
   void pickObject(core::GameRoot& g, int n);
+  // Ends the play: why, with where the game stands.
+  void giveUp(core::GameRoot& g, const std::string& why);
   void quickTimeChecks(core::GameRoot& g);
   void noteFailurePanel(rt::Clip& panel);
   void failurePanel(core::GameRoot& g, rt::Clip& panel);

@@ -27,9 +27,10 @@ struct Result {
 };
 
 Result autoplay(std::span<const ClassRegistration> regs, std::string_view ticks = "60000",
-                std::string_view savedKills = {}) {
+                std::string_view savedKills = {}, std::string_view size = {}) {
   std::vector<std::string_view> args{"--headless", "--autoplay", "--ticks", ticks};
   if (!savedKills.empty()) args.insert(args.end(), {"--saved-kills", savedKills});
+  if (!size.empty()) args.insert(args.end(), {"--size", size});
   LaunchOptions o;
   std::string e;
   EXPECT_TRUE(parseLaunchOptions(args, o, e)) << e;
@@ -87,6 +88,12 @@ void addWorldWithFinale(rt::ClassLibrary& lib) {
   addWorld(lib);
   lib.add(scene(21, 40, kill));
 }
+// Object 14's hotspot drawn far beyond the level's right edge, where no drag can bring it.
+void addWorldWithAnObjectOutOfReach(rt::ClassLibrary& lib) {
+  addWorld(lib);
+  lib.add(kit::makeClass("lvlHotspot_14", 1,
+                         kit::art(lib, {kit::rect(4000, -30, 130, 60, {255, 230, 120, 70})})));
+}
 void addStallingWorld(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> stuck{{20, {cues::wait()}},
                                              {40, {cues::end(), cues::wait()}}};
@@ -100,6 +107,9 @@ constexpr ClassRegistration kFinaleWorld[] = {&core::registerClasses, &ui::regis
                                               &scenes::addLevelClasses, &addWorldWithFinale};
 constexpr ClassRegistration kStalling[] = {&core::registerClasses, &ui::registerClasses,
                                            &scenes::addLevelClasses, &addStallingWorld};
+constexpr ClassRegistration kOutOfReach[] = {&core::registerClasses, &ui::registerClasses,
+                                             &scenes::addLevelClasses,
+                                             &addWorldWithAnObjectOutOfReach};
 constexpr ClassRegistration kNoIntro[] = {&core::registerClasses, &ui::registerClasses,
                                           &scenes::addLevelClasses, &addWorldWithoutIntro};
 
@@ -136,6 +146,20 @@ TEST(Autoplay, AStallEndsTheRunWithWhereItStood) {
             "panell_5, scene anim_1 frame 20, act 2"))
       << r.out;
   EXPECT_TRUE(r.has("autoplay: 0 kills done ()")) << r.out;
+}
+
+// An object that the camera cannot bring on screen ends the run at once, named, instead of
+// standing until the stall watch ends it.
+TEST(Autoplay, AnObjectOutOfReachIsNamedAtOnce) {
+  const Result r = autoplay(kOutOfReach);
+  EXPECT_EQ(r.code, headless::kAutoplayFailed) << r.out;
+  EXPECT_TRUE(r.has("autoplay: object 14 (")) << r.out;
+  EXPECT_TRUE(r.has(") cannot be brought on screen: the camera stops with it at ")) << r.out;
+  EXPECT_TRUE(
+      r.has(", outside the visible area 0, 0 to 800, 450, at Scene 2 frame 1, screen "
+            "panell_1, scene anim_32 frame 1, act 1\n"))
+      << r.out;
+  EXPECT_FALSE(r.has("stalled")) << r.out;
 }
 
 TEST(Autoplay, ARunThatOutlastsItsBudgetFails) {
@@ -188,6 +212,22 @@ TEST(Autoplay, PlaysTheShippedKillsThroughTheRealMenus) {
   EXPECT_TRUE(r.has("autoplay: kills to play: 1 2 3 4")) << r.out;
   EXPECT_TRUE(r.has("autoplay: back on the hub after the retry at tick")) << r.out;
   EXPECT_TRUE(r.has("chapter complete at tick")) << r.out;
+}
+
+// On a phone wider than 16:9 and on a 4:3 tablet the camera brings every object into view:
+// the whole game plays to the chapter-complete screen.
+TEST(Autoplay, PlaysTheWholeGameOnAWidePhoneAndAFourByThreeTablet) {
+  for (const char* size : {"2400x1080", "1024x768"}) {
+    SCOPED_TRACE(size);
+    const Result r = autoplay(gameClassRegistrations(), "200000", {}, size);
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(
+        r.has("autoplay: 20 kills done (1 2 3 4 5 6 7 8 9 10 11 13 14 15 16 17 18 19 20 "
+              "21), 0 skipped"))
+        << r.out;
+    EXPECT_TRUE(r.has("autoplay: back on the hub after the retry at tick")) << r.out;
+    EXPECT_TRUE(r.has("chapter complete at tick")) << r.out;
+  }
 }
 
 // From a saved game with the other 19 kills done the finale's objects are in reach: the
