@@ -1,5 +1,7 @@
 #include "actors/faces.h"
 
+#include <vector>
+
 #include "content/art_kit.h"
 
 namespace qm::actors {
@@ -31,7 +33,7 @@ std::span<const Expression> killerFaces() {
       {Eyes::Squint, Brows::Angry, Mouth::Teeth},                    // 10 straining
       {Eyes::Wide, Brows::Raised, Mouth::Scream},                    // 11 shocked
       {Eyes::Rolled, Brows::None, Mouth::Open},                      // 12 dazed
-      {Eyes::Dead, Brows::None, Mouth::Tongue},                      // 13 dead
+      {Eyes::Wide, Brows::Worried, Mouth::Scream},                   // 13 aghast
       {Eyes::Wide, Brows::Worried, Mouth::Scream, Mark::Blood},      // 14 dying scream
       {Eyes::Wide, Brows::Worried, Mouth::Open},                     // 15 terrified
       {Eyes::Shut, Brows::Worried, Mouth::Frown, Mark::Tears},       // 16 crying
@@ -56,8 +58,21 @@ std::span<const Expression> killerFaces() {
       {Eyes::Wide, Brows::Raised, Mouth::Scream, Mark::Blood},       // 35 screaming, bleeding
       {Eyes::Shut, Brows::Angry, Mouth::Teeth, Mark::Blood},         // 36 hurt, bleeding
       {Eyes::Rolled, Brows::Worried, Mouth::Flat},                   // 37 fainting
-      {Eyes::Dead, Brows::None, Mouth::Frown, Mark::Tears},          // 38 dead, wept
+      {Eyes::Squint, Brows::Worried, Mouth::Frown, Mark::Tears},     // 38 hurt, in tears
   };
+  return faces;
+}
+
+std::span<const Expression> sufferingKillerFaces() {
+  static const std::vector<Expression> faces = [] {
+    std::vector<Expression> f(killerFaces().begin(), killerFaces().end());
+    f[0] = {Eyes::Shut, Brows::Worried, Mouth::Teeth};     // 1 in pain
+    f[1] = {Eyes::Squint, Brows::Worried, Mouth::Scream};  // 2 howling
+    f[2] = {Eyes::Wide, Brows::Worried, Mouth::Open};      // 3 terrified
+    f[4] = {Eyes::Wide, Brows::Raised, Mouth::Scream};     // 5 shrieking
+    f[7] = {Eyes::Shut, Brows::Worried, Mouth::Open};      // 8 groaning
+    return f;
+  }();
   return faces;
 }
 

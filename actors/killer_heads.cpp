@@ -62,7 +62,8 @@ std::span<const rt::CueRow> twitchSheet() {
   return sheet;
 }
 
-void addFaceHead(rt::ClassLibrary& lib, const char* name, const FollowSetup& setup, bool beard) {
+void addFaceHead(rt::ClassLibrary& lib, const char* name, const FollowSetup& setup, bool beard,
+                 std::span<const kit::face::Expression> faces = killerFaces()) {
   std::vector<rt::Placement> parts;
   if (setup.blinks)
     parts.push_back(
@@ -71,7 +72,7 @@ void addFaceHead(rt::ClassLibrary& lib, const char* name, const FollowSetup& set
     parts.push_back(kit::place("beard", "killer_beard", kit::At(0, 12), kit::Frames(1, kFaces)));
   rt::ClassDef d = kit::makeClass(
       name, kFaces,
-      kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, killerFaces(), setup.blinks)),
+      kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, faces, setup.blinks)),
       std::move(parts));
   d.make = follower(setup);
   lib.add(std::move(d));
@@ -163,7 +164,7 @@ void addKillerHeads(rt::ClassLibrary& lib) {
   addParts(lib);
   addFaceHead(lib, "killer_tete_448", kStandardHead, true);
   addFaceHead(lib, "killer_tetecopy5_967", kHeadWithoutBeard, false);
-  addFaceHead(lib, "killer_tetecopy19_658", kFaceOnlyHead, false);
+  addFaceHead(lib, "killer_tetecopy19_658", kFaceOnlyHead, false, sufferingKillerFaces());
   addSpecialHeads(lib);
   addTailAndTwitch(lib);
 }

@@ -4,7 +4,9 @@
 
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 #include "runtime/number_fields_clip.h"
 
 namespace qm::actors {
@@ -15,6 +17,58 @@ namespace {
 
 constexpr std::string_view kTarHead = "killer_tetecopy19_658";  // face only, no blinks
 const rt::NumberFieldNames kOwnCounter{{"shots"}};
+namespace c = kit::cast;
+namespace fig = kit::figure;
+
+// The tar reaches him 44 frames into the charge clip (the pour), the feathers 150 frames in
+// (the throw); once there they stay, whichever part he plays.
+constexpr int kTarAfter = 45, kFeathersAfter = 150;
+constexpr rt::Colour kTar{18, 14, 16}, kTarShine{70, 64, 70};
+
+template <int After>
+std::span<const rt::CueRow> appearsAfter() {
+  static const std::vector<rt::CueRow> sheet{{1, {hideSelf()}}, {After, {showSelf(), hold()}}};
+  return sheet;
+}
+
+// Tar over his chest and down his front, and over the crown of his head, dripping.
+void addTarCoat(rt::ClassLibrary& lib) {
+  rt::ClassDef coat = kit::makeClass(
+      "killer_tar_coat", kTarAfter,
+      kit::art(lib, {kit::polygon(lib,
+                                  {{-13, -58}, {13, -58}, {12, -30}, {8, -14}, {5, -24}, {2, -8},
+                                   {-2, -20}, {-6, -6}, {-9, -22}, {-13, -30}},
+                                  kTar),
+                     kit::ellipse(-7, -52, 6, 12, kTarShine)}));
+  coat.cues = appearsAfter<kTarAfter>();
+  lib.add(std::move(coat));
+  rt::ClassDef cap = kit::makeClass(
+      "killer_tar_cap", kTarAfter,
+      kit::art(lib, {kit::polygon(lib,
+                                  {{-15, -24}, {-8, -32}, {8, -32}, {15, -24}, {15, -12}, {12, -6},
+                                   {10, -14}, {6, -18}, {-4, -18}, {-9, -10}, {-12, -16}},
+                                  kTar)}));
+  cap.cues = appearsAfter<kTarAfter>();
+  lib.add(std::move(cap));
+  std::vector<rt::Shape> feathers;
+  constexpr rt::Vec2 kStuck[] = {{-9, -50}, {4, -46}, {-3, -36}, {8, -30}, {-8, -26}, {1, -18}};
+  for (rt::Vec2 f : kStuck)
+    feathers.push_back(kit::ellipse(f.x - 4, f.y - 2, 9, 4, c::kInk, c::kDark, 0.5f));
+  rt::ClassDef stuck =
+      kit::makeClass("killer_tar_feathers", kFeathersAfter, kit::art(lib, std::move(feathers)));
+  stuck.cues = appearsAfter<kFeathersAfter>();
+  lib.add(std::move(stuck));
+}
+
+std::vector<rt::Placement> tarredAndFeathered() {
+  return {fig::onBone(kit::place("tar", "killer_tar_coat", kit::At(0, 0), kit::Frames(1, 0)),
+                      fig::kTorso),
+          fig::onBone(kit::place("tarCap", "killer_tar_cap", kit::At(0, 0), kit::Frames(1, 0)),
+                      fig::kHead),
+          fig::onBone(kit::place("feathers", "killer_tar_feathers", kit::At(0, 0),
+                                 kit::Frames(1, 0)),
+                      fig::kTorso)};
+}
 
 std::span<const rt::CueRow> whipSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -110,13 +164,15 @@ Poses surprised() {
           {176, "stand"}};
 }
 
-// Tarred and feathered he runs about (1, 3), stops (4), reels (5 to 7), burns (8 on).
+// Tarred and feathered he runs about (1, 3), stops (4), reels and falls (5), lies still (6),
+// struggles up choking (7), burns (8 on).
 Poses charging() {
   return {{1, "runA"},       {10, "runB"},     {20, "runA"},     {30, "runB"},
           {39, "runA"},      {40, "stand"},    {49, "stagger"},  {60, "charge"},
           {69, "runA"},      {77, "runB"},     {85, "runA"},     {86, "stagger", rt::Ease::Out},
-          {95, "kneelHurt"}, {96, "stand"},    {105, "stagger"}, {122, "pinnedA"},
-          {136, "pinnedB"},  {137, "stagger"}, {147, "pinnedA"}, {148, "stagger", rt::Ease::Out},
+          {95, "kneelHurt"}, {96, "stand"},    {105, "stagger"}, {114, "kneelHurt"},
+          {118, "lieBack"},  {123, "lieBack"}, {136, "lieBack"}, {137, "kneelHurt"},
+          {142, "stagger"},  {147, "kneelHurt"}, {148, "stagger", rt::Ease::Out},
           {156, "scared"},   {174, "runA"},    {183, "runB"},    {192, "runA"},
           {208, "stagger"},  {217, "runB"}};
 }
@@ -129,6 +185,7 @@ Poses firstBlow() {
 }  // namespace
 
 void addKillerWhipTar(rt::ClassLibrary& lib) {
+  addTarCoat(lib);
   lib.add(killerClip(lib, {"killer_killed_whip__687",
                            222,
                            "whipped",
@@ -165,7 +222,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                      {"part_11", 180},
                                      {"part_12", 193},
                                      {"part_13", 209}},
-                                    {},
+                                    tarredAndFeathered(),
                                     charging()},
                                    kTarHead);
   charge.make = rt::numberFields(kOwnCounter);

@@ -17,7 +17,7 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 1228;
-constexpr double kKillerX = 780, kLisaX = 650;
+constexpr double kKillerX = 780, kLisaX = 590;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -65,7 +65,8 @@ std::span<const rt::CueRow> sheet() {
 // Who ends each wait: the bottom pick-up 163; the whip 339 and 399 (its resumes at 203 and
 // 301); the tar's first blow 450; the surprised killer 479; the torch 671; the burn 724 and
 // 741; the whip again, shown a second time, 874 to 987; the second pour 1095. The whip sends
-// the killer's part 4 at scene frame 420, so the whip death stays killer_1 until 429.
+// the killer's part 4 at scene frame 420; the whip death gives way to the tar at 429, before its
+// part 4 reaches the steady shake at its frame 87 that only its frame 149 would end.
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(700, 500), 0.55),
@@ -73,8 +74,8 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 440),
       kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kFloor), kit::Frames(1, kFrames)),
       kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kFloor), kit::Frames(1, kFrames)),
-      actor("killer_1", "killer_killed_whip__687", 1, 429, kKillerX),
-      actor("killer_1", "killer_killed_hottar_part_1_651", 430, 450, kKillerX),
+      actor("killer_1", "killer_killed_whip__687", 1, 428, kKillerX),
+      actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kKillerX),
       actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
       actor("killer_1", "killer_chargerunning_hottar__660", 480, kFrames, kKillerX),
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
@@ -88,7 +89,7 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_walk_631", 1, 100,
             {keyAt(1, At(600, kFloor)), keyAt(100, At(490, kFloor))}),
       actor("lisa_1", "lisa_pickbackup_646", 101, 136, 490),
-      actor("lisa_1", "lisa_pickbackbottom_647", 137, 163, 620),
+      actor("lisa_1", "lisa_pickbackbottom_647", 137, 163, kLisaX),
       actor("lisa_1", "lisa_ob_whip__675", 164, 479, kLisaX),
       actor("lisa_1", "lisa_ob_hottar__648", 480, 592, kLisaX),
       actor("lisa_1", "lisa_ob_torsh__670", 593, 704, kLisaX),
