@@ -48,11 +48,55 @@ rt::Art hotspotArt(rt::ClassLibrary& lib, const Hotspot& h) {
              {ellipse(-h.w / 2, -h.h / 2, h.w, h.h, {255, 230, 120, 70}, {255, 240, 170, 140}, 2)});
 }
 
+// The stair alcove at the back of the left wall: its floor runs back from the room's floor to
+// the foot of a short flight (y 414), whose top landing (y 357) stands before a door out. Lisa
+// rests on the landing and the dog at the foot of the stairs after each kill, smaller with the
+// distance.
+void addAlcove(rt::ClassLibrary& lib, std::vector<rt::Shape>& s) {
+  constexpr double front0 = 230, front1 = 428, back0 = 256, back1 = 408;
+  constexpr double top = 214, backTop = 236, backFloor = 414, floor = 560;
+  constexpr rt::Colour kSide{44, 37, 34}, kFar{38, 31, 29}, kFloorNear{34, 28, 26},
+      kFloorFar{28, 23, 21}, kTread{104, 74, 46}, kRiser{72, 52, 34};
+  s.push_back(polygon(lib, {{front0, top}, {front1, top}, {back1, backTop}, {back0, backTop}},
+                      {30, 24, 22}));
+  s.push_back(polygon(lib, {{front0, top}, {back0, backTop}, {back0, backFloor}, {front0, floor}},
+                      kSide));
+  s.push_back(polygon(lib, {{front1, top}, {back1, backTop}, {back1, backFloor}, {front1, floor}},
+                      kSide));
+  s.push_back(rect(back0, backTop, back1 - back0, backFloor - backTop, kFar));
+  s.push_back(polygon(lib, {{front0, floor}, {front1, floor}, {back1, backFloor}, {back0, backFloor}},
+                      kFloorNear));
+  s.push_back(polygon(lib,
+                      {{back0 - 8, backFloor + 40},
+                       {back1 + 6, backFloor + 40},
+                       {back1, backFloor},
+                       {back0, backFloor}},
+                      kFloorFar));
+  // The door on the landing, its light left on upstairs.
+  s.push_back(rect(264, 248, 60, 109, {86, 62, 40}));
+  s.push_back(rect(270, 254, 48, 103, {120, 104, 70}));
+  s.push_back(rect(270, 254, 48, 36, {150, 132, 88}));
+  // Three steps up to the landing, each tread lit, each riser in shade.
+  constexpr double kRise = 19, kStepEnd[] = {352, 334, 318};
+  for (int i = 0; i < 3; ++i) {
+    const double y = backFloor - kRise * (i + 1);
+    s.push_back(rect(back0, y, kStepEnd[i] - back0, kRise, kRiser, {40, 30, 22}, 1));
+    s.push_back(rect(back0, y, kStepEnd[i] - back0, 4, kTread));
+  }
+  s.push_back(rect(front0 - 6, top - 8, front1 - front0 + 12, 10, {70, 52, 38}));
+  s.push_back(rect(front0 - 6, top, 6, floor - top, {62, 50, 42}));
+  s.push_back(rect(front1, top, 6, floor - top, {62, 50, 42}));
+}
+
 rt::Art roomArt(rt::ClassLibrary& lib) {
-  return art(lib, {rect(0, 0, kLevelW, 560, {52, 44, 40}),
-                   rect(0, 560, kLevelW, kLevelH - 560, {36, 30, 28}),
-                   rect(0, 40, kLevelW, 18, {70, 52, 38}), rect(0, 548, kLevelW, 12, {28, 22, 20}),
-                   rect(590, 60, 14, 490, {62, 50, 42}), rect(1196, 60, 14, 490, {62, 50, 42})});
+  std::vector<rt::Shape> s{rect(0, 0, kLevelW, 560, {52, 44, 40}),
+                           rect(0, 560, kLevelW, kLevelH - 560, {36, 30, 28}),
+                           rect(0, 40, kLevelW, 18, {70, 52, 38}),
+                           rect(0, 548, kLevelW, 12, {28, 22, 20}),
+                           rect(590, 60, 14, 490, {62, 50, 42}),
+                           rect(1196, 60, 14, 490, {62, 50, 42})};
+  addAlcove(lib, s);
+  return art(lib, std::move(s));
 }
 
 void addFloorBlood(rt::ClassLibrary& lib) {
