@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFrames = 1166;
 constexpr int kPickUp = 200, kCube = 253;  // their resumes at 66 and 71 end 252 and 305
-constexpr double kKillerX = 800, kLisaX = 660;
+constexpr double kKillerX = 800, kLisaX = 600;
 
 // A hole opening, and the blows on them: what each row does besides its hole.
 Cue openHole(std::string_view hole) {
@@ -106,7 +106,7 @@ std::vector<rt::Placement> children() {
       kit::place("pineHead", "Symbol251_751", kit::At(kKillerX + 120, kFloor - 30),
                  kit::Frames(1, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, kPickUp - 1,
-            {keyAt(1, At(560, kFloor)), keyAt(kPickUp - 1, At(kLisaX, kFloor))}),
+            {keyAt(1, At(520, kFloor)), keyAt(kPickUp - 1, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_pickbackmiddle_cube__740", kPickUp, kCube - 1, kLisaX),
       actor("lisa_1", "lisa_ob_cube__742", kCube, kFrames, kLisaX),
   };

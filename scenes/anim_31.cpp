@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kFrames = 800;
 constexpr int kCageShown = 741;  // the level's cage and chair show again
-constexpr double kChairX = 640, kCageX = 160, kHubLisaX = 900;
+constexpr double kChairX = 560, kCageX = 160, kHubLisaX = 900;
 
 // Waits: 485 for Lisa's frame 300, 688 for the tap (only while `act` is still 1: a tap from
 // 685 on may come before the scene gets there), 701 for the cage piece's frame 188 and 740
@@ -53,7 +53,7 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", kCageShown, kFrames,
             {keyAt(kCageShown, At(240, kFloor)), keyAt(kFrames, At(820, kFloor))}),
       actor("lisa_1", "lisa_sit_1110", 1, kFrames,
-            {keyAt(1, At(kChairX, 470)), keyAt(kCageShown, At(kChairX, 470)),
+            {keyAt(1, At(kChairX, kFloor)), keyAt(kCageShown, At(kChairX, kFloor)),
              keyAt(kCageShown + 1, At(kChairX, kFloor)), keyAt(kFrames, At(kHubLisaX, kFloor))}),
   };
 }

@@ -24,7 +24,9 @@ struct PoolAt {
   int kill;
   double x;
 };
-constexpr PoolAt kPools[] = {{11, 560}, {14, 880}, {15, 1280}, {17, 1250}, {20, 1105}, {21, 1270}};
+constexpr PoolAt kPools[] = {{1, 600},   {2, 640},   {3, 1290},  {4, 905},  {5, 1420}, {6, 1290},
+                             {7, 770},   {8, 1000},  {9, 1320},  {10, 800}, {11, 560}, {14, 880},
+                             {15, 1280}, {17, 1250}, {20, 1105}, {21, 1270}};
 constexpr double kPoolY = 662;  // where the bodies lie; every pool lies on the floor
 
 rt::Colour darker(rt::Colour c) {
@@ -59,13 +61,13 @@ void addAlcove(rt::ClassLibrary& lib, std::vector<rt::Shape>& s) {
       kFloorFar{28, 23, 21}, kTread{104, 74, 46}, kRiser{72, 52, 34};
   s.push_back(polygon(lib, {{front0, top}, {front1, top}, {back1, backTop}, {back0, backTop}},
                       {30, 24, 22}));
-  s.push_back(polygon(lib, {{front0, top}, {back0, backTop}, {back0, backFloor}, {front0, floor}},
-                      kSide));
-  s.push_back(polygon(lib, {{front1, top}, {back1, backTop}, {back1, backFloor}, {front1, floor}},
-                      kSide));
+  s.push_back(
+      polygon(lib, {{front0, top}, {back0, backTop}, {back0, backFloor}, {front0, floor}}, kSide));
+  s.push_back(
+      polygon(lib, {{front1, top}, {back1, backTop}, {back1, backFloor}, {front1, floor}}, kSide));
   s.push_back(rect(back0, backTop, back1 - back0, backFloor - backTop, kFar));
-  s.push_back(polygon(lib, {{front0, floor}, {front1, floor}, {back1, backFloor}, {back0, backFloor}},
-                      kFloorNear));
+  s.push_back(polygon(
+      lib, {{front0, floor}, {front1, floor}, {back1, backFloor}, {back0, backFloor}}, kFloorNear));
   s.push_back(polygon(lib,
                       {{back0 - 8, backFloor + 40},
                        {back1 + 6, backFloor + 40},
@@ -89,12 +91,10 @@ void addAlcove(rt::ClassLibrary& lib, std::vector<rt::Shape>& s) {
 }
 
 rt::Art roomArt(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> s{rect(0, 0, kLevelW, 560, {52, 44, 40}),
-                           rect(0, 560, kLevelW, kLevelH - 560, {36, 30, 28}),
-                           rect(0, 40, kLevelW, 18, {70, 52, 38}),
-                           rect(0, 548, kLevelW, 12, {28, 22, 20}),
-                           rect(590, 60, 14, 490, {62, 50, 42}),
-                           rect(1196, 60, 14, 490, {62, 50, 42})};
+  std::vector<rt::Shape> s{
+      rect(0, 0, kLevelW, 560, {52, 44, 40}), rect(0, 560, kLevelW, kLevelH - 560, {36, 30, 28}),
+      rect(0, 40, kLevelW, 18, {70, 52, 38}), rect(0, 548, kLevelW, 12, {28, 22, 20}),
+      rect(590, 60, 14, 490, {62, 50, 42}),   rect(1196, 60, 14, 490, {62, 50, 42})};
   addAlcove(lib, s);
   return art(lib, std::move(s));
 }
