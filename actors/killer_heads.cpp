@@ -71,8 +71,7 @@ void addFaceHead(rt::ClassLibrary& lib, const char* name, const FollowSetup& set
   if (beard)
     parts.push_back(kit::place("beard", "killer_beard", kit::At(0, 12), kit::Frames(1, kFaces)));
   rt::ClassDef d = kit::makeClass(
-      name, kFaces,
-      kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, faces, setup.blinks)),
+      name, kFaces, kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, faces, setup.blinks)),
       std::move(parts));
   d.make = follower(setup);
   lib.add(std::move(d));

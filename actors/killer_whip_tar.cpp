@@ -33,21 +33,36 @@ std::span<const rt::CueRow> appearsAfter() {
 
 // Tar over his chest and down his front, and over the crown of his head, dripping.
 void addTarCoat(rt::ClassLibrary& lib) {
-  rt::ClassDef coat = kit::makeClass(
-      "killer_tar_coat", kTarAfter,
-      kit::art(lib, {kit::polygon(lib,
-                                  {{-13, -58}, {13, -58}, {12, -30}, {8, -14}, {5, -24}, {2, -8},
-                                   {-2, -20}, {-6, -6}, {-9, -22}, {-13, -30}},
-                                  kTar),
-                     kit::ellipse(-7, -52, 6, 12, kTarShine)}));
+  rt::ClassDef coat = kit::makeClass("killer_tar_coat", kTarAfter,
+                                     kit::art(lib, {kit::polygon(lib,
+                                                                 {{-13, -58},
+                                                                  {13, -58},
+                                                                  {12, -30},
+                                                                  {8, -14},
+                                                                  {5, -24},
+                                                                  {2, -8},
+                                                                  {-2, -20},
+                                                                  {-6, -6},
+                                                                  {-9, -22},
+                                                                  {-13, -30}},
+                                                                 kTar),
+                                                    kit::ellipse(-7, -52, 6, 12, kTarShine)}));
   coat.cues = appearsAfter<kTarAfter>();
   lib.add(std::move(coat));
-  rt::ClassDef cap = kit::makeClass(
-      "killer_tar_cap", kTarAfter,
-      kit::art(lib, {kit::polygon(lib,
-                                  {{-15, -24}, {-8, -32}, {8, -32}, {15, -24}, {15, -12}, {12, -6},
-                                   {10, -14}, {6, -18}, {-4, -18}, {-9, -10}, {-12, -16}},
-                                  kTar)}));
+  rt::ClassDef cap = kit::makeClass("killer_tar_cap", kTarAfter,
+                                    kit::art(lib, {kit::polygon(lib,
+                                                                {{-15, -24},
+                                                                 {-8, -32},
+                                                                 {8, -32},
+                                                                 {15, -24},
+                                                                 {15, -12},
+                                                                 {12, -6},
+                                                                 {10, -14},
+                                                                 {6, -18},
+                                                                 {-4, -18},
+                                                                 {-9, -10},
+                                                                 {-12, -16}},
+                                                                kTar)}));
   cap.cues = appearsAfter<kTarAfter>();
   lib.add(std::move(cap));
   std::vector<rt::Shape> feathers;
@@ -61,13 +76,13 @@ void addTarCoat(rt::ClassLibrary& lib) {
 }
 
 std::vector<rt::Placement> tarredAndFeathered() {
-  return {fig::onBone(kit::place("tar", "killer_tar_coat", kit::At(0, 0), kit::Frames(1, 0)),
-                      fig::kTorso),
-          fig::onBone(kit::place("tarCap", "killer_tar_cap", kit::At(0, 0), kit::Frames(1, 0)),
-                      fig::kHead),
-          fig::onBone(kit::place("feathers", "killer_tar_feathers", kit::At(0, 0),
-                                 kit::Frames(1, 0)),
-                      fig::kTorso)};
+  return {
+      fig::onBone(kit::place("tar", "killer_tar_coat", kit::At(0, 0), kit::Frames(1, 0)),
+                  fig::kTorso),
+      fig::onBone(kit::place("tarCap", "killer_tar_cap", kit::At(0, 0), kit::Frames(1, 0)),
+                  fig::kHead),
+      fig::onBone(kit::place("feathers", "killer_tar_feathers", kit::At(0, 0), kit::Frames(1, 0)),
+                  fig::kTorso)};
 }
 
 std::span<const rt::CueRow> whipSheet() {
@@ -167,14 +182,35 @@ Poses surprised() {
 // Tarred and feathered he runs about (1, 3), stops (4), reels and falls (5), lies still (6),
 // struggles up choking (7), burns (8 on).
 Poses charging() {
-  return {{1, "runA"},       {10, "runB"},     {20, "runA"},     {30, "runB"},
-          {39, "runA"},      {40, "stand"},    {49, "stagger"},  {60, "charge"},
-          {69, "runA"},      {77, "runB"},     {85, "runA"},     {86, "stagger", rt::Ease::Out},
-          {95, "kneelHurt"}, {96, "stand"},    {105, "stagger"}, {114, "kneelHurt"},
-          {118, "lieBack"},  {123, "lieBack"}, {136, "lieBack"}, {137, "kneelHurt"},
-          {142, "stagger"},  {147, "kneelHurt"}, {148, "stagger", rt::Ease::Out},
-          {156, "scared"},   {174, "runA"},    {183, "runB"},    {192, "runA"},
-          {208, "stagger"},  {217, "runB"}};
+  return {{1, "runA"},
+          {10, "runB"},
+          {20, "runA"},
+          {30, "runB"},
+          {39, "runA"},
+          {40, "stand"},
+          {49, "stagger"},
+          {60, "charge"},
+          {69, "runA"},
+          {77, "runB"},
+          {85, "runA"},
+          {86, "stagger", rt::Ease::Out},
+          {95, "kneelHurt"},
+          {96, "stand"},
+          {105, "stagger"},
+          {114, "kneelHurt"},
+          {118, "lieBack"},
+          {123, "lieBack"},
+          {136, "lieBack"},
+          {137, "kneelHurt"},
+          {142, "stagger"},
+          {147, "kneelHurt"},
+          {148, "stagger", rt::Ease::Out},
+          {156, "scared"},
+          {174, "runA"},
+          {183, "runB"},
+          {192, "runA"},
+          {208, "stagger"},
+          {217, "runB"}};
 }
 
 // The tar hits him: he reels and doubles over.
