@@ -1,5 +1,6 @@
 // The paint-can kill: Lisa throws the can of paint at the killer washing at the sink, picks the
 // machete up from the floor and strikes him there; his head stays in the sink.
+#include <utility>
 #include <vector>
 
 #include "actors/figures.h"
@@ -100,6 +101,17 @@ Poses sink() {
           {kSinkFrames, "lieFront"}};
 }
 
+// From the blow his head leaves the body and drops into the basin in front of him, where the
+// level's `headSink` takes its place at the end.
+void headOff(rt::ClassDef& d) {
+  for (rt::Placement& p : d.placements)
+    if (p.name == "head") p.to = kSinkStruck;
+  d.placements.push_back(kit::keyed("", "headSink", kit::Frames(kSinkStruck + 1, kSinkFrames - 1),
+                                    {{kSinkStruck + 1, -6, -150, 1, 1, -30},
+                                     {84, -40, -130, 1, 1, 40},
+                                     {kSinkFrames - 1, -40, -96, 1, 1, 0}}));
+}
+
 }  // namespace
 
 void addPaintCanSink(rt::ClassLibrary& lib) {
@@ -117,14 +129,17 @@ void addPaintCanSink(rt::ClassLibrary& lib) {
                          {},
                          {},
                          macheteSink()}));
-  lib.add(killerClip(lib, {"killer_killed_sink__844",
-                           kSinkFrames,
-                           "at the sink",
-                           sinkSheet(),
-                           {{"part_1", kSinkStruck}},
-                           {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -110),
-                                       kit::Frames(kSinkStruck, kSinkFrames))},
-                           sink()}));
+  rt::ClassDef killer =
+      killerClip(lib, {"killer_killed_sink__844",
+                       kSinkFrames,
+                       "at the sink",
+                       sinkSheet(),
+                       {{"part_1", kSinkStruck}},
+                       {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -110),
+                                   kit::Frames(kSinkStruck, kSinkFrames))},
+                       sink()});
+  headOff(killer);
+  lib.add(std::move(killer));
   // The killer's head in the basin, left in the level until it is rebuilt.
   lib.add(kit::makeClass(
       "headSink", 1,

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kFrames = 541;
 constexpr int kMacheteTaken = 369;
+// Lisa keeps right of the bear traps (640 to 765) once she has crossed them.
+constexpr double kKillerX = 940, kThrowX = 800;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -36,19 +38,22 @@ std::span<const rt::CueRow> sheet() {
 // the wait at 429 with its resume at 23 and sends the killer his part 1.
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(520, 470), 0.6), keyAt(180, At(660, 470), 0.55),
-                    keyAt(kFrames, At(700, 470), 0.5)}),
-      kit::place("machette", "anim_13_machete", At(680, kFloor - 4), kit::Frames(1, kMacheteTaken)),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 420),
-      actor("killer_1", "killer_killed_sink__844", 1, kFrames, 780),
-      kit::place("canOfPaint", "canPaintHited_845", At(760, kFloor - 110), kit::Frames(209, 280)),
+      cam(kFrames, {keyAt(1, At(600, 530), 0.6), keyAt(180, At(850, 540), 0.55),
+                    keyAt(kFrames, At(870, 550), 0.5)}),
+      kit::place("machette", "anim_13_machete", At(kThrowX + 50, kFloor - 4),
+                 kit::Frames(1, kMacheteTaken)),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 580),
+      actor("killer_1", "killer_killed_sink__844", 1, kFrames, kKillerX),
+      kit::place("", "anim_13_basin", At(kKillerX - 40, kFloor), kit::Frames(1, kFrames)),
+      kit::place("canOfPaint", "canPaintHited_845", At(kKillerX - 20, kFloor - 110),
+                 kit::Frames(209, 280)),
       actor("lisa_1", "lisa_walk_631", 1, 111,
-            {keyAt(1, At(380, kFloor)), keyAt(111, At(500, kFloor))}),
+            {keyAt(1, At(440, kFloor)), keyAt(111, At(620, kFloor))}),
       actor("lisa_1", "lisa_walk_631", 112, 179,
-            {keyAt(112, At(500, kFloor)), keyAt(179, At(620, kFloor))}),
-      actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369, 620),
-      actor("lisa_2", "lisa_pickbottom_846", 370, 418, 660),
-      actor("lisa_1", "lisa_killed_machetesink__847", 419, kFrames, 700),
+            {keyAt(112, At(620, kFloor)), keyAt(179, At(kThrowX, kFloor))}),
+      actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369, kThrowX),
+      actor("lisa_2", "lisa_pickbottom_846", 370, 418, kThrowX + 30),
+      actor("lisa_1", "lisa_killed_machetesink__847", 419, kFrames, kThrowX + 50),
   };
 }
 
@@ -60,6 +65,14 @@ void addScene13(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("anim_13_machete", 1,
                          kit::art(lib, {kit::rect(-30, -6, 44, 6, c::kSteel, c::kDark, 1),
                                         kit::rect(14, -7, 18, 8, c::kWood, c::kDark, 1)})));
+  // The basin on its stand that he washes in, and where his head drops.
+  lib.add(kit::makeClass(
+      "anim_13_basin", 1,
+      kit::art(lib, {kit::rect(-7, -70, 14, 66, c::kInk, c::kDark, 1.5f),
+                     kit::rect(-20, -6, 40, 6, c::kInk, c::kDark, 1.5f),
+                     kit::polygon(lib, {{-34, -94}, {34, -94}, {24, -70}, {-24, -70}}, c::kInk),
+                     kit::line(lib, {{-34, -94}, {34, -94}, {24, -70}, {-24, -70}, {-34, -94}},
+                               c::kDark, 1.5f)})));
   lib.add(sceneClip(lib, {"anim_13", kFrames, "", 0, 0, sheet(), children()}));
 }
 
