@@ -113,7 +113,11 @@ void addSpecialHeads(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> burn = kit::face::headFrames(lib, kKillerHeadLook, onFire, false);
   burn.push_back(kit::onFrame(
       kit::polygon(lib, {{-16, -12}, {-10, -34}, {0, -24}, {8, -38}, {16, -12}}, c::kFire), 2));
-  rt::ClassDef burning = kit::makeClass("killer_tetecopy16_910", 2, kit::art(lib, burn));
+  // On fire: a crown of flames on the head, and the smoke it gives off.
+  rt::ClassDef burning = kit::makeClass(
+      "killer_tetecopy16_910", 2, kit::art(lib, burn),
+      {kit::place("flames", "Symbol262_504", kit::At(2, -22), kit::Frames(2, 2), 0.5, 0.6),
+       kit::place("smoke", "Symbol261_505", kit::At(0, -40), kit::Frames(2, 2))});
   burning.cues = kit::stopOnFirstFrame();
   burning.make = core::triggerListener(kBurning);
   lib.add(std::move(burning));

@@ -151,10 +151,21 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
                          {{"part_1", 2}, {"part_2", 121}},
                          {},
                          pouring()}));
-  lib.add(lisaClip(
-      lib,
-      {"lisa_ob_torsh__670", 105, "lights the torch", torchSheet(), {}, {}, lightingTheTorch()}));
-  lib.add(lisaClip(lib, {"lisa_ob_torsh_part2_674", 45, "burns", burnSheet(), {}, {}, burning()}));
+  lib.add(lisaClip(lib, {"lisa_ob_torsh__670",
+                         105,
+                         "lights the torch",
+                         torchSheet(),
+                         {},
+                         {onHand("flame", "Symbol314_665", 66, 0)},
+                         lightingTheTorch()}));
+  // The torch's flame lags back upright as she thrusts it at him.
+  lib.add(lisaClip(lib, {"lisa_ob_torsh_part2_674",
+                         45,
+                         "burns",
+                         burnSheet(),
+                         {},
+                         {onHand("flame", "Symbol311_671")},
+                         burning()}));
 }
 
 }  // namespace qm::actors

@@ -95,6 +95,8 @@ class Stage {
   void keyDown(const KeyEvent& e);
   void appActive(bool active);
   void setInputListener(InputListener* l) { listener_ = l; }
+  // Told of every clip built, with its class; for counting builds under a trace. Empty: none.
+  void setBuildObserver(std::function<void(const ClassDef&)> fn) { onBuild_ = std::move(fn); }
   const PointerState& pointer() const { return pointer_; }
   Clip* hoveredButton() const { return hovered_.lock().get(); }
   // The topmost visible clip under a point that takes pointer events, or null.
@@ -168,6 +170,7 @@ class Stage {
   std::vector<CueFn> cueOps_;
 
   InputListener* listener_ = nullptr;
+  std::function<void(const ClassDef&)> onBuild_;
   PointerState pointer_;
   std::weak_ptr<Clip> hovered_, pressedButton_;
   bool pressSinceTick_ = false;

@@ -4,6 +4,7 @@
 
 #include "content/art_kit.h"
 #include "runtime/number_fields_clip.h"
+#include "scenes/stage_effects.h"
 
 namespace qm::scenes {
 
@@ -17,6 +18,7 @@ rt::ClassDef sceneClip(rt::ClassLibrary& lib, SceneSetup s) {
   if (!s.title.empty())
     art.push_back(kit::traced(kit::label(lib, s.titleX - 150, s.titleY, 300, 18,
                                          std::string(s.title), 14, kit::cast::kInk)));
+  addStageEffects(lib, s.name, s.children);
   rt::ClassDef d = kit::makeClass(std::string(s.name), s.frames, kit::art(lib, std::move(art)),
                                   std::move(s.children));
   d.cues = s.cues;

@@ -5,7 +5,6 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
-#include "runtime/number_fields_clip.h"
 #include "scenes/groups.h"
 
 namespace qm::scenes {
@@ -19,16 +18,11 @@ using kit::rect;
 
 namespace {
 
-const rt::NumberFieldNames kEmitter{{"speedRangeX", "speedMinusX", "speedRangeY", "speedMinusY"}};
-
 constexpr int kBodyHoleFrames = 95;  // as many as the shotgun death clip
 
 void addCameraAndBlood(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("sceneCam", 1,
                          kit::art(lib, {rect(-400, -225, 800, 450, c::kNone, c::kInk, 2)})));
-  rt::ClassDef emitter = kit::makeClass("bloodEmitter", 1);
-  emitter.make = rt::numberFields(kEmitter);
-  lib.add(std::move(emitter));
   std::vector<rt::Shape> hole;
   for (int f = 1; f <= kBodyHoleFrames; ++f) {
     const double r = 4 + (f % 6);

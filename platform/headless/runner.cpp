@@ -6,6 +6,7 @@
 
 #include "core/game_root.h"
 #include "platform/autoplay/autoplay.h"
+#include "platform/autoplay/built_classes.h"
 #include "platform/data_dir.h"
 #include "platform/file_store.h"
 #include "platform/guarded_links.h"
@@ -79,6 +80,7 @@ class Run {
   int outW_, outH_;
   std::unique_ptr<sdl::SoftwareCanvas> canvas_;
   rt::DrawList list_;
+  autoplay::BuiltClasses built_;
   bool shotFailed_ = false;
 };
 
@@ -161,6 +163,7 @@ void Run::afterTick(std::uint64_t tick) {
 int Run::exec(std::vector<ScriptEvent> script) {
   script_ = std::move(script);
   std::string error;
+  if (o_.autoplay && o_.trace) built_.watch(game_.stage());
   if (!game_.start(o_.seed.value_or(1), error)) {
     err_ << "quillmoor: " << error << '\n';
     return 1;
@@ -227,6 +230,7 @@ int Run::endAutoplay(const autoplay::Autoplay& player, autoplay::Status status, 
   for (int n = 1; n <= kKills; ++n)
     if (k.test(std::size_t(n))) done.push_back(n);
   line(autoplay::summaryLine(done, player.skipped().size(), ran, played, seconds));
+  if (o_.trace) line(built_.neverBuiltLine(game_.library()));
   if (status != autoplay::Status::Finished) return kAutoplayFailed;
   return shotFailed_ ? 1 : 0;
 }

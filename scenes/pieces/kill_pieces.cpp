@@ -114,6 +114,19 @@ std::vector<rt::CueRow> holeSheet() {
   return rows;
 }
 
+// The wall bursts out as the hole opens, and each blow and the last gush spray blood: the
+// scene's aim on the hole aims both.
+std::vector<rt::Placement> holeChildren() {
+  std::vector<rt::Placement> out{
+      kit::place("parts", "holeParts", kit::At(0, 0)),
+      kit::place("burst", "Symbol177_734", kit::At(0, 0), kit::Frames(2, kHoleFrames))};
+  for (int first : {21, 75})
+    for (int i = 0; i < 6; ++i)
+      out.push_back(kit::place("drops", "BloodDrop12_476", kit::At(0, 0),
+                               kit::Frames(first + kSegment * i, first + kSegment * i + 8)));
+  return out;
+}
+
 void addHoleBrickAndHead(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("holeParts", 1,
                          kit::art(lib, {art::chunk(lib, kit::At(-14, 6), 5, 1, c::kPlaster),
@@ -128,8 +141,8 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
           onFrames(kit::ellipse(-10, -4, 20 + 4 * ((f - 21) % kSegment), 10, c::kBlood), f, f));
   }
   static const std::vector<rt::CueRow> sheet = holeSheet();
-  rt::ClassDef h = timeline("Symbol172_730", kHoleFrames, sheet,
-                            {kit::place("parts", "holeParts", kit::At(0, 0))}, kit::art(lib, hole));
+  rt::ClassDef h =
+      timeline("Symbol172_730", kHoleFrames, sheet, holeChildren(), kit::art(lib, hole));
   h.labels = {{"part_1", 2}};
   for (int i = 0; i < 6; ++i) {
     h.labels.push_back({"part_1" + std::to_string(i + 1), 21 + kSegment * i});

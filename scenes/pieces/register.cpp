@@ -10,6 +10,7 @@ void registerClasses(rt::ClassLibrary& lib) {
   addFlagPieces(lib);
   addKillPieces(lib);
   addOneShots(lib);
+  addPieceHolders(lib);
 }
 
 }  // namespace qm::pieces

@@ -2,6 +2,7 @@
 // no name, tag or number drawn over the level or the story cutscene unless the game traces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -15,11 +16,14 @@
 namespace qm::test {
 namespace {
 
-// The level's container and the cutscene (its skip control and the bomb's clock, which the
-// player reads, aside) draw no words.
+// The level's container and the cutscene draw no words, save what the player reads: the skip
+// control, the bomb's clock and the words the brawls' dust clouds call out.
+constexpr std::string_view kRead[] = {"skipPanel_1199", "Symbol325_993", "fightCloudWords"};
+
 bool inThePicture(const rt::Clip* c) {
   for (; c; c = c->parent()) {
-    if (c->className() == "skipPanel_1199" || c->className() == "Symbol325_993") return false;
+    if (std::find(std::begin(kRead), std::end(kRead), c->className()) != std::end(kRead))
+      return false;
     if (c->name() == "cnt" || c->className() == "cutscene_1") return true;
   }
   return false;

@@ -11,6 +11,7 @@
 #include "core/gameplay/level_access.h"
 #include "core/gameplay/scene_container.h"
 #include "core/register.h"
+#include "runtime/number_fields_clip.h"
 #include "scenes/register.h"
 #include "ui/register.h"
 
@@ -102,6 +103,13 @@ Harness::Harness(std::uint64_t seed) {
   rt::ClassDef holder;  // a clip without behaviour, for tests that place pieces under one
   holder.name = "testHolder";
   game_.lib.add(std::move(holder));
+  // A bare emitter with its four aims, for the particle clips tested on their own.
+  static const rt::NumberFieldNames kAims{
+      {"speedRangeX", "speedMinusX", "speedRangeY", "speedMinusY"}};
+  rt::ClassDef emitter;
+  emitter.name = "bloodEmitter";
+  emitter.make = rt::numberFields(kAims);
+  game_.lib.add(std::move(emitter));
   game_.start(seed);
   game_.storeProgress({10});  // a kill done: the level opens on the hub
   game_.runToMainMenu();

@@ -1,0 +1,98 @@
+// The holders that start the pieces which wait on their frame 1 for a play: each holds one
+// piece as `boxx` and plays it (showing it, or fading it in, where the piece keeps itself
+// hidden or clear) on its frame 2. A late holder waits for its starter `Symbol238_554`, which
+// plays the holder 45 frames after it is placed. The brawl's clouds share the holder that
+// keeps their words' counter.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "content/cue_vocabulary.h"
+#include "runtime/clip.h"
+#include "runtime/number_fields_clip.h"
+#include "scenes/pieces/groups.h"
+#include "scenes/pieces/piece_art.h"
+
+namespace qm::pieces {
+
+namespace {
+
+using namespace qm::cues;
+
+struct Held {
+  std::string_view piece;
+  bool show = false;  // the piece never shows itself
+  bool fade = false;  // the piece stays clear unless its holder fades it in
+  bool late = false;  // started 45 frames after the holder is placed
+};
+
+constexpr Held kHeld[] = {
+    {"Symbol277_938"},           {"Symbol278_576"},
+    {"Symbol278copy_926", true}, {"Symbol287_571", true},
+    {"Symbol305_639"},           {"Symbol308_643", true},
+    {"Symbol320_641"},           {"Symbol337_1023"},
+    {"Symbol343_1028"},          {"Symbol348_1025", false, true},
+    {"Symbol349_1086"},          {"Symbol357_1087"},
+    {"Symbol328_278"},           {"Symbol362copy_1007", false, false, true},
+};
+
+// A clear piece shown as a veil of smoke.
+void fadeIn(rt::Clip& self) {
+  if (rt::Clip* piece = self.child("boxx")) piece->setAlpha(0.7);
+}
+
+std::vector<rt::CueRow> startSheet(const Held& h) {
+  std::vector<Cue> start{playChild("boxx")};
+  if (h.show) start.push_back(showChild("boxx"));
+  if (h.fade) start.push_back(hook("fade in", &fadeIn));
+  start.push_back(hold());
+  std::vector<rt::CueRow> rows;
+  if (h.late) rows.push_back({1, {hold()}});
+  rows.push_back({2, std::move(start)});
+  return rows;
+}
+
+void addHolder(rt::ClassLibrary& lib, const Held& h) {
+  static std::deque<std::vector<rt::CueRow>> sheets;
+  std::vector<rt::Placement> kids{kit::place("boxx", std::string(h.piece), kit::At(0, 0))};
+  if (h.late) kids.push_back(kit::place("starter", "Symbol238_554", kit::At(0, 0)));
+  rt::ClassDef d = kit::makeClass(heldPiece(h.piece), 2, {}, std::move(kids));
+  d.cues = sheets.emplace_back(startSheet(h));
+  lib.add(std::move(d));
+}
+
+// A dust cloud over a brawl, blows flying out of it: four clouds, two of them calling out the
+// blows' words in turn, and the punches heard.
+const rt::NumberFieldNames kWordCounter{{"bangOnomato"}};
+
+void addBrawlClouds(rt::ClassLibrary& lib) {
+  rt::ClassDef d = kit::makeClass("brawlClouds", 1, {},
+                                  {kit::place("", "fightCloud_4_814", kit::At(0, 0)),
+                                   kit::place("", "fightCloud_7_818", kit::At(-40, 20)),
+                                   kit::place("", "fightCloud_7_818", kit::At(40, -10)),
+                                   kit::place("", "fightCloud_7copy_820", kit::At(-50, -50)),
+                                   kit::place("", "fightCloud_7copy_820", kit::At(50, -40)),
+                                   kit::place("", "Symbol215_811", kit::At(0, 0))});
+  d.make = rt::numberFields(kWordCounter);
+  lib.add(std::move(d));
+}
+
+// The case player three levels below the scene, whose `casee` it plays.
+void addCaseOpener(rt::ClassLibrary& lib) {
+  lib.add(kit::makeClass("caseOpener", 1, {},
+                         {kit::place("", heldPiece("Symbol328_278"), kit::At(0, 0))}));
+}
+
+}  // namespace
+
+std::string heldPiece(std::string_view piece) {
+  return "held_" + std::string(piece);
+}
+
+void addPieceHolders(rt::ClassLibrary& lib) {
+  for (const Held& h : kHeld) addHolder(lib, h);
+  addBrawlClouds(lib);
+  addCaseOpener(lib);
+}
+
+}  // namespace qm::pieces
