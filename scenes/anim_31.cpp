@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kFrames = 800;
 constexpr int kCageShown = 741;  // the level's cage and chair show again
-constexpr double kChairX = 560, kCageX = 160, kHubLisaX = 900;
+constexpr int kHintFrame = 685;  // hint 1 points at the cage, where the frame stands
+constexpr double kChairX = 560, kCageX = 160, kCageY = 610, kHubLisaX = 900;
 
 // Waits: 485 for Lisa's frame 300, 688 for the tap (only while `act` is still 1: a tap from
 // 685 on may come before the scene gets there), 701 for the cage piece's frame 188 and 740
@@ -34,7 +35,7 @@ std::span<const rt::CueRow> sheet() {
       {578, {childGotoPlay("lisa_1", "part_4")}},
       {615, {childGotoPlay("cage.dog.boxx", 3)}},
       {642, {sound(368)}},
-      {685, {hint(1), set("act", 1), customFx(1)}},
+      {kHintFrame, {hint(1), set("act", 1), customFx(1)}},
       {688, {waitWhile("act", 1)}},
       {hooks::kIntroPlaysCage, {playChild("cage.dog")}},
       {701, {wait()}},
@@ -48,7 +49,8 @@ std::span<const rt::CueRow> sheet() {
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(420, 470), 0.85), keyAt(600, At(420, 470), 0.85),
-                    keyAt(690, At(300, 520), 0.7), keyAt(kFrames, At(560, 480), 0.85)}),
+                    keyAt(kHintFrame, At(kCageX, kCageY), 0.7), keyAt(690, At(kCageX, kCageY), 0.7),
+                    keyAt(kFrames, At(560, 480), 0.85)}),
       kit::place("cage", "anim_31_cage", kit::At(kCageX, 660), kit::Frames(1, kCageShown - 1)),
       actor("dog_1", "whiskyMc_1_419", kCageShown, kFrames,
             {keyAt(kCageShown, At(240, kFloor)), keyAt(kFrames, At(820, kFloor))}),

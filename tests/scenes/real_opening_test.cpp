@@ -3,6 +3,7 @@
 // hint, the tap on the cage hands over to the hub, and the lead-ins hand over to their kills.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/scenes/real_game.h"
@@ -93,6 +94,12 @@ TEST_F(RealOpening, TheIntroWaitsForTheTapOnTheCageAndHandsOverToTheHub) {
   for (int n = 1; n <= 35; ++n) EXPECT_EQ(root().ob.activateOf(n), n == 21 ? 1 : 2) << n;
   tick(40);
   EXPECT_EQ(scene()->currentFrame(), kIntroTapWait);  // waits for the player
+  // The spotlight follows the scene's camera frame onto the cage that hint 1 points at.
+  const rt::Clip* light = find("interr.shadow");
+  const rt::Vec2 cage = hotspotCentre(21);
+  EXPECT_LT(std::hypot(light->x() - cage.x, light->y() - cage.y), 20)
+      << "the spotlight at " << light->x() << ", " << light->y() << "; the cage at " << cage.x
+      << ", " << cage.y;
   tapCageToHub();
   EXPECT_TRUE(core::levelChild(root(), "cage")->visible());
   EXPECT_TRUE(core::levelChild(root(), "chair")->visible());
