@@ -8,8 +8,7 @@ namespace qm::core {
 
 namespace {
 
-constexpr std::array<std::string_view, Recording::kRoles> kRoles{"killer", "lisa", "patrick",
-                                                                 "dog"};
+constexpr const auto& kRoles = Recording::kRoleNames;
 constexpr int kSampleEvery = 15;
 constexpr int kRewindTicks = 43;
 constexpr int kFinale = 21;

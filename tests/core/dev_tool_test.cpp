@@ -10,12 +10,14 @@ namespace {
 
 class DevToolTest : public GameTest {
  protected:
-  core::DevTool& make() {
+  core::DevTool& make(bool toLevel = false) {
     start();
+    if (toLevel) storeProgress({10});
     runToMainMenu();
     call([&] { root().addTestTool(); });
     call([&] { root().addTestTool(); });  // a second call makes no second tool
     tick();
+    if (toLevel) runToGameplay();
     return *dynamic_cast<core::DevTool*>(root().TestToolMc.get());
   }
   void type(std::string_view text) {
@@ -100,6 +102,53 @@ TEST_F(DevToolTest, ReadsAndWritesARootFieldAndTheProgressRecord) {
   EXPECT_EQ(root().version, "v 1.0.22");
 }
 
+// The root's plain records: the screen fit, the objects, the recording and the scratch record,
+// one key after the record's name.
+TEST_F(DevToolTest, ReadsAndWritesTheRootsRecords) {
+  setDevice(1800, 900);  // 2:1
+  core::DevTool& tool = make(true);
+  type("crypt");
+  tick(40);
+  ASSERT_FALSE(root().rec.samples.empty());
+  struct Read {
+    std::initializer_list<const char*> path;
+    std::string shown;
+  };
+  const Read reads[] = {
+      {{"rd", "realW"}, "900"},
+      {{"rd", "adjustX"}, "50"},
+      {{"rd", "bgScale"}, "1.125"},
+      {{"ob", "name_21"}, std::to_string(root().ob.name[21])},
+      {{"ob", "activate_21"}, std::to_string(root().ob.activate[21])},
+      {{"rec", "frame_1"}, std::to_string(root().rec.samples[0].frame)},
+      {{"allVars", "firstTimeLoad"}, "2"},
+  };
+  for (const Read& r : reads) {
+    click("bt_1");
+    fill(r.path, "");
+    tick();
+    EXPECT_EQ(tool.readOut(), r.shown) << *r.path.begin() << " " << *(r.path.begin() + 1);
+  }
+  click("bt_1");
+  fill({"ob", "activate_5"}, "2");
+  click("bt_2");
+  EXPECT_EQ(root().ob.activate[5], 2);
+  click("txx_var");
+  type(".5");  // 2.5: a whole-number key takes no fraction
+  click("bt_2");
+  EXPECT_EQ(root().ob.activate[5], 2);
+  click("bt_1");
+  fill({"allVars", "ii"}, "7");
+  click("bt_2");
+  EXPECT_EQ(root().allVars.ii, 7);
+  tick();
+  EXPECT_EQ(tool.readOut(), "7");
+  click("txx_3");
+  type("x");  // a record's key ends the path
+  tick();
+  EXPECT_EQ(tool.readOut(), "7");
+}
+
 TEST_F(DevToolTest, AMissingPathKeepsTheLastReadOutAndALockedToolTakesNoText) {
   core::DevTool& tool = make();
   type("shake");  // locked: nothing is typed into the tool
@@ -116,6 +165,14 @@ TEST_F(DevToolTest, AMissingPathKeepsTheLastReadOutAndALockedToolTakesNoText) {
   fill({"menuu", "boxx"}, "");  // through a child to the clip it holds
   tick();
   EXPECT_EQ(tool.readOut(), "menuu_2");
+  click("bt_1");
+  fill({"userVars", "kill_1_3"}, "");
+  tick();
+  EXPECT_EQ(tool.readOut(), "1");
+  click("txx_2");
+  type("\b99");  // kill_1_99: no such key in the progress
+  tick();
+  EXPECT_EQ(tool.readOut(), "1");
 }
 
 }  // namespace
