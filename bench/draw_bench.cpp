@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "bench/alloc_counter.h"
 #include "platform/game.h"
 #include "platform/sdl/software_canvas.h"
 #include "runtime/clip.h"
@@ -13,6 +12,7 @@
 #include "runtime/draw_triangles.h"
 #include "runtime/memory_ports.h"
 #include "runtime/stage.h"
+#include "support/alloc_counter.h"
 
 namespace {
 

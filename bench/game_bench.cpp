@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/alloc_counter.h"
 #include "content/root_places.h"
 #include "core/game_root.h"
 #include "core/progress.h"
 #include "platform/game.h"
 #include "platform/headless/ports.h"
 #include "runtime/memory_ports.h"
+#include "support/alloc_counter.h"
 
 namespace rt = qm::rt;
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "bench/alloc_counter.h"
 #include "platform/autoplay/autoplay.h"
 #include "platform/game.h"
 #include "platform/headless/ports.h"
 #include "platform/sdl/software_canvas.h"
 #include "runtime/draw_list.h"
 #include "runtime/memory_ports.h"
+#include "support/alloc_counter.h"
 
 namespace {
 

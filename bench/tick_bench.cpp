@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "bench/alloc_counter.h"
 #include "runtime/clip.h"
 #include "runtime/cue.h"
 #include "runtime/draw_list.h"
 #include "runtime/stage.h"
+#include "support/alloc_counter.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
-// Counts heap allocations made by this process (the benchmark binaries replace operator new).
+// Counts the heap allocations of this process: linking the support library replaces operator
+// new, so only the test and benchmark binaries that count allocations link it.
 #include <cstdint>
 
 namespace qm::bench {

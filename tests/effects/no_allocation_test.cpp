@@ -1,7 +1,7 @@
 // A tick of live effects allocates nothing once they run: drops in flight and splats easing.
 #include <gtest/gtest.h>
 
-#include "bench/alloc_counter.h"
+#include "support/alloc_counter.h"
 #include "tests/effects/effect_stage.h"
 
 namespace qm::test {

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <string>
 
-#include "bench/alloc_counter.h"
 #include "scenes/effects/drop_spray.h"
 #include "scenes/pieces/electric_effect.h"
+#include "support/alloc_counter.h"
 #include "tests/pieces/pieces_game.h"
 
 namespace qm::test {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "bench/alloc_counter.h"
 #include "content/root_places.h"
 #include "core/game_root.h"
 #include "core/progress.h"
 #include "platform/game.h"
 #include "platform/headless/ports.h"
 #include "runtime/memory_ports.h"
+#include "support/alloc_counter.h"
 
 namespace qm::test {
 namespace {
@@ -36,6 +36,14 @@ struct Idle {
     return bench::allocations() - before;
   }
 };
+
+// The counter the figures below rest on sees a heap allocation.
+TEST(SteadyState, TheCounterCountsEachAllocation) {
+  const std::uint64_t before = bench::allocations();
+  void* p = ::operator new(64);
+  ::operator delete(p);
+  EXPECT_EQ(bench::allocations() - before, 1u);
+}
 
 TEST(SteadyState, TheIdleMainMenuAndHubAllocateNothing) {
   Idle idle;
