@@ -70,8 +70,8 @@ rt::Placement veil(std::string className, int from, int to, double a, double b) 
 // from 21 (it stays dark), a fade-in from 31, and scene 10's closing effect from 101.
 void addScreenEffects(rt::ClassLibrary& lib) {
   constexpr rt::Colour kFlash{255, 250, 235}, kDark{0, 0, 0}, kRed{70, 0, 4};
-  auto sheet = [&](const char* name, rt::Colour c) {
-    lib.add(makeClass(name, 1, art(lib, {rect(-800, -600, 2400, 1650, c)})));
+  auto sheet = [&](const char* name, rt::Colour c) {  // wide and tall enough for any screen
+    lib.add(makeClass(name, 1, art(lib, {rect(-2000, -2000, 4800, 4450, c)})));
   };
   sheet("fx_flash", kFlash);
   sheet("fx_dark", kDark);

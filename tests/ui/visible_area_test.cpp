@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/root_places.h"
 #include "runtime/geometry.h"
 #include "tests/core/level_fixture.h"
 
@@ -177,6 +178,24 @@ TEST_P(VisibleArea, TheComboBarIsWholeAndItsPartsClear) {
   for (double y : {390.0, 420.0}) {
     bar->setY(y);
     expectShownInside("interr.gameplay.combo");
+  }
+}
+
+// The screen effects (the flash, the fades, the closing red) cover the whole visible area.
+TEST_P(VisibleArea, TheScreenEffectsCoverIt) {
+  enter({1});
+  rt::Clip* fx = find("interr.fx");
+  ASSERT_NE(fx, nullptr);
+  for (int frame : {content::fx::kFlash, content::fx::kFadeToDark, content::fx::kFadeIn,
+                    content::fx::kClosing}) {
+    fx->gotoAndStop(frame);
+    int sheets = 0;
+    for (const rt::ClipRef& sheet : fx->children()) {
+      if (!sheet->visible() || sheet->name() == "caption") continue;
+      ++sheets;
+      EXPECT_TRUE(within(area(), inDesign(*sheet))) << "frame " << frame;
+    }
+    EXPECT_EQ(sheets, 1) << "frame " << frame;
   }
 }
 
