@@ -105,8 +105,9 @@ void GameplayLoop::follow(GameRoot& g, rt::Clip* cam) {
   }
   rt::Clip* target = levelChild(g, g.camWhat);
   if (!target) return;
-  g.sX = -(target->x() * g.zoomed) + g.rd.realW / 2;
-  g.sY = -(target->y() * g.zoomed) + g.rd.realH / 2;
+  // The visible area is centred on the design area's centre on every screen.
+  g.sX = -(target->x() * g.zoomed) + rt::kDesignW / 2;
+  g.sY = -(target->y() * g.zoomed) + rt::kDesignH / 2;
 }
 
 void GameplayLoop::drift(GameRoot& g) {

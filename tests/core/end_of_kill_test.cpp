@@ -127,8 +127,8 @@ TEST_F(EndOfKill, PickEasesAboutSeventyPercentThenTheSceneZooms) {
   rt::Clip* cnt = find("cnt");
   tapObject(34);  // keys, near the top middle of the level
   const double x0 = cnt->x();
-  const double target = std::max(-(1800 * 1.0 - g.rd.realW),
-                                 std::min(-g.rd.adjustX, -hotspot(34)->x() + g.rd.realW / 2));
+  const double target = std::max(-(1800 * 1.0 - 800 - g.rd.adjustX),
+                                 std::min(-g.rd.adjustX, -hotspot(34)->x() + 400));
   tick(59);
   EXPECT_NEAR((cnt->x() - x0) / (target - x0), 1 - std::pow(0.98, 59), 0.02);
   ASSERT_TRUE(tickUntil([&] { return g.anim == 12; }, 5));
@@ -173,6 +173,31 @@ TEST(CameraClamp, TheLevelsEdgesMeetTheVisibleAreasOnEveryScreen) {
     f.tick();
     EXPECT_DOUBLE_EQ(cnt->x(), w >= right - left ? left : right - w);
     EXPECT_DOUBLE_EQ(cnt->y(), h >= bottom - top ? top : bottom - h);
+  }
+}
+
+// During the pick timer the camera aims to put the tapped object at the centre of what the
+// player sees, whatever the screen's shape.
+TEST(CameraFollow, TheTappedObjectComesToTheVisibleAreasCentre) {
+  struct Case {
+    const char* what;
+    double devW, devH;
+  };
+  for (const Case c : {Case{"16:9", 1600, 900}, Case{"2:1", 1800, 900}, Case{"4:3", 1024, 768}}) {
+    SCOPED_TRACE(c.what);
+    LevelGame f;
+    f.setDevice(c.devW, c.devH);
+    core::GameRoot& g = f.enter({1});
+    rt::Clip* drift = f.find("interr.moveBoxx.boxx");
+    drift->setX(0);
+    drift->child("boxx")->setY(0);
+    f.tapObject(33);  // at 500, 390: on each of these screens the clamp leaves the aim alone
+    ASSERT_EQ(g.act, 2);
+    ASSERT_EQ(g.camWhat, "obOver_33");
+    const rt::Clip* tapped = f.hotspot(33);
+    EXPECT_DOUBLE_EQ(g.sX + tapped->x() * g.zoomed, 400)
+        << "half way from -adjustX to 800 + adjustX";
+    EXPECT_DOUBLE_EQ(g.sY + tapped->y() * g.zoomed, 225);
   }
 }
 
