@@ -2,16 +2,20 @@
 // throws him back, his bleeding struggle and his death.
 #include <vector>
 
+#include "actors/faces.h"
 #include "actors/figures.h"
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
 using namespace qm::cues;
 
 namespace {
+
+constexpr int kDyingFrames = 144, kDead = 130;  // he lies still from 130
 
 // Parts 1, 3 and 5 loop; 2 and 4 run into the loops after them; the later parts hold.
 std::span<const rt::CueRow> katanaSheet() {
@@ -101,10 +105,24 @@ Poses struck() {
       {1, "recoil", Ease::Out}, {16, "stagger"}, {20, "stand"}, {40, "standTall"}, {55, "stand"}};
 }
 Poses dies() {
-  return {{1, "recoil", Ease::Out}, {40, "stagger"}, {90, "kneelHurt"}, {130, "lieBack"}};
+  return {{1, "recoil", Ease::Out}, {40, "stagger"}, {90, "kneelHurt"}, {kDead, "lieBack"}};
 }
 Poses bleeds() {
   return {{1, "stagger"}, {40, "kneelHurt"}, {76, "writheA"}, {85, "writheB"}, {95, "writheA"}};
+}
+
+// From the moment he lies still his face is a dead man's, whatever face the fight left him.
+void diesWithDeadFace(rt::ClassLibrary& lib, rt::ClassDef& d) {
+  namespace fig = kit::figure;
+  static const kit::face::Expression dead[] = {{kit::face::Eyes::Dead, kit::face::Brows::None,
+                                                kit::face::Mouth::Open, kit::face::Mark::Blood}};
+  lib.add(kit::makeClass("killer_tete_dead", 1,
+                         kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, dead, false))));
+  for (rt::Placement& p : d.placements)
+    if (p.name == "head") p.to = kDead - 1;
+  d.placements.push_back(fig::onBone(kit::place("", "killer_tete_dead", kit::At(0, fig::kHeadLift),
+                                                kit::Frames(kDead, kDyingFrames)),
+                                     fig::kHead));
 }
 
 }  // namespace
@@ -136,14 +154,17 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                            {{"part_1", 20}},
                            {},
                            struck()}));
-  lib.add(killerClip(
-      lib, {"killer_killed_katana_part2copy2_1090",
-            144,
-            "dies",
-            deathSheet(),
-            {},
-            {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90), kit::Frames(1, 144))},
-            dies()}));
+  rt::ClassDef dying = killerClip(
+      lib,
+      {"killer_killed_katana_part2copy2_1090",
+       kDyingFrames,
+       "dies",
+       deathSheet(),
+       {},
+       {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90), kit::Frames(1, kDyingFrames))},
+       dies()});
+  diesWithDeadFace(lib, dying);
+  lib.add(std::move(dying));
   lib.add(killerClip(
       lib, {"killer_killed_katana_part2copy3_1084",
             95,

@@ -212,9 +212,13 @@ Poses uppercut() {
 // Lisa's hair beside him on the walk together.
 void addPieces(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> glint;
-  for (int f = 2; f <= 16; ++f)
-    glint.push_back(
-        kit::onFrames(kit::ellipse(-4 + 5 * (f - 2), -8, 10, 10, {255, 255, 230, 220}), f, f));
+  // A glint runs down the blade from its tip and is gone on the last frame.
+  constexpr rt::Colour light{255, 255, 230, 220};
+  for (int f = 2; f < 16; ++f) {
+    const double y = -4 + 4.5 * (f - 2);
+    glint.push_back(kit::onFrames(kit::ellipse(-3, y - 3, 6, 6, light), f, f));
+    glint.push_back(kit::onFrames(kit::rect(-7, y - 0.75, 14, 1.5, light), f, f));
+  }
   rt::ClassDef shine = kit::makeClass("patrick_katana_glint", 16, kit::art(lib, glint));
   shine.cues = kit::stopOnFirstFrame();
   lib.add(std::move(shine));

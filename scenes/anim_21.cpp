@@ -14,6 +14,7 @@
 #include "core/quick_time.h"
 #include "scenes/finale.h"
 #include "scenes/groups.h"
+#include "scenes/level/level_layout.h"
 #include "scenes/scene_kit.h"
 
 namespace qm::scenes {
@@ -146,8 +147,9 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
-constexpr double kTrapX = 1120, kKillerX = 1270, kPatrickX = 1190, kDogX = 1030;
-constexpr int kCheckShown = 20;  // frames after the decision: the success section to its end
+constexpr double kTrapX = 1120, kKillerX = 1270, kPatrickX = 1190, kDogX = 965;
+constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock in reach
+constexpr int kCheckShown = 20;       // frames after the decision: the success section to its end
 
 // A check over its window and success frames, coming on screen kCheckLead frames before its
 // decision; none spans the beat-up loop.
@@ -163,6 +165,12 @@ rt::Placement prop(std::string name, std::string cls, double x, double y) {
   return kit::place(std::move(name), std::move(cls), kit::At(x, y), kit::Frames(1, kFrames));
 }
 
+// The scene's copy of a prop the level hides, where the level has it.
+rt::Placement copy(std::string_view name) {
+  const PropSpot* p = propSpot(name);
+  return prop(std::string(name), "anim_21_" + std::string(name), p ? p->x : 0, p ? p->y : 0);
+}
+
 std::vector<rt::Placement> children() {
   const double f = kFloor;
   return {
@@ -170,23 +178,25 @@ std::vector<rt::Placement> children() {
                     keyAt(242, At(1160, 560), 0.6), keyAt(640, At(1220, 560), 0.6),
                     keyAt(900, At(1180, 550), 0.65), keyAt(kFrames, At(1200, 550), 0.65)}),
       // the scene's own copies of the props the level hides, where the level has them
-      prop("barrel", "anim_21_barrel", 120, 540),
+      copy("barrel"),
       prop("casee", "anim_21_casee", 1460, f),
-      prop("chair", "anim_21_chair", 1400, f),
-      prop("guillotine", "anim_21_guillotine", 1000, 505),
-      prop("propane", "anim_21_propane", 350, 530),
-      prop("sledgeHammer", "anim_21_sledgeHammer", 1620, 670),
+      prop("chair", "anim_21_chair", 1400, f - 40),  // the level's chair is moved aside
+      copy("guillotine"),
+      copy("propane"),
+      copy("sledgeHammer"),
       prop("trap", "basement_latchcopy_1009", kTrapX, f),
-      prop("lockk", "anim_21_lock", kTrapX + 40, f - 8),
+      prop("lockk", "anim_21_lock", kTrapX - 25, f - 8),
       prop("maskOff", "anim_21_maskOff", kKillerX, f - 140),
       // the dog
       actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
       actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
       // Lisa
-      actor("lisa_1", "lisa_run_1044", 1, 83, {keyAt(1, At(880, f)), keyAt(83, At(1060, f))}),
-      actor("lisa_1", "lisa_ob_crowbar__1029", 84, 109, 1060),
-      actor("lisa_1", "lisa_ob_crowbar__1029", 110, 419, 1060),
-      actor("lisa_1", "lisa_run_1044", 606, 709, {keyAt(606, At(1100, f)), keyAt(709, At(940, f))}),
+      actor("lisa_1", "lisa_run_1044", 1, 83,
+            {keyAt(1, At(880, f)), keyAt(83, At(kLisaAtTrap, f))}),
+      actor("lisa_1", "lisa_ob_crowbar__1029", 84, 109, kLisaAtTrap),
+      actor("lisa_1", "lisa_ob_crowbar__1029", 110, 419, kLisaAtTrap),
+      actor("lisa_1", "lisa_run_1044", 606, 709,
+            {keyAt(606, At(kLisaAtTrap, f)), keyAt(709, At(940, f))}),
       actor("lisa_1", "lisa_run_1044", 710, 899, {keyAt(710, At(940, f)), keyAt(899, At(860, f))}),
       actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 1119,
             {keyAt(900, At(860, f)), keyAt(943, At(1130, f))}),

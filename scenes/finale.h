@@ -13,7 +13,11 @@ inline constexpr int kScene = 21;
 inline constexpr std::string_view kRetryLabel = "skip_2";
 inline constexpr int kRetryFrame = 710;  // every actor placement of the retry begins here
 inline constexpr int kBeatUpFrom = 1140, kBeatUpExit = 1169;  // "beatup_1", "beatup_2"
-inline constexpr int kCheckLead = 39;  // a check comes on screen this many frames before it is read
+inline constexpr int kCheckLead = 39;
+// The props the level hides while the finale runs and the scene shows as the level draws them.
+inline constexpr std::array<std::string_view, 5> kPropCopies{
+    "barrel", "chair", "guillotine", "propane",
+    "sledgeHammer"};  // a check comes on screen this many frames before it is read
 
 // A wait, the clip whose resume on its frame ends it, and the scene frame where that clip's
 // placement begins. The trap clip is built inside the trap door when the scene plays the

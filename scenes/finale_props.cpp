@@ -1,11 +1,15 @@
 // The finale's own props: the objects the level hides while the finale runs, the trap door's
 // lock that Lisa breaks, and the killer's mask that flies off.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
+#include "scenes/finale.h"
 #include "scenes/groups.h"
+#include "scenes/level/level_layout.h"
 
 namespace qm::scenes {
 
@@ -25,6 +29,19 @@ std::span<const rt::CueRow> restAtBothEnds() {
   return sheet;
 }
 
+constexpr int kMaskLands = 22;
+
+// The killer's white mask with its eye holes and breathing holes, its middle at (x, y); lying on
+// the floor it is seen flattened.
+std::vector<rt::Shape> maskAt(double x, double y, double squash) {
+  const double h = 34 * squash;
+  std::vector<rt::Shape> s{ellipse(x - 14, y - h / 2, 28, h, c::kMask, c::kDark, 1.5f)};
+  for (double ex : {-7.0, 3.0}) s.push_back(ellipse(x + ex, y - 0.25 * h, 5, 0.2 * h, c::kDark));
+  for (double dx : {-5.0, 0.0, 5.0})
+    s.push_back(ellipse(x + dx - 1, y + 0.2 * h, 2, 0.07 * h + 1, c::kDark));
+  return s;
+}
+
 void addProp(rt::ClassLibrary& lib, std::string name, std::vector<rt::Shape> art) {
   lib.add(kit::makeClass(std::move(name), 1, kit::art(lib, std::move(art))));
 }
@@ -32,18 +49,16 @@ void addProp(rt::ClassLibrary& lib, std::string name, std::vector<rt::Shape> art
 }  // namespace
 
 void addFinaleProps(rt::ClassLibrary& lib) {
-  const rt::Colour iron{70, 72, 78}, gas{170, 40, 40};
-  addProp(lib, "anim_21_barrel", {rect(-40, -110, 80, 110, c::kWood, c::kDark, 2)});
+  const rt::Colour iron{70, 72, 78};
+  // The level's own drawings of the objects it hides, at their size, centred as there.
+  for (std::string_view name : finale::kPropCopies) {
+    const PropSpot* spot = propSpot(name);
+    const std::optional<kit::props::Object> o = kit::props::levelObject(name);
+    if (!spot || !o) continue;
+    addProp(lib, "anim_21_" + std::string(name),
+            kit::props::draw(lib, *o, {.w = spot->w, .h = spot->h}));
+  }
   addProp(lib, "anim_21_casee", {rect(-50, -70, 100, 70, c::kWood, c::kDark, 2)});
-  addProp(lib, "anim_21_chair",
-          {rect(-25, -50, 50, 8, c::kWood), rect(-25, -100, 8, 100, c::kWood),
-           rect(17, -50, 8, 50, c::kWood)});
-  addProp(lib, "anim_21_guillotine",
-          {rect(-45, -180, 10, 180, c::kWood), rect(35, -180, 10, 180, c::kWood),
-           kit::polygon(lib, {{-35, -170}, {35, -150}, {35, -130}, {-35, -130}}, c::kSteel)});
-  addProp(lib, "anim_21_propane", {ellipse(-24, -110, 48, 110, gas, c::kDark, 2)});
-  addProp(lib, "anim_21_sledgeHammer",
-          {rect(-4, -90, 8, 90, c::kWood), rect(-20, -100, 40, 22, iron)});
   std::vector<rt::Shape> lock{onFrames(rect(-10, -14, 20, 16, iron, c::kDark, 1), 1, 1),
                               onFrames(ellipse(-7, -24, 14, 16, c::kNone, iron, 3), 1, 1)};
   for (int f = 2; f <= kPieceFrames; ++f)
@@ -53,8 +68,8 @@ void addFinaleProps(rt::ClassLibrary& lib) {
   lib.add(std::move(lockk));
   std::vector<rt::Shape> mask;  // knocked up off his face, it lands on the floor below
   for (int f = 2; f <= kPieceFrames; ++f)
-    mask.push_back(
-        onFrames(ellipse(-14 + 4 * f, -20 - 8 * f + 0.59 * f * f, 28, 34, c::kMask), f, f));
+    for (const rt::Shape& m : maskAt(4 * f, -3 - 8 * f + 0.59 * f * f, f < kMaskLands ? 1 : 0.45))
+      mask.push_back(onFrames(m, f, f));
   rt::ClassDef maskOff = kit::makeClass("anim_21_maskOff", kPieceFrames, kit::art(lib, mask));
   maskOff.cues = restAtBothEnds();
   lib.add(std::move(maskOff));

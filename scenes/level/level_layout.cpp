@@ -117,6 +117,11 @@ std::span<const Hotspot> hotspots() {
 std::span<const PropSpot> props() {
   return kProps;
 }
+const PropSpot* propSpot(std::string_view name) {
+  for (const PropSpot& p : kProps)
+    if (p.name == name) return &p;
+  return nullptr;
+}
 std::span<const PropSpot> fittings() {
   return kFittings;
 }

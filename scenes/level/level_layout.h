@@ -27,6 +27,8 @@ std::span<const Hotspot> hotspots();
 std::span<const PropSpot> props();
 // Level children that only layering code names (counter, shells, logs).
 std::span<const PropSpot> fittings();
+// The prop of that level child name, if the level has one.
+const PropSpot* propSpot(std::string_view name);
 // The light's shadows on the walls, under everything else.
 std::span<const PropSpot> shadows();
 // The hotspot of the object whose pick starts kill k (for a lead-in, the kill after it); null

@@ -83,7 +83,7 @@ void addLatches(rt::ClassLibrary& lib) {
                 kit::keyed("leaf", "trapDoorLeaf", kit::Frames(1, 80),
                            {key(1, kit::At(-60, 0)), key(2, kit::At(-60, 0)),
                             key(21, kit::At(-60, 0), 1, -35), key(22, kit::At(-60, 0), 1, -35),
-                            key(53, kit::At(-60, 0), 1, -110), key(54, kit::At(-60, 0), 1, -110),
+                            key(53, kit::At(-60, 0), 1, -82), key(54, kit::At(-60, 0), 1, -82),
                             key(80, kit::At(-60, 0), 1, 0)})});
   door.labels = {{"part_1", 2}, {"part_2", 22}, {"part_3", 54}};
   lib.add(std::move(door));
