@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "content/art_kit.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
 using namespace kit::face;
-namespace c = kit::cast;
 
-const HeadLook kKillerHeadLook{.skin = c::kKillerSkin, .hair = c::kHorn, .style = Hair::Horned};
-const HeadLook kLisaHeadLook{.skin = c::kLisaSkin, .hair = c::kHair, .style = Hair::Bob};
-const HeadLook kPatrickHeadLook{.skin = c::kPatrickSkin, .hair = c::kDark};
+const HeadLook kKillerHeadLook = kit::figure::headLook(kit::figure::Role::Killer);
+const HeadLook kLisaHeadLook = kit::figure::headLook(kit::figure::Role::Lisa);
+const HeadLook kPatrickHeadLook = kit::figure::headLook(kit::figure::Role::Patrick);
 
 namespace {
 

@@ -16,6 +16,7 @@ constexpr rt::Colour kYellow{214, 180, 50, 255}, kPale{226, 218, 200, 255};
 constexpr rt::Colour kLeather{110, 70, 40, 255}, kBlack{34, 32, 36, 255};
 constexpr rt::Colour kSkin{226, 170, 150, 255}, kPink{220, 140, 150, 255};
 constexpr rt::Colour kPorcelain{214, 222, 220, 255}, kGreenPaint{70, 120, 70, 255};
+constexpr rt::Colour kRope{196, 164, 110, 255}, kFire{250, 150, 30, 255};
 constexpr rt::Colour kNone{0, 0, 0, 0};
 
 // Draws in the unit box (-0.5..0.5 both ways) scaled to the object's box and placed by a Fit.
@@ -374,12 +375,82 @@ void shells(Pen& p) {
   }
 }
 
-void ratHole(Pen& p) {
+void ratHole(Pen& p) {  // a rat's eyes shine in it
   p.poly({{-0.5, 0.5}, {-0.4, -0.2}, {0, -0.5}, {0.4, -0.2}, {0.5, 0.5}}, kBlack);
+  p.oval(-0.2, 0.05, 0.12, 0.12, kYellow, kNone);
+  p.oval(0.08, 0.05, 0.12, 0.12, kYellow, kNone);
 }
 
 void sinkBlood(Pen& p) {
   p.oval(-0.5, -0.3, 1, 0.6, kBlood, kNone);
+}
+
+void scissors(Pen& p) {  // open, the blades up
+  p.line({{-0.05, 0.1}, {-0.35, -0.5}}, 2.5f, kSteel);
+  p.line({{0.05, 0.1}, {0.35, -0.5}}, 2.5f, kSteel);
+  p.oval(-0.45, 0.1, 0.4, 0.4, kNone, kRed);
+  p.out().back().strokeWidth = 3;
+  p.oval(0.05, 0.1, 0.4, 0.4, kNone, kRed);
+  p.out().back().strokeWidth = 3;
+  p.oval(-0.05, 0.0, 0.1, 0.1, kIron);
+}
+
+void rope(Pen& p) {  // a coil with its loose end
+  p.oval(-0.5, -0.4, 1, 0.8, kNone, kRope);
+  p.out().back().strokeWidth = 4;
+  p.oval(-0.3, -0.24, 0.6, 0.48, kNone, kRope);
+  p.out().back().strokeWidth = 4;
+  p.line({{0.3, 0.2}, {0.42, 0.5}}, 4, kRope);
+}
+
+void choppingBlock(Pen& p) {  // a stump with a cleaver in it
+  p.rect(-0.45, -0.1, 0.9, 0.6, kWood);
+  p.oval(-0.45, -0.25, 0.9, 0.3, {180, 140, 90, 255});
+  p.poly({{-0.1, -0.12}, {0.3, -0.12}, {0.3, -0.45}, {-0.1, -0.45}}, kSteel);
+  p.rect(0.3, -0.36, 0.2, 0.1, kBlack);
+}
+
+void toyBox(Pen& p) {
+  p.rect(-0.5, -0.15, 1, 0.65, kRed);
+  p.poly({{-0.5, -0.15}, {0.5, -0.15}, {0.4, -0.5}, {-0.6, -0.5}}, kDarkWood);
+  p.oval(-0.3, 0.05, 0.22, 0.22, kYellow);
+  p.oval(0.1, 0.05, 0.22, 0.22, {60, 120, 200, 255});
+  p.oval(-0.15, -0.62, 0.3, 0.3, kPale);  // a doll's head peeping out
+}
+
+void trapDoor(Pen& p) {  // a floor hatch, seen from above, its ring handle
+  p.rect(-0.5, -0.5, 1, 1, kDarkWood);
+  for (double y : {-0.2, 0.1}) p.line({{-0.5, y}, {0.5, y}}, 1, kBlack);
+  for (double y : {-0.4, 0.3}) p.rect(-0.45, y, 0.3, 0.1, kIron);
+  p.oval(0.15, -0.1, 0.24, 0.24, kNone, kIron);
+  p.out().back().strokeWidth = 2;
+}
+
+void oven(Pen& p) {
+  p.rect(-0.1, -0.5, 0.2, 0.3, kIron);  // the flue
+  p.rect(-0.45, -0.2, 0.9, 0.6, kIron);
+  p.rect(-0.3, -0.08, 0.6, 0.36, kBlack);
+  for (double y : {0.02, 0.1, 0.18}) p.line({{-0.2, y}, {0.2, y}}, 1.5f, kFire);
+  p.rect(-0.4, 0.4, 0.1, 0.1, kBlack);
+  p.rect(0.3, 0.4, 0.1, 0.1, kBlack);
+}
+
+void padlock(Pen& p) {
+  p.line({{-0.25, 0.0}, {-0.25, -0.3}, {0, -0.5}, {0.25, -0.3}, {0.25, 0.0}}, 4, kSteel);
+  p.rect(-0.45, -0.05, 0.9, 0.55, kRust);
+  p.oval(-0.08, 0.1, 0.16, 0.16, kBlack);
+  p.rect(-0.03, 0.2, 0.06, 0.15, kBlack);
+}
+
+void ratCage(Pen& p) {
+  p.poly({{-0.45, -0.2}, {0, -0.5}, {0.45, -0.2}}, kIron);
+  p.rect(-0.5, 0.42, 1, 0.08, kIron);
+  for (int i = 0; i <= 5; ++i) {
+    const double x = -0.42 + i * 0.84 / 5;
+    p.line({{x, -0.2}, {x, 0.42}}, 2, kSteel);
+  }
+  p.oval(-0.2, 0.2, 0.34, 0.2, {120, 110, 100, 255});  // the rat
+  p.line({{0.14, 0.32}, {0.32, 0.36}}, 1, kPink);
 }
 
 using Drawing = void (*)(Pen&);
@@ -391,7 +462,7 @@ void bearTrapOpen(Pen& p) {
   bearTrap(p, true);
 }
 
-constexpr std::array<std::pair<Object, Drawing>, 46> kDrawings{{
+constexpr std::array<std::pair<Object, Drawing>, 54> kDrawings{{
     {Object::Axe, &axe},
     {Object::Barrel, &barrel},
     {Object::BearTrap, &bearTrapShut},
@@ -403,6 +474,7 @@ constexpr std::array<std::pair<Object, Drawing>, 46> kDrawings{{
     {Object::Cage, &cage},
     {Object::Chainsaw, &chainsaw},
     {Object::Chair, &chair},
+    {Object::ChoppingBlock, &choppingBlock},
     {Object::Crowbar, &crowbar},
     {Object::Door, &door},
     {Object::ElectricChair, &electricChair},
@@ -420,10 +492,15 @@ constexpr std::array<std::pair<Object, Drawing>, 46> kDrawings{{
     {Object::Log, &logPiece},
     {Object::Lug, &lug},
     {Object::Machete, &machete},
+    {Object::Oven, &oven},
     {Object::PaintCan, &paintCan},
+    {Object::Padlock, &padlock},
     {Object::Pillar, &pillar},
+    {Object::RatCage, &ratCage},
     {Object::RatHole, &ratHole},
+    {Object::Rope, &rope},
     {Object::Scalpel, &scalpel},
+    {Object::Scissors, &scissors},
     {Object::Shells, &shells},
     {Object::Shotgun, &shotgun},
     {Object::Shovel, &shovel},
@@ -436,6 +513,8 @@ constexpr std::array<std::pair<Object, Drawing>, 46> kDrawings{{
     {Object::Tongs, &tongs},
     {Object::Torch, &torch},
     {Object::TortureTable, &table},
+    {Object::ToyBox, &toyBox},
+    {Object::TrapDoor, &trapDoor},
     {Object::Vice, &vice},
     {Object::Whip, &whip},
 }};

@@ -75,6 +75,22 @@ rt::Placement part(std::string name, std::string cls, int bone, At at, int frame
 
 }  // namespace
 
+const face::HeadLook& headLook(Role r) {
+  static const face::HeadLook killer{
+      .skin = cast::kKillerSkin, .hair = cast::kHorn, .style = face::Hair::Horned};
+  static const face::HeadLook lisa{
+      .skin = cast::kLisaSkin, .hair = cast::kHair, .style = face::Hair::Bob};
+  static const face::HeadLook patrick{.skin = cast::kPatrickSkin, .hair = cast::kDark};
+  switch (r) {
+    case Role::Lisa:
+      return lisa;
+    case Role::Patrick:
+      return patrick;
+    default:
+      return killer;
+  }
+}
+
 rt::Placement onBone(rt::Placement p, int bone) {
   p.bone = bone;
   return p;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/face.h"
 #include "content/figure.h"
 #include "runtime/art.h"
 #include "runtime/class_def.h"
@@ -25,6 +26,9 @@ rt::Art roleFigure(rt::ClassLibrary& lib, Role r, std::string_view tag, std::spa
 // `head`, or the standard one) and tail, Lisa's head, sleeve, hand, held object, shirt blood,
 // mask and two invisible pieces, Patrick's head and lower body, the dog's head.
 std::vector<rt::Placement> roleParts(Role r, int frames, std::string_view head = {});
+
+// The look of the role's head (the dog has none of the person's kind: the killer's is given).
+const face::HeadLook& headLook(Role r);
 
 // A placement on a bone of its parent's figure.
 rt::Placement onBone(rt::Placement p, int bone);
