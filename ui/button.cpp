@@ -27,6 +27,7 @@ void Button::frameScript(int frame) {
   if (frame == kButtonBuild) {
     aa_.emplace();
     if (kind_ == ButtonKind::Icon || kind_ == ButtonKind::CheckBox) aa_->iconn = 1;
+    if (kind_ == ButtonKind::Icon) aa_->checked = {};  // lit only where its owner says so
     if (kind_ == ButtonKind::ChapterCard) aa_->sfx = 6;
     listen(this);
     startEveryFrame();
@@ -39,7 +40,7 @@ rt::FieldRef Button::field(std::string_view name) {
   if (!aa_) return {};
   if (!hasLabel() && (name == "txx" || name == "uppercase" || name == "txxSize")) return {};
   if (kind_ == ButtonKind::ChapterCard && name == "iconn") return {};
-  if (kind_ != ButtonKind::CheckBox && name == "checked") return {};
+  if (!hasCheck() && name == "checked") return {};
   return recordFields().find(*aa_, name);
 }
 
@@ -80,7 +81,7 @@ void Button::everyFrame() {
   }
   if (hasLabel()) showLabel();
   if (hasIcon()) showIcon();
-  if (kind_ == ButtonKind::CheckBox)
+  if (hasCheck())
     if (rt::Clip* dot = child("checkDot")) dot->setVisible(aa_->checked.set && aa_->checked.value);
   if (rt::Clip* c = child("casee")) c->gotoAndStop(rt::toInt(aa_->casee));
 }

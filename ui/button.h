@@ -57,6 +57,8 @@ class Button : public rt::Clip, public HitListener {
   bool enabledFrame() const { return currentFrame() <= kButtonHover; }
   bool hasLabel() const { return kind_ != ButtonKind::Icon; }
   bool hasIcon() const { return kind_ == ButtonKind::LabelIcon || kind_ == ButtonKind::Icon; }
+  // The check box's mark, and the ring of an icon button that shows a chosen setting.
+  bool hasCheck() const { return kind_ == ButtonKind::CheckBox || kind_ == ButtonKind::Icon; }
   void listen(HitListener* l);
   void showLabel();
   void showIcon();

@@ -4,6 +4,7 @@
 #include "content/art_kit.h"
 #include "runtime/behaviour.h"
 #include "ui/button.h"
+#include "ui/chapter_art.h"
 #include "ui/hit_area.h"
 #include "ui/ui_classes.h"
 
@@ -39,19 +40,19 @@ void addParts(rt::ClassLibrary& lib) {
   // Label styles: 1 for language 1, 2 for every other language.
   rt::ClassDef txx =
       makeClass("buttonLabel", 2,
-                art(lib, {onFrames(textField(lib, -78, -13, 156, 26, "txx_1", 16, kBone), 1, 1),
-                          onFrames(textField(lib, -78, -14, 156, 28, "txx_2", 18, kBone), 2, 2)}));
+                art(lib, {onFrames(textField(lib, -94, -13, 188, 26, "txx_1", 16, kBone), 1, 1),
+                          onFrames(textField(lib, -94, -14, 188, 28, "txx_2", 18, kBone), 2, 2)}));
   txx.cues = stopOnFirstFrame();
   lib.add(std::move(txx));
+  // An icon button's chosen setting: a gold ring round its plate, lit within.
+  lib.add(makeClass(
+      "chosenRing", 1,
+      art(lib, {ellipse(-27, -27, 54, 54, kBlood), ellipse(-33, -33, 66, 66, kNone, kGold, 3),
+                polygon(lib, {{-6, -40}, {6, -40}, {0, -33}}, kGold)})));
   lib.add(makeClass("checkDot", 1,
                     art(lib, {polygon(lib, {{-9, 0}, {-3, 8}, {10, -9}, {-3, 3}}, kGold)})));
   rt::ClassDef chapterArt =
-      makeClass("chapterArt", 4,
-                art(lib, {rect(-90, -60, 180, 90, kCellar, kAsh, 1),
-                          onFrames(label(lib, -90, -45, 180, 60, "I", 44, kBone), 1, 1),
-                          onFrames(label(lib, -90, -45, 180, 60, "II", 44, kBone), 2, 2),
-                          onFrames(label(lib, -90, -45, 180, 60, "III", 44, kBone), 3, 3),
-                          onFrames(label(lib, -90, -45, 180, 60, "IV", 44, kBone), 4, 4)}));
+      makeClass("chapterArt", kChapterPictures, art(lib, chapterPictures(lib, 180, 90)));
   chapterArt.cues = stopOnFirstFrame();
   lib.add(std::move(chapterArt));
   lib.add(
@@ -59,21 +60,22 @@ void addParts(rt::ClassLibrary& lib) {
 }
 
 void addFamily(rt::ClassLibrary& lib) {
-  lib.add(makeClass(
-              "ButtonMc_1_170", 4, art(lib, plates(false, 200, 44)),
-              {place("casee", "buttonCase", At(-92, -14)), place("iconn", "iconHolder", At(-74, 0)),
-               place("txx", "buttonLabel", At(14, 0)), hit(200, 44)}))
+  lib.add(makeClass("ButtonMc_1_170", 4, art(lib, plates(false, 240, 44)),
+                    {place("casee", "buttonCase", At(-112, -14)),
+                     place("iconn", "iconHolder", At(-92, 0)),
+                     place("txx", "buttonLabel", At(20, 0)), hit(240, 44)}))
       .make = rt::behaviour<Button>(ButtonKind::LabelIcon);
   lib.add(makeClass("ButtonMc_2_99", 4, art(lib, plates(true, 54, 54)),
                     {place("casee", "buttonCase", At(-20, -20)),
+                     hidden(place("checkDot", "chosenRing", At(0, 0))),
                      place("iconn", "iconHolder", At(0, 0)), hit(54, 54)}))
       .make = rt::behaviour<Button>(ButtonKind::Icon);
-  std::vector<rt::Shape> check = plates(false, 220, 40);
-  check.push_back(rect(-102, -12, 24, 24, kNight, kBone, 2));
+  std::vector<rt::Shape> check = plates(false, 240, 40);
+  check.push_back(rect(-112, -12, 24, 24, kNight, kBone, 2));
   lib.add(makeClass("ButtonMc_4_1302", 4, art(lib, std::move(check)),
-                    {place("casee", "buttonCase", At(-104, -14)),
-                     place("checkDot", "checkDot", At(-90, 0)),
-                     place("txx", "buttonLabel", At(22, 0)), hit(220, 40)}))
+                    {place("casee", "buttonCase", At(-114, -14)),
+                     place("checkDot", "checkDot", At(-100, 0)),
+                     place("txx", "buttonLabel", At(20, 0)), hit(240, 40)}))
       .make = rt::behaviour<Button>(ButtonKind::CheckBox);
   lib.add(makeClass(
               "Symbol17_1364", 4, art(lib, plates(false, 220, 170)),
@@ -111,24 +113,28 @@ std::vector<rt::Shape> iconShapes(rt::ClassLibrary& lib, int n) {
       return {polygon(lib, {{-14, 0}, {0, -13}, {0, -5}, {14, -5}, {14, 5}, {0, 5}, {0, 13}}, c)};
     case 8:  // play
       return {polygon(lib, {{-9, -14}, {14, 0}, {-9, 14}}, c)};
-    case 9:  // credits, catalogue
-      return {ellipse(-14, -14, 28, 28, kNone, c, 2), label(lib, -14, -9, 28, 18, "i", 16, c)};
+    case 9:  // credits, catalogue: an "i" in a ring
+      return {ellipse(-14, -14, 28, 28, kNone, c, 2), ellipse(-2, -9, 4, 4, c),
+              rect(-2, -3, 4, 12, c)};
     case 20:  // close, quit, skip, cancel
       return {line(lib, {{-11, -11}, {11, 11}}, c, 4), line(lib, {{-11, 11}, {11, -11}}, c, 4)};
     case 21:  // confirm, start, clear
       return {line(lib, {{-12, 0}, {-3, 10}, {13, -10}}, c, 4)};
     case 23:  // pause
       return {rect(-10, -12, 7, 24, c), rect(3, -12, 7, 24, c)};
-    case 24:
-      return {tag("LOW")};
+    case 24:  // quality low, medium, high: one, two or three bars lit
     case 25:
-      return {tag("MED")};
-    case 26:
-      return {tag("HIGH")};
+    case 26: {
+      std::vector<rt::Shape> s;
+      for (int bar = 0; bar < 3; ++bar)
+        s.push_back(rect(-14 + bar * 10, 4 - bar * 8, 8, 10 + bar * 8,
+                         bar <= n - 24 ? c : rt::Colour{120, 60, 60}));
+      return s;
+    }
     case 31:  // walkthrough
       return {ellipse(-14, -14, 28, 28, kNone, c, 2), label(lib, -14, -9, 28, 18, "?", 16, c)};
-    default:
-      return {ellipse(-12, -12, 24, 24, kSmoke), tag(lib.keepText(std::to_string(n)))};
+    default:  // a number no owner uses: a blank disc
+      return {ellipse(-12, -12, 24, 24, kSmoke), traced(tag(lib.keepText(std::to_string(n))))};
   }
 }
 

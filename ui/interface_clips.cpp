@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/art_kit.h"
+#include "content/prop_art.h"
 #include "ui/ui_classes.h"
 
 namespace qm::ui {
@@ -11,20 +12,40 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-// Short names on the combo bar's slot icons, by object number.
-constexpr std::array<std::string_view, 36> kIconNames{
-    "",         "axe",      "hammer", "rat hole",   "barrel",    "traps",   "whip",     "chainsaw",
-    "hand saw", "scissors", "rope",   "e-chair",    "block",     "fuses",   "shotgun",  "toys",
-    "tar",      "maiden",   "brick",  "guillotine", "trap door", "cage",    "oven",     "table",
-    "crowbar",  "tools",    "vice",   "padlock",    "sink",      "propane", "rat cage", "stake",
-    "pillar",   "paint",    "keys",   "trap door"};
+// The combo bar's slot icons: each level object drawn in a box of its own shape, objects 1 to 35
+// in order.
+struct SlotIcon {
+  props::Object object;
+  double w, h;
+};
+constexpr std::array<SlotIcon, 35> kSlotIcons{{
+    {props::Object::Axe, 30, 42},           {props::Object::Hammer, 30, 42},
+    {props::Object::RatHole, 40, 26},       {props::Object::Barrel, 34, 42},
+    {props::Object::BearTrapOpen, 42, 30},  {props::Object::Whip, 30, 42},
+    {props::Object::Chainsaw, 42, 24},      {props::Object::HandSaw, 42, 24},
+    {props::Object::Scissors, 30, 42},      {props::Object::Rope, 40, 36},
+    {props::Object::ElectricChair, 32, 32}, {props::Object::ChoppingBlock, 40, 40},
+    {props::Object::FuseBox, 36, 38},       {props::Object::Shotgun, 44, 20},
+    {props::Object::ToyBox, 40, 32},        {props::Object::TarBucket, 36, 32},
+    {props::Object::IronMaiden, 30, 42},    {props::Object::Brick, 40, 22},
+    {props::Object::Guillotine, 32, 42},    {props::Object::TrapDoor, 40, 40},
+    {props::Object::Cage, 42, 34},          {props::Object::Oven, 38, 42},
+    {props::Object::TortureTable, 42, 24},  {props::Object::Crowbar, 24, 42},
+    {props::Object::SurgeryTools, 42, 30},  {props::Object::Vice, 34, 34},
+    {props::Object::Padlock, 32, 40},       {props::Object::Sink, 42, 30},
+    {props::Object::GasBottle, 26, 42},     {props::Object::RatCage, 40, 40},
+    {props::Object::Stake, 16, 42},         {props::Object::Pillar, 18, 42},
+    {props::Object::PaintCan, 32, 34},      {props::Object::Keys, 34, 34},
+    {props::Object::TrapDoor, 40, 40},
+}};
 
 void addComboBar(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> icons;  // frame n + 10 shows object n
-  for (int n = 1; n < int(kIconNames.size()); ++n) {
-    icons.push_back(onFrames(rect(-24, -24, 48, 48, kWall, kGold, 2), n + 10, n + 10));
-    icons.push_back(onFrames(label(lib, -34, -8, 68, 16, kIconNames[std::size_t(n)], 9, kBone),
-                             n + 10, n + 10));
+  for (int n = 1; n <= int(kSlotIcons.size()); ++n) {
+    const SlotIcon& icon = kSlotIcons[std::size_t(n - 1)];
+    icons.push_back(onFrame(rect(-24, -24, 48, 48, kWall, kGold, 2), n + 10));
+    for (const rt::Shape& s : props::draw(lib, icon.object, {.w = icon.w, .h = icon.h}))
+      icons.push_back(onFrame(s, n + 10));
   }
   rt::ClassDef icon = makeClass("comboIcon", 10 + 60, art(lib, std::move(icons)));
   icon.cues = stopOnFirstFrame();

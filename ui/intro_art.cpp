@@ -5,6 +5,7 @@
 
 #include "content/art_kit.h"
 #include "runtime/behaviour.h"
+#include "ui/figure_art.h"
 #include "ui/intro_clips.h"
 #include "ui/ui_classes.h"
 
@@ -36,28 +37,88 @@ void addSplash(rt::ClassLibrary& lib) {
       .make = rt::behaviour<Splash>();
 }
 
+// The loading screen's five pictures: the killer's fall down the cellar stairs, from the slip
+// at the top to the heap at the bottom.
+struct FallPicture {
+  const char* pose;
+  double x, y, rotation;
+  kit::face::Expression face;
+};
+constexpr FallPicture kFall[] = {
+    {"stagger",
+     -86,
+     -10,
+     0,
+     {kit::face::Eyes::Wide, kit::face::Brows::Raised, kit::face::Mouth::Open}},
+    {"thrown",
+     -30,
+     20,
+     -10,
+     {kit::face::Eyes::Wide, kit::face::Brows::Worried, kit::face::Mouth::Scream}},
+    {"lieArmsUp",
+     10,
+     30,
+     130,
+     {kit::face::Eyes::Shut, kit::face::Brows::Worried, kit::face::Mouth::Scream}},
+    {"writheA",
+     50,
+     70,
+     30,
+     {kit::face::Eyes::Squint, kit::face::Brows::Worried, kit::face::Mouth::Teeth}},
+    {"lieBack",
+     50,
+     96,
+     0,
+     {kit::face::Eyes::Dead, kit::face::Brows::None, kit::face::Mouth::Tongue}},
+};
+
+std::vector<rt::Shape> cellarStairs(rt::ClassLibrary& lib, rt::Colour edge) {
+  std::vector<rt::Shape> s{rect(-120, -110, 240, 220, kCellar, edge, 3),
+                           rect(-117, 96, 234, 11, kNight)};  // the floor
+  std::vector<rt::Vec2> steps{{-117, -10}};
+  for (int i = 0; i < 7; ++i) {
+    const double x = -117 + i * 24, y = -10 + i * 15;
+    steps.push_back({x + 24, y});
+    steps.push_back({x + 24, y + 15});
+  }
+  steps.push_back({-117, 96});
+  s.push_back(polygon(lib, std::move(steps), kWall));
+  s.push_back(ellipse(60, -100, 16, 20, {255, 230, 150, 200}));  // the bulb
+  s.push_back(line(lib, {{68, -110}, {68, -100}}, kAsh, 1));
+  return s;
+}
+
+void addLoadingPictures(rt::ClassLibrary& lib) {
+  const rt::Colour tones[5] = {kSmoke, kRust, kSky, kMoss, kBlood};
+  std::vector<rt::Shape> pics;
+  std::vector<rt::Placement> falls;
+  for (int f = 1; f <= 5; ++f) {
+    for (const rt::Shape& s : cellarStairs(lib, tones[f - 1])) pics.push_back(onFrame(s, f));
+    const FallPicture& p = kFall[f - 1];
+    const std::string name = "dudeFall_" + std::to_string(f);
+    addFace(lib, name + "_head", kit::figure::Role::Killer, p.face);
+    const kit::figure::Key pose[] = {{1, p.pose}};
+    lib.add(posedFigure(lib, name, kit::figure::Role::Killer, 1, pose, name + "_head"));
+    falls.push_back(place("", name, At(p.x, p.y), Frames(f, f), 0.55, 0.55));
+    falls.back().keys.front().rotation = p.rotation;
+  }
+  pics.push_back(onFrame(ellipse(30, 90, 80, 12, {120, 8, 10, 230}), 5));  // blood on the floor
+  rt::ClassDef pictures = makeClass("dudeFallPictures", 5, art(lib, std::move(pics)), falls);
+  pictures.cues = stopOnFirstFrame();
+  lib.add(std::move(pictures));
+}
+
 void addLoading(rt::ClassLibrary& lib) {
   lib.add(makeClass("loadingBg", 1, art(lib, {rect(0, 0, 800, 600, kNight)})));
   lib.add(makeClass("loadingBg2", 1,
                     art(lib, {rect(0, 75, 800, 30, kBloodDark), rect(0, 495, 800, 30, kBloodDark),
-                              label(lib, 0, 455, 800, 40, "LOADING...", 26, kBone)})));
-  std::vector<rt::Shape> pics;
-  const rt::Colour tones[5] = {kSmoke, kRust, kSky, kMoss, kBlood};
-  for (int f = 1; f <= 5; ++f) {
-    pics.push_back(onFrames(rect(-120, -110, 240, 220, kCellar, tones[f - 1], 3), f, f));
-    pics.push_back(onFrames(ellipse(-30, -80 + 10 * f, 60, 60, tones[f - 1]), f, f));
-    pics.push_back(onFrames(rect(-14, -20 + 10 * f, 28, 80, tones[f - 1]), f, f));
-    pics.push_back(onFrames(
-        label(lib, -120, 80, 240, 24, lib.keepText("FALL " + std::to_string(f)), 16, kAsh), f, f));
-  }
-  rt::ClassDef pictures = makeClass("dudeFallPictures", 5, art(lib, std::move(pics)));
-  pictures.cues = stopOnFirstFrame();
-  lib.add(std::move(pictures));
+                              traced(label(lib, 0, 455, 800, 40, "LOADING...", 26, kBone))})));
+  addLoadingPictures(lib);
   lib.add(makeClass("dudeFall", 1, {}, {place("boxx", "dudeFallPictures", At(0, 0))}));
   lib.add(makeClass("loading", 1, {},
                     {place("bg", "loadingBg", At(0, -75)), place("bg2", "loadingBg2", At(0, -75)),
                      place("dudeFall", "dudeFall", At(400, 215)),
-                     place("spinner", "CercleSpin1_20", At(310, 400))}))
+                     place("spinner", "CercleSpin1_20", At(400, 400))}))
       .make = rt::behaviour<LoadingScreen>();
 }
 

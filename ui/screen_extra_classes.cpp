@@ -18,6 +18,25 @@ using namespace kit::palette;
 using rt::CueRow;
 namespace c = cues;
 
+// The chapter-complete sting over the chapter's picture (200 x 110 about the origin): a glint
+// runs round its corners, then a bloody hand stamps it done, with the second sound.
+std::vector<rt::Shape> stingShapes(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> s;
+  constexpr rt::Vec2 corners[] = {{-100, -55}, {100, -55}, {100, 55}, {-100, 55}};
+  for (int i = 0; i < 4; ++i) {
+    const auto [x, y] = corners[i];
+    s.push_back(onFrames(line(lib, {{x - 9, y}, {x + 9, y}}, kGold, 2), 1 + 7 * i, 7 + 7 * i));
+    s.push_back(onFrames(line(lib, {{x, y - 9}, {x, y + 9}}, kGold, 2), 1 + 7 * i, 7 + 7 * i));
+  }
+  const rt::Colour hand{160, 12, 16, 235};
+  s.push_back(onFrames(ellipse(32, 0, 34, 38, hand), 29, 32));  // the palm
+  constexpr double fingers[][2] = {{30, -8}, {38, -20}, {48, -24}, {58, -20}, {66, 4}};
+  for (const auto& f : fingers) s.push_back(onFrames(ellipse(f[0], f[1], 9, 22, hand), 29, 32));
+  for (double y : {40.0, 44.0})
+    s.push_back(onFrames(ellipse(44, y, 5, 12, hand), 30, 32));  // drips
+  return s;
+}
+
 void addSheetClips(rt::ClassLibrary& lib) {
   rt::ClassDef plus =
       makeClass("Symbol58_97", 20, art(lib, {label(lib, -15, -14, 30, 28, "+", 26, kGold)}));
@@ -27,10 +46,7 @@ void addSheetClips(rt::ClassLibrary& lib) {
   plus.cues = plusCues;
   lib.add(std::move(plus));
 
-  rt::ClassDef sting =
-      makeClass("Symbol441_12", 32,
-                art(lib, {onFrames(ellipse(-30, -30, 60, 60, kNone, kGold, 3), 1, 28),
-                          onFrames(ellipse(-44, -44, 88, 88, kNone, kBlood, 4), 29, 32)}));
+  rt::ClassDef sting = makeClass("Symbol441_12", 32, art(lib, stingShapes(lib)));
   static const std::vector<CueRow> stingCues{
       {1, {c::uiSound(460)}}, {29, {c::uiSound(462)}}, {32, {rt::cue::stop()}}};
   sting.cues = stingCues;

@@ -1,5 +1,6 @@
 // What a player sees while the autoplay plays the shipped game from start-up through its kills:
-// no name, tag or number drawn over the level or the story cutscene unless the game traces.
+// no name, tag or number drawn over the level or the story cutscene unless the game traces, and
+// on the splash, the menus, the loading screen and every panel, no word of the art's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "runtime/clip.h"
 #include "runtime/draw_list.h"
 #include "runtime/memory_ports.h"
+#include "tests/ui/shipped_words.h"
 
 namespace qm::test {
 namespace {
@@ -29,7 +31,14 @@ bool inThePicture(const rt::Clip* c) {
   return false;
 }
 
-// The texts drawn over the level and the cutscene at every 25th tick of a whole autoplay.
+// A text drawn where the player should read none: any text over the level and the cutscene,
+// the art's own words elsewhere.
+bool unwanted(const rt::DrawItem& item) {
+  if (item.shape->kind != rt::ShapeKind::Text || item.text.empty()) return false;
+  return inThePicture(item.clip) || isOwnWord(*item.shape, item.text);
+}
+
+// The unwanted texts drawn at every 25th tick of a whole autoplay.
 std::set<std::string> wordsSeen(bool tracing) {
   headless::HeadlessApp app{1280, 720};
   headless::HeadlessSound sound{nullptr};
@@ -51,8 +60,7 @@ std::set<std::string> wordsSeen(bool tracing) {
     if (t % 25) continue;
     rt::buildDrawList(*game.root(), list);
     for (const rt::DrawItem& item : list.items)
-      if (item.shape->kind == rt::ShapeKind::Text && !item.text.empty() && inThePicture(item.clip))
-        words.insert(item.clip->className() + ": " + std::string(item.text));
+      if (unwanted(item)) words.insert(item.clip->className() + ": " + std::string(item.text));
   }
   EXPECT_EQ(status, autoplay::Status::Finished) << player.problem();
   return words;

@@ -164,6 +164,33 @@ TEST_F(Options, MusicAndSoundSwitchesAreSharedAndShowWithinAFrame) {
   EXPECT_EQ(rec("mc_2")->iconn, 6);
 }
 
+// The switches that are on and the quality in force show lit; other icon buttons never do.
+TEST_F(Options, TheChosenSettingsShowLit) {
+  struct Case {
+    const char* what;
+    int noMuz, noSfx, stQual;
+    bool lit[5];  // mc_1 to mc_5
+  };
+  runToMainMenu();
+  openOptions();
+  constexpr const char* kButtons[] = {"mc_1", "mc_2", "mc_3", "mc_4", "mc_5"};
+  for (const Case c : {Case{"all on, high", 1, 1, 1, {true, true, true, false, false}},
+                       Case{"music off, low", 2, 1, 3, {false, true, false, false, true}},
+                       Case{"both off, medium", 2, 2, 2, {false, false, false, true, false}}}) {
+    SCOPED_TRACE(c.what);
+    root().noMuz = c.noMuz;
+    root().noSfx = c.noSfx;
+    root().st_qual = c.stQual;
+    tick(2);  // the screen writes the records, the buttons show them
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(screenButton(kButtons[i])->child("checkDot")->visible(), c.lit[i]) << kButtons[i];
+  }
+  EXPECT_FALSE(screenButton("mc_0")->child("checkDot")->visible()) << "the back button";
+  press("mc_5");
+  EXPECT_TRUE(screenButton("mc_5")->child("checkDot")->visible()) << "the rebuilt screen";
+  EXPECT_FALSE(screenButton("mc_4")->child("checkDot")->visible());
+}
+
 TEST_F(Options, FullScreenBoxAndTheDisplayGoTogether) {
   runToMainMenu();
   ASSERT_TRUE(ports.app.full) << "start-up puts the display in full screen";

@@ -126,6 +126,10 @@ TEST_F(GameTest, CreditsFollowTheirCurveRotationAtOnce) {
   const double dx = curves->child("boxx")->x(), dy = curves->child("boxx")->child("boxx")->y();
   EXPECT_NEAR(box->rotation(), (dx + dy) * 0.1, 1e-9);
   EXPECT_EQ(*box->child("title_1")->text("txx_1"), "CREDITS");
+  const std::string body = *box->child("title_2")->text("txx_1");
+  EXPECT_NE(body.find("\nDESIGN ODA RENHOLM\n"), std::string::npos)
+      << "one credit a line: " << body;
+  EXPECT_EQ(body.find(" - "), std::string::npos) << body;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The screens of the main-menu holder, and the clear-save screen of every holder.
+#include <string>
+
 #include "content/links.h"
 #include "runtime/behaviour.h"
 #include "ui/drift.h"
+#include "ui/layout.h"
 #include "ui/screen.h"
 #include "ui/screens/screens.h"
 
@@ -49,6 +52,16 @@ class MainMenu : public Screen {  // menuu_2
   Drift logoDrift_, charsDrift_;
 };
 
+// The credits text as it stands in the table, one credit a line: its parts are joined by " - ".
+std::string creditLines(std::string_view text) {
+  std::string lines;
+  for (std::size_t at = text.find(" - "); at != std::string_view::npos; at = text.find(" - ")) {
+    lines.append(text.substr(0, at)).push_back('\n');
+    text.remove_prefix(at + 3);
+  }
+  return lines.append(text);
+}
+
 class Credits : public Screen {  // menuu_5
  public:
   using Screen::Screen;
@@ -58,7 +71,8 @@ class Credits : public Screen {  // menuu_5
     setButton("mc_0", 7);
     if (rt::Clip* box = child("boxx")) {
       fillTitle(box->child("title_1"), 38);
-      fillTitle(box->child("title_2"), 110);
+      if (rt::Clip* body = box->child("title_2"))
+        fillTextBox(*body, rt::toInt(game().txType), creditLines(game().tx(110, 2)));
     }
     anchorChild("mc_0", Corner::TopLeft);
     fitChild("bg", -75);

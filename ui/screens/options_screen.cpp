@@ -37,6 +37,7 @@ class Options : public Screen {  // menuu_3
       box->txx = game().tx(224);
       box->checked = shown_ = fullScreenShown();
     }
+    showChosen();
     fillTitle("title_1", 2);
     fillTitle("title_2", 3);
     fillTitle("title_3", 33);
@@ -52,6 +53,7 @@ class Options : public Screen {  // menuu_3
     if (pressed("mc_1")) flipSetting(g.noMuz);
     setButton("mc_2", rt::toInt(g.noSfx) + 4);
     if (pressed("mc_2")) flipSetting(g.noSfx);
+    showChosen();
     quality();
     if (pressed("mc_6")) g.changeMenu(8);
     if (pressed("mc_7")) fullScreen();
@@ -71,6 +73,15 @@ class Options : public Screen {  // menuu_3
       game().saveQual();
       game().changeMenu(3);
     }
+  }
+
+  // The switches that are on and the quality in force show lit.
+  void showChosen() {
+    const core::GameRoot& g = game();
+    const bool lit[] = {g.noMuz == 1, g.noSfx == 1, g.st_qual == 1, g.st_qual == 2, g.st_qual == 3};
+    constexpr const char* kButtons[] = {"mc_1", "mc_2", "mc_3", "mc_4", "mc_5"};
+    for (int i = 0; i < 5; ++i)
+      if (ButtonRecord* r = record(kButtons[i])) r->checked = {lit[i], true};
   }
 
   // The box and the display go together: the box shows the display's mode (start-up puts it

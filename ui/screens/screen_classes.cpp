@@ -4,6 +4,7 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "runtime/behaviour.h"
+#include "ui/chapter_art.h"
 #include "ui/holders.h"
 #include "ui/screens/screens.h"
 #include "ui/ui_classes.h"
@@ -22,15 +23,15 @@ constexpr const char* kB4 = "ButtonMc_4_1302";  // check box
 // which lies over the top-left corner there.
 constexpr double kPanelBackY = 80;
 
-// A full-screen background with the name of its screen in a corner. Tall backgrounds are
-// 800 x 600 (laid 75 above the design area), flat ones 800 x 450.
+// A full-screen background, with the name of its screen in a corner when the game traces. Tall
+// backgrounds are 800 x 600 (laid 75 above the design area), flat ones 800 x 450.
 void addBackground(rt::ClassLibrary& lib, const std::string& name, rt::Colour fill,
                    std::string_view caption, bool tall = true) {
   const double h = tall ? 600 : 450, top = tall ? 75 : 0;
-  lib.add(makeClass(
-      name, 1,
-      art(lib, {rect(0, 0, 800, h, fill), rect(0, top + 440, 800, 10, kBloodDark),
-                label(lib, 560, top + 418, 230, 20, caption, 13, kAsh, rt::Align::Right)})));
+  lib.add(makeClass(name, 1,
+                    art(lib, {rect(0, 0, 800, h, fill), rect(0, top + 440, 800, 10, kBloodDark),
+                              traced(label(lib, 560, top + 418, 230, 20, caption, 13, kAsh,
+                                           rt::Align::Right))})));
 }
 
 void addTextBoxes(rt::ClassLibrary& lib) {
@@ -62,13 +63,7 @@ void addMainMenu(rt::ClassLibrary& lib) {
       art(lib, {rect(-230, -48, 460, 96, kBloodDark, kBlood, 3),
                 label(lib, -230, -34, 460, 60, "QUILLMOOR", 52, kBone),
                 polygon(lib, {{150, 30}, {160, 60}, {166, 34}, {172, 72}, {178, 30}}, kBlood)})));
-  lib.add(makeClass(
-      "menuChars", 1,
-      art(lib, {ellipse(-120, -90, 60, 60, kSmoke), rect(-124, -30, 68, 140, kSmoke),
-                polygon(lib, {{-60, 100}, {-40, 60}, {-30, 100}}, kBlood),
-                ellipse(0, -60, 44, 44, kBone), rect(-2, -16, 48, 120, kSky),
-                ellipse(70, 50, 70, 40, kRust), ellipse(120, 40, 24, 20, kRust),
-                label(lib, -130, 115, 280, 20, "the killer  -  Lisa  -  the dog", 12, kAsh)})));
+  addMenuFigures(lib);
   lib.add(makeClass(
               "menuu_2", 2, {},
               {place("bg", "menuu_2_bg", At(0, -75)), place("chars", "menuChars", At(630, 280)),
@@ -97,21 +92,29 @@ void addOptions(rt::ClassLibrary& lib) {
 
 void addSmallMenus(rt::ClassLibrary& lib) {
   addBackground(lib, "menuu_5_bg", kNight, "CREDITS");
+  // Narrow enough to float clear of the cross-promotion button at the top right.
+  rt::ClassDef lines =
+      makeClass("creditsText", 2,
+                art(lib, {onFrame(textField(lib, -220, -80, 440, 170, "txx_1", 18, kBone), 1),
+                          onFrame(textField(lib, -220, -80, 440, 170, "txx_2", 20, kBone), 2)}));
+  lines.cues = stopOnFirstFrame();
+  lib.add(std::move(lines));
   lib.add(makeClass(
-      "creditsBox", 1, art(lib, {rect(-300, -110, 600, 220, kCellar, kAsh, 1)}),
-      {place("title_1", "titleBox", At(0, -60)), place("title_2", "textBox", At(0, 30))}));
+      "creditsBox", 1,
+      art(lib, {rect(-240, -135, 480, 270, kCellar, kAsh, 1), rect(-200, -76, 400, 2, kBloodDark)}),
+      {place("title_1", "titleBox", At(0, -102)), place("title_2", "creditsText", At(0, 25))}));
   lib.add(makeClass("menuu_5", 2, {},
                     {place("bg", "menuu_5_bg", At(0, -75)),
                      place("boxx", "creditsBox", At(400, 230)), place("mc_0", kB2, At(40, 40))}))
       .make = creditsScreen();
   lib.add(makeClass("menuu_6", 2, {}, {place("mc_0", kB2, At(40, 40))})).make =
       playPassThroughScreen();
-  addBackground(lib, "menuu_8_bg", kBloodDark, "CLEAR SAVED GAME", false);
+  addBackground(lib, "menuu_8_bg", kCellar, "CLEAR SAVED GAME", false);
   lib.add(
          makeClass("menuu_8", 2, {},
                    {place("bg", "menuu_8_bg", At(0, 0)), place("title_1", "titleBox", At(400, 120)),
-                    place("title_2", "textBox", At(400, 190)), place("mc_1", kB1, At(290, 300)),
-                    place("mc_2", kB1, At(510, 300)), place("mc_0", kB2, At(40, kPanelBackY))}))
+                    place("title_2", "textBox", At(400, 190)), place("mc_1", kB1, At(270, 300)),
+                    place("mc_2", kB1, At(530, 300)), place("mc_0", kB2, At(40, kPanelBackY))}))
       .make = clearSaveScreen();
 }
 
@@ -127,18 +130,21 @@ void addChapterScreens(rt::ClassLibrary& lib) {
                place("mc_0", kB2, At(40, 40))}))
       .make = chapterStartScreen();
   addBackground(lib, "submenuu_5_bg", kNight, "CHAPTER COMPLETE");
+  // The floating box: the chapter's picture (its frame) at its origin, which the sting
+  // stamps done, and the two lines under it.
+  std::vector<rt::Shape> box{rect(-250, -75, 500, 250, kBloodDark, kGold, 2)};
+  for (const rt::Shape& s : chapterPictures(lib, 200, 110)) box.push_back(s);
   rt::ClassDef inner =
-      makeClass("chapterDoneArt", 4, art(lib, {rect(-280, -90, 560, 180, kBloodDark, kGold, 2)}),
-                {place("title_1", "titleBox", At(0, -35)),
-                 place("title_2", "titleBox", At(0, 25), Frames(1, 0), 0.7, 0.7)});
+      makeClass("chapterDoneArt", kChapterPictures, art(lib, std::move(box)),
+                {place("sting", "Symbol441_12", At(0, 0)), place("title_1", "titleBox", At(0, 95)),
+                 place("title_2", "titleBox", At(0, 145), Frames(1, 0), 0.7, 0.7)});
   inner.cues = stopOnFirstFrame();
   lib.add(std::move(inner));
   lib.add(makeClass("chapterDoneBox", 1, {}, {place("boxx", "chapterDoneArt", At(0, 0))}));
-  lib.add(makeClass(
-              "submenuu_5", 2, {},
-              {place("bg", "submenuu_5_bg", At(0, -75)),
-               place("boxxChap", "chapterDoneBox", At(400, 190)),
-               place("sting", "Symbol441_12", At(400, 300)), place("mc_1", kB2, At(400, 370))}))
+  lib.add(makeClass("submenuu_5", 2, {},
+                    {place("bg", "submenuu_5_bg", At(0, -75)),
+                     place("boxxChap", "chapterDoneBox", At(400, 130)),
+                     place("mc_1", kB2, At(400, 385))}))
       .make = chapterCompleteScreen();
 }
 
@@ -162,8 +168,9 @@ rt::ClassDef bannerBox(rt::ClassLibrary& lib) {
 void addPanels(rt::ClassLibrary& lib) {
   lib.add(makeClass("hudPlate", 1, art(lib, {rect(-110, -24, 220, 48, kShade, kBloodDark, 2)})));
   lib.add(makeClass("hudCounter", 1,
-                    art(lib, {label(lib, -40, -20, 80, 14, "KILLS", 10, kAsh),
-                              textField(lib, -40, -6, 80, 22, "txx", 18, kBone)})));
+                    art(lib, {ellipse(-44, -10, 18, 16, kBone), rect(-40, 2, 10, 7, kBone),
+                              ellipse(-41, -6, 5, 5, kNight), ellipse(-35, -6, 5, 5, kNight),
+                              textField(lib, -22, -11, 70, 22, "txx", 18, kBone)})));
   lib.add(makeClass(
               "panell_1", 2, {},
               {place("bt_1", "hudPlate", At(690, 32)), place("eyes", "hudCounter", At(692, 32)),
@@ -183,7 +190,7 @@ void addPanels(rt::ClassLibrary& lib) {
   lib.add(bannerBox(lib));
   lib.add(makeClass("panell_5", 2, {},
                     {place("boxx", "Symbol104_1339", At(400, 120)),
-                     place("mc_1", kB2, At(400, 330)), place("mc_2", kB1, At(680, 410))}))
+                     place("mc_1", kB2, At(400, 330)), place("mc_2", kB1, At(670, 410))}))
       .make = killBannerScreen();
   addBackground(lib, "panell_6_bg", {40, 4, 6, 230}, "FAILED");
   lib.add(makeClass("panell_6", 2, {},
@@ -194,11 +201,12 @@ void addPanels(rt::ClassLibrary& lib) {
                      place("mc_1", kB1, At(400, 250)), place("mc_2", kB1, At(400, 310))}))
       .make = failureScreen();
   lib.add(makeClass("rewindShade", 1, art(lib, {rect(0, 0, 800, 450, {0, 0, 0, 120})})));
-  lib.add(makeClass("rewindBars", 1,
-                    art(lib, {rect(0, 0, 800, 40, kNight), rect(0, 410, 800, 40, kNight),
-                              polygon(lib, {{30, 60}, {10, 80}, {30, 100}}, kBone),
-                              polygon(lib, {{55, 60}, {35, 80}, {55, 100}}, kBone),
-                              label(lib, 70, 66, 200, 28, "REWIND", 22, kBone, rt::Align::Left)})));
+  lib.add(makeClass(
+      "rewindBars", 1,
+      art(lib, {rect(0, 0, 800, 40, kNight), rect(0, 410, 800, 40, kNight),
+                polygon(lib, {{30, 60}, {10, 80}, {30, 100}}, kBone),
+                polygon(lib, {{55, 60}, {35, 80}, {55, 100}}, kBone),
+                traced(label(lib, 70, 66, 200, 28, "REWIND", 22, kBone, rt::Align::Left))})));
   lib.add(makeClass("panell_7", 2, {},
                     {place("cover", "cover", At(0, 0)), place("bg_1", "rewindShade", At(0, 0)),
                      place("bg_2", "rewindBars", At(0, 0))}))

@@ -1,6 +1,7 @@
 #pragma once
 // The behaviour of the screens of the three holders.
 #include "runtime/class_def.h"
+#include "runtime/class_library.h"
 
 namespace qm::ui {
 
@@ -17,5 +18,8 @@ rt::ClipFactory pauseScreen();            // panell_2
 rt::ClipFactory killBannerScreen();       // panell_5
 rt::ClipFactory failureScreen();          // panell_6
 rt::ClipFactory rewindOverlayScreen();    // panell_7
+
+// The main menu's characters, `menuChars`, and the classes they place.
+void addMenuFigures(rt::ClassLibrary& lib);
 
 }  // namespace qm::ui
