@@ -68,6 +68,7 @@ constexpr OffTheRoad kOffTheRoad[] = {
     {"checkDot", "its check mark"},
     {"menuu_5", "credits"},
     {"creditsBox", "their names"},
+    {"creditsText", "their lines"},
     {"menuu_8", "the clear-save screen"},
     {"panell_2", "the pause panel: the autoplay never pauses"},
     {"TestToolMc", "the developer tool, made by its key"},

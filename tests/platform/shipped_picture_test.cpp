@@ -22,20 +22,30 @@ namespace {
 // control, the bomb's clock and the words the brawls' dust clouds call out.
 constexpr std::string_view kRead[] = {"skipPanel_1199", "Symbol325_993", "fightCloudWords"};
 
-bool inThePicture(const rt::Clip* c) {
+enum class Place { Read, Picture, Interface };
+
+Place placeOf(const rt::Clip* c) {
   for (; c; c = c->parent()) {
     if (std::find(std::begin(kRead), std::end(kRead), c->className()) != std::end(kRead))
-      return false;
-    if (c->name() == "cnt" || c->className() == "cutscene_1") return true;
+      return Place::Read;
+    if (c->name() == "cnt" || c->className() == "cutscene_1") return Place::Picture;
   }
-  return false;
+  return Place::Interface;
 }
 
 // A text drawn where the player should read none: any text over the level and the cutscene,
-// the art's own words elsewhere.
+// the art's own words on the interface.
 bool unwanted(const rt::DrawItem& item) {
   if (item.shape->kind != rt::ShapeKind::Text || item.text.empty()) return false;
-  return inThePicture(item.clip) || isOwnWord(*item.shape, item.text);
+  switch (placeOf(item.clip)) {
+    case Place::Read:
+      return false;
+    case Place::Picture:
+      return true;
+    case Place::Interface:
+      break;
+  }
+  return isOwnWord(*item.shape, item.text);
 }
 
 // The unwanted texts drawn at every 25th tick of a whole autoplay.
