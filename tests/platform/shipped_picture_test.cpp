@@ -81,10 +81,11 @@ TEST(ShippedPicture, NoNameTagOrNumberIsDrawnWithoutTracing) {
   std::string all;
   for (const std::string& w : shipped) all += "\n  " + w;
   EXPECT_TRUE(shipped.empty()) << "drawn:" << all;
-  // Tracing shows them: the actors' names at least.
+  // Tracing shows them: the actors' names and the screens' at least.
   const std::set<std::string> traced = wordsSeen(true);
   EXPECT_TRUE(std::any_of(traced.begin(), traced.end(),
                           [](const std::string& w) { return w.ends_with(": LISA"); }));
+  EXPECT_TRUE(traced.contains("menuu_2_bg: MAIN MENU"));
 }
 
 }  // namespace

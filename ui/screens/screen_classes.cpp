@@ -204,9 +204,9 @@ void addPanels(rt::ClassLibrary& lib) {
   lib.add(makeClass(
       "rewindBars", 1,
       art(lib, {rect(0, 0, 800, 40, kNight), rect(0, 410, 800, 40, kNight),
-                polygon(lib, {{30, 60}, {10, 80}, {30, 100}}, kBone),
-                polygon(lib, {{55, 60}, {35, 80}, {55, 100}}, kBone),
-                traced(label(lib, 70, 66, 200, 28, "REWIND", 22, kBone, rt::Align::Left))})));
+                polygon(lib, {{30, 80}, {10, 100}, {30, 120}}, kBone),
+                polygon(lib, {{55, 80}, {35, 100}, {55, 120}}, kBone),
+                traced(label(lib, 70, 86, 200, 28, "REWIND", 22, kBone, rt::Align::Left))})));
   lib.add(makeClass("panell_7", 2, {},
                     {place("cover", "cover", At(0, 0)), place("bg_1", "rewindShade", At(0, 0)),
                      place("bg_2", "rewindBars", At(0, 0))}))
