@@ -252,5 +252,35 @@ TEST(PiecesSteadyState, RunningPiecesAllocateNothingPerTick) {
   EXPECT_EQ(bench::allocations() - before, 0u) << "pieces";
 }
 
+// The effects as the scenes place them: kill 10's hole opening with its burst and a blow's
+// spray, the brawl's clouds, the held pieces once played, the burning head and the spots the
+// fires and tar stand in. Once all have started, a tick allocates nothing.
+TEST(PiecesSteadyState, EffectsAsTheScenesPlaceThemAllocateNothingOnceStarted) {
+  PiecesGame g(3);
+  g.reserveSoundLog(1000);
+  g.setTracing(false);
+  rt::Clip* hole = g.place("Symbol172_730", 300, 400, nullptr, "hole_1");
+  for (auto [f, v] : {std::pair{"speedRangeX", 20.0}, {"speedMinusX", 10.0},
+                      {"speedRangeY", -20.0}, {"speedMinusY", 0.0}})
+    hole->setNum(f, v);
+  hole->gotoAndPlay("part_1");
+  g.place("brawlClouds", 400, 300);
+  for (const char* cls : {"held_Symbol277_938", "held_Symbol305_639", "held_Symbol348_1025",
+                          "held_Symbol357_1087", "held_Symbol362copy_1007",
+                          "spot_tarDropsMc_2_654", "spot_fireSerial5_226",
+                          "spot_newBasementFire14_27", "spot_Symbol252_758", "Symbol362_998"})
+    g.place(cls, 500, 300);
+  g.place("killer_tetecopy16_910", 600, 300);
+  g.setRoot("fireElectricHeadGo", 2);
+  g.tick(22);
+  hole->gotoAndPlay("part_11");  // a blow: the spray of blood
+  g.tick(100);                   // every loop has placed its children once
+  EXPECT_GT(hole->child("burst")->numChildren(), 0);
+  ASSERT_NE(hole->child("drops"), nullptr);
+  const std::uint64_t before = bench::allocations();
+  g.tick(60);
+  EXPECT_EQ(bench::allocations() - before, 0u);
+}
+
 }  // namespace
 }  // namespace qm::test
