@@ -116,7 +116,7 @@ void addSpecialHeads(rt::ClassLibrary& lib) {
   // On fire: a crown of flames on the head, and the smoke it gives off.
   rt::ClassDef burning = kit::makeClass(
       "killer_tetecopy16_910", 2, kit::art(lib, burn),
-      {kit::place("flames", "Symbol262_504", kit::At(2, -22), kit::Frames(2, 2), 0.5, 0.6),
+      {kit::place("flames", "Symbol262_504", kit::At(2, -26), kit::Frames(2, 2), 0.8, 0.9),
        kit::place("smoke", "Symbol261_505", kit::At(0, -40), kit::Frames(2, 2))});
   burning.cues = kit::stopOnFirstFrame();
   burning.make = core::triggerListener(kBurning);

@@ -227,6 +227,11 @@ void addPieces(rt::ClassLibrary& lib) {
       kit::art(lib, {kit::rect(-3, -4, 8, 14, c::kDark), kit::rect(-2, -78, 4, 74, c::kSteel),
                      kit::rect(-8, -6, 16, 3, c::kDark)}),
       {kit::place("boxx", "patrick_katana_glint", kit::At(0, -70), kit::Frames(1, 1))}));
+  // The blade drawn flashing once down its length, with its ring.
+  lib.add(kit::makeClass(
+      "patrick_katana_shine", 1, {},
+      {kit::keyed("glint", "Symbol350_1093", kit::Frames(1, 1),
+                  {{.x = 0, .y = -41, .scaleX = 0.75, .scaleY = 0.75, .rotation = 90}})}));
   std::vector<rt::Shape> spin;
   for (int f = 2; f <= 30; ++f)
     spin.push_back(kit::onFrames(
@@ -286,7 +291,7 @@ void addPatrickFinale(rt::ClassLibrary& lib) {
                             "katana",
                             katana2Sheet(),
                             {},
-                            {sword(149)},
+                            {sword(149), onHand("shine", "patrick_katana_shine", 1, 149)},
                             drawKatana()}));
   lib.add(patrickClip(lib, {"patrick_ob_katana_part3_1037",
                             308,

@@ -20,10 +20,12 @@ struct Effect {
 
 constexpr Effect kEffects[] = {
     // Kill 2: each blast of the torch sets the killer alight, and he smokes between.
-    {"anim_2", "fireSerial5_226", 368, 424, 640, 600},
-    {"anim_2", "newBasementFire14_27", 486, 565, 630, 580},
-    {"anim_2", "fireSerial5_226", 615, 691, 650, 590},
-    {"anim_2", "newBasementFire14_27", 752, 826, 640, 570},
+    {"anim_2", "fireSerial5_226", 368, 424, 635, 540, 0.7},
+    {"anim_2", "fireSerial5_226", 372, 424, 630, 580, 0.6},
+    {"anim_2", "newBasementFire14_27", 486, 565, 635, 555, 0.9},
+    {"anim_2", "fireSerial5_226", 615, 691, 635, 545, 0.7},
+    {"anim_2", "fireSerial5_226", 619, 691, 630, 585, 0.6},
+    {"anim_2", "newBasementFire14_27", 752, 826, 635, 555, 0.9},
     {"anim_2", "Symbol287_571", 826, 925, 640, 520, 1.4, true},
     {"anim_2", "BloodType_6_530", 424, 925, 630, 560},
     // Kill 7: the tar splashes on him and drips, twice; the torch sets him and the feathers
@@ -78,9 +80,8 @@ constexpr Effect kEffects[] = {
     {"anim_20", "Symbol362_998", 1, 1160, 1100, 380},
     {"anim_20", "Symbol20_474", 686, 736, 980, 500},
     {"anim_20", "Symbol362copy_1007", 1161, 1345, 1100, 380, 1, true},
-    // The finale: the katana drawn, a spark off the first blow, blood at the blows, the
-    // beat-up in a cloud of dust, the case opened.
-    {"anim_21", "Symbol350_1093", 330, 389, 1250, 560},
+    // The finale (the katana's glint is Patrick's own): a spark off the first blow, blood at
+    // the blows, the beat-up in a cloud of dust, the case opened.
     {"anim_21", "Symbol99_460", 934, 1013, 1260, 540},
     {"anim_21", "Symbol337_1023", 974, 1016, 1270, 540, 1, true},
     {"anim_21", "Symbol343_1028", 1078, 1135, 1270, 540, 1, true},
