@@ -33,7 +33,7 @@ std::span<const Expression> killerFaces() {
       {Eyes::Squint, Brows::Angry, Mouth::Teeth},                    // 10 straining
       {Eyes::Wide, Brows::Raised, Mouth::Scream},                    // 11 shocked
       {Eyes::Rolled, Brows::None, Mouth::Open},                      // 12 dazed
-      {Eyes::Wide, Brows::Worried, Mouth::Scream},                   // 13 aghast
+      {Eyes::Dead, Brows::None, Mouth::Tongue},                      // 13 dead
       {Eyes::Wide, Brows::Worried, Mouth::Scream, Mark::Blood},      // 14 dying scream
       {Eyes::Wide, Brows::Worried, Mouth::Open},                     // 15 terrified
       {Eyes::Shut, Brows::Worried, Mouth::Frown, Mark::Tears},       // 16 crying
@@ -71,6 +71,7 @@ std::span<const Expression> sufferingKillerFaces() {
     f[2] = {Eyes::Wide, Brows::Worried, Mouth::Open};      // 3 terrified
     f[4] = {Eyes::Wide, Brows::Raised, Mouth::Scream};     // 5 shrieking
     f[7] = {Eyes::Shut, Brows::Worried, Mouth::Open};      // 8 groaning
+    f[12] = {Eyes::Wide, Brows::Worried, Mouth::Scream};   // 13 aghast: the tar, the spikes
     return f;
   }();
   return faces;

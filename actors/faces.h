@@ -12,7 +12,8 @@ namespace qm::actors {
 
 // Frame n of a head shows that character's face n.
 std::span<const kit::face::Expression> killerFaces();
-// The face-only head of the tar and the iron maiden: the calm and smug faces there are pain.
+// The face-only head of the tar and the iron maiden: he is alive under it, so its calm and
+// smug faces are pain and its dead face is aghast.
 std::span<const kit::face::Expression> sufferingKillerFaces();
 std::span<const kit::face::Expression> lisaFaces();
 std::span<const kit::face::Expression> patrickFaces();

@@ -60,12 +60,17 @@ void addSceneCopies(rt::ClassLibrary& lib) {
                          kit::art(lib, {rect(-3, -70, 6, 70, c::kWood),
                                         rect(-16, -82, 32, 16, c::kSteel, c::kDark, 1)})));
   std::vector<rt::Shape> mask;
-  for (int f = 1; f <= 30; ++f)  // the mask flies up and away when played
+  for (int f = 2; f < 30; ++f)  // unseen until played; then it flies up and away
     mask.push_back(kit::onFrames(rect(-10 + 2 * f, -8 - 3 * f, 20, 10, c::kMask), f, f));
   rt::ClassDef maskFly = kit::makeClass("anim_5_maskFly", 30, kit::art(lib, std::move(mask)));
   static const std::vector<rt::CueRow> flyOnce{{1, {hold()}}, {30, {hold()}}};
   maskFly.cues = flyOnce;
   lib.add(std::move(maskFly));
+  // The killer's death takes the place of the one pinned in the maiden.
+  rt::ClassDef standIn = kit::makeClass("anim_5_deathStandIn", 1);
+  static const std::vector<rt::CueRow> takesHisPlace{{1, {hideSibling("ironMaiden.boxx"), hold()}}};
+  standIn.cues = takesHisPlace;
+  lib.add(std::move(standIn));
   lib.add(kit::makeClass("anim_5_ironMaidenDebug", 1,
                          kit::art(lib, {rect(-45, -190, 90, 190, c::kNone, c::kFire, 1)})));
 }

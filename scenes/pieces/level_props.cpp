@@ -241,21 +241,35 @@ void addBearTrap(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
-// A spiked iron coffin. Its three doors darken with the blood stage `ironMaidenBlood`.
+// A spiked iron coffin: its lining (`door_3`) and spikes (`door_1`) behind and on the killer
+// inside, and one front door (`door_2`) hinged on its left that swings open and slams shut on
+// him. Each of the three reddens with the blood stage `ironMaidenBlood`.
 void addIronMaiden(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> door;
+  constexpr double kW = 90, kH = 176;
+  std::vector<rt::Shape> lining, spikes, front;
   for (int f = 1; f <= kDoorStages; ++f) {
-    const auto red = std::uint8_t(120 + f), dark = std::uint8_t(std::max(20, 110 - f));
-    door.push_back(onFrames(rect(0, -176, 40, 176, {red, dark, dark}, c::kOutline, 1), f, f));
-    for (int k = 0; k < 5; ++k)
-      door.push_back(onFrames(
-          kit::polygon(lib, {{40, -160.0 + 34 * k}, {40, -150.0 + 34 * k}, {50, -155.0 + 34 * k}},
-                       c::kSteel),
-          f, f));
+    const auto red = std::uint8_t(std::min(150, 40 + f)), dark = std::uint8_t(30);
+    lining.push_back(onFrames(rect(0, -kH, kW, kH, {36, 32, 36}, c::kOutline, 1), f, f));
+    for (int k = 0; k < 5; ++k) {
+      const double y = -150.0 + 30 * k;
+      for (double x : {10.0, 80.0})
+        spikes.push_back(onFrames(
+            kit::polygon(lib, {{x - 5, y}, {x + 5, y}, {x, y - 12}}, {red, dark, dark}), f, f));
+    }
+    front.push_back(onFrames(rect(0, -kH, kW, kH, c::kIron, c::kOutline, 1.5), f, f));
+    front.push_back(onFrames(rect(8, -kH + 10, kW - 16, 40, {86, 88, 96}), f, f));
+    front.push_back(onFrames(rect(kW - 14, -kH / 2 - 8, 6, 16, c::kSteel, c::kOutline, 1), f, f));
+    const double seep = std::min(80.0, 14.0 * (f - 1));  // blood running out under the door
+    if (f > 1) front.push_back(onFrames(rect(6, -seep, kW - 12, seep, {red, 8, 12, 230}), f, f));
   }
-  rt::ClassDef doorDef = kit::makeClass("ob_iron_maiden_door", kDoorStages, kit::art(lib, door));
-  doorDef.cues = kit::stopOnFirstFrame();
-  lib.add(std::move(doorDef));
+  auto stagesOf = [&lib](const char* name, std::vector<rt::Shape> shapes) {
+    rt::ClassDef d = kit::makeClass(name, kDoorStages, kit::art(lib, std::move(shapes)));
+    d.cues = kit::stopOnFirstFrame();
+    lib.add(std::move(d));
+  };
+  stagesOf("ob_iron_maiden_lining", std::move(lining));
+  stagesOf("ob_iron_maiden_spikes", std::move(spikes));
+  stagesOf("ob_iron_maiden_door", std::move(front));
   static const std::vector<rt::CueRow> sheet{
       {1, {hold()}},
       {30, {hold()}},
@@ -265,6 +279,17 @@ void addIronMaiden(rt::ClassLibrary& lib) {
       {53, {sound(140)}},
       {60, {hold()}},
   };
+  // The door on the maiden's frames: shut at 1, swung open by 30 (part 1), slammed shut from
+  // 47 to 52 (part 3), open again by 60 (part 4).
+  constexpr double kOpen = -0.3;
+  rt::Placement door = kit::place("door_2", "ob_iron_maiden_door", kit::At(-kW / 2, 0));
+  door.to = 60;
+  door.keys = {{.frame = 1, .x = -kW / 2},
+               {.frame = 30, .x = -kW / 2, .scaleX = kOpen},
+               {.frame = 47, .x = -kW / 2, .scaleX = kOpen},
+               {.frame = 52, .x = -kW / 2},
+               {.frame = 53, .x = -kW / 2},
+               {.frame = 60, .x = -kW / 2, .scaleX = kOpen}};
   rt::ClassDef maiden = kit::makeClass(
       "ob_iron_maiden_578", 60,
       kit::art(
@@ -274,10 +299,9 @@ void addIronMaiden(rt::ClassLibrary& lib) {
            kit::ellipse(-18, -186, 36, 30, {96, 98, 106}, c::kOutline, 1),
            art::disc(kit::At(-7, -172), 3, c::kOutline),
            art::disc(kit::At(7, -172), 3, c::kOutline), rect(-6, -162, 12, 3, c::kOutline)}),
-      {kit::place("door_3", "ob_iron_maiden_door", kit::At(-45, 0)),
-       kit::place("door_1", "ob_iron_maiden_door", kit::At(-40, 0)),
-       kit::place("boxx", "killer_killed_ironmaiden__580", kit::At(0, 0)),
-       kit::place("door_2", "ob_iron_maiden_door", kit::At(5, 0))});
+      {kit::place("door_3", "ob_iron_maiden_lining", kit::At(-kW / 2, 0)),
+       kit::place("door_1", "ob_iron_maiden_spikes", kit::At(-kW / 2, 0)),
+       kit::place("boxx", "killer_killed_ironmaiden__580", kit::At(0, 0)), std::move(door)});
   maiden.labels = {{"part_1", 2}, {"part_2", 31}, {"part_3", 47}, {"part_4", 53}};
   maiden.cues = sheet;
   maiden.make = frameFollower(kMaidenDoors);
