@@ -103,6 +103,20 @@ rt::ClassDef armClass() {
   return d;
 }
 
+// The jaws close in on his head with each turn of the handle, crushing it by the last (305).
+rt::Placement viceJaws() {
+  rt::Placement p =
+      kit::place("vice", "killer_vice_jaws", kit::At(0, 0), kit::Frames(1, kKillerFrames));
+  p.keys = {{.frame = 1},
+            {.frame = 30, .scaleX = 0.92},
+            {.frame = 165, .scaleX = 0.84},
+            {.frame = 207, .scaleX = 0.78},
+            {.frame = 284, .scaleX = 0.72},
+            {.frame = 305, .scaleX = 0.6},
+            {.frame = kKillerFrames, .scaleX = 0.6}};
+  return p;
+}
+
 // Kneeling with his head in the vice, straining at each turn; the eye goes (306) and he slumps.
 Poses inTheVice() {
   return {{1, "kneel"},       {30, "kneel"},      {38, "kneelHurt"},
@@ -138,9 +152,7 @@ void addViceKill(rt::ClassLibrary& lib) {
              {"part_5", 248},
              {"part_6", 286},
              {"part_7", 306}},
-            {kit::figure::onBone(kit::place("vice", "killer_vice_jaws", kit::At(0, 0),
-                                            kit::Frames(1, kKillerFrames)),
-                                 kit::figure::kHead),
+            {kit::figure::onBone(viceJaws(), kit::figure::kHead),
              kit::figure::onBone(
                  kit::place("eyePop", "killer_tetecopy13_716", kit::At(0, kit::figure::kHeadLift),
                             kit::Frames(1, kKillerFrames)),

@@ -16,7 +16,7 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 295;
-constexpr double kViceX = 1320, kLisaX = 1240;
+constexpr double kViceX = 1320, kLisaX = 1215;
 constexpr std::string_view kHandle = "killer_1.vice.handle";
 
 std::span<const rt::CueRow> sheet() {
@@ -46,7 +46,7 @@ std::span<const rt::CueRow> sheet() {
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(kViceX, 470), 0.5), keyAt(kFrames, At(kViceX, 470), 0.45)}),
+      cam(kFrames, {keyAt(1, At(kViceX - 20, 545), 0.5), keyAt(kFrames, At(kViceX - 20, 550), 0.45)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1120),
       actor("killer_1", "killer_killed_vice__708", 1, kFrames, kViceX),
       actor("lisa_1", "lisa_ob_vice__707", 1, kFrames, kLisaX),
