@@ -53,10 +53,10 @@ rt::ClassDef cubeClass(rt::ClassLibrary& lib) {
   return d;
 }
 
-// Chained up, pulling at the chains.
+// Chained up, pulling at the chains; he hangs in them between the pulls.
 Poses inChains() {
   return {{1, "stand"},    {8, "pinnedA"},  {18, "pinnedB"}, {24, "pinnedA"},
-          {44, "pinnedB"}, {72, "pinnedA"}, {81, "pinnedB"}, {90, "stand"}};
+          {44, "pinnedB"}, {72, "pinnedA"}, {81, "pinnedB"}, {90, "pinnedA"}};
 }
 
 // The cube held up and turned, face by face.

@@ -1,6 +1,8 @@
 // Kill 10, the holes and the brick: Lisa picks up the cube and turns it; the brick falls, six
 // holes open around the chained killer, each takes a blow, and the pine head has the last
 // word. No walk-off: the scene ends on its closing effect.
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -110,13 +112,19 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_pickbackmiddle_cube__740", kPickUp, kCube - 1, kLisaX),
       actor("lisa_1", "lisa_ob_cube__742", kCube, kFrames, kLisaX),
   };
-  // The holes around the killer, in front of him until they are moved behind at 685.
-  constexpr double kHoleX[] = {-60, 60, -30, 30, -90, 90};
-  constexpr double kHoleY[] = {-40, -40, -100, -100, -10, -10};
-  for (int i = 0; i < 6; ++i)
-    out.push_back(kit::place("hole_" + std::to_string(i + 1), "Symbol172_730",
-                             kit::At(kKillerX + kHoleX[i], kFloor + kHoleY[i]),
-                             kit::Frames(1, kFrames)));
+  // The holes close around the killer, in front of him until they are moved behind at 685,
+  // each turned so that its spike strikes at his body.
+  constexpr double kHoleX[] = {-55, 55, -40, 40, -50, 50};
+  constexpr double kHoleY[] = {-55, -55, -110, -110, -15, -15};
+  constexpr double kBodyY = -70;
+  for (int i = 0; i < 6; ++i) {
+    rt::Placement hole =
+        kit::place("hole_" + std::to_string(i + 1), "Symbol172_730",
+                   kit::At(kKillerX + kHoleX[i], kFloor + kHoleY[i]), kit::Frames(1, kFrames));
+    hole.keys.front().rotation =
+        std::atan2(kBodyY - kHoleY[i], -kHoleX[i]) * 180 / std::numbers::pi;
+    out.push_back(std::move(hole));
+  }
   return out;
 }
 

@@ -1,5 +1,6 @@
 // The timeline pieces of the kills: the two doll clips, the brawl's twitch, punches and
 // sprite, the hole clip, the brick and the pine head, the two face drivers and the case player.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,16 @@ void addBrawl(rt::ClassLibrary& lib) {
                                 key(110, kit::At(-30, 0))})}));
 }
 
+// A spike shoots out of the hole along its x axis at each blow and draws back; in the last
+// segments it drives in and stays. How far out, 0 to 1, on frame f.
+constexpr double kSpike = 50;
+double spikeReach(int f) {
+  constexpr double kThrust[kSegment] = {0.4, 0.8, 1, 1, 1, 0.8, 0.5, 0.2, 0};
+  if (f >= 21 && f < 75) return kThrust[(f - 21) % kSegment];
+  if (f >= 75) return std::min(1.0, ((f - 75) % kSegment + 1) / 3.0);
+  return 0;
+}
+
 // The hole opens (2..20), takes six blows, then gushes in six last segments of nine frames.
 std::vector<rt::CueRow> holeSheet() {
   std::vector<rt::CueRow> rows{{1, {hideSelf(), hold()}},
@@ -134,11 +145,19 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
                                         art::chunk(lib, kit::At(4, 12), 3, 3, c::kPlaster)})));
   std::vector<rt::Shape> hole;
   for (int f = 2; f <= kHoleFrames; ++f) {
-    const double r = f <= 20 ? 4 + f : 24;
+    const double r = f <= 20 ? 3 + f * 0.6 : 15;  // no wider than his chest
     hole.push_back(onFrames(kit::ellipse(-r, -r * 0.8, 2 * r, 1.6 * r, c::kSoot), f, f));
     if (f > 20 && (f - 21) % kSegment < 5)  // the blow's gush
       hole.push_back(
           onFrames(kit::ellipse(-10, -4, 20 + 4 * ((f - 21) % kSegment), 10, c::kBlood), f, f));
+    if (const double reach = spikeReach(f); reach > 0) {
+      const double tip = kSpike * reach;
+      hole.push_back(
+          onFrames(rect(0, -3, std::max(0.0, tip - 10), 6, c::kSteel, c::kOutline, 1), f, f));
+      hole.push_back(
+          onFrames(kit::polygon(lib, {{tip - 12, -6}, {tip, 0}, {tip - 12, 6}}, c::kSteel), f, f));
+      if (reach >= 1) hole.push_back(onFrames(kit::ellipse(tip - 14, -5, 12, 10, c::kBlood), f, f));
+    }
   }
   static const std::vector<rt::CueRow> sheet = holeSheet();
   rt::ClassDef h =
