@@ -104,7 +104,7 @@ std::vector<rt::Placement> children() {
                     keyAt(kFrames, At(780, 500), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 520),
       actor("killer_1", "killer_killed_chains_part2_759", 1, kFrames, kKillerX),
-      kit::place("brick", "Symbol249_729", kit::At(700, 520), kit::Frames(1, kFrames)),
+      kit::place("brick", "Symbol249_729", kit::At(665, 555), kit::Frames(1, kFrames)),
       kit::place("pineHead", "Symbol251_751", kit::At(kKillerX + 120, kFloor - 30),
                  kit::Frames(1, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, kPickUp - 1,

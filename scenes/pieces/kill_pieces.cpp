@@ -170,6 +170,7 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
   h.make = effects::emitter();
   lib.add(std::move(h));
 
+  // The brick knocked off the wall (its place in the level) lands on the floor behind the traps.
   lib.add(kit::makeClass("brickShape", 1,
                          kit::art(lib, {rect(-16, -8, 32, 16, {160, 70, 50}, c::kOutline, 1),
                                         rect(-10, -4, 8, 3, {120, 50, 36})})));
@@ -178,8 +179,8 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
   lib.add(timeline("Symbol249_729", 55, brick,
                    {kit::keyed("brick", "brickShape", kit::Frames(1, 55),
                                {key(1, kit::At(0, 0)), key(3, kit::At(0, -10), 1, 20),
-                                key(20, kit::At(30, -80), 1, 200), key(35, kit::At(60, 0), 1, 360),
-                                key(55, kit::At(60, 0), 1, 360)})}));
+                                key(20, kit::At(10, -50), 1, 200), key(35, kit::At(15, 62), 1, 360),
+                                key(55, kit::At(15, 62), 1, 360)})}));
 
   lib.add(
       kit::makeClass("pineHeadShape", 1,
