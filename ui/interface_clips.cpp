@@ -3,6 +3,8 @@
 
 #include "content/art_kit.h"
 #include "content/prop_art.h"
+#include "runtime/behaviour.h"
+#include "ui/screen_extras.h"
 #include "ui/ui_classes.h"
 
 namespace qm::ui {
@@ -95,6 +97,7 @@ void addHoverLabel(rt::ClassLibrary& lib) {
   label.placements = {back, text};
   static const std::vector<rt::CueRow> cues{{1, {rt::cue::stop()}}, {50, {rt::cue::stop()}}};
   label.cues = cues;
+  label.make = rt::behaviour<HoverLabel>();
   lib.add(std::move(label));
   rt::ClassDef text2 =
       makeClass("hoverText", 2,

@@ -45,6 +45,12 @@ void Jitter::frameScript(int frame) {
   gotoAndPlay(kJitterWait + rt::nearest(kJitterWait * r.r()));
 }
 
+void HoverLabel::frameScript(int frame) {
+  rt::Clip::frameScript(frame);
+  constexpr double kDesignCentre = 400;
+  if (frame == 2 && parent()) setX(kDesignCentre - parent()->x());
+}
+
 void Spinner::frameScript(int frame) {
   if (frame != 1) return;
   stop();

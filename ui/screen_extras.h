@@ -17,6 +17,14 @@ class TimeCaption : public rt::Clip {
   void frameScript(int frame) override;
 };
 
+// Symbol31_103, the hover label: it comes in at the middle of the visible area's width, also
+// where the level set-up has shifted its parent to the visible area's bottom-right corner.
+class HoverLabel : public rt::Clip {
+ public:
+  using rt::Clip::Clip;
+  void frameScript(int frame) override;
+};
+
 // Symbol332_1336: from frame 11, a random offset around its home, then a random wait.
 class Jitter : public rt::Clip {
  public:

@@ -133,6 +133,8 @@ TEST_P(VisibleArea, TheHudPanelsHintsAndHoverLabel) {
   tick(10);
   ASSERT_EQ(g.obOver, 6);
   expectShownInside("interr.gameplay.obOver");
+  const rt::Rect label = inDesign(*find("interr.gameplay.obOver"));
+  EXPECT_NEAR(label.x + label.w / 2, area().x + area().w / 2, 0.5) << "the label stands centred";
 
   tap(centre(6));  // a combo object: the bar shows it, and the combo hint opens
   tick(40);
