@@ -45,6 +45,7 @@ void addTextBoxes(rt::ClassLibrary& lib) {
   };
   box("titleBox", 600, 44, 30);
   box("textBox", 560, 90, 18);
+  box("creditsText", 440, 170, 18);  // one credit a line
   lib.add(makeClass("plainText", 1,
                     art(lib, {textField(lib, 0, -10, 200, 20, "txx", 12, kAsh, rt::Align::Left)})));
 }
@@ -93,16 +94,10 @@ void addOptions(rt::ClassLibrary& lib) {
 void addSmallMenus(rt::ClassLibrary& lib) {
   addBackground(lib, "menuu_5_bg", kNight, "CREDITS");
   // Narrow enough to float clear of the cross-promotion button at the top right.
-  rt::ClassDef lines =
-      makeClass("creditsText", 2,
-                art(lib, {onFrame(textField(lib, -220, -80, 440, 170, "txx_1", 18, kBone), 1),
-                          onFrame(textField(lib, -220, -80, 440, 170, "txx_2", 20, kBone), 2)}));
-  lines.cues = stopOnFirstFrame();
-  lib.add(std::move(lines));
   lib.add(makeClass(
       "creditsBox", 1,
       art(lib, {rect(-240, -135, 480, 270, kCellar, kAsh, 1), rect(-200, -76, 400, 2, kBloodDark)}),
-      {place("title_1", "titleBox", At(0, -102)), place("title_2", "creditsText", At(0, 25))}));
+      {place("title_1", "titleBox", At(0, -102)), place("title_2", "creditsText", At(0, 30))}));
   lib.add(makeClass("menuu_5", 2, {},
                     {place("bg", "menuu_5_bg", At(0, -75)),
                      place("boxx", "creditsBox", At(400, 230)), place("mc_0", kB2, At(40, 40))}))
