@@ -1,5 +1,6 @@
 // The killer in the axe kill: strapped upright, the first blow, the mask, and the four limbs
 // the scene takes one by one; and his pose before the first blow.
+#include <utility>
 #include <vector>
 
 #include "actors/figures.h"
@@ -77,6 +78,13 @@ void withoutLimbs(rt::ClassLibrary& lib, rt::ClassDef& d) {
   std::vector<rt::Shape> body;
   for (const rt::Shape& sh : d.art.shapes)
     if (sh.bone < kit::figure::kFarUpperArm) body.push_back(sh);
+  // The bleeding stumps, covered by the limbs until the scene takes them.
+  for (auto [bone, y] :
+       {std::pair{kit::figure::kTorso, -46.0}, std::pair{kit::figure::kHips, 4.0}}) {
+    rt::Shape stump = kit::ellipse(-7, y - 6, 14, 12, c::kBlood, c::kDark, 1);
+    stump.bone = bone;
+    body.push_back(stump);
+  }
   const rt::Rig* rig = d.art.rig;
   d.art = kit::art(lib, std::move(body));
   d.art.rig = rig;
@@ -84,11 +92,14 @@ void withoutLimbs(rt::ClassLibrary& lib, rt::ClassDef& d) {
 
 // Upright, strapped to the post: the first blow and the mask make him reel; each odd part
 // staggers him into the next loop; the last blow drops him.
+// In the loops between blows he writhes against the straps.
 Poses strapped() {
   return {{1, "stand"},       {65, "stagger"},    {90, "stand"},    {115, "stagger"},
-          {116, "stagger"},   {136, "stand"},     {137, "stagger"}, {180, "stand"},
-          {200, "stand"},     {201, "stagger"},   {230, "stand"},   {245, "stand"},
-          {246, "stagger"},   {270, "stand"},     {285, "stand"},   {286, "stagger"},
+          {116, "stagger"},   {133, "pinnedA"},   {135, "pinnedB"}, {136, "pinnedA"},
+          {137, "stagger"},   {170, "pinnedA"},   {180, "pinnedA"}, {190, "pinnedB"},
+          {200, "pinnedA"},   {201, "stagger"},   {222, "pinnedA"}, {230, "pinnedA"},
+          {238, "pinnedB"},   {245, "pinnedA"},   {246, "stagger"}, {262, "pinnedA"},
+          {270, "pinnedA"},   {278, "pinnedB"},   {285, "pinnedA"}, {286, "stagger"},
           {310, "kneelHurt"}, {335, "kneelHurt"}, {336, "lieBack"}};
 }
 

@@ -88,13 +88,14 @@ constexpr LisaSpan kLisa[] = {
 
 std::vector<rt::Placement> children() {
   std::vector<rt::Placement> out{
-      cam(kFrames, {keyAt(1, At(1130, 480), 0.7), keyAt(160, At(1180, 480), 0.55),
-                    keyAt(kFrames, At(1210, 480), 0.5)}),
+      cam(kFrames, {keyAt(1, At(1130, 530), 0.7), keyAt(160, At(1190, 545), 0.55),
+                    keyAt(kFrames, At(1215, 555), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
       kit::place("axe", "anim_17_axe", kit::At(kKillerX, kFloor), kit::Frames(1, kFrames)),
       kit::place("", "Symbol283_219", kit::At(kKillerX - 30, kFloor - 90), kit::Frames(1, kFrames)),
       kit::place("maskFly", "anim_5_maskFly", kit::At(kKillerX, kFloor - 140),
                  kit::Frames(1, kFrames)),
+      kit::place("", "anim_17_post", kit::At(kKillerX + 6, kFloor), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_axe_rest", 1, kFirstBlow - 1, kKillerX),
       actor("killer_1", "killer_killed_axe__930", kFirstBlow, kFrames, kKillerX),
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
@@ -109,6 +110,12 @@ std::vector<rt::Placement> children() {
 }  // namespace
 
 void addScene17(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  // The post he is strapped to, the straps' ends showing either side of him.
+  lib.add(kit::makeClass("anim_17_post", 1,
+                         kit::art(lib, {kit::rect(-9, -175, 18, 175, c::kWood, c::kDark, 2),
+                                        kit::rect(-24, -118, 48, 7, {60, 40, 28}, c::kDark, 1),
+                                        kit::rect(-24, -66, 48, 7, {60, 40, 28}, c::kDark, 1)})));
   lib.add(sceneClip(lib, {"anim_17", kFrames, "the axe", 1210, 330, sheet(), children()}));
 }
 
