@@ -65,11 +65,28 @@ std::span<const rt::CueRow> bodySheet() {
   return sheet;
 }
 
-// The bitten belly under the cage, redder as the body clip plays.
+// His belly under the cage, the shirt torn open and the wound gnawed wider and deeper as the
+// body clip plays: torn cloth round a red hole, his guts showing in it.
 void addBody(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> art{rect(-30, -24, 60, 14, c::kDark, c::kSteel, 1)};
-  for (int f = 2; f <= kBodyFrames; ++f)
-    art.push_back(kit::onFrames(rect(-26, -10, 52.0 * f / kBodyFrames, 6, c::kBlood), f, f));
+  constexpr rt::Colour guts{214, 120, 130}, torn{90, 14, 18};
+  std::vector<rt::Shape> art;
+  for (int f = 1; f <= kBodyFrames; ++f) {
+    const double k = 0.4 + 0.6 * f / kBodyFrames, w = 44 * k, h = 16 * k;
+    art.push_back(kit::onFrames(kit::polygon(lib,
+                                             {{-w / 2 - 4, 0},
+                                              {-w / 4, -h / 2 - 3},
+                                              {0, -h / 2 - 1},
+                                              {w / 4, -h / 2 - 4},
+                                              {w / 2 + 4, 0},
+                                              {w / 4, h / 2 + 3},
+                                              {-w / 4, h / 2 + 2}},
+                                             torn),
+                                f, f));
+    art.push_back(kit::onFrames(kit::ellipse(-w / 2, -h / 2, w, h, c::kBlood), f, f));
+    for (double gx : {-0.25, 0.05, 0.3})
+      art.push_back(
+          kit::onFrames(kit::ellipse(gx * w - 0.12 * w, -0.2 * h, 0.24 * w, 0.4 * h, guts), f, f));
+  }
   rt::ClassDef body = kit::makeClass("killer_corps1copy7_962", kBodyFrames, kit::art(lib, art));
   body.cues = bodySheet();
   body.make = core::triggerListener(kBodyRat);

@@ -1,5 +1,6 @@
 // Lisa in the rat kill: she sets the cage of rats on the killer's belly and heats it with the
 // pipe; her arm is a layer of the scene that her body clip keeps on its own frame.
+#include <cmath>
 #include <vector>
 
 #include "actors/figures.h"
@@ -41,6 +42,39 @@ std::span<const rt::CueRow> armSheet() {
   return sheet;
 }
 
+// Her near arm, drawn in front of the table: at each key the arm reaches forward by `reach`
+// degrees from hanging straight down, the hot pipe in her hand along it. The cage goes from
+// her hand onto his belly and stays there.
+struct ArmKey {
+  int frame;
+  double reach;
+};
+constexpr ArmKey kArm[] = {{1, 30},   {60, 30},  {70, 60},  {95, 70},  {120, 74},
+                           {150, 80}, {180, 72}, {216, 84}, {220, 74}, {250, 80},
+                           {280, 72}, {310, 80}, {330, 74}, {331, 74}, {340, 82}};
+constexpr double kArmLength = 48, kPi = 3.14159265358979;
+constexpr double kBellyX = 103, kBellyY = 6;  // from her shoulder
+constexpr int kCageDown = 95;
+
+rt::Placement onArm(const char* name, const char* cls, bool pipe) {
+  rt::Placement p = kit::keyed(name, cls, kit::Frames(1, kFrames), {});
+  p.keys.clear();
+  for (const ArmKey& k : kArm) {
+    const double a = k.reach * kPi / 180;
+    const double hx = pipe ? kArmLength * std::sin(a) : 0, hy = pipe ? kArmLength * std::cos(a) : 0;
+    p.keys.push_back({k.frame, hx, hy, 1, 1, pipe ? 90 - k.reach : -k.reach, 1});
+  }
+  return p;
+}
+
+rt::Placement cageOnBelly() {
+  const double a = kArm[0].reach * kPi / 180;
+  const double hx = kArmLength * std::sin(a) + 4, hy = kArmLength * std::cos(a) + 12;
+  return kit::keyed(
+      "armCage", "lisa_rat_cage", kit::Frames(1, kFrames),
+      {{1, hx, hy}, {60, hx, hy}, {kCageDown, kBellyX, kBellyY}, {kFrames, kBellyX, kBellyY}});
+}
+
 // The cage held on the arm: its door, played from frame 2, swings shut over the rats.
 void addArm(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> cage{rect(-16, -14, 32, 22, c::kNone, c::kSteel, 2)};
@@ -51,11 +85,16 @@ void addArm(rt::ClassLibrary& lib) {
   armCage.cues = shut;
   lib.add(std::move(armCage));
   lib.add(kit::makeClass("lisa_rat_pipe", 1,
-                         kit::art(lib, {rect(0, -3, 46, 6, c::kSteel, c::kDark, 1)})));
+                         kit::art(lib, {rect(0, -3, 46, 6, c::kSteel, c::kDark, 1),
+                                        rect(36, -3, 10, 6, {230, 90, 30})})));
+  lib.add(kit::makeClass(
+      "lisa_rat_limb", 1,
+      kit::art(lib, {rect(-5, -3, 10, 27, c::kLisa, c::kDark, 1),
+                     rect(-4, 22, 8, kArmLength - 24, c::kLisaSkin, c::kDark, 1),
+                     kit::ellipse(-5, kArmLength - 5, 10, 10, c::kLisaSkin, c::kDark, 1)})));
   rt::ClassDef arm = kit::makeClass(
-      "lisa_ob_rat_arm_971", kFrames, kit::art(lib, {rect(-4, 0, 8, 30, c::kLisaSkin)}),
-      {kit::place("armCage", "lisa_rat_cage", kit::At(30, 20), kit::Frames(1, kFrames)),
-       kit::place("pipe", "lisa_rat_pipe", kit::At(0, 30), kit::Frames(1, kFrames))});
+      "lisa_ob_rat_arm_971", kFrames, {},
+      {cageOnBelly(), onArm("", "lisa_rat_limb", false), onArm("pipe", "lisa_rat_pipe", true)});
   arm.cues = armSheet();
   lib.add(std::move(arm));
 }
@@ -64,7 +103,7 @@ void addArm(rt::ClassLibrary& lib) {
 Poses heating() {
   return {{1, "stand"},       {60, "stand"},      {70, "reachMid"},   {95, "carry"},
           {120, "torchHold"}, {216, "torchPush"}, {220, "torchHold"}, {330, "torchHold"},
-          {331, "stand"},     {340, "stand"}};
+          {331, "torchHold"}, {340, "torchPush"}};
 }
 
 }  // namespace
@@ -79,6 +118,8 @@ void addLisaRat(rt::ClassLibrary& lib) {
                      {{"part_1", 2}, {"part_2", 70}, {"part_3", 220}, {"part_4", 331}},
                      {},
                      heating()});
+  for (rt::Placement& p : body.placements)
+    if (p.name == "arm" || p.name == "hand" || p.name == "ob") p.visible = false;
   body.make = frameCopy(kArmLayer);
   lib.add(std::move(body));
 }

@@ -20,7 +20,8 @@ constexpr int kDragEnd = 120;     // the drag leaves during the first time skip
 constexpr int kBodyFrom = 1000;   // the body clip waits for the trigger at 1019
 constexpr int kRatFrom = 1138;    // the rat waits for the trigger at 1214
 constexpr int kSmokeFrom = 1130;  // the smoke resumes at its 103, on the wait at 1226
-constexpr double kTableX = 1290, kLisaX = 1210;
+constexpr double kTableX = 1290;
+constexpr double kLisaX = 1180;  // at the head of the table, her pipe reaching his belly
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -59,19 +60,19 @@ std::span<const rt::CueRow> sheet() {
 }
 
 std::vector<rt::Placement> children() {
-  const double bellyY = 560;
+  const double bellyY = 562;  // his belly as he lies on the table
   return {
-      cam(kFrames, {keyAt(1, At(1000, 500), 0.7), keyAt(kDragEnd, At(1150, 500), 0.7),
-                    keyAt(kDragEnd + 1, At(1260, 500), 0.55), keyAt(kFrames, At(1270, 500), 0.5)}),
+      cam(kFrames, {keyAt(1, At(1000, 530), 0.7), keyAt(kDragEnd, At(1150, 530), 0.7),
+                    keyAt(kDragEnd + 1, At(1270, 545), 0.55), keyAt(kFrames, At(1280, 550), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1000),
       kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(880, kFloor),
                  kit::Frames(1, kFrames)),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, 600),
-                 kit::Frames(kDragEnd, kFrames)),
+                 kit::Frames(kDragEnd + 1, kFrames)),
       actor("killer_1", "killer_killed_rat__955", 1, kFrames,
             {keyAt(1, At(900, kFloor)), keyAt(kDragEnd, At(1150, kFloor)),
              keyAt(kDragEnd + 1, At(kTableX, 570)), keyAt(kFrames, At(kTableX, 570))}),
-      kit::place("", "killer_corps1copy7_962", kit::At(kTableX, bellyY),
+      kit::place("", "killer_corps1copy7_962", kit::At(kTableX - 4, bellyY),
                  kit::Frames(kBodyFrom, kFrames)),
       kit::place("", "Symbol139_965", kit::At(kTableX + 20, bellyY),
                  kit::Frames(kRatFrom, kFrames)),
@@ -80,7 +81,7 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
             {keyAt(1, At(960, kFloor)), keyAt(kDragEnd, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_rat__949", kDragEnd + 1, kFrames, kLisaX),
-      kit::place("lisaArm", "lisa_ob_rat_arm_971", kit::At(kLisaX + 14, kFloor - 96),
+      kit::place("lisaArm", "lisa_ob_rat_arm_971", kit::At(kLisaX + 2, kFloor - 98),
                  kit::Frames(kDragEnd + 1, kFrames)),
   };
 }
