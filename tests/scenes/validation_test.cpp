@@ -600,9 +600,10 @@ struct LeftBehind {
   std::string_view cls;
   int frame;
 };
-// Rows that no label may reach: each clip's loop jumps back before them and the part after
-// them must begin later (a hold ending the loop's section, the vice's sound and hold before
-// the blood of part 7), and the axe's leg, sent to frame 2 by the chop's reaction hook.
+// Rows that no label may reach: the katana's and the sledgehammer's last holds lie after the
+// loops that end their timelines; the vice's sound and hold lie between part 6's loop and part
+// 7, which must begin on the blood at 306 since nothing plays the clip on after a hold there.
+// The axe's leg is sent to frame 2 by the chop's reaction, a hook this test does not read.
 constexpr LeftBehind kLeftBehind[] = {{"killer_killed_katana_part2copy_1072", 90},
                                       {"killer_killed_vice__708", 294},
                                       {"killer_killed_vice__708", 305},
