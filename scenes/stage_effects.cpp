@@ -75,11 +75,11 @@ constexpr Effect kEffects[] = {
     {"anim_19", "Symbol278_576", 235, 291, 520, 520, 1, true},
     {"anim_19", "bloodJetMc_4shortcopy_704", 235, 296, 520, 540},
     {"anim_19", "Symbol278copy_926", 381, 409, 520, 520, 1, true},
-    // Kill 20: the bomb's clock ticks on the wall; he strains at the chain; at the end the
-    // clock counts down faster and faster.
-    {"anim_20", "Symbol362_998", 1, 1160, 1100, 380},
-    {"anim_20", "Symbol20_474", 686, 736, 980, 500},
-    {"anim_20", "Symbol362copy_1007", 1161, 1345, 1100, 380, 1, true},
+    // Kill 20: the bomb's clock ticks on the wall, its lamp blinking; in the last days before
+    // the year goes by it counts down faster and faster, and stops.
+    {"anim_20", "Symbol362_998", 1, 706, 1210, 396},
+    {"anim_20", "Symbol20_474", 686, 736, 1100, 500},
+    {"anim_20", "Symbol362copy_1007", 707, 893, 1210, 396, 1, true},
     // The finale (the katana's glint is Patrick's own): a spark off the first blow, blood at
     // the blows, the beat-up in a cloud of dust, the case opened.
     {"anim_21", "Symbol99_460", 934, 1013, 1260, 540},

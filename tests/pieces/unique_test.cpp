@@ -206,5 +206,27 @@ TEST(FightClouds, TheWordsRunInTurnAcrossTheCloudsOfOneParent) {
   for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i], int(i % 5) + 1) << i;
 }
 
+// The brawls' cloud as the scenes place it: its holder keeps the counter, so its two word
+// clouds call the words in turn, and nothing is missing on the way.
+TEST(FightClouds, TheBrawlsHolderKeepsTheWordsCounterForItsClouds) {
+  PiecesGame g(5);
+  rt::Clip* brawl = g.place("brawlClouds", 400, 300);
+  ASSERT_NE(brawl, nullptr);
+  std::vector<rt::Clip*> wordClouds;
+  for (const rt::ClipRef& c : brawl->children())
+    if (c->className() == "fightCloud_7copy_820") wordClouds.push_back(c.get());
+  ASSERT_EQ(wordClouds.size(), 2u);
+  std::vector<int> words;
+  for (int t = 0; t < 400 && words.size() < 6; ++t) {
+    g.tick();
+    for (rt::Clip* c : wordClouds)
+      if (c->currentFrame() == 2) words.push_back(c->child("boxx")->currentFrame());
+  }
+  ASSERT_GE(words.size(), 6u);
+  for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i], int(i % 5) + 1) << i;
+  EXPECT_EQ(brawl->num("bangOnomato"), words.back());
+  EXPECT_TRUE(g.problems().empty()) << g.problems().front();
+}
+
 }  // namespace
 }  // namespace qm::test
