@@ -77,7 +77,7 @@ constexpr Effect kEffects[] = {
     {"anim_19", "Symbol278copy_926", 381, 409, 520, 520, 1, true},
     // Kill 20: the bomb's clock ticks on the wall, its lamp blinking; in the last days before
     // the year goes by it counts down faster and faster, and stops.
-    {"anim_20", "Symbol362_998", 1, 706, 1210, 396},
+    {"anim_20", "Symbol362_998", 1, 751, 1210, 396},
     {"anim_20", "Symbol20_474", 686, 736, 1100, 500},
     {"anim_20", "Symbol362copy_1007", 707, 893, 1210, 396, 1, true},
     // The finale (the katana's glint is Patrick's own): a spark off the first blow, blood at
@@ -86,7 +86,7 @@ constexpr Effect kEffects[] = {
     {"anim_21", "Symbol337_1023", 974, 1016, 1270, 540, 1, true},
     {"anim_21", "Symbol343_1028", 1078, 1135, 1270, 540, 1, true},
     {"anim_21", "brawlClouds", 1140, 1168, 1240, 560},
-    {"anim_21", "caseOpener", 1460, 1500, 0, 0},
+    {"anim_21", "Symbol328_278", 1460, 1500, 0, 0, 1, true},
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 // hidden or clear) on its frame 2. A late holder waits for its starter `Symbol238_554`, which
 // plays the holder 45 frames after it is placed. The brawl's clouds share the holder that
 // keeps their words' counter.
-#include <deque>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,12 +53,25 @@ std::vector<rt::CueRow> startSheet(const Held& h) {
   return rows;
 }
 
-void addHolder(rt::ClassLibrary& lib, const Held& h) {
-  static std::deque<std::vector<rt::CueRow>> sheets;
-  std::vector<rt::Placement> kids{kit::place("boxx", std::string(h.piece), kit::At(0, 0))};
-  if (h.late) kids.push_back(kit::place("starter", "Symbol238_554", kit::At(0, 0)));
+std::span<const rt::CueRow> startSheet(std::size_t i) {
+  static const std::vector<std::vector<rt::CueRow>> sheets = [] {
+    std::vector<std::vector<rt::CueRow>> out;
+    for (const Held& h : kHeld) out.push_back(startSheet(h));
+    return out;
+  }();
+  return sheets[i];
+}
+
+// A late holder's piece comes on with its frame 2, and the starter lives only on its frame 1,
+// so the piece starts once, when the starter says.
+void addHolder(rt::ClassLibrary& lib, std::size_t i) {
+  const Held& h = kHeld[i];
+  std::vector<rt::Placement> kids{kit::place("boxx", std::string(h.piece), kit::At(0, 0),
+                                             h.late ? kit::Frames(2, 2) : kit::Frames::all())};
+  if (h.late)
+    kids.push_back(kit::place("starter", "Symbol238_554", kit::At(0, 0), kit::Frames(1, 1)));
   rt::ClassDef d = kit::makeClass(heldPiece(h.piece), 2, {}, std::move(kids));
-  d.cues = sheets.emplace_back(startSheet(h));
+  d.cues = startSheet(i);
   lib.add(std::move(d));
 }
 
@@ -77,12 +91,6 @@ void addBrawlClouds(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
-// The case player three levels below the scene, whose `casee` it plays.
-void addCaseOpener(rt::ClassLibrary& lib) {
-  lib.add(kit::makeClass("caseOpener", 1, {},
-                         {kit::place("", heldPiece("Symbol328_278"), kit::At(0, 0))}));
-}
-
 }  // namespace
 
 std::string heldPiece(std::string_view piece) {
@@ -90,9 +98,8 @@ std::string heldPiece(std::string_view piece) {
 }
 
 void addPieceHolders(rt::ClassLibrary& lib) {
-  for (const Held& h : kHeld) addHolder(lib, h);
+  for (std::size_t i = 0; i < std::size(kHeld); ++i) addHolder(lib, i);
   addBrawlClouds(lib);
-  addCaseOpener(lib);
 }
 
 }  // namespace qm::pieces

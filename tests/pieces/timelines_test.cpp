@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/pieces/groups.h"
 #include "tests/pieces/pieces_game.h"
 
 namespace qm::test {
@@ -168,6 +169,14 @@ TEST(CasePlayer, PlaysTheCaseThreeLevelsUp) {
   g.tick(6);
   EXPECT_EQ(player->currentFrame(), 7);
   EXPECT_TRUE(casee->isPlaying());
+
+  // As the finale places it: in its holder, in the spot the scene places; the case the scene's.
+  rt::Clip* scene = g.place("testHolder");
+  rt::Clip* sceneCase = g.add("caseTest", scene, "casee");
+  sceneCase->stop();
+  g.add("spot_" + pieces::heldPiece("Symbol328_278"), scene);
+  g.tick(8);
+  EXPECT_TRUE(sceneCase->isPlaying());
 }
 
 // Each one-shot played from frame 2 (or left to play from its placement) ends where its row
@@ -211,6 +220,29 @@ TEST(OneShots, EachPlaysOnceToItsLastFrame) {
     EXPECT_EQ(clip->visible(), c.shown) << c.cls;
     EXPECT_TRUE(sameFamilies(g.sounds(), c.sounds)) << c.cls;
   }
+}
+
+// The holders the scenes start the waiting pieces with: played and shown or faded in on the
+// holder's frame 2; the late one counts down only once its starter's 45 frames are up, once.
+TEST(OneShots, HoldersStartTheirPiecesAndTheLateOneOnlyAfterItsStarter) {
+  PiecesGame g;
+  rt::Clip* shown = g.place(pieces::heldPiece("Symbol278copy_926").c_str());
+  rt::Clip* veil = g.place(pieces::heldPiece("Symbol348_1025").c_str());
+  rt::Clip* late = g.place(pieces::heldPiece("Symbol362copy_1007").c_str());
+  g.tick(3);
+  for (rt::Clip* h : {shown, veil}) {
+    EXPECT_GT(h->child("boxx")->currentFrame(), 1) << h->className();
+    EXPECT_TRUE(h->child("boxx")->visible()) << h->className();
+  }
+  EXPECT_DOUBLE_EQ(veil->child("boxx")->alpha(), 0.7);
+  EXPECT_EQ(late->child("boxx"), nullptr) << "not yet on";
+  g.tick(45);
+  ASSERT_NE(late->child("boxx"), nullptr);
+  EXPECT_EQ(g.soundCount(464), 0);
+  g.tick(400);
+  EXPECT_EQ(late->child("boxx")->currentFrame(), 141);
+  EXPECT_EQ(g.soundCount(466), 1) << "one count-down";
+  EXPECT_EQ(g.soundCount(464), 9);
 }
 
 TEST(OneShots, ThePiecesThatLoopTickOnAndTheTransparentOneStaysClear) {
