@@ -66,12 +66,15 @@ void addHolder(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass(
       "cutscene_1_boxx", kHolderFrames,
       kit::art(lib, {rect(0, floor, 800, 50, {50, 40, 36}),
+                     // the dark doorway on the left that the killer's arm reaches out of
+                     rect(kDoorX - 44, floor - 180, 88, 180, {58, 44, 36}),
+                     rect(kDoorX - 36, floor - 172, 72, 172, {4, 2, 4}),
                      kit::traced(label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14,
                                        kit::cast::kInk))}),
       {kit::place("", "Symbol293_1184", kit::At(420, 70), kit::Frames(1, kHolderFrames)),
        kit::place("gateBoxx", "intro_gate_1177", kit::At(kGateX, floor),
                   kit::Frames(1, kHolderFrames)),
-       kit::place("", "lisa_stand_hub", kit::At(kLisaX, floor), kit::Frames(300, kScaredFrom - 1)),
+       kit::place("", "lisa_stand_hub", kit::At(kLisaX, floor), kit::Frames(1, kScaredFrom - 1)),
        kit::place("", "lisa_standscared_intro__1201", kit::At(kLisaX, floor),
                   kit::Frames(kScaredFrom, kHolderFrames)),
        kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames))}));

@@ -156,8 +156,10 @@ void addDevilIntro(rt::ClassLibrary& lib) {
       "introDevlMc_34_1126", kDevilFrames, kit::art(lib, std::move(devil)),
       {kit::place("lightBoxx1", "introDevl_light", kit::At(200, 200), kit::Frames(1, kDevilFrames)),
        kit::place("lightBoxx2", "introDevl_light", kit::At(600, 200), kit::Frames(1, kDevilFrames)),
-       kit::place("cnt_2", "introDevl_cnt_2", kit::At(620, 300), kit::Frames(1, kDevilFrames)),
-       kit::place("cnt_1", "introDevl_cnt_1", kit::At(180, 300), kit::Frames(1, kDevilFrames)),
+       kit::place("cnt_2", "introDevl_cnt_2", kit::At(600, 205), kit::Frames(1, kDevilFrames), 2.5,
+                  2.5),
+       kit::place("cnt_1", "introDevl_cnt_1", kit::At(200, 205), kit::Frames(1, kDevilFrames), 2.5,
+                  2.5),
        kit::place("cloud", "introDevlMc_24_1147", kit::At(400, 300), kit::Frames(1, kDevilFrames)),
        kit::place("", "introDevl_devil", kit::At(400, 380), kit::Frames(1, kDevilFrames)),
        kit::place("", "introDevlMc_40_1154", kit::At(0, 0), kit::Frames(1, kDevilFrames))});

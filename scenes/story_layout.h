@@ -21,6 +21,8 @@ inline constexpr int kPieceRest = 411;
 inline constexpr int kWalkInFrom = 290;
 inline constexpr int kScaredFrom = 540;
 inline constexpr int kGateFrames = 200;  // open until the holder leaves
-inline constexpr double kStoryFloor = 400, kGateX = 640, kLisaX = 230;
+inline constexpr double kStoryFloor = 400, kGateX = 640, kLisaX = 250;
+// The doorway on Lisa's left, and where the killer's arm reaches out of it towards her.
+inline constexpr double kDoorX = 110, kArmX = kDoorX + 36, kArmY = kStoryFloor - 88;
 
 }  // namespace qm::scenes::story

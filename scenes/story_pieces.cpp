@@ -101,7 +101,7 @@ void addStoryPieces(rt::ClassLibrary& lib) {
   addArmFlickerAndGate(lib);
   rt::ClassDef piece = kit::makeClass(
       "Symbol291_1179", kPieceFrames, {},
-      {kit::place("arm", "Symbol295_1180", kit::At(300, 250), kit::Frames(1, kPieceFrames)),
+      {kit::place("arm", "Symbol295_1180", kit::At(kArmX, kArmY), kit::Frames(1, kPieceFrames)),
        kit::keyed("patrick", "patrick_walkinquiet_1189", kit::Frames(kWalkInFrom, kPieceFrames),
                   {keyAt(kWalkInFrom, At(-40, kStoryFloor)),
                    keyAt(kPieceRest, At(kGateX - 70, kStoryFloor))})});
