@@ -5,6 +5,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 
 namespace qm::actors {
 
@@ -66,12 +67,25 @@ std::span<const rt::CueRow> ropeSheet() {
   return sheet;
 }
 
+// The level's guillotine, 300 high, its lunette 90 above the floor; the blade and its rope
+// are the rope clip's.
+constexpr double kFrameW = 80, kFrameH = 300, kBladeTop = -270, kBladeStop = -118;
+
 void addRope(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> art{kit::onFrames(kit::rect(-1, -200, 2, 90, c::kWood), 1, 1)};
-  for (int f = 2; f <= 15; ++f)
-    art.push_back(kit::onFrames(kit::rect(-1, -200, 2, 90 - 5 * f, c::kWood), f, f));
-  for (int f = 16; f <= kRopeFrames; ++f)
-    art.push_back(kit::onFrames(kit::rect(-30, -190 + 6 * (f - 15), 60, 10, c::kSteel), f, f));
+  auto blade = [&lib](double top) {
+    return kit::polygon(lib, {{-28, top}, {28, top}, {28, top + 24}, {-28, top + 10}}, c::kSteel);
+  };
+  // The rope runs from the blade over the beam and down the left post to its cleat.
+  std::vector<rt::Shape> art{
+      kit::onFrames(blade(kBladeTop), 1, 15),
+      kit::onFrames(kit::rect(-1, -kFrameH, 2, kFrameH + kBladeTop, c::kWood), 1, 1),
+      kit::onFrames(kit::rect(-37, -kFrameH + 4, 2, 150, c::kWood), 1, 15)};
+  for (int f = 2; f <= 15; ++f)  // cut: the end hanging from the beam frays and swings
+    art.push_back(kit::onFrames(kit::rect(-1 + (f % 3) - 1, -kFrameH, 2, 30 - f, c::kWood), f, f));
+  for (int f = 16; f <= kRopeFrames; ++f) {
+    const double t = (f - 15) / double(kRopeFrames - 15);
+    art.push_back(kit::onFrames(blade(kBladeTop + (kBladeStop - kBladeTop) * t * t), f, f));
+  }
   rt::ClassDef rope =
       kit::makeClass("killer_guillotine_rope", kRopeFrames, kit::art(lib, std::move(art)));
   rope.labels = {{"part_1", 2}, {"part_2", 16}};
@@ -79,8 +93,8 @@ void addRope(rt::ClassLibrary& lib) {
   lib.add(std::move(rope));
   lib.add(kit::makeClass(
       "killer_guillotine_frame", 1,
-      kit::art(lib, {kit::rect(-40, -210, 6, 210, c::kWood), kit::rect(34, -210, 6, 210, c::kWood),
-                     kit::rect(-40, -214, 80, 8, c::kWood)}),
+      kit::art(lib, kit::props::draw(lib, kit::props::Object::GuillotineFrame,
+                                     {.w = kFrameW, .h = kFrameH, .centre = {0, -kFrameH / 2}})),
       {kit::place("rope", "killer_guillotine_rope", kit::At(0, 0), kit::Frames(1, 1))}));
 }
 
@@ -113,7 +127,7 @@ void addGuillotine(rt::ClassLibrary& lib) {
                            {{"part_1", 2}, {"part_2", 50}, {"part_3", 65}, {"part_4", 245}},
                            {kit::place("boxx_2", "killer_guillotine_frame", kit::At(0, 0),
                                        kit::Frames(1, kKillerFrames)),
-                            kit::place("blood_1", "bloodDropEmitter", kit::At(0, -110),
+                            kit::place("blood_1", "bloodDropEmitter", kit::At(-14, -90),
                                        kit::Frames(84, kKillerFrames))},
                            underTheBlade()}));
   lib.add(lisaClip(lib, {"lisa_ob_machete_guillotine_705",

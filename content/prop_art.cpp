@@ -164,13 +164,17 @@ void ironMaiden(Pen& p) {
   for (double y : {-0.1, 0.1, 0.3}) p.oval(-0.04, y, 0.08, 0.04, kSteel);
 }
 
-void guillotine(Pen& p) {
+void guillotineFrame(Pen& p) {
   p.rect(-0.45, -0.5, 0.12, 1, kWood);
   p.rect(0.33, -0.5, 0.12, 1, kWood);
   p.rect(-0.5, -0.5, 1, 0.07, kWood);
-  p.poly({{-0.33, -0.4}, {0.33, -0.4}, {0.33, -0.18}, {-0.33, -0.3}}, kSteel);
   p.rect(-0.5, 0.2, 1, 0.1, kDarkWood);
   p.oval(-0.1, 0.12, 0.2, 0.16, kInk);
+}
+
+void guillotine(Pen& p) {
+  guillotineFrame(p);
+  p.poly({{-0.33, -0.4}, {0.33, -0.4}, {0.33, -0.18}, {-0.33, -0.3}}, kSteel);
 }
 
 void electricChair(Pen& p) {
@@ -462,7 +466,7 @@ void bearTrapOpen(Pen& p) {
   bearTrap(p, true);
 }
 
-constexpr std::array<std::pair<Object, Drawing>, 54> kDrawings{{
+constexpr std::array<std::pair<Object, Drawing>, 55> kDrawings{{
     {Object::Axe, &axe},
     {Object::Barrel, &barrel},
     {Object::BearTrap, &bearTrapShut},
@@ -484,6 +488,7 @@ constexpr std::array<std::pair<Object, Drawing>, 54> kDrawings{{
     {Object::GasBottle, &gasBottle},
     {Object::Glove, &glove},
     {Object::Guillotine, &guillotine},
+    {Object::GuillotineFrame, &guillotineFrame},
     {Object::Hammer, &hammer},
     {Object::HandSaw, &handSaw},
     {Object::IronMaiden, &ironMaiden},

@@ -31,6 +31,7 @@ enum class Object {
   GasBottle,
   Glove,
   Guillotine,
+  GuillotineFrame,  // the guillotine without its blade, for a blade that moves
   Hammer,
   HandSaw,
   IronMaiden,

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kFrames = 391;
 constexpr int kSecondLisa = 280;  // lisa_2 takes over for the last blow
-constexpr double kGuillotineX = 1000, kLisaX = 930;
+constexpr double kGuillotineX = 1000, kLisaX = 915;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -38,7 +38,7 @@ std::span<const rt::CueRow> sheet() {
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames,
-          {keyAt(1, At(kGuillotineX, 470), 0.55), keyAt(kFrames, At(kGuillotineX, 480), 0.5)}),
+          {keyAt(1, At(kGuillotineX - 20, 520), 0.55), keyAt(kFrames, At(kGuillotineX - 20, 540), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 820),
       actor("killer_1", "killer_killed_guillotine__691", 1, kFrames, kGuillotineX),
       actor("lisa_1", "lisa_ob_machete_guillotine_705", 1, kSecondLisa - 1, kLisaX),
