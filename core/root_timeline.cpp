@@ -93,9 +93,12 @@ void addScreenEffects(rt::ClassLibrary& lib) {
 void addInterfaceParts(rt::ClassLibrary& lib) {
   lib.add(makeClass("interr_blood", 1, {}, {place("screen", "interr_splats", At(0, 0))}));
   lib.add(makeClass("interr_splats", 1));
+  // The combo bar starts hidden: the loop shows it once a slot fills, and its first run comes
+  // a tick after the level is drawn.
+  rt::Placement combo = place("combo", "interr_combo", At(690, 420));
+  combo.visible = false;
   rt::ClassDef gameplay = makeClass("interr_gameplay", 1, {},
-                                    {place("combo", "interr_combo", At(690, 420)),
-                                     place("obOver", "Symbol31_103", At(400, 425))});
+                                    {combo, place("obOver", "Symbol31_103", At(400, 425))});
   lib.add(std::move(gameplay));
   addScreenEffects(lib);
   rt::ClassDef tuto = makeClass("interr_tuto", 30, {},  // hint n on frame 10 + n
