@@ -68,10 +68,13 @@ std::span<const rt::CueRow> sheet() {
 // clip at 163 ends 194. His third clip, from 195, takes parts 2 and 3 from the scene and part
 // 4 from Lisa's run back at 250, whose resumes at its 183 and 260 end 295 and 334. Her second
 // run back at 340 sends it part 6 and ends 381; his last clip at 385 ends 408.
+// Lisa keeps an arm's and a blade's length from him, so that the two stay two figures.
+constexpr double kLisaFight = 1180, kLisaClose = 1195;
+
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(1120, 460), 0.6), keyAt(135, At(1200, 470), 0.5),
-                    keyAt(kFrames, At(1220, 480), 0.5)}),
+      cam(kFrames, {keyAt(1, At(1120, 530), 0.6), keyAt(135, At(1230, 545), 0.5),
+                    keyAt(kFrames, At(1240, 550), 0.5)}),
       kit::place("blood_1", "bloodDropEmitter", At(1260, kFloor - 90), kit::Frames(382, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
       actor("", "killer_stand_leadin", 1, 134, 1280),
@@ -81,16 +84,16 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_scissors_part4_898", 385, kFrames, 1280),
       actor("lisa_1", "lisa_walkback_glove__894", 1, 83,
             {keyAt(1, At(1040, kFloor)), keyAt(83, At(1130, kFloor))}),
-      actor("lisa_1", "lisa_ob_scissors_jumpfirst_878", 84, 92, 1150),
-      actor("lisa_1", "lisa_ob_scissors_part2_874", 93, 134, 1200),
+      actor("lisa_1", "lisa_ob_scissors_jumpfirst_878", 84, 92, 1130),
+      actor("lisa_1", "lisa_ob_scissors_part2_874", 93, 134, kLisaFight),
       actor("lisa_1", "lisa_run_scissors__877", 135, 149,
-            {keyAt(135, At(1200, kFloor)), keyAt(149, At(1230, kFloor))}),
-      actor("lisa_1", "lisa_ob_scissors_jump_886", 150, 181, 1230),
-      actor("lisa_2", "lisa_ob_scissors_part3_887", 182, 249, 1220),
+            {keyAt(135, At(kLisaFight, kFloor)), keyAt(149, At(kLisaClose, kFloor))}),
+      actor("lisa_1", "lisa_ob_scissors_jump_886", 150, 181, kLisaClose),
+      actor("lisa_2", "lisa_ob_scissors_part3_887", 182, 249, kLisaClose),
       actor("lisa_1", "lisa_runback_scissors_part1_893", 250, 339,
-            {keyAt(250, At(1120, kFloor)), keyAt(300, At(1220, kFloor))}),
+            {keyAt(250, At(1120, kFloor)), keyAt(300, At(kLisaClose, kFloor))}),
       actor("lisa_1", "lisa_runback_scissors_part2_896", 340, kFrames,
-            {keyAt(340, At(1120, kFloor)), keyAt(385, At(1230, kFloor))}),
+            {keyAt(340, At(1120, kFloor)), keyAt(385, At(kLisaClose, kFloor))}),
   };
 }
 
