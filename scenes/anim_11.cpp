@@ -75,8 +75,8 @@ std::span<const rt::CueRow> sheet() {
 // brings the screw head, which ends 993.
 std::vector<rt::Placement> children() {
   std::vector<rt::Placement> out{
-      cam(kFrames, {keyAt(1, At(430, 500), 0.6), keyAt(383, At(480, 520), 0.5),
-                    keyAt(kFrames, At(500, 520), 0.5)}),
+      cam(kFrames, {keyAt(1, At(430, 530), 0.6), keyAt(383, At(480, 545), 0.5),
+                    keyAt(kFrames, At(500, 550), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 250),
       actor("lisa_1", "lisa_ob_dolls__797", 1, kFrames, 360),
       actor("", "killer_stand_leadin", 1, 139, 640),

@@ -74,8 +74,8 @@ std::span<const rt::CueRow> sheet() {
 // more; Lisa's at her 18 starts the body she saws, placed with her.
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(760, 470), 0.6), keyAt(414, At(820, 480), 0.5),
-                    keyAt(kFrames, At(840, 500), 0.5)}),
+      cam(kFrames, {keyAt(1, At(760, 530), 0.6), keyAt(414, At(820, 545), 0.5),
+                    keyAt(kFrames, At(840, 550), 0.5)}),
       kit::place("bloodCustom", "anim_14_bloodCustom", At(880, kFloor), kit::Frames(1, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, 549, 600),
       actor("dog_2", "whiskyMc_1_419", 550, kFrames, 620),

@@ -20,7 +20,8 @@ constexpr int kPickUp = 104;       // its obHand at 33 comes with the scene's at
 constexpr int kStake = 149;        // resumes at its 74 and 100, on the waits at 222 and 234
 constexpr int kHammer = 366;       // resumes at its 19, on the wait at 380
 constexpr int kHammerAgain = 396;  // a second hammer for the wait at 396: two blows
-constexpr double kKillerX = 520, kLisaX = 440;
+// The table stands left of the chair, which the scene puts over everything at its start.
+constexpr double kKillerX = 390, kLisaX = 310, kPickX = 330;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -44,16 +45,16 @@ std::span<const rt::CueRow> sheet() {
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(700, 480), 0.7), keyAt(kStake, At(520, 480), 0.55),
-                    keyAt(kFrames, At(510, 480), 0.5)}),
+      cam(kFrames, {keyAt(1, At(600, 530), 0.7), keyAt(kStake, At(400, 540), 0.55),
+                    keyAt(kFrames, At(390, 545), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 760),
       kit::place("", "anim_3_tortureTable", kit::At(kKillerX, 600), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_stake__983", 1, kFrames, {keyAt(1, At(kKillerX, 570))}),
       kit::place("", "Symbol142_985", kit::At(kKillerX + 10, 535), kit::Frames(1, kFrames)),
       actor("lisa_1", "lisa_walkstealth_stake__980", 1, kPickUp - 1,
-            {keyAt(1, At(900, kFloor)), keyAt(kPickUp - 1, At(380, kFloor))}),
+            {keyAt(1, At(900, kFloor)), keyAt(kPickUp - 1, At(kPickX, kFloor))}),
       actor("lisa_1", "lisa_pickbottom_stake__979", kPickUp, kStake - 1,
-            {keyAt(kPickUp, At(380, kFloor)), keyAt(kStake - 1, At(kLisaX, kFloor))}),
+            {keyAt(kPickUp, At(kPickX, kFloor)), keyAt(kStake - 1, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_stake__981", kStake, kHammer - 1, kLisaX),
       actor("lisa_1", "lisa_ob_hammer__989", kHammer, kHammerAgain - 1, kLisaX),
       actor("lisa_1", "lisa_ob_hammer__989", kHammerAgain, kFrames, kLisaX),
