@@ -69,6 +69,8 @@ class GameRoot final : public rt::Clip, public rt::InputListener, public RootFie
   // Progress store and settings.
   void loadGo();
   void saveGo();
+  // A kill key of the progress record set to 2 (done), saved at once when it was not done.
+  void markKillDone(std::string_view key);
   void clearChapter(int c);
   void resetTutos();
   void loadQual();

@@ -25,17 +25,24 @@ const Keys& keys() {
   return k;
 }
 
-// 1 or 2, a flag of the record.
-bool isFlag(const rt::StoreRecord& r, std::string_view key) {
+// A flag of the record, 1 or 2, kept; one that is missing becomes 1, and one of another value
+// is replaced by 1 and counted as dropped.
+void checkFlag(rt::StoreRecord& r, std::string_view key, std::vector<std::string_view>& dropped) {
   auto it = r.values.find(key);
-  if (it == r.values.end()) return false;
+  if (it == r.values.end()) return r.set(key, 1);
   const double* v = std::get_if<double>(&it->second);
-  return v && (*v == 1 || *v == 2);
+  if (v && (*v == 1 || *v == 2)) return;
+  dropped.push_back(key);
+  it->second = 1.0;
 }
 
-void defaultNumber(rt::StoreRecord& r, std::string_view key, double v) {
+void defaultNumber(rt::StoreRecord& r, std::string_view key, double v,
+                   std::vector<std::string_view>& dropped) {
   auto it = r.values.find(key);
-  if (it == r.values.end() || !std::holds_alternative<double>(it->second)) r.set(key, v);
+  if (it == r.values.end()) return r.set(key, v);
+  if (std::holds_alternative<double>(it->second)) return;
+  dropped.push_back(key);
+  it->second = v;
 }
 
 }  // namespace
@@ -59,14 +66,12 @@ rt::RecordRef freshProgress() {
   return r;
 }
 
-void checkProgress(rt::StoreRecord& record) {
-  for (const std::string& k : keys().kills)
-    if (!isFlag(record, k)) record.set(k, 1);
-  for (const std::string& k : keys().tutos)
-    if (!isFlag(record, k)) record.set(k, 1);
-  defaultNumber(record, "room", 1);
-  defaultNumber(record, "lvl", 0);
-  defaultNumber(record, "lastStage", 1);
+void checkProgress(rt::StoreRecord& record, std::vector<std::string_view>& dropped) {
+  for (const std::string& k : keys().kills) checkFlag(record, k, dropped);
+  for (const std::string& k : keys().tutos) checkFlag(record, k, dropped);
+  defaultNumber(record, "room", 1, dropped);
+  defaultNumber(record, "lvl", 0, dropped);
+  defaultNumber(record, "lastStage", 1, dropped);
 }
 
 }  // namespace qm::core

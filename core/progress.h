@@ -1,6 +1,7 @@
 #pragma once
 // The progress record: kills done per chapter, hints seen, and a few level numbers.
 #include <string_view>
+#include <vector>
 
 #include "runtime/ports.h"
 
@@ -17,7 +18,8 @@ std::string_view tutoKey(int n);
 // A fresh record: every kill and hint 1, `room` 1, `lvl` 0.
 rt::RecordRef freshProgress();
 // Checks a stored record key by key: a kill or hint that is missing or not 1 or 2 becomes 1,
-// a missing `room` 1 and `lvl` 0, a missing `lastStage` 1. Other keys are kept.
-void checkProgress(rt::StoreRecord& record);
+// a missing `room` 1 and `lvl` 0, a missing `lastStage` 1. Other keys are kept. Each key
+// whose stored value was replaced is added to `dropped`.
+void checkProgress(rt::StoreRecord& record, std::vector<std::string_view>& dropped);
 
 }  // namespace qm::core

@@ -1,5 +1,7 @@
 // The progress store and the stored settings.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/game_root.h"
 #include "core/progress.h"
@@ -24,13 +26,21 @@ void GameRoot::loadGo() {
   const rt::RecordRef* stored = std::get_if<rt::RecordRef>(&v);
   if (!stored || !*stored) return;
   userVars = *stored;  // the live record is the entry itself
-  checkProgress(*userVars);
+  std::vector<std::string_view> dropped;
+  checkProgress(*userVars, dropped);
+  for (std::string_view key : dropped) user->noteDropped(std::string("userVars.").append(key));
 }
 
 void GameRoot::saveGo() {
   if (!user || !userVars) return;
   user->set("userVars", userVars);
   user->flush();
+}
+
+void GameRoot::markKillDone(std::string_view key) {
+  if (!userVars || key.empty() || userVars->num(key) == 2) return;
+  userVars->set(key, 2);
+  saveGo();  // a kill shown as done survives a crash
 }
 
 void GameRoot::clearChapter(int c) {

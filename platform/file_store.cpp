@@ -1,20 +1,21 @@
 #include "platform/file_store.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
 
 #include "platform/read_file.h"
+#include "platform/store_files.h"
+#include "platform/system_words.h"
 
 namespace qm {
 
 namespace {
+
+constexpr std::size_t kKeysNamed = 8;  // keys a line names before it counts the rest
 
 // Store names become file names: plain names only.
 bool safeName(std::string_view n) {
@@ -26,36 +27,16 @@ bool safeName(std::string_view n) {
   return true;
 }
 
-bool makeDirs(const std::string& dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  return std::filesystem::is_directory(dir, ec);
-}
-
-std::string badCopy(const std::string& path, int n) {
-  return path + ".bad." + std::to_string(n);
-}
-
-// The name for the next damaged copy: the first free one, or the last after the oldest goes.
-std::string nextBadCopy(const std::string& path) {
-  std::error_code ec;
-  for (int n = 1; n <= FileStore::kBadCopies; ++n)
-    if (!std::filesystem::exists(badCopy(path, n), ec)) return badCopy(path, n);
-  std::filesystem::remove(badCopy(path, 1), ec);
-  for (int n = 2; n <= FileStore::kBadCopies; ++n)
-    std::filesystem::rename(badCopy(path, n), badCopy(path, n - 1), ec);
-  return badCopy(path, FileStore::kBadCopies);
-}
-
-bool writeAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
+// "a, b and 3 more"
+std::string listed(const std::vector<std::string>& keys) {
+  std::string s;
+  const std::size_t named = keys.size() <= kKeysNamed + 1 ? keys.size() : kKeysNamed;
+  for (std::size_t i = 0; i < named; ++i) {
+    if (i) s += i + 1 == keys.size() ? " and " : ", ";
+    s += keys[i];
   }
-  return true;
+  if (named < keys.size()) s += " and " + std::to_string(keys.size() - named) + " more";
+  return s;
 }
 
 }  // namespace
@@ -65,64 +46,89 @@ FileStore::FileStore(std::string dir, rt::TracePort* trace, std::ostream* errors
   while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
 }
 
+void FileStore::say(const std::string& line) {
+  *errors_ << "quillmoor: " << line << '\n' << std::flush;
+}
+
 void FileStore::trace(const std::string& line) {
   if (trace_ && trace_->enabled()) trace_->write(line);
 }
 
 void FileStore::open(std::string_view name) {
   entries_.clear();
+  dropped_.clear();
+  source_.clear();
   open_ = true;
+  mainDamaged_ = failing_ = backupFailing_ = false;
   path_.clear();
   if (!safeName(name)) {
     trace("store: refused name \"" + std::string(name) + "\"; kept in memory");
     return;
   }
   if (dir_.empty()) return;
-  if (!makeDirs(dir_)) {
-    trace("store: cannot make the folder " + dir_ + "; kept in memory");
-    return;
-  }
   path_ = dir_ + "/" + std::string(name) + ".json";
-  load();
+  // Without its folder there is nothing to read; the first save says why it cannot write.
+  if (store_files::makeFolder(dir_).empty()) load();
+}
+
+FileStore::Read FileStore::readInto(const std::string& file, std::string& why) {
+  std::string text;
+  const FileRead r = readFile(file, text);
+  if (!r.ok) {
+    why = r.why;
+    return r.missing ? Read::Missing : Read::Damaged;
+  }
+  store_json::Reading reading;
+  if (!store_json::read(text, reading)) {
+    why = reading.error;
+    return Read::Damaged;
+  }
+  entries_ = std::move(reading.entries);
+  dropped_ = std::move(reading.dropped);
+  source_ = file;
+  return Read::Done;
 }
 
 void FileStore::load() {
-  struct stat st {};
-  if (::stat(path_.c_str(), &st) != 0) {
-    if (errno != ENOENT) setAside(std::strerror(errno));
-    return;  // first run: no file yet
-  }
-  std::string text, error;
-  if (!readFile(path_, text)) {
-    setAside("unreadable");
-    return;
-  }
-  if (!deserialise(text, error)) {
-    entries_.clear();
-    setAside(error);
-  }
+  std::string why, backupWhy;
+  const Read main = readInto(path_, why);
+  if (main == Read::Done) return;
+  std::string line = "the saved game " + path_;
+  if (main == Read::Damaged) line += " cannot be read (" + why + "); " + setAside();
+  const Read backup = readInto(backupPath(), backupWhy);
+  if (main == Read::Missing && backup == Read::Missing) return;  // the first run
+  if (main == Read::Missing) line += " is missing";
+  if (backup == Read::Done)
+    line += "; the game goes on from its backup " + backupPath();
+  else if (backup == Read::Damaged)
+    line += (main == Read::Missing ? " and its backup " : "; its backup ") + backupPath() +
+            " cannot be read either (" + backupWhy + "); the game starts from its defaults";
+  else
+    line += "; the game starts from its defaults";
+  say(line);
 }
 
-void FileStore::setAside(const std::string& why) {
-  const std::string bad = nextBadCopy(path_);
-  std::error_code ec;
-  std::filesystem::rename(path_, bad, ec);
-  std::string report = "the saved game " + path_ + " cannot be read (" + why + "); ";
-  report += ec ? "it could not be moved aside: " + ec.message() : "it is kept as " + bad;
-  report += "; the game starts from its defaults";
-  *errors_ << "quillmoor: " << report << '\n';
-  trace("store: " + report);
+std::string FileStore::setAside() {
+  const std::string bad = store_files::nextBadCopy(path_, kBadCopies);
+  if (std::rename(path_.c_str(), bad.c_str()) == 0) return "it is kept as " + bad;
+  mainDamaged_ = true;
+  return "it could not be moved aside (" + errnoWords(errno) + ")";
 }
 
-bool FileStore::deserialise(std::string_view text, std::string& error) {
-  store_json::Reading r;
-  if (!store_json::read(text, r)) {
-    error = r.error;
-    return false;
-  }
-  for (const std::string& line : r.ignored) trace("store: " + line);
-  entries_ = std::move(r.entries);
-  return true;
+void FileStore::noteDropped(std::string_view key) {
+  if (source_.empty()) return;  // not read from a file: nothing to keep
+  dropped_.emplace_back(key);
+}
+
+void FileStore::keepDropped() {
+  if (dropped_.empty()) return;
+  const std::string copy = store_files::nextBadCopy(path_, kBadCopies);
+  const std::string why = store_files::keepCopy(source_, copy);
+  say("the saved game " + source_ +
+      " holds values the game cannot use, left out: " + listed(dropped_) +
+      (why.empty() ? "; the file as it was is kept as " + copy
+                   : "; a copy of it could not be kept (" + why + ")"));
+  dropped_.clear();
 }
 
 rt::StoreValue FileStore::get(std::string_view key) {
@@ -146,23 +152,45 @@ std::string FileStore::serialise() const {
 bool FileStore::flush() {
   if (!open_) return false;
   if (path_.empty()) return dir_.empty();  // memory only: nothing to write
-  const std::string tmp = path_ + ".tmp";
-  const std::string data = serialise();
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-  if (fd >= 0 && ::close(fd) != 0) ok = false;
-  if (ok) ok = std::rename(tmp.c_str(), path_.c_str()) == 0;
-  if (!ok) {
-    trace("store: cannot write " + path_ + ": " + std::strerror(errno));
-    ::unlink(tmp.c_str());
+  std::string why = store_files::makeFolder(dir_);
+  if (why.empty()) {
+    keepDropped();
+    why = write();
+  }
+  if (!why.empty()) {
+    if (!failing_)
+      say("cannot save the game to " + path_ + ": " + why +
+          "; your progress is kept while the game runs, and saving is tried again at the next "
+          "save");
+    failing_ = true;
     return false;
   }
-  const int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);  // make the rename itself durable
-    ::close(dfd);
-  }
+  if (failing_) say("the game is saved again to " + path_);
+  failing_ = false;
   return true;
+}
+
+std::string FileStore::write() {
+  const std::string tmp = path_ + ".tmp";
+  if (std::string why = store_files::writeWhole(tmp, serialise()); !why.empty()) return why;
+  if (!mainDamaged_) keepBackup();
+  if (std::string why = store_files::replace(tmp, path_, dir_); !why.empty()) {
+    ::unlink(tmp.c_str());
+    return why;
+  }
+  mainDamaged_ = false;
+  source_ = path_;  // what a later drop keeps aside is this file
+  return "";
+}
+
+void FileStore::keepBackup() {
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;  // nothing good to keep
+  const std::string why = store_files::keepCopy(path_, backupPath());
+  if (!why.empty() && !backupFailing_)
+    say("the backup " + backupPath() + " cannot be kept (" + why +
+        "); the game is saved without it");
+  backupFailing_ = !why.empty();
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers and texts as the game's JSON files write them.
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 namespace qm {
@@ -13,5 +14,9 @@ Json jsonNumber(double v);
 Json jsonText(std::string_view s);
 // One line, or indented by two spaces a level.
 std::string jsonDump(const Json& j, bool indented = false);
+
+// The same two rules written straight onto a text, for writers that build no document.
+void appendJsonNumber(std::string& out, double v);
+void appendJsonText(std::string& out, std::string_view s);
 
 }  // namespace qm

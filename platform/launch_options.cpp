@@ -2,13 +2,41 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+
+#include "runtime/utf8.h"
 
 namespace qm {
 
-bool parseWhole(std::string_view s, std::uint64_t& out) {
-  if (s.empty() || s.front() == '+' || s.front() == '-') return false;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
+Whole readWhole(std::string_view s, std::uint64_t& out) {
+  if (s.empty() || s.front() == '+' || s.front() == '-') return Whole::NotWhole;
+  std::uint64_t v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (end != s.data() + s.size()) return Whole::NotWhole;
+  if (ec == std::errc::result_out_of_range) return Whole::TooLarge;
+  if (ec != std::errc()) return Whole::NotWhole;
+  out = v;
+  return Whole::Ok;
+}
+
+std::string shown(std::string_view value) {
+  constexpr std::size_t kMost = 60;  // characters shown of a longer value
+  const std::string text = rt::utf8::repaired(value);
+  std::string s = "\"";
+  std::size_t i = 0, chars = 0;
+  while (i < text.size() && chars < kMost) {
+    rt::utf8::next(text, i);
+    ++chars;
+  }
+  s.append(text, 0, i);
+  if (i < text.size()) {
+    s += "...\" (";
+    s += std::to_string(rt::utf8::length(text));
+    s += " characters)";
+  } else {
+    s += '"';
+  }
+  return s;
 }
 
 bool parseSize(std::string_view s, int& w, int& h) {
@@ -35,9 +63,8 @@ namespace {
 
 // "\"text\" what", built by appending (GCC 12 misreads chains of operator+ here).
 std::string quotedThen(std::string_view text, std::string_view what) {
-  std::string s = "\"";
-  s.append(text);
-  s += "\" ";
+  std::string s = shown(text);
+  s += ' ';
   s.append(what);
   return s;
 }
@@ -72,7 +99,11 @@ class ArgReader {
   bool whole(std::string_view flag, std::uint64_t& out, std::uint64_t min) {
     std::string_view v;
     if (!once(flag) || !value(flag, v)) return false;
-    if (!parseWhole(v, out) || out < min)
+    const Whole w = readWhole(v, out);
+    if (w == Whole::TooLarge)
+      return fail(flag,
+                  quotedThen(v, "is out of range (at most " + std::to_string(UINT64_MAX) + ")"));
+    if (w != Whole::Ok || out < min)
       return fail(flag,
                   quotedThen(v, min ? "is not a whole number of at least " + std::to_string(min)
                                     : std::string("is not a whole number")));
@@ -105,7 +136,8 @@ class ArgReader {
     if (a == "--saved-kills") {
       if (!whole(a, n, 0)) return false;
       if (n > std::uint64_t(kChapterKills))
-        return fail(a, "is more than the chapter's " + std::to_string(kChapterKills) + " kills");
+        return fail(a, quotedThen(args_[i_], "is more than the chapter's " +
+                                                 std::to_string(kChapterKills) + " kills"));
       o.savedKills = int(n);
       return true;
     }
@@ -122,7 +154,8 @@ class ArgReader {
       (a == "--input" ? o.inputFile : o.dataDir) = std::string(v);
       return true;
     }
-    return fail(a, "unknown flag");
+    error_ = "unknown flag " + shown(a);
+    return false;
   }
 
   bool headlessOnly(const LaunchOptions& o) {

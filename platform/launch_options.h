@@ -44,7 +44,15 @@ bool parseLaunchOptions(std::span<const std::string_view> args, LaunchOptions& o
 const char* launchUsage();
 
 // Parsers shared with the input script.
-bool parseWhole(std::string_view s, std::uint64_t& out);
+enum class Whole { Ok, NotWhole, TooLarge };
+Whole readWhole(std::string_view s, std::uint64_t& out);
+inline bool parseWhole(std::string_view s, std::uint64_t& out) {
+  return readWhole(s, out) == Whole::Ok;
+}
 bool parseSize(std::string_view s, int& w, int& h);  // "WxH", each 1..16384
+
+// A refused value as a message shows it: in double quotes, valid UTF-8, and when long, cut
+// with its length told.
+std::string shown(std::string_view value);
 
 }  // namespace qm

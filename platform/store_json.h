@@ -15,14 +15,14 @@ using Entries = std::map<std::string, rt::StoreValue, std::less<>>;
 
 struct Reading {
   Entries entries;
-  std::vector<std::string> ignored;  // one line per value left out
-  std::string error;                 // why the text is not a store file
+  std::vector<std::string> dropped;  // the key of each value left out ("userVars.kill_1_1")
+  std::string error;                 // why the text is not a store file, in plain words
 };
 
 // False when the text is not JSON, or not a JSON object, with the fault in `error`. A later
 // entry of the same name replaces an earlier one, as the file reads.
 bool read(std::string_view text, Reading& out);
-// The entries in name order, indented, ending with a new line.
+// The entries in name order, indented, ending with a new line. Linear in the entries.
 std::string write(const Entries& entries);
 
 }  // namespace qm::store_json

@@ -39,9 +39,11 @@ class MemoryStore : public StorePort {
     ++flushes;
     return !failFlush;
   }
+  void noteDropped(std::string_view key) override { dropped.emplace_back(key); }
 
   std::string name;
   std::map<std::string, StoreValue, std::less<>> entries;
+  std::vector<std::string> dropped;
   int flushes = 0;
   bool failFlush = false;
 };

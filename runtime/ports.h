@@ -48,6 +48,9 @@ class StorePort {
   virtual void set(std::string_view key, StoreValue v) = 0;
   virtual void clear() = 0;
   virtual bool flush() = 0;  // writes the live entries; false on failure
+  // The game left out a value it read (a dotted key, "userVars.kill_1_3"): what was read is
+  // kept aside before the next write replaces it.
+  virtual void noteDropped(std::string_view key) = 0;
 };
 
 class LinkPort {

@@ -163,7 +163,7 @@ void animCompleted(GameRoot& g) {
   if (!g.userVars) return;
   char key[32];
   std::snprintf(key, sizeof key, "kill_%d_%d", rt::toInt(g.lvl), k);
-  g.userVars->set(key, 2);
+  g.markKillDone(key);
 }
 
 void animFlush(GameRoot& g) {

@@ -23,14 +23,6 @@ std::vector<std::string_view> words(std::string_view line) {
   return out;
 }
 
-// `text` in double quotes, built by appending (GCC 12 misreads chains of operator+ here).
-std::string quoted(std::string_view text) {
-  std::string s = "\"";
-  s.append(text);
-  s += '"';
-  return s;
-}
-
 bool number(std::string_view s, double& out) {
   if (s.empty() || s.front() == '+') return false;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -48,7 +40,7 @@ class LineParser {
       : w_(w), ev_(ev), error_(error) {}
 
   bool run() {
-    if (!parseWhole(w_[0], ev_.tick)) return fail(quoted(w_[0]) + " is not a tick");
+    if (!parseWhole(w_[0], ev_.tick)) return fail(shown(w_[0]) + " is not a tick");
     if (w_.size() < 2) return fail("a verb is missing after the tick");
     const std::string_view v = w_[1];
     if (v == "press") return point(Verb::Press);
@@ -59,7 +51,7 @@ class LineParser {
     if (v == "key") return key();
     if (v == "resize") return resize();
     if (v == "focus") return focus();
-    return fail("unknown verb " + quoted(v));
+    return fail("unknown verb " + shown(v));
   }
 
  private:
@@ -85,7 +77,7 @@ class LineParser {
     ev_.path = std::string(w_[2]);
     if (ev_.path.front() == '.' || ev_.path.back() == '.' ||
         ev_.path.find("..") != std::string::npos)
-      return fail(quoted(ev_.path) + " is not a dotted instance path");
+      return fail(shown(ev_.path) + " is not a dotted instance path");
     return true;
   }
   bool key() {
@@ -101,7 +93,7 @@ class LineParser {
     else if (char32_t c = 0; oneChar(k, c))
       ev_.key = {rt::Key::Text, c};
     else
-      return fail("key takes back, menu, search or one character, not " + quoted(k));
+      return fail("key takes back, menu, search or one character, not " + shown(k));
     return true;
   }
   bool resize() {
@@ -157,8 +149,8 @@ bool parseScript(std::string_view text, std::vector<ScriptEvent>& out, std::stri
 
 bool loadScript(const std::string& file, std::vector<ScriptEvent>& out, std::string& error) {
   std::string text;
-  if (!readFile(file, text)) {
-    error = "--input: cannot read \"" + file + "\"";
+  if (const FileRead r = readFile(file, text); !r.ok) {
+    error = "--input: cannot read " + shown(file) + ": " + r.why;
     return false;
   }
   if (!parseScript(text, out, error)) {

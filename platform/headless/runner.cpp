@@ -39,7 +39,7 @@ class Run {
         trace_(err, o.trace),
         app_(o.width ? o.width : kDefaultW, o.height ? o.height : kDefaultH),
         sound_(&trace_),
-        store_(dataDirFor(o.dataDir, ""), &trace_),  // no folder named: nothing on disk
+        store_(dataDirFor(o.dataDir, ""), &trace_, &err),  // no folder named: nothing on disk
         links_(nullptr, &trace_),
         game_({&sound_, &store_, &links_, &app_, &trace_}, regs),
         reporter_(store_),
@@ -108,7 +108,7 @@ void Run::deliver(const ScriptEvent& ev) {
       if (const rt::Clip* c = findClip(*game_.root(), ev.path))
         press(centreOf(*c), ev.tick);
       else
-        err_ << "quillmoor: tick " << ev.tick << ": tap-clip " << ev.path
+        err_ << "quillmoor: tick " << ev.tick << ": tap-clip " << shown(ev.path)
              << ": no such clip; skipped\n";
       break;
     case Verb::Key:

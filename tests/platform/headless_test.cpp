@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -90,16 +91,25 @@ TEST_F(HeadlessTest, ResizeChangesTheScreenshotAndKeepsTheDeviceSize) {
 }
 
 TEST_F(HeadlessTest, TapClipPressesTheButtonAndKillsAreReported) {
+  std::string longPath = "a";
+  for (int i = 1; i < 100000; ++i) longPath += ".a";
   const std::string in = script(
       "2 tap-clip btn\n"
       "4 tap-clip nothing.here  # absent: a warning, not an error\n"
       "6 tap 700 392\n"    // the same button by position
       "8 tap-clip boxx\n"  // and through a clip field of the root
-      "9 tap 10 10\n");
+      "9 tap 10 10\n"
+      "10 tap-clip " +
+      longPath + "\n");
   const Result r = run({"--ticks", "10", "--report", "5", "--input", in});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.err.find("tick 4: tap-clip nothing.here: no such clip; skipped"), std::string::npos)
+  EXPECT_NE(r.err.find("tick 4: tap-clip \"nothing.here\": no such clip; skipped"),
+            std::string::npos)
       << r.err;
+  // A path of 100,000 steps is cut in its line, with its length told.
+  EXPECT_NE(r.err.find("tick 10: tap-clip \"a.a.a"), std::string::npos) << r.err.substr(0, 300);
+  EXPECT_NE(r.err.find("...\" (199999 characters): no such clip"), std::string::npos);
+  EXPECT_LT(r.err.size(), 300u);
   EXPECT_NE(r.out.find("{\"kill\":1,\"tick\":3}"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("{\"kill\":2,\"tick\":7}"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("{\"tick\":5,\"scene\":\"Scene 1\",\"frame\":6,\"fps\":30,\"menuOn\":0,"
@@ -151,10 +161,20 @@ TEST_F(HeadlessTest, ScriptErrorsExitTwoAndNameTheLine) {
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("--input " + in + ": line 2: unknown verb \"hop\""), std::string::npos)
       << r.err;
-  const std::string missing = dir.file("missing.txt");
-  r = run({"--ticks", "5", "--input", missing});
-  EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("--input: cannot read \"" + missing + "\""), std::string::npos) << r.err;
+  // A file that cannot be read says why.
+  const std::string fifo = dir.file("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::string, const char*> unreadable[] = {
+      {dir.file("missing.txt"), "it does not exist"},
+      {dir.path(), "it is a folder, not a file"},
+      {fifo, "it is a named pipe, not a file"},  // refused at once, not waited on
+  };
+  for (const auto& [file, why] : unreadable) {
+    r = run({"--ticks", "5", "--input", file});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--input: cannot read \"" + file + "\": " + why), std::string::npos)
+        << r.err;
+  }
 }
 
 TEST_F(HeadlessTest, WithoutAGameRootTheRunFailsClearly) {

@@ -47,7 +47,7 @@ TEST(LaunchOptions, ErrorsNameTheFlag) {
     const char* error;
   };
   const Case cases[] = {
-      {{"--bogus"}, "--bogus: unknown flag"},
+      {{"--bogus"}, "unknown flag \"--bogus\""},
       {{"--headless", "--ticks"}, "--ticks: needs a value"},
       {{"--headless", "--ticks", "-1"}, "--ticks: \"-1\" is not a whole number"},
       {{"--headless", "--ticks", "3x"}, "--ticks: \"3x\" is not a whole number"},
@@ -57,6 +57,10 @@ TEST(LaunchOptions, ErrorsNameTheFlag) {
       {{"--size", "0x720"}, "--size: \"0x720\" is not WxH"},
       {{"--size", "99999x720"}, "--size: \"99999x720\" is not WxH"},
       {{"--seed", "abc"}, "--seed: \"abc\" is not a whole number"},
+      {{"--seed", "18446744073709551616"},
+       "--seed: \"18446744073709551616\" is out of range (at most 18446744073709551615)"},
+      {{"--headless", "--ticks", "99999999999999999999999"},
+       "--ticks: \"99999999999999999999999\" is out of range"},
       {{"--data-dir", ""}, "--data-dir: needs a non-empty value"},
       {{"--headless", "--screenshot", "shot.png"}, "--screenshot: \"shot.png\" is not TICK:FILE"},
       {{"--headless", "--screenshot", "5:"}, "--screenshot: \"5:\" is not TICK:FILE"},
@@ -67,7 +71,8 @@ TEST(LaunchOptions, ErrorsNameTheFlag) {
       {{"--screenshot", "0:a.png"}, "--screenshot: needs --headless"},
       {{"--autoplay"}, "--autoplay: needs --headless"},
       {{"--saved-kills", "19"}, "--saved-kills: needs --headless"},
-      {{"--headless", "--saved-kills", "21"}, "--saved-kills: is more than the chapter's 20"},
+      {{"--headless", "--saved-kills", "21"},
+       "--saved-kills: \"21\" is more than the chapter's 20 kills"},
       {{"--headless", "--saved-kills", "-1"}, "--saved-kills: \"-1\" is not a whole number"},
       {{"--headless", "--autoplay", "--input", "f"}, "--input: cannot be used with --autoplay"},
       {{"--headless", "--autoplay", "--ticks", "50", "--screenshot", "51:a.png"},
@@ -79,6 +84,24 @@ TEST(LaunchOptions, ErrorsNameTheFlag) {
     EXPECT_FALSE(parseArgs(c.args, o, e)) << c.error;
     EXPECT_EQ(e.rfind(c.error, 0), 0u) << "got: " << e;
   }
+}
+
+TEST(LaunchOptions, ALongRefusedValueIsCutWithItsLengthTold) {
+  const std::string size = std::string(5000, '9') + "x" + "\xff";
+  const std::string flag = "--" + std::string(100000, 'z');
+  for (const std::initializer_list<std::string_view> args :
+       {std::initializer_list<std::string_view>{"--size", size},
+        std::initializer_list<std::string_view>{flag}}) {
+    LaunchOptions o;
+    std::string e;
+    ASSERT_FALSE(parseArgs(args, o, e));
+    EXPECT_LT(e.size(), 140u) << e;
+    EXPECT_NE(e.find("...\" ("), std::string::npos) << e;
+  }
+  EXPECT_EQ(shown("\xff" + std::string(70, 'a')),
+            "\"\xef\xbf\xbd" + std::string(59, 'a') + "...\" (71 characters)")
+      << "cut by characters, each invalid byte one";
+  EXPECT_EQ(shown(std::string(60, 'b')), "\"" + std::string(60, 'b') + "\"");
 }
 
 TEST(InputScript, EveryVerbParses) {

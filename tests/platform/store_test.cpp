@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -17,12 +18,6 @@
 
 namespace qm::test {
 namespace {
-
-rt::RecordRef recordOf(FileStore& s, std::string_view key) {
-  rt::StoreValue v = s.get(key);
-  const rt::RecordRef* r = std::get_if<rt::RecordRef>(&v);
-  return r ? *r : nullptr;
-}
 
 TEST(FileStore, RoundTripKeepsNumbersTextsAndNull) {
   TempDir dir;
@@ -206,9 +201,36 @@ TEST(FileStore, UnreadableFileIsSetAside) {
   FileStore s(dir.path(), nullptr, &errors);
   s.open("Quillmoor");
   EXPECT_TRUE(fileExists(dir.file("Quillmoor.json.bad.1")));
-  EXPECT_NE(errors.str().find("cannot be read"), std::string::npos);
+  EXPECT_NE(errors.str().find("cannot be read (it is a folder, not a file)"), std::string::npos)
+      << errors.str();
   s.set("qual", 1.0);
   EXPECT_TRUE(s.flush());
+}
+
+TEST(FileStore, ANamedPipeInTheFilesPlaceIsSetAsideWithoutWaiting) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("Quillmoor.json").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo(dir.file("Quillmoor.json.bak").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo(dir.file("Quillmoor.json.tmp").c_str(), 0644), 0);
+  std::ostringstream errors;
+  FileStore s(dir.path(), nullptr, &errors);
+  const auto begin = std::chrono::steady_clock::now();
+  s.open("Quillmoor");  // opening a pipe to read would wait for a writer for ever
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 1.0);
+  EXPECT_NE(errors.str().find("(it is a named pipe, not a file); it is kept as " +
+                              dir.file("Quillmoor.json.bad.1")),
+            std::string::npos)
+      << errors.str();
+  EXPECT_NE(errors.str().find("its backup " + dir.file("Quillmoor.json.bak") +
+                              " cannot be read either (it is a named pipe, not a file); the game "
+                              "starts from its defaults"),
+            std::string::npos)
+      << errors.str();
+  s.set("qual", 1.0);
+  ASSERT_TRUE(s.flush());  // nor is a pipe at the temporary file waited on
+  FileStore back(dir.path());
+  back.open("Quillmoor");
+  EXPECT_EQ(std::get<double>(back.get("qual")), 1);
 }
 
 TEST(FileStore, MembersOfUnknownKindsAreIgnoredOneByOne) {

@@ -200,6 +200,12 @@ TempDir::~TempDir() {
   if (!path_.empty()) removeTree(path_);
 }
 
+rt::RecordRef recordOf(rt::StorePort& store, std::string_view key) {
+  const rt::StoreValue v = store.get(key);
+  const rt::RecordRef* r = std::get_if<rt::RecordRef>(&v);
+  return r ? *r : nullptr;
+}
+
 bool fileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;

@@ -43,6 +43,8 @@ class TempDir {
 };
 
 bool fileExists(const std::string& path);
+// The record a store entry holds, or null.
+rt::RecordRef recordOf(rt::StorePort& store, std::string_view key);
 std::string readText(const std::string& path);
 void writeText(const std::string& path, const std::string& text);
 

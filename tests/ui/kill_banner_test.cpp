@@ -80,6 +80,7 @@ TEST_F(BannerTest, ResultSequenceForANewKillAndOneDoneBefore) {
       mark(4, t, !f.button("mc_2")->visible());
       mark(5, t, f.boxSounds() > sounds);
       mark(6, t, !f.box()->isPlaying() && f.box()->currentFrame() == 71);
+      mark(7, t, f.flushes() > flushed);
     }
     if (c.greeted) {
       EXPECT_EQ(*f.greeting()->text("txx_1"), f.root().tx(50, 2));
@@ -93,7 +94,12 @@ TEST_F(BannerTest, ResultSequenceForANewKillAndOneDoneBefore) {
     EXPECT_EQ(firstTick[4], c.continueAt) << "continue replaces skip";
     EXPECT_EQ(firstTick[5], c.soundAt);
     EXPECT_EQ(firstTick[6], c.boxStopsAt);
-    EXPECT_EQ(f.flushes(), flushed) << "not saved before continue";
+    if (c.greeted) {
+      EXPECT_EQ(firstTick[7], 60) << "a new kill is saved as it is marked";
+      EXPECT_EQ(f.flushes(), flushed + 1);
+    } else {
+      EXPECT_EQ(f.flushes(), flushed) << "nothing new to save before continue";
+    }
   }
 }
 
@@ -125,9 +131,9 @@ TEST_F(BannerTest, SkipMarksTheKillAndReloadsWithoutARewind) {
   f.tapButton(f.button("mc_2"));
   f.tick();
   EXPECT_EQ(f.killKey(4), 2) << "marked by animCompleted";
-  EXPECT_EQ(f.flushes(), flushed) << "not saved by the skip";
+  EXPECT_EQ(f.flushes(), flushed + 1) << "and saved at once";
   ASSERT_TRUE(f.tickUntil([&] { return f.root().inScene(r::kScene2); }, 200));
-  EXPECT_GT(f.flushes(), flushed) << "stored by the next level set-up";
+  EXPECT_GT(f.flushes(), flushed + 1) << "stored again by the next level set-up";
 }
 
 TEST_F(BannerTest, ContinueStartsTheRewindAndTheLevelReloads) {

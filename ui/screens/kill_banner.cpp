@@ -91,7 +91,7 @@ class KillBanner : public Screen {  // panell_5
   void markNewKill(core::GameRoot& g) {
     const std::string_view key = core::killKey(rt::toInt(g.chapter), rt::toInt(g.anim));
     if (key.empty() || !g.userVars || g.userVars->num(key) != 1) return;
-    g.userVars->set(key, 2);
+    g.markKillDone(key);
     if (rt::Clip* greeting = textBox("txxBoxx_2")) greeting->setVisible(true);
     if (rt::Clip* b = box()) b->gotoAndPlay(kBoxGreeting);
     aa_->promptBt = aa_->promptBt + kPromptNew;
