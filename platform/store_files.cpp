@@ -67,6 +67,9 @@ std::string writeWhole(const std::string& path, const std::string& data) {
     return errnoWords(errno);
   }
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EPERM))
+    return "the folder " + std::filesystem::path(path).parent_path().string() +
+           " cannot be written (permission denied)";
   if (fd < 0) return errnoWords(errno);
   bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
   int err = errno;
