@@ -333,10 +333,7 @@ void Autoplay::startDrag(core::GameRoot& g, int n, rt::Vec2 target) {
   const rt::Vec2 mid = area.centre();
   const std::optional<rt::Vec2> from =
       freePoint(g, area, {mid.x - finger.x / 2, mid.y - finger.y / 2});
-  if (!from)
-    return giveUp(g, objectName(g, n) +
-                         " is off screen, and no free spot is left to "
-                         "drag the camera from");
+  if (!from) return giveUp(g, objectName(g, n) + " is off screen, with no free spot to drag from");
   drag_ = {true,   true,
            false,  n,
            *from,  area.clamp({from->x + finger.x, from->y + finger.y}, 20, 20),
