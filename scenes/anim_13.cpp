@@ -17,8 +17,9 @@ namespace {
 
 constexpr int kFrames = 541;
 constexpr int kMacheteTaken = 369;
-// Lisa keeps right of the bear traps (640 to 765) once she has crossed them.
-constexpr double kKillerX = 940, kThrowX = 800;
+// Lisa takes the can under the shelf, then crosses the bear traps (640 to 765) and the
+// counter (820 to 980), which comes over the scene at its end, to the killer beyond them.
+constexpr double kKillerX = 1110, kThrowX = 970, kShelfX = 720;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -38,19 +39,19 @@ std::span<const rt::CueRow> sheet() {
 // the wait at 429 with its resume at 23 and sends the killer his part 1.
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(600, 530), 0.6), keyAt(180, At(850, 540), 0.55),
-                    keyAt(kFrames, At(870, 550), 0.5)}),
+      cam(kFrames, {keyAt(1, At(700, 530), 0.6), keyAt(180, At(1020, 540), 0.55),
+                    keyAt(kFrames, At(1040, 550), 0.5)}),
       kit::place("machette", "anim_13_machete", At(kThrowX + 50, kFloor - 4),
                  kit::Frames(1, kMacheteTaken)),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 580),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 795),
       actor("killer_1", "killer_killed_sink__844", 1, kFrames, kKillerX),
       kit::place("", "anim_13_basin", At(kKillerX - 40, kFloor), kit::Frames(1, kFrames)),
       kit::place("canOfPaint", "canPaintHited_845", At(kKillerX - 20, kFloor - 110),
                  kit::Frames(209, 280)),
       actor("lisa_1", "lisa_walk_631", 1, 111,
-            {keyAt(1, At(440, kFloor)), keyAt(111, At(620, kFloor))}),
+            {keyAt(1, At(560, kFloor)), keyAt(111, At(kShelfX, kFloor))}),
       actor("lisa_1", "lisa_walk_631", 112, 179,
-            {keyAt(112, At(620, kFloor)), keyAt(179, At(kThrowX, kFloor))}),
+            {keyAt(112, At(kShelfX, kFloor)), keyAt(179, At(kThrowX, kFloor))}),
       actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369, kThrowX),
       actor("lisa_2", "lisa_pickbottom_846", 370, 418, kThrowX + 30),
       actor("lisa_1", "lisa_killed_machetesink__847", 419, kFrames, kThrowX + 50),
