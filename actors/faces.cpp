@@ -53,7 +53,7 @@ std::span<const Expression> killerFaces() {
       {Eyes::Squint, Brows::Angry, Mouth::Grin},                     // 30 leering
       {Eyes::Shut, Brows::Worried, Mouth::Open},                     // 31 groaning
       {Eyes::Dead, Brows::None, Mouth::Open, Mark::Charred},         // 32 burnt dead
-      {Eyes::Dead, Brows::None, Mouth::Flat, Mark::Blood},           // 33 dead, bleeding
+      {Eyes::Squint, Brows::Worried, Mouth::Scream, Mark::Blood},    // 33 cut, screaming
       {Eyes::Wide, Brows::Worried, Mouth::Tongue},                   // 34 choking
       {Eyes::Wide, Brows::Raised, Mouth::Scream, Mark::Blood},       // 35 screaming, bleeding
       {Eyes::Shut, Brows::Angry, Mouth::Teeth, Mark::Blood},         // 36 hurt, bleeding
