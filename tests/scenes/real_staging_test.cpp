@@ -1,0 +1,75 @@
+// What a player sees of the kills' staging in the real game: a clip that steadies the camera
+// shake undone by the next, the iron maiden's door on the killer, the combo bar on load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/scenes/real_game.h"
+
+namespace qm::test {
+namespace {
+
+// Between the whip's last lash and the torch (scene frames 430 to 725) nothing shakes the
+// camera steadily: the whip clip gives way before its own steady shake could start.
+TEST_F(RealGame, WhipLeavesNoSteadyShakeBeforeTheBurn) {
+  for (std::uint64_t seed : {1u, 5u}) {
+    pick(seed, 7);
+    double most = 0;
+    const std::string stall = playUntil([&] { return scene()->currentFrame() >= 725; },
+                                        [&] {
+                                          const int f = scene()->currentFrame();
+                                          if (f >= 430)
+                                            most = std::max(most, double(root().shakeConstant));
+                                        });
+    ASSERT_TRUE(stall.empty()) << stall;
+    EXPECT_EQ(most, 0) << "seed " << seed;
+    calls = {};
+  }
+}
+
+// At the end his death has taken the place of the one pinned inside: one killer shows.
+TEST_F(RealGame, MaidenEndsWithOneKiller) {
+  pick(1, 5);
+  const std::string stall = playToEnd();
+  ASSERT_TRUE(stall.empty()) << stall;
+  rt::Clip* maiden = scene()->child("ironMaiden");
+  ASSERT_NE(maiden, nullptr);
+  rt::Clip* inside = maiden->child("boxx");
+  ASSERT_NE(inside, nullptr);
+  EXPECT_FALSE(inside->visible()) << "two killers at the end";
+}
+
+// The door is shut each time it slams (the maiden's frame 52) and open while he goes in.
+TEST_F(RealGame, MaidenDoorIsShutWhenItSlamsAndOpenWhenHeGoesIn) {
+  pick(1, 5);
+  int shutSlams = 0, openSlams = 0, openWhenIn = 0;
+  const std::string stall = playUntil([&] { return scene()->currentFrame() >= 803; },
+                                      [&] {
+                                        rt::Clip* maiden = scene()->child("ironMaiden");
+                                        rt::Clip* door = maiden ? maiden->child("door_2") : nullptr;
+                                        if (!door) return;
+                                        const bool shut = door->scaleX() > 0.95;
+                                        if (maiden->currentFrame() == 52)
+                                          ++(shut ? shutSlams : openSlams);
+                                        if (maiden->currentFrame() == 40 && !shut) ++openWhenIn;
+                                      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(shutSlams, 0);
+  EXPECT_EQ(openSlams, 0);
+  EXPECT_GT(openWhenIn, 0);
+}
+
+// The combo bar is not drawn on the level's first frame, before the loop has laid it out.
+TEST_F(GameTest, ComboBarHiddenOnTheLevelsFirstFrame) {
+  start(1);
+  storeProgress({1});
+  runToMainMenu();
+  runToGameplay();
+  rt::Clip* combo = find("interr.gameplay.combo");
+  ASSERT_NE(combo, nullptr);
+  EXPECT_FALSE(combo->visible());
+}
+
+}  // namespace
+}  // namespace qm::test
