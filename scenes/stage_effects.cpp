@@ -34,8 +34,8 @@ constexpr Effect kEffects[] = {
     {"anim_7", "tarDropsMc_2_654", 524, 590, 770, 560},
     {"anim_7", "tarDropsMc_2_654", 530, 600, 795, 540},
     {"anim_7", "tarDropsMc_2_654", 538, 610, 780, 590},
-    {"anim_7", "fireSerial2_227", 725, 864, 780, 610},
-    {"anim_7", "Symbol317_668", 725, 864, 780, 580},
+    {"anim_7", "fireSerial2_227", 725, 864, 785, 610, 0.8},
+    {"anim_7", "Symbol317_668", 725, 864, 785, 580, 0.7},
     {"anim_7", "fireSerial5_226", 730, 864, 790, 540, 0.6},
     {"anim_7", "newBasementFire8_178", 730, 870, 600, 380, 0.3},
     {"anim_7", "tarDropsMc_2_654", 1129, 1200, 775, 560},
@@ -43,8 +43,8 @@ constexpr Effect kEffects[] = {
     // Kill 9: the first turn of the vice hurts.
     {"anim_9", "Symbol236_913", 60, 100, 1320, 400},
     // Kill 13: the machete's blow.
-    {"anim_13", "Symbol345_1095", 430, 520, 780, 520},
-    {"anim_13", "BloodSpark_10_464", 432, 502, 770, 530},
+    {"anim_13", "Symbol345_1095", 430, 520, 935, 520},
+    {"anim_13", "BloodSpark_10_464", 432, 502, 925, 530},
     // Kill 14: the chain bites, sparks and blood flying.
     {"anim_14", "Symbol349_1086", 680, 712, 880, 560, 1, true},
     {"anim_14", "Symbol216_867", 690, 776, 880, 560},
