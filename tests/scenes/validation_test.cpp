@@ -13,6 +13,7 @@
 #include "core/cue_bindings.h"
 #include "runtime/num.h"
 #include "scenes/level/level_layout.h"
+#include "scenes/stage_effects.h"
 #include "tests/scenes/harness.h"
 
 namespace qm::test {
@@ -522,6 +523,13 @@ TEST_F(Validation, EveryCueNamesWhatExists) {
   }
   EXPECT_GT(rows, 300);  // the scenes and actors are in the library
   for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// Each effect a scene plays stands off what it belongs to: that child is there where it begins.
+TEST_F(Validation, EveryEffectFindsWhatItBelongsTo) {
+  std::string astray;
+  for (const std::string& e : scenes::effectsAstray(lib())) astray += "\n  " + e;
+  EXPECT_TRUE(astray.empty()) << astray;
 }
 
 TEST_F(Validation, PlacementsAndLabelsFitTheirTimelines) {
