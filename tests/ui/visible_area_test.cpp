@@ -183,6 +183,36 @@ TEST_P(VisibleArea, TheComboBarIsWholeAndItsPartsClear) {
   }
 }
 
+// Each screen's full-screen background covers the whole visible area, the margins included.
+TEST_P(VisibleArea, TheScreensBackgroundsCoverIt) {
+  auto expectCovered = [&](const std::string& where) {
+    SCOPED_TRACE(where + ", " + std::string(screenClass()));
+    int backgrounds = 0;
+    for (const char* name : {"bg", "bg_1"})
+      if (const rt::Clip* bg = screenButton(name); bg && bg->visible()) {
+        ++backgrounds;
+        EXPECT_TRUE(within(area(), inDesign(*bg))) << name;
+      }
+    EXPECT_EQ(backgrounds, 1);
+  };
+  storeProgress({1});
+  runToMainMenu();
+  for (int menu : {2, 3, 5, 8}) {
+    open(menu);
+    expectCovered("main-menu holder");
+  }
+  open(2);
+  pressPlay();
+  ASSERT_TRUE(tickUntil([&] { return screenClass() == "submenuu_6" && screen()->visible(); }, 5));
+  expectCovered("chapter holder");
+  call([&] { root().gotoMainMenu(); });
+  tick(3);
+  root().fromFinishChapter = 2;
+  call([&] { root().gotoSubMenu(); });
+  ASSERT_TRUE(tickUntil([&] { return screenClass() == "submenuu_5" && screen()->visible(); }, 5));
+  expectCovered("chapter holder");
+}
+
 // The screen effects (the flash, the fades, the closing red) cover the whole visible area.
 TEST_P(VisibleArea, TheScreenEffectsCoverIt) {
   enter({1});

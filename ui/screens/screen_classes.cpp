@@ -24,15 +24,19 @@ constexpr const char* kB4 = "ButtonMc_4_1302";  // check box
 constexpr double kPanelBackY = 80;
 
 // A full-screen background, with the name of its screen in a corner when the game traces. Tall
-// backgrounds are 800 x 600 (laid 75 above the design area), flat ones 800 x 450.
+// backgrounds are 800 x 600 (laid 75 above the design area), flat ones 800 x 450. A background
+// that its screen does not fit to the device is drawn `overscan` units past each edge.
 void addBackground(rt::ClassLibrary& lib, const std::string& name, rt::Colour fill,
-                   std::string_view caption, bool tall = true) {
-  const double h = tall ? 600 : 450, top = tall ? 75 : 0;
+                   std::string_view caption, bool tall = true, double overscan = 0) {
+  const double h = tall ? 600 : 450, top = tall ? 75 : 0, o = overscan;
   lib.add(makeClass(name, 1,
-                    art(lib, {rect(0, 0, 800, h, fill), rect(0, top + 440, 800, 10, kBloodDark),
+                    art(lib, {rect(-o, -o, 800 + 2 * o, h + 2 * o, fill),
+                              rect(-o, top + 440, 800 + 2 * o, 10, kBloodDark),
                               traced(label(lib, 560, top + 418, 230, 20, caption, 13, kAsh,
                                            rt::Align::Right))})));
 }
+// Past the widest and the tallest visible area of a phone.
+constexpr double kUnfitted = 2000;
 
 void addTextBoxes(rt::ClassLibrary& lib) {
   auto box = [&](const char* name, double w, double h, float size) {
@@ -124,7 +128,7 @@ void addChapterScreens(rt::ClassLibrary& lib) {
                place("mc_1", kB1, At(400, 255)), place("mc_2", kB1, At(400, 315)),
                place("mc_0", kB2, At(40, 40))}))
       .make = chapterStartScreen();
-  addBackground(lib, "submenuu_5_bg", kNight, "CHAPTER COMPLETE");
+  addBackground(lib, "submenuu_5_bg", kNight, "CHAPTER COMPLETE", true, kUnfitted);
   // The floating box: the chapter's picture (its frame) at its origin, which the sting
   // stamps done, and the two lines under it.
   std::vector<rt::Shape> box{rect(-250, -75, 500, 250, kBloodDark, kGold, 2)};
