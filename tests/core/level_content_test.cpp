@@ -58,6 +58,20 @@ TEST(LevelContent, LevelClipHoldsEveryNamedChild) {
   EXPECT_EQ(blood->frames, 31);
 }
 
+// Every kill's floor blood lies on the floor, below the wall's foot at 560, however high the
+// object that starts the kill hangs.
+TEST(LevelContent, EveryKillsBloodPoolsOnTheFloor) {
+  rt::ClassLibrary lib;
+  addLevelClasses(lib);
+  const rt::ClassDef* blood = lib.find("lvlFloorBlood");
+  ASSERT_NE(blood, nullptr);
+  ASSERT_EQ(blood->placements.size(), 21u);
+  for (const rt::Placement& p : blood->placements) {
+    EXPECT_GE(p.keys.front().y, 640) << p.name;
+    EXPECT_LE(p.keys.front().y, kLevelH) << p.name;
+  }
+}
+
 // The level's children that the kills send by path, with the frames or labels they need.
 TEST(LevelContent, TheKillsPathsReachPropsWithTheirFrames) {
   struct Case {
