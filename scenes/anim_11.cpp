@@ -91,15 +91,16 @@ std::vector<rt::Placement> children() {
       actor("", "Symbol202_822", 560, 776, 590),
   };
   // The dolls come out by the box, close in on the killer, climb him for the brawl and drop
-  // round him when it ends.
+  // either side of him when it ends.
   int i = 0;
   for (std::string_view d : kDolls) {
     const double x = 420 + 30 * i, up = 30 + 20 * (i % 2);
+    const double aside = i < 3 ? 420 + 45 * i : 690 + 45 * (i - 3);  // clear of where he lies
     out.push_back(
         actor(std::string(d), "DollsMc_1copy_798", 300, kFrames,
               {keyAt(300, At(x, kFloor)), keyAt(487, At(x + 50, kFloor)),
                keyAt(544, At(530 + 22 * i, kFloor - up)), keyAt(776, At(535 + 20 * i, kFloor - up)),
-               keyAt(790, At(490 + 50 * i, kFloor))}));
+               keyAt(790, At(aside, kFloor))}));
     ++i;
   }
   return out;
