@@ -40,7 +40,7 @@ constexpr std::array<PropSpot, 38> kProps{{
     {"electricBox", 1740, 250, 70, 80, kDark, true, "lvl_electricBox"},
     {"electricChair", 1660, 420, 100, 140, kWood},
     {"featherBag", 650, 470, 50, 50, kPale},
-    {"flameThrower", 140, 395, 60, 30, kRed},
+    {"flameThrower", 120, 405, 60, 30, kRed},
     {"glove", 250, 560, 30, 25, kYellow},
     {"guillotine", 1000, 420, 90, 170, kWood},
     {"hammer", 575, 200, 40, 60, kSteel},
