@@ -80,8 +80,9 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_chargerunning_hottar__660", 480, kFrames, kKillerX),
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
                  kit::Frames(400, kFrames)),
-      kit::place("featherAnim", "anim_7_featherAnim", kit::At(kKillerX, kFloor - 100),
-                 kit::Frames(1, kFrames)),
+      // The feathers fly out of Lisa's throw onto him: the burst turned to blow rightwards.
+      kit::keyed("featherAnim", "anim_7_featherAnim", kit::Frames(1, kFrames),
+                 {keyAt(1, At(kLisaX + 70, kFloor - 90), 1, true)}),
       kit::place("featherBag", "anim_7_featherBag", kit::At(kLisaX + 40, kFloor - 80),
                  kit::Frames(1, kFrames)),
       kit::place("featherChoke", "anim_7_featherChoke", kit::At(kKillerX, kFloor - 120),
