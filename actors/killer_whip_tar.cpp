@@ -31,48 +31,31 @@ std::span<const rt::CueRow> appearsAfter() {
   return sheet;
 }
 
-// Tar over his chest and down his front, and over the crown of his head, dripping.
+// A piece unseen until its frame `After`, then there for good.
+template <int After>
+void addAppearing(rt::ClassLibrary& lib, const char* name, std::vector<rt::Shape> shapes) {
+  rt::ClassDef d = kit::makeClass(name, After, kit::art(lib, std::move(shapes)));
+  d.cues = appearsAfter<After>();
+  lib.add(std::move(d));
+}
+
+// Tar over his chest and down his front, and over the crown of his head, dripping; then the
+// feathers stuck in it.
 void addTarCoat(rt::ClassLibrary& lib) {
-  rt::ClassDef coat = kit::makeClass("killer_tar_coat", kTarAfter,
-                                     kit::art(lib, {kit::polygon(lib,
-                                                                 {{-13, -58},
-                                                                  {13, -58},
-                                                                  {12, -30},
-                                                                  {8, -14},
-                                                                  {5, -24},
-                                                                  {2, -8},
-                                                                  {-2, -20},
-                                                                  {-6, -6},
-                                                                  {-9, -22},
-                                                                  {-13, -30}},
-                                                                 kTar),
-                                                    kit::ellipse(-7, -52, 6, 12, kTarShine)}));
-  coat.cues = appearsAfter<kTarAfter>();
-  lib.add(std::move(coat));
-  rt::ClassDef cap = kit::makeClass("killer_tar_cap", kTarAfter,
-                                    kit::art(lib, {kit::polygon(lib,
-                                                                {{-15, -24},
-                                                                 {-8, -32},
-                                                                 {8, -32},
-                                                                 {15, -24},
-                                                                 {15, -12},
-                                                                 {12, -6},
-                                                                 {10, -14},
-                                                                 {6, -18},
-                                                                 {-4, -18},
-                                                                 {-9, -10},
-                                                                 {-12, -16}},
-                                                                kTar)}));
-  cap.cues = appearsAfter<kTarAfter>();
-  lib.add(std::move(cap));
+  const std::vector<rt::Vec2> front{{-13, -58}, {13, -58}, {12, -30}, {8, -14},  {5, -24},
+                                    {2, -8},    {-2, -20}, {-6, -6},  {-9, -22}, {-13, -30}};
+  const std::vector<rt::Vec2> crown{{-15, -24}, {-8, -32}, {8, -32},  {15, -24},
+                                    {15, -12},  {12, -6},  {10, -14}, {6, -18},
+                                    {-4, -18},  {-9, -10}, {-12, -16}};
+  addAppearing<kTarAfter>(
+      lib, "killer_tar_coat",
+      {kit::polygon(lib, front, kTar), kit::ellipse(-7, -52, 6, 12, kTarShine)});
+  addAppearing<kTarAfter>(lib, "killer_tar_cap", {kit::polygon(lib, crown, kTar)});
   std::vector<rt::Shape> feathers;
   constexpr rt::Vec2 kStuck[] = {{-9, -50}, {4, -46}, {-3, -36}, {8, -30}, {-8, -26}, {1, -18}};
   for (rt::Vec2 f : kStuck)
     feathers.push_back(kit::ellipse(f.x - 4, f.y - 2, 9, 4, c::kInk, c::kDark, 0.5f));
-  rt::ClassDef stuck =
-      kit::makeClass("killer_tar_feathers", kFeathersAfter, kit::art(lib, std::move(feathers)));
-  stuck.cues = appearsAfter<kFeathersAfter>();
-  lib.add(std::move(stuck));
+  addAppearing<kFeathersAfter>(lib, "killer_tar_feathers", std::move(feathers));
 }
 
 std::vector<rt::Placement> tarredAndFeathered() {
