@@ -1,6 +1,7 @@
 // The killer alone with the hand saw: chained by the leg, days go by; he saws and bleeds.
 #include <vector>
 
+#include "actors/faces.h"
 #include "actors/figures.h"
 #include "actors/groups.h"
 #include "actors/held.h"
@@ -96,11 +97,41 @@ std::vector<rt::Placement> sawnLeg() {
           onHand("handSaw", "killer_held_handsaw", kSawing, kDrops - 1, -70)};
 }
 
+// The chair he sits on, drawn beneath him.
+std::vector<rt::Shape> chair(rt::ClassLibrary& lib) {
+  return kit::props::draw(lib, kit::props::Object::Chair,
+                          {.w = 50, .h = 56, .centre = {6, -28}, .mirrored = true});
+}
+
 void addShinCut(rt::ClassLibrary& lib) {
   namespace c = kit::cast;
   lib.add(kit::makeClass("killer_shin_cut", 1,
                          kit::art(lib, {kit::rect(-8, -4, 16, 8, c::kBlood, c::kDark, 1),
                                         kit::rect(-4, 4, 3, 14, c::kBlood)})));
+}
+
+// A year on: what is left of him, grey and dry, still sitting chained where he bled out, the
+// cut leg black with old blood and the saw on the floor.
+void addYearOn(rt::ClassLibrary& lib, std::vector<rt::Shape> chair) {
+  static const kit::face::Expression gone[] = {{kit::face::Eyes::Dead, kit::face::Brows::None,
+                                                kit::face::Mouth::Teeth, kit::face::Mark::None}};
+  kit::face::HeadLook dry = kKillerHeadLook;
+  dry.skin = {150, 150, 128, 255};
+  lib.add(kit::makeClass("killer_tete_year", 1,
+                         kit::art(lib, kit::face::headFrames(lib, dry, gone, false))));
+  namespace fig = kit::figure;
+  lib.add(
+      killerClip(lib,
+                 {"killer_handsaw_year",
+                  1,
+                  "a year on",
+                  {},
+                  {},
+                  {fig::onBone(kit::place("", "killer_shin_cut", kit::At(0, 12), kit::Frames(1, 1)),
+                               fig::kNearShin)},
+                  {{1, "sitDead"}},
+                  std::move(chair)},
+                 "killer_tete_year"));
 }
 
 }  // namespace
@@ -110,25 +141,24 @@ void addKillerHandSaw(rt::ClassLibrary& lib) {
   addHeld(lib, "killer_held_handsaw", kit::props::Object::HandSaw, 14, 50);
   // The long part_1 hands over at 294; the later parts loop and chain as their last frames
   // say, part_6 back into the loop of part_4 and part_62 on into part_7.
-  lib.add(killerClip(lib,
-                     {"killer_killed_handsaw__991",
-                      kFrames,
-                      "hand saw",
-                      handSawSheet(),
-                      {{"part_1", 2},
-                       {"part_2", 312},
-                       {"part_3", 337},
-                       {"part_4", 345},
-                       {"part_5", 381},
-                       {"part_6", 423},
-                       {"part_62", 428},
-                       {"part_7", 458},
-                       {"part_8", 477},
-                       {"part_9", 496}},
-                      sawnLeg(),
-                      chained(),
-                      kit::props::draw(lib, kit::props::Object::Chair,
-                                       {.w = 50, .h = 56, .centre = {6, -28}, .mirrored = true})}));
+  lib.add(killerClip(lib, {"killer_killed_handsaw__991",
+                           kFrames,
+                           "hand saw",
+                           handSawSheet(),
+                           {{"part_1", 2},
+                            {"part_2", 312},
+                            {"part_3", 337},
+                            {"part_4", 345},
+                            {"part_5", 381},
+                            {"part_6", 423},
+                            {"part_62", 428},
+                            {"part_7", 458},
+                            {"part_8", 477},
+                            {"part_9", 496}},
+                           sawnLeg(),
+                           chained(),
+                           chair(lib)}));
+  addYearOn(lib, chair(lib));
 }
 
 }  // namespace qm::actors

@@ -18,6 +18,7 @@ namespace {
 constexpr int kFrames = 1345;
 constexpr double kKillerX = 1100;  // clear of the surgery table that comes over the scene at 984
 constexpr int kSawing = 467, kYearLater = 894;  // the saw in his hand; the last time skip
+constexpr int kYearOn = 984;                    // the fade-in after it: no cue reaches him any more
 
 // Heard in the dark after each of the first three fade-outs.
 std::vector<rt::Cue> inTheDark() {
@@ -72,7 +73,8 @@ std::vector<rt::Placement> children() {
       kit::place("saw", "anim_20_saw", saw, kit::Frames(1, kSawing - 1)),
       kit::place("saw", "anim_20_saw", saw, kit::Frames(kYearLater, kFrames)),
       kit::place("", "anim_20_chain", kit::At(kKillerX, kFloor), kit::Frames(1, kFrames)),
-      actor("killer_1", "killer_killed_handsaw__991", 1, kFrames, kKillerX),
+      actor("killer_1", "killer_killed_handsaw__991", 1, kYearOn - 1, kKillerX),
+      actor("killer_1", "killer_handsaw_year", kYearOn, kFrames, kKillerX),
       kit::place("", "anim_20_cobwebs", kit::At(kKillerX, kFloor),
                  kit::Frames(kYearLater, kFrames)),
   };
