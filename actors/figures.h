@@ -30,6 +30,8 @@ struct ActorClip {
 
 // Standard killer head, unless the clip names another.
 inline constexpr std::string_view kKillerHead = "killer_tete_448";
+// Heads of one face for clips that set none: screaming in agony, and dead.
+inline constexpr std::string_view kAgonyHead = "killer_head_agony", kDeadHead = "killer_head_dead";
 
 // The killer faces left, Lisa, Patrick and the dog right, unless a clip is turned.
 rt::ClassDef killerClip(rt::ClassLibrary& lib, ActorClip c,

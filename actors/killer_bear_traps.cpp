@@ -78,20 +78,24 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
   // part_1 loops after the resume at 130 and the screen blood at 132; part_2 at 142 resumes
   // seven frames after the scene sends it, on the frame the scene stops.
   lib.add(killerClip(
-      lib, {"killer_killed_beartraps__564",
-            149,
-            "bear trap 1",
-            firstTrapSheet(),
-            {{"part_1", 135}, {"part_2", 142}},
-            {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -20), kit::Frames(130, 149))},
-            firstTrap()}));
-  lib.add(killerClip(lib, {"killer_killed_beartraps_part2_567",
-                           195,
-                           "bear traps 2, 3",
-                           moreTrapsSheet(),
-                           {},
-                           {},
-                           moreTraps()}));
+      lib,
+      {"killer_killed_beartraps__564",
+       149,
+       "bear trap 1",
+       firstTrapSheet(),
+       {{"part_1", 135}, {"part_2", 142}},
+       {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -20), kit::Frames(130, 149))},
+       firstTrap()},
+      kAgonyHead));
+  lib.add(killerClip(lib,
+                     {"killer_killed_beartraps_part2_567",
+                      195,
+                      "bear traps 2, 3",
+                      moreTrapsSheet(),
+                      {},
+                      {},
+                      moreTraps()},
+                     kAgonyHead));
 }
 
 }  // namespace qm::actors

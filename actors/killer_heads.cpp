@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "actors/faces.h"
+#include "actors/figures.h"
 #include "actors/follower.h"
 #include "actors/frame_readout.h"
 #include "actors/groups.h"
@@ -163,8 +164,18 @@ void addTailAndTwitch(rt::ClassLibrary& lib) {
 
 }  // namespace
 
+// Heads of one face, for clips whose cues set no face: a death throe and a death.
+static void addFixedHead(rt::ClassLibrary& lib, std::string_view name, kit::face::Expression face) {
+  lib.add(kit::makeClass(
+      std::string(name), 1,
+      kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, {&face, 1}, false))));
+}
+
 void addKillerHeads(rt::ClassLibrary& lib) {
   addParts(lib);
+  using kit::face::Brows, kit::face::Eyes, kit::face::Mark, kit::face::Mouth;
+  addFixedHead(lib, kAgonyHead, {Eyes::Shut, Brows::Worried, Mouth::Scream});
+  addFixedHead(lib, kDeadHead, {Eyes::Dead, Brows::None, Mouth::Tongue, Mark::Blood});
   addFaceHead(lib, "killer_tete_448", kStandardHead, true);
   addFaceHead(lib, "killer_tetecopy5_967", kHeadWithoutBeard, false);
   addFaceHead(lib, "killer_tetecopy19_658", kFaceOnlyHead, false, sufferingKillerFaces());

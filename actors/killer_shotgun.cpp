@@ -75,16 +75,20 @@ Poses deathThroes() {
 void addKillerShotgun(rt::ClassLibrary& lib) {
   lib.add(killerClip(
       lib, {"killer_surprisedback_444", 40, "surprised", surprisedSheet(), {}, {}, surprised()}));
+  // The second shot kills him; the first leaves him in his throes.
   lib.add(killerClip(
       lib,
-      {"killer_killed_shotgun_copy_480", 255, "shot", shotgunCopySheet(), {}, {}, shotAndFalls()}));
-  rt::ClassDef death = killerClip(lib, {"killer_killed_shotgun__457",
-                                        95,
-                                        "death throes",
-                                        shotgunDeathSheet(),
-                                        {},
-                                        {},
-                                        deathThroes()});
+      {"killer_killed_shotgun_copy_480", 255, "shot", shotgunCopySheet(), {}, {}, shotAndFalls()},
+      kDeadHead));
+  rt::ClassDef death = killerClip(lib,
+                                  {"killer_killed_shotgun__457",
+                                   95,
+                                   "death throes",
+                                   shotgunDeathSheet(),
+                                   {},
+                                   {},
+                                   deathThroes()},
+                                  kAgonyHead);
   death.make = frameCopy(kBodyHole);
   lib.add(std::move(death));
 }
