@@ -72,22 +72,27 @@ std::span<const rt::CueRow> sheet() {
 // Lisa's chainsaw pick-up at 725 sends it part 1 on her frame 18 and ends 755 at her 112. The
 // machete's chainsaw trigger at its 205 starts the level's chainsaw, which then listens no
 // more; Lisa's at her 18 starts the body she saws, placed with her.
+// The fight is right of the counter (820 to 980), which comes over the scene at its end.
+constexpr double kKillerX = 1080, kLisaX = 990;
+
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(760, 530), 0.6), keyAt(414, At(820, 545), 0.5),
-                    keyAt(kFrames, At(840, 550), 0.5)}),
-      kit::place("bloodCustom", "anim_14_bloodCustom", At(880, kFloor), kit::Frames(1, kFrames)),
-      actor("dog_1", "whiskyMc_1_419", 1, 549, 600),
-      actor("dog_2", "whiskyMc_1_419", 550, kFrames, 620),
+      cam(kFrames, {keyAt(1, At(960, 530), 0.6), keyAt(414, At(1020, 545), 0.5),
+                    keyAt(kFrames, At(1040, 550), 0.5)}),
+      kit::place("bloodCustom", "anim_14_bloodCustom", At(kKillerX, kFloor),
+                 kit::Frames(1, kFrames)),
+      actor("dog_1", "whiskyMc_1_419", 1, 549, 790),
+      actor("dog_2", "whiskyMc_1_419", 550, kFrames, 800),
       actor("killer_1", "killer_machete_850", 1, 549,
-            {keyAt(1, At(1000, kFloor)), keyAt(200, At(900, kFloor)), keyAt(549, At(880, kFloor))}),
-      actor("", "killer_killed_chainsaw__864", 550, 679, 880),
-      actor("killer_1", "killer_killed_chainsaw_part2_868", 680, kFrames, 880),
-      actor("", "killer_corps1copy9_865", 725, kFrames, 900),
+            {keyAt(1, At(kKillerX + 120, kFloor)), keyAt(200, At(kKillerX + 20, kFloor)),
+             keyAt(549, At(kKillerX, kFloor))}),
+      actor("", "killer_killed_chainsaw__864", 550, 679, kKillerX),
+      actor("killer_1", "killer_killed_chainsaw_part2_868", 680, kFrames, kKillerX),
+      actor("", "killer_corps1copy9_865", 725, kFrames, kKillerX + 20),
       actor("lisa_1", "lisa_walk_631", 1, 49,
-            {keyAt(1, At(660, kFloor)), keyAt(49, At(760, kFloor))}),
-      actor("lisa_1", "lisa_ob_chainsaw__849", 50, 724, 760),
-      actor("lisa_2", "lisa_pickbottom_chainsaw__872", 725, kFrames, 800),
+            {keyAt(1, At(kLisaX - 100, kFloor)), keyAt(49, At(kLisaX, kFloor))}),
+      actor("lisa_1", "lisa_ob_chainsaw__849", 50, 724, kLisaX),
+      actor("lisa_2", "lisa_pickbottom_chainsaw__872", 725, kFrames, kLisaX + 20),
   };
 }
 

@@ -25,7 +25,7 @@ struct PoolAt {
   double x;
 };
 constexpr PoolAt kPools[] = {{1, 600},   {2, 640},   {3, 1290},  {4, 905},  {5, 1420}, {6, 1290},
-                             {7, 770},   {8, 1000},  {9, 1320},  {10, 800}, {11, 560}, {14, 880},
+                             {7, 770},   {8, 1000},  {9, 1320},  {10, 800}, {11, 560}, {14, 1080},
                              {15, 1280}, {17, 1250}, {20, 1105}, {21, 1270}};
 constexpr double kPoolY = 662;  // where the bodies lie; every pool lies on the floor
 
