@@ -126,21 +126,25 @@ TEST_F(HeadlessTest, TapClipPressesTheButtonAndKillsAreReported) {
 }
 
 TEST_F(HeadlessTest, TapsOfOneTickCostTimeInProportionToTheirNumber) {
-  const auto seconds = [&](int taps) {
+  const auto taps = [&](int count) {
     std::string text;
-    for (int i = 0; i < taps; ++i) text += "2 tap 10 10\n";
-    const std::string in = script(text);
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-      const auto begin = std::chrono::steady_clock::now();
-      EXPECT_EQ(run({"--ticks", "4", "--input", in}).code, 0);
-      best = std::min(
-          best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-    }
-    return best;
+    for (int i = 0; i < count; ++i) text += "2 tap 10 10\n";
+    return script(text);
   };
-  const double small = seconds(10000), large = seconds(40000);
-  EXPECT_LT(large, 8 * small) << "four times the taps: " << small << " s, then " << large << " s";
+  const std::string small = taps(10000), large = taps(40000);
+  const auto seconds = [&](const std::string& in) {
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(run({"--ticks", "4", "--input", in}).code, 0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  };
+  // Rounds alternate, so a load that comes and goes weighs on both sizes alike.
+  double bestSmall = 1e9, bestLarge = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    bestSmall = std::min(bestSmall, seconds(small));
+    bestLarge = std::min(bestLarge, seconds(large));
+  }
+  EXPECT_LT(bestLarge, 8 * bestSmall)
+      << "four times the taps: " << bestSmall << " s, then " << bestLarge << " s";
 }
 
 TEST_F(HeadlessTest, GameQuitEndsTheRunAndTheStoreIsFlushed) {
