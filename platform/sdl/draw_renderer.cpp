@@ -23,7 +23,7 @@ DrawRenderer::DrawRenderer(SDL_Renderer* renderer, rt::TracePort* trace, Path pa
     : renderer_(renderer),
       trace_(trace),
       onCanvas_(path == Path::ByRenderer && isSoftware(renderer)),
-      text_(onCanvas_ ? nullptr : renderer, onCanvas_ ? 1 : kTextCacheSize, trace) {}
+      text_(onCanvas_ ? nullptr : renderer, onCanvas_ ? 0 : kTextCacheBytes, trace) {}
 
 DrawRenderer::~DrawRenderer() {
   if (picture_) SDL_DestroyTexture(picture_);

@@ -162,4 +162,14 @@ void Raster::blit(const SDL_Surface* src, int x, int y, std::uint8_t alpha) {
   }
 }
 
+void Raster::blendRun(int x, int y, const std::uint8_t* alphas, int n, std::uint32_t colour,
+                      std::uint8_t alpha) {
+  const std::uint32_t mod = weight(alpha), rb = colour & 0xFF00FFu, g = colour & 0x00FF00u;
+  std::uint32_t* d = pixels_ + std::ptrdiff_t(y) * pitch_ + x;
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t a = (alphas[i] * mod) >> 8;
+    if (a != 0) d[i] = over(d[i], rb, g, weight(a));
+  }
+}
+
 }  // namespace qm::sdl

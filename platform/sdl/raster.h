@@ -21,6 +21,10 @@ class Raster {
   void triangles(std::span<const rt::Vertex> vertices, std::span<const int> indices);
   // An ARGB8888 surface with its own alpha, its top-left at (x, y), its alpha scaled by `alpha`.
   void blit(const SDL_Surface* src, int x, int y, std::uint8_t alpha);
+  // One colour (RGB) over `n` pixels of row y from x, each with its own alpha (0..255) scaled
+  // by `alpha`, as `blit` blends a surface's pixel. The run must lie inside the raster.
+  void blendRun(int x, int y, const std::uint8_t* alphas, int n, std::uint32_t colour,
+                std::uint8_t alpha);
 
  private:
   void triangle(const rt::Vertex& a, const rt::Vertex& b, const rt::Vertex& c);

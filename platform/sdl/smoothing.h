@@ -8,7 +8,8 @@
 namespace qm::sdl {
 
 inline constexpr rt::Colour kMarginColour{8, 8, 11, 255};
-inline constexpr std::size_t kTextCacheSize = 256;
+// The text cache's bound: a few screens of text at 1920 x 1080.
+inline constexpr std::size_t kTextCacheBytes = 4u << 20;
 
 // Edge and text smoothing for a quality setting: high and best smooth every edge, low
 // smooths nothing.

@@ -3,7 +3,9 @@
 // for screenshots and the benchmarks.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/raster.h"
 #include "platform/sdl/smoothing.h"
@@ -44,6 +46,7 @@ class SoftwareCanvas {
   TextCache text_;
   rt::DrawTriangles triangles_;
   Smoothing smooth_;
+  std::vector<std::uint8_t> rowAlpha_;  // a row of a text turned while drawn
 };
 
 }  // namespace qm::sdl

@@ -124,16 +124,51 @@ TextCache::Copy TextCache::place(const rt::DrawItem& item, const rt::Affine& m, 
   const Entry* e = get(item.text, style);
   if (!e) return {};
   const rt::Affine t = textToOutput(s, m, unitsPerPx, e->w);
-  if (!isUprightCopy(t)) e = get(item.text, style, turnOf(t));
+  Copy copy;
+  if (!isUprightCopy(t)) {
+    copy.turn = turnOf(t);
+    e = turned(item.text, style, copy.turn, copy.turnWhileDrawing);
+  }
   if (!e) return {};
   const float a = std::clamp(s.fill.a * item.alpha, 0.0f, 255.0f);
-  return {e, int(std::lround(t.tx)) + e->dx, int(std::lround(t.ty)) + e->dy,
-          static_cast<std::uint8_t>(std::lround(a))};
+  copy.entry = e;
+  copy.x = int(std::lround(t.tx)) + e->dx;
+  copy.y = int(std::lround(t.ty)) + e->dy;
+  copy.alpha = static_cast<std::uint8_t>(std::lround(a));
+  copy.smooth = smooth;
+  copy.colour =
+      std::uint32_t(style.colour.r) << 16 | std::uint32_t(style.colour.g) << 8 | style.colour.b;
+  return copy;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, std::size_t capacity, rt::TracePort* trace)
-    : renderer_(renderer), capacity_(std::max<std::size_t>(capacity, 1)), trace_(trace) {
-  slots_.reserve(capacity_ + 1);
+// A turned text: one turn is kept per text and style, made on the second frame in a row at
+// that turn; before that, without a renderer, the upright entry to turn while drawing.
+const TextCache::Entry* TextCache::turned(std::string_view text, const TextStyle& style,
+                                          const Turn& turn, bool& whileDrawing) {
+  whileDrawing = false;
+  const std::uint64_t key = keyOf(text, style, turn);
+  Slot* up = find(keyOf(text, style, kUpright), text, style, kUpright);
+  if (!up || !up->entry.surface) return nullptr;
+  if (up->turnedKey != key) {  // a new turn: the last one goes
+    if (auto last = slots_.find(up->turnedKey); up->turnedKey != 0 && last != slots_.end()) {
+      release(last->second.entry);
+      slots_.erase(last);
+    }
+    up->turnedKey = key;
+  }
+  if (renderer_) return get(text, style, turn);
+  Slot* s = find(key, text, style, turn);
+  if (s && (s->entry.surface || s->frame + 1 == frame_)) return get(text, style, turn);
+  if (!s) s = &add(key, text, style, turn);
+  s->frame = frame_;
+  s->used = ++clock_;
+  whileDrawing = true;
+  return &up->entry;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::size_t maxBytes, rt::TracePort* trace)
+    : renderer_(renderer), maxBytes_(maxBytes), trace_(trace) {
+  slots_.reserve(kMaxEntries + 1);
   ttf_ = TTF_Init() == 0;
   if (ttf_) fontData_ = SDL_LoadFile(kFontPath, &fontSize_);
   if (fontData_) font_ = TTF_OpenFontRW(SDL_RWFromConstMem(fontData_, int(fontSize_)), 1, 16);
@@ -152,7 +187,10 @@ TextCache::~TextCache() {
 
 void TextCache::release(Entry& e) {
   if (e.texture) SDL_DestroyTexture(e.texture);
-  if (e.surface) SDL_FreeSurface(e.surface);
+  if (e.surface) {
+    bytes_ -= std::size_t(e.surface->pitch) * std::size_t(e.surface->h);
+    SDL_FreeSurface(e.surface);
+  }
   e = {};
 }
 
@@ -189,6 +227,7 @@ bool TextCache::render(Slot& slot) {
   if (!s) return false;
   if (!st.smooth) harden(s);
   slot.entry = {s, nullptr, s->w, s->h, 0, 0};
+  bytes_ += std::size_t(s->pitch) * std::size_t(s->h);
   return upload(slot.entry);
 }
 
@@ -201,56 +240,110 @@ bool TextCache::upload(Entry& e) {
 
 // Resamples an upright entry through the slot's turn into a surface of its own.
 bool TextCache::turnFrom(const Entry& up, Slot& slot) {
-  const double k = 1.0 / kTurnSteps;
-  const double a = slot.turn[0] * k, b = slot.turn[1] * k, c = slot.turn[2] * k,
-               d = slot.turn[3] * k;
-  const double det = a * d - b * c;
-  if (std::abs(det) < 1e-9) return false;
-  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  for (const rt::Vec2 p : {rt::Vec2{double(up.w), 0}, rt::Vec2{0, double(up.h)},
-                           rt::Vec2{double(up.w), double(up.h)}}) {
-    const double x = a * p.x + c * p.y, y = b * p.x + d * p.y;
-    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-  }
-  const int ox = int(std::floor(x0)), oy = int(std::floor(y0));
-  const int w = std::max(1, int(std::ceil(x1)) - ox), h = std::max(1, int(std::ceil(y1)) - oy);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  const TurnSampler turn(up.surface, slot.turn, slot.style.smooth);
+  if (!turn.ok()) return false;
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, turn.w(), turn.h(), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return false;
   const SDL_Color col = slot.style.colour;  // one colour throughout, the alpha varies
   const Uint32 colour = Uint32(col.r) << 16 | Uint32(col.g) << 8 | col.b;
-  for (int j = 0; j < h; ++j) {
+  for (int j = 0; j < turn.h(); ++j) {
     Uint32* dst = row(out, j);
-    for (int i = 0; i < w; ++i) {
-      const double X = ox + i + 0.5, Y = oy + j + 0.5;
-      const double u = (d * X - c * Y) / det - 0.5, v = (a * Y - b * X) / det - 0.5;
-      const int iu = int(std::floor(u)), iv = int(std::floor(v));
-      unsigned alpha;
-      if (slot.style.smooth) {
-        const double fu = u - iu, fv = v - iv;
-        alpha = unsigned(std::lround(
-            (alphaAt(up.surface, iu, iv) * (1 - fu) + alphaAt(up.surface, iu + 1, iv) * fu) *
-                (1 - fv) +
-            (alphaAt(up.surface, iu, iv + 1) * (1 - fu) +
-             alphaAt(up.surface, iu + 1, iv + 1) * fu) *
-                fv));
-      } else {
-        alpha = alphaAt(up.surface, int(std::lround(u)), int(std::lround(v)));
-      }
-      dst[i] = alpha << 24 | colour;
-    }
+    int from = 0, to = 0;
+    turn.span(j, from, to);
+    for (int i = 0; i < turn.w(); ++i)
+      dst[i] = (i >= from && i < to ? turn.alpha(i, j) << 24 : 0) | colour;
   }
-  slot.entry = {out, nullptr, w, h, ox, oy};
+  slot.entry = {out, nullptr, turn.w(), turn.h(), turn.x(), turn.y()};
+  bytes_ += std::size_t(out->pitch) * std::size_t(out->h);
   return upload(slot.entry);
 }
 
-void TextCache::evictOldest(std::uint64_t keep) {
+TurnSampler::TurnSampler(const SDL_Surface* upright, const TextCache::Turn& turn, bool smooth)
+    : up_(upright), smooth_(smooth) {
+  const double k = 1.0 / TextCache::kTurnSteps;
+  a_ = turn[0] * k, b_ = turn[1] * k, c_ = turn[2] * k, d_ = turn[3] * k;
+  det_ = a_ * d_ - b_ * c_;
+  if (!up_ || std::abs(det_) < 1e-9) return;
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (const rt::Vec2 p : {rt::Vec2{double(up_->w), 0}, rt::Vec2{0, double(up_->h)},
+                           rt::Vec2{double(up_->w), double(up_->h)}}) {
+    const double x = a_ * p.x + c_ * p.y, y = b_ * p.x + d_ * p.y;
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  ox_ = int(std::floor(x0)), oy_ = int(std::floor(y0));
+  w_ = std::max(1, int(std::ceil(x1)) - ox_), h_ = std::max(1, int(std::ceil(y1)) - oy_);
+  ok_ = true;
+}
+
+unsigned TurnSampler::alpha(int i, int j) const {
+  const double X = ox_ + i + 0.5, Y = oy_ + j + 0.5;
+  const double u = (d_ * X - c_ * Y) / det_ - 0.5, v = (a_ * Y - b_ * X) / det_ - 0.5;
+  if (!smooth_) return alphaAt(up_, int(std::lround(u)), int(std::lround(v)));
+  const int iu = int(std::floor(u)), iv = int(std::floor(v));
+  const double fu = u - iu, fv = v - iv;
+  return unsigned(
+      std::lround((alphaAt(up_, iu, iv) * (1 - fu) + alphaAt(up_, iu + 1, iv) * fu) * (1 - fv) +
+                  (alphaAt(up_, iu, iv + 1) * (1 - fu) + alphaAt(up_, iu + 1, iv + 1) * fu) * fv));
+}
+
+// Along a row the sample point (u, v) moves linearly with i; the alpha can be non-zero only
+// while -1 < u < W and -1 < v < H. The span is widened by a pixel against rounding.
+void TurnSampler::span(int j, int& from, int& to) const {
+  const double Y = oy_ + j + 0.5, X0 = ox_ + 0.5;
+  double lo = 0, hi = w_;
+  const auto clip = [&lo, &hi](double at0, double step, double min, double max) {
+    if (std::abs(step) < 1e-12) {
+      if (at0 <= min || at0 >= max) hi = lo;
+      return;
+    }
+    double t0 = (min - at0) / step, t1 = (max - at0) / step;
+    if (t0 > t1) std::swap(t0, t1);
+    lo = std::max(lo, t0), hi = std::min(hi, t1);
+  };
+  clip((d_ * X0 - c_ * Y) / det_ - 0.5, d_ / det_, -1, up_->w);
+  clip((a_ * Y - b_ * X0) / det_ - 0.5, -b_ / det_, -1, up_->h);
+  if (!(hi > lo)) {
+    from = to = 0;
+    return;
+  }
+  from = std::clamp(int(std::floor(lo)) - 1, 0, w_);
+  to = std::clamp(int(std::ceil(hi)) + 1, from, w_);
+}
+
+void TextCache::evictOldest(std::uint64_t keep, std::uint64_t keepToo) {
   auto oldest = slots_.end();
   for (auto it = slots_.begin(); it != slots_.end(); ++it)
-    if (it->first != keep && (oldest == slots_.end() || it->second.used < oldest->second.used))
+    if (it->first != keep && it->first != keepToo &&
+        (oldest == slots_.end() || it->second.used < oldest->second.used))
       oldest = it;
   if (oldest == slots_.end()) return;
   release(oldest->second.entry);
   slots_.erase(oldest);
+}
+
+TextCache::Slot* TextCache::find(std::uint64_t key, std::string_view text, const TextStyle& style,
+                                 const Turn& turn) {
+  auto it = slots_.find(key);
+  if (it == slots_.end()) return nullptr;
+  Slot& s = it->second;
+  if (s.text == text && sameStyle(s.style, style) && s.turn == turn) return &s;
+  release(s.entry);  // a hash collision: replace
+  slots_.erase(it);
+  return nullptr;
+}
+
+// A new slot, after the oldest ones (never its text's upright slot) made room for it.
+TextCache::Slot& TextCache::add(std::uint64_t key, std::string_view text, const TextStyle& style,
+                                const Turn& turn) {
+  const std::uint64_t upright = keyOf(text, style, kUpright);
+  while (slots_.size() >= kMaxEntries && slots_.size() > 1) evictOldest(upright, upright);
+  Slot& s = slots_[key];
+  s.text = std::string(text);
+  s.style = style;
+  s.turn = turn;
+  s.used = ++clock_;
+  return s;
 }
 
 const TextCache::Entry* TextCache::get(std::string_view text, const TextStyle& style,
@@ -258,29 +351,27 @@ const TextCache::Entry* TextCache::get(std::string_view text, const TextStyle& s
   if (!font_ || text.empty() || style.px <= 0) return nullptr;
   const std::uint64_t key = keyOf(text, style, turn);
   ++clock_;
-  auto it = slots_.find(key);
-  if (it != slots_.end()) {
-    Slot& s = it->second;
-    if (s.text == text && sameStyle(s.style, style) && s.turn == turn) {
-      s.used = clock_;
-      return s.entry.surface ? &s.entry : nullptr;
-    }
-    release(s.entry);  // a hash collision: replace
-    slots_.erase(it);
+  Slot* found = find(key, text, style, turn);
+  if (found && found->entry.surface) {
+    found->used = clock_;
+    return &found->entry;
   }
-  const bool turned = turn != kUpright;
-  const Entry* up = turned ? get(text, style, kUpright) : nullptr;
-  if (turned && !up) return nullptr;
-  if (slots_.size() >= capacity_) evictOldest(turned ? keyOf(text, style, kUpright) : key);
-  Slot& s = slots_[key];
-  s.text = std::string(text);
-  s.style = style;
-  s.turn = turn;
+  const bool isTurned = turn != kUpright;
+  const Entry* up = isTurned ? get(text, style, kUpright) : nullptr;
+  if (isTurned && !up) return nullptr;
+  Slot& s = found ? *found : add(key, text, style, turn);
   s.used = clock_;
   if (!(up ? turnFrom(*up, s) : render(s))) {
     if (trace_ && trace_->enabled())
       trace_->write("text: cannot render \"" + s.text + "\": " + TTF_GetError());
     release(s.entry);
+  }
+  // Over the bound of bytes, the oldest surfaces go: never this one or its upright one.
+  const std::uint64_t upright = keyOf(text, style, kUpright);
+  while (bytes_ > maxBytes_) {
+    const std::size_t before = slots_.size();
+    evictOldest(key, upright);
+    if (slots_.size() == before) break;
   }
   return s.entry.surface ? &s.entry : nullptr;
 }

@@ -175,6 +175,13 @@ std::vector<rt::Placement> pieces(std::string cls, int n, double spread) {
 
 }  // namespace
 
+ParticleData risingFlames(std::span<const std::string_view> names) {
+  ParticleData d = kRising;
+  d.names = names;
+  d.madeClass = "risingFlame";
+  return d;
+}
+
 void addParticleClips(rt::ClassLibrary& lib) {
   addLooks(lib);
   lib.add(particleClass("Symbol177_734", 1, kBurst, pieces("debrisPiece", 10, 0)));

@@ -83,11 +83,18 @@ Particle* ParticleSystem::particleAt(std::string_view name) {
   return p;
 }
 
+void ParticleSystem::keepParticles() {
+  kept_.resize(data_->names.size());
+  for (std::size_t i = 0; i < kept_.size(); ++i) kept_[i] = particleAt(data_->names[i]);
+  keptVersion_ = stage().treeVersion();
+}
+
 void ParticleSystem::everyFrame() {
   if (!running_) return;
   if (data_->showsEachFrame) setVisible(true);
-  for (std::string_view name : data_->names) {
-    Particle* p = particleAt(name);
+  if (keptVersion_ != stage().treeVersion() || kept_.size() != data_->names.size())
+    keepParticles();
+  for (Particle* p : kept_) {
     if (!p || p->retired) continue;
     const double state = p->resett;
     if (!p->resett.isSet() || (data_->restarts && state != 1)) start(*p);

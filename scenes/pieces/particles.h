@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "runtime/class_def.h"
 #include "runtime/clip.h"
@@ -102,11 +103,13 @@ class ParticleSystem : public rt::Clip {
   void everyFrame() override;
   void leftTree() override {
     running_ = false;
+    kept_.clear();
     removeFromParent();
   }
 
  private:
   void begin();
+  void keepParticles();
   Particle* particleAt(std::string_view name);
   void start(Particle& p);
   void apply(Particle& p, const StepRule& s);
@@ -115,10 +118,18 @@ class ParticleSystem : public rt::Clip {
   void retire(Particle& p);
 
   const ParticleData* data_;
+  // Its particles by name, found again only after the tree has changed (a removed clip lives
+  // to the end of the tick, so they stay valid through a frame's steps).
+  std::vector<Particle*> kept_;
+  std::uint64_t keptVersion_ = 0;
   bool running_ = false;
   bool begun_ = false;
 };
 
 rt::ClipFactory particleSystem(const ParticleData& data);
+
+// The rising flames' rules (`fireSerial2_227`), for other numbers of particles: made as
+// `risingFlame` clips under `names`.
+ParticleData risingFlames(std::span<const std::string_view> names);
 
 }  // namespace qm::pieces

@@ -1,6 +1,7 @@
 // Drawing the draw list with the software renderer: letterbox, transforms, alpha, text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/sdl/draw_renderer.h"
@@ -213,6 +214,93 @@ TEST_F(RenderTest, TurnedTextIsDrawnTurned) {
   const auto [sw, sh] = litBox();
   EXPECT_GT(sh, h + 10) << "turned by 30 degrees, it rises";
   EXPECT_GT(sw, w / 2);
+}
+
+// A turn drawn for the first time is turned while drawing; drawn again on the next frame it is
+// kept. Both give the same pixels, smoothed or not, and a text keeps one turn at a time.
+TEST_F(RenderTest, TurnedTextIsTheSameTurnedWhileDrawingOrKeptAndKeepsOneTurn) {
+  rt::Clip& c = add(kLabel, 400, 225);
+  for (const rt::Quality q : {rt::Quality::Low, rt::Quality::High}) {
+    sdl::SoftwareCanvas canvas(800, 450, nullptr);
+    canvas.setQuality(q);
+    const sdl::TextCache& cache = canvas.textCache();
+    c.setRotation(0);
+    at(canvas, 0, 0);
+    ASSERT_TRUE(cache.hasFont());
+    const std::size_t uprightBytes = cache.bytes();
+    for (const double turn : {33.0, -71.5}) {
+      c.setRotation(turn);
+      at(canvas, 0, 0);
+      const std::vector<Uint32> whileDrawing = picture(canvas);
+      EXPECT_EQ(cache.bytes(), uprightBytes) << "not kept on its first frame";
+      at(canvas, 0, 0);
+      EXPECT_GT(cache.bytes(), uprightBytes) << "kept on the second";
+      EXPECT_EQ(picture(canvas), whileDrawing) << turn;
+      at(canvas, 0, 0);
+      EXPECT_EQ(picture(canvas), whileDrawing) << turn;
+    }
+    for (int f = 0; f < 50; ++f) {  // a turn that changes every frame
+      c.setRotation(f * 3.7);
+      at(canvas, 0, 0);
+    }
+    EXPECT_EQ(cache.bytes(), uprightBytes) << "only the upright text stays";
+    EXPECT_LE(cache.size(), 3u);
+  }
+}
+
+// Outside a row's span every sampled alpha is 0, at any turn, smoothed or not.
+TEST(TurnSampler, NothingOutsideARowsSpanIsLit) {
+  SDL_Surface* up = SDL_CreateRGBSurfaceWithFormat(0, 37, 11, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(up, nullptr);
+  SDL_FillRect(up, nullptr, 0xFFFFFFFFu);
+  constexpr int k = sdl::TextCache::kTurnSteps;
+  int lit = 0;
+  for (const double deg : {0.3, 17.0, 45.0, 90.0, 133.0, 180.0, -61.0, -89.9})
+    for (const double scale : {0.6, 1.0, 2.3})
+      for (const bool smooth : {false, true}) {
+        const double r = deg * 3.14159265358979 / 180;
+        const auto step = [](double v) { return int(std::lround(v * k)); };
+        const sdl::TextCache::Turn turn{step(scale * std::cos(r)), step(scale * std::sin(r)),
+                                        step(-scale * std::sin(r)), step(scale * std::cos(r))};
+        const sdl::TurnSampler t(up, turn, smooth);
+        ASSERT_TRUE(t.ok());
+        for (int j = 0; j < t.h(); ++j) {
+          int from = 0, to = 0;
+          t.span(j, from, to);
+          for (int i = 0; i < t.w(); ++i) {
+            const unsigned a = t.alpha(i, j);
+            lit += a > 0;
+            if (i < from || i >= to) {
+              ASSERT_EQ(a, 0u) << deg << " " << scale << " " << i << "," << j;
+            }
+          }
+        }
+      }
+  EXPECT_GT(lit, 1000);
+  SDL_FreeSurface(up);
+}
+
+TEST_F(RenderTest, TheTextCacheKeepsWithinItsBoundOfBytes) {
+  static constexpr Shape kBig[] = {{.kind = ShapeKind::Text,
+                                    .box = {0, 0, 800, 400},
+                                    .fill = {255, 255, 255, 255},
+                                    .textField = "txx",
+                                    .fontSize = 200}};
+  rt::Clip& c = add(kBig, 0, 0);
+  sdl::SoftwareCanvas canvas(800, 450, nullptr);
+  const sdl::TextCache& cache = canvas.textCache();
+  std::size_t most = 0;
+  for (int i = 0; i < 80; ++i) {
+    std::string text = std::to_string(i);
+    text += "WWWW";
+    c.setText("txx", text);
+    at(canvas, 0, 0);
+    most = std::max(most, cache.bytes());
+  }
+  ASSERT_TRUE(cache.hasFont());
+  EXPECT_GT(most, cache.maxBytes() / 2) << "the texts are big enough to reach the bound";
+  EXPECT_LE(most, cache.maxBytes());
+  EXPECT_LT(cache.size(), 80u);
 }
 
 // The window's renderer uploads the same triangles through SDL: a concave outline and text
