@@ -1,6 +1,6 @@
-// Frames of a whole autoplay run drawn at 1280 x 720 by the software renderer: the time of
-// each drawn frame (draw list and drawing) at its 50th and 99th percentile and its worst, and
-// the cost of writing a screenshot.
+// Frames of a whole autoplay run drawn by the software renderer at 1280 x 720 and at a phone's
+// 2400 x 1080: the time of each drawn frame (draw list and drawing) at its 50th and 99th
+// percentile and its worst, and the cost of writing a screenshot.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,9 +20,8 @@ namespace rt = qm::rt;
 
 namespace {
 
-constexpr int kW = 1280, kH = 720;
-constexpr std::uint64_t kBudget = 20000;
-constexpr std::uint64_t kEvery = 1;  // every tick is drawn
+constexpr std::uint64_t kBudget = 60000;  // the whole run
+constexpr std::uint64_t kEvery = 1;       // every tick is drawn
 
 using Clock = std::chrono::steady_clock;
 
@@ -31,7 +30,8 @@ double msSince(Clock::time_point t0) {
 }
 
 struct Session {
-  qm::headless::HeadlessApp app{kW, kH};
+  Session(int w, int h) : app(w, h) {}
+  qm::headless::HeadlessApp app;
   qm::headless::HeadlessSound sound{nullptr};
   rt::MemoryStore store;
   rt::RecordingLinks links;
@@ -45,10 +45,12 @@ double percentile(const std::vector<double>& sorted, double p) {
   return sorted[std::min(i, sorted.size() - 1)];
 }
 
-// state.range(0): the quality to draw at, or -1 for the one the game sets, as screenshots do.
+// state.range(0): the quality to draw at, or -1 for the one the game sets, as screenshots do;
+// range(1) x range(2): the screen.
 void BM_DrawAutoplayFrames(benchmark::State& state) {
+  const int kW = int(state.range(1)), kH = int(state.range(2));
   for (auto _ : state) {
-    Session s;
+    Session s(kW, kH);
     std::string error;
     if (!s.game.start(1, error)) {
       state.SkipWithError(error.c_str());
@@ -88,15 +90,18 @@ void BM_DrawAutoplayFrames(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawAutoplayFrames)
-    ->Arg(-1)
-    ->Arg(int(rt::Quality::Medium))
-    ->Arg(int(rt::Quality::High))
+    ->Args({-1, 1280, 720})
+    ->Args({int(rt::Quality::Medium), 1280, 720})
+    ->Args({int(rt::Quality::High), 1280, 720})
+    ->Args({int(rt::Quality::High), 2400, 1080})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
 // A screenshot of the main menu: the frame, then the PNG file; reports the file's own cost.
+// range(0) x range(1): the screen.
 void BM_Screenshot(benchmark::State& state) {
-  Session s;
+  const int kW = int(state.range(0)), kH = int(state.range(1));
+  Session s(kW, kH);
   std::string error;
   if (!s.game.start(1, error)) {
     state.SkipWithError(error.c_str());
@@ -120,6 +125,10 @@ void BM_Screenshot(benchmark::State& state) {
   state.counters["frame_ms_min"] = frame;
   state.counters["png_ms_min"] = png;
 }
-BENCHMARK(BM_Screenshot)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screenshot)
+    ->Args({1280, 720})
+    ->Args({2400, 1080})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

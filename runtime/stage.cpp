@@ -30,6 +30,7 @@ Stage::~Stage() {
 ClipRef Stage::build(const ClassDef& def, bool queue) {
   ClipRef c = def.make ? def.make(*this, def) : makeClip<Clip>(def);
   if (!c) return nullptr;
+  ++built_;
   if (onBuild_) onBuild_(def);
   c->applyPlacements();
   c->built();

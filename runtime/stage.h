@@ -115,6 +115,9 @@ class Stage {
   void setCueOp(int op, CueFn fn);
   CueFn cueOp(int op) const;
 
+  // Clips built so far (by class name or by a placement).
+  std::uint64_t clipsBuilt() const { return built_; }
+
   // Internals used by clips.
   ClipRef build(const ClassDef& def, bool queue);
   void noteScript() { ++scriptsRun_; }
@@ -160,6 +163,7 @@ class Stage {
   int gotoDepth_ = 0;
   bool flushing_ = false;
   std::uint64_t scriptsRun_ = 0;
+  std::uint64_t built_ = 0;
   std::uint64_t treeVersion_ = 1;
 
   std::vector<Handler> handlers_, lastHandlers_, incoming_;

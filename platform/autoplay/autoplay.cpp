@@ -292,7 +292,8 @@ void Autoplay::giveUp(core::GameRoot& g, const std::string& why) {
 void Autoplay::quickTimeChecks(core::GameRoot& g) {
   rt::Clip* scene = core::runningScene(g);
   if (!scene) return;
-  std::vector<rt::Clip*> stack{scene};
+  std::vector<rt::Clip*>& stack = walk_;  // kept, so a steady tick allocates nothing
+  stack.assign(1, scene);
   while (!stack.empty()) {
     rt::Clip* c = stack.back();
     stack.pop_back();

@@ -96,6 +96,7 @@ class Autoplay {
   int stuckObject_ = 0;  // the camera cannot bring it nearer: tap it where it is
   int place_ = 0;        // the root's frame last seen
   std::vector<std::weak_ptr<rt::Clip>> checksTapped_;
+  std::vector<rt::Clip*> walk_;  // the quick-time checks' walk of the scene
   std::weak_ptr<rt::Clip> failurePanel_;
   int failures_ = 0;
   bool finished_ = false;

@@ -1,5 +1,5 @@
 #pragma once
-// Writing a surface as a PNG file: 8-bit RGBA, rows unfiltered, zlib's fastest level (a
+// Writing a surface as a PNG file: 8-bit RGBA, rows filtered "sub", zlib's fastest level (a
 // screenshot is written in a few milliseconds and stays lossless).
 #include <SDL.h>
 

@@ -92,8 +92,7 @@ void ParticleSystem::keepParticles() {
 void ParticleSystem::everyFrame() {
   if (!running_) return;
   if (data_->showsEachFrame) setVisible(true);
-  if (keptVersion_ != stage().treeVersion() || kept_.size() != data_->names.size())
-    keepParticles();
+  if (keptVersion_ != stage().treeVersion() || kept_.size() != data_->names.size()) keepParticles();
   for (Particle* p : kept_) {
     if (!p || p->retired) continue;
     const double state = p->resett;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/headless/runner.h"
+#include "platform/sdl/png_file.h"
 #include "tests/platform/test_game.h"
 
 namespace qm::test {
@@ -59,6 +60,35 @@ std::vector<Uint32> pixels(const std::string& file, int& w, int& h) {
                 static_cast<Uint8*>(s->pixels) + y * s->pitch, std::size_t(w) * 4);
   SDL_FreeSurface(s);
   return out;
+}
+
+// A picture of runs and noise, every alpha, wider than a data chunk packs: read back as it was.
+TEST(PngFile, ReadsBackPixelForPixel) {
+  TempDir dir;
+  for (const auto& [w, h] : {std::pair{601, 37}, std::pair{1, 1}, std::pair{1000, 150}}) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        noise = noise * 1103515245u + 12345u;
+        const Uint32 run = x < w / 3 ? 0xFF102030u : x < w / 2 ? 0x80FFFFFFu : noise;
+        static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = y % 5 == 4 ? ~run : run;
+      }
+    const std::string file = dir.file("round_trip.png");
+    std::string error;
+    ASSERT_TRUE(sdl::writePng(s, file, error)) << error;
+    int rw = 0, rh = 0;
+    const std::vector<Uint32> back = pixels(file, rw, rh);
+    ASSERT_EQ(rw, w);
+    ASSERT_EQ(rh, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        ASSERT_EQ(back[std::size_t(y * w + x)],
+                  static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x])
+            << w << "x" << h << " at " << x << "," << y;
+    SDL_FreeSurface(s);
+  }
 }
 
 TEST_F(HeadlessTest, ScreenshotShowsTheGameAndIsTheSameForTheSameSeed) {
