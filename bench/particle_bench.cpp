@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/alloc_counter.h"
 #include "platform/game.h"
 #include "runtime/clip.h"
 #include "runtime/memory_ports.h"
 #include "runtime/stage.h"
 #include "scenes/pieces/particles.h"
+#include "support/alloc_counter.h"
 
 namespace rt = qm::rt;
 
