@@ -68,6 +68,7 @@ TEST_F(GameTest, LoadGoTakesTheStoredRecordItselfAndChecksIt) {
   stored->values[std::string(core::killKey(1, 6))] = std::string("2");  // a text
   stored->set(core::tutoKey(1), 2);
   stored->set("extra", 42);
+  stored->values["room"] = std::string("one");  // a text where a number stands
   ports.store.entries["userVars"] = stored;
   runToMainMenu();
   core::GameRoot& g = root();
@@ -82,6 +83,9 @@ TEST_F(GameTest, LoadGoTakesTheStoredRecordItselfAndChecksIt) {
   EXPECT_EQ(stored->num("lastStage"), 1);
   EXPECT_EQ(stored->num("room"), 1);
   EXPECT_EQ(stored->num("extra"), 42);
+  // The store is told of each stored value replaced, and of no key that was only missing.
+  EXPECT_EQ(ports.store.dropped,
+            (std::vector<std::string>{"userVars.kill_1_4", "userVars.kill_1_6", "userVars.room"}));
   EXPECT_EQ(g.getKillsTotal(), 1);
   EXPECT_EQ(g.killsTotal, 1);
   // Changes reach the entry without a save, and a later load in the run sees them.
@@ -91,6 +95,21 @@ TEST_F(GameTest, LoadGoTakesTheStoredRecordItselfAndChecksIt) {
   EXPECT_NE(g.userVars, stored);
   g.loadGo();
   EXPECT_EQ(g.getKillsTotal(1), 2);
+  EXPECT_EQ(ports.store.dropped.size(), 3u) << "a checked record drops nothing more";
+}
+
+TEST_F(GameTest, AKillMarkedDoneIsSavedAtOnceOnlyWhenItIsNew) {
+  runToMainMenu();
+  core::GameRoot& g = root();
+  const int flushes = ports.store.flushes;
+  g.markKillDone(core::killKey(1, 5));
+  EXPECT_EQ(g.userVars->num(core::killKey(1, 5)), 2);
+  EXPECT_EQ(ports.store.flushes, flushes + 1);
+  const rt::RecordRef* saved = std::get_if<rt::RecordRef>(&ports.store.entries["userVars"]);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, g.userVars) << "the record is the store's entry when it is flushed";
+  g.markKillDone(core::killKey(1, 5));
+  EXPECT_EQ(ports.store.flushes, flushes + 1) << "done already: nothing new to save";
 }
 
 TEST_F(GameTest, SaveClearAndCount) {
