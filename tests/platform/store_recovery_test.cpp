@@ -173,6 +173,7 @@ TEST(FileStoreBackup, ADamagedFileGoesOnFromTheBackupOrKeepsEveryGoodValue) {
     EXPECT_EQ(kills, expected);
   }
   EXPECT_GT(fellBack, 60) << "most damage makes the text no store at all";
+  RecordProperty("fell_back_to_the_backup", std::to_string(fellBack));
 }
 
 TEST(FileStoreBackup, ADamagedBackupToo) {
