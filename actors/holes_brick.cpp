@@ -69,13 +69,15 @@ Poses turningTheCube() {
 }  // namespace
 
 void addHolesBrick(rt::ClassLibrary& lib) {
-  lib.add(killerClip(lib, {"killer_killed_chains_part2_759",
-                           kChainFrames,
-                           "in chains",
-                           chainsSheet(),
-                           {{"part_1", 2}, {"part_2", 44}},
-                           {},
-                           inChains()}));
+  lib.add(killerClip(lib,
+                     {"killer_killed_chains_part2_759",
+                      kChainFrames,
+                      "in chains",
+                      chainsSheet(),
+                      {{"part_1", 2}, {"part_2", 44}},
+                      {},
+                      inChains()},
+                     kAgonyHead));
   lib.add(cubeClass(lib));
   lib.add(lisaClip(lib, {"lisa_ob_cube__742",
                          kCubeFrames,

@@ -103,7 +103,12 @@ std::vector<rt::Placement> children() {
       cam(kFrames, {keyAt(1, At(700, 500), 0.55), keyAt(305, At(760, 500), 0.5),
                     keyAt(kFrames, At(780, 500), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 520),
+      // The chains from the wall to his wrists, the far one behind him.
+      kit::place("", "anim_10_chainFar", kit::At(kKillerX + 40, kFloor - 190),
+                 kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_chains_part2_759", 1, kFrames, kKillerX),
+      kit::place("", "anim_10_chainNear", kit::At(kKillerX - 55, kFloor - 190),
+                 kit::Frames(1, kFrames)),
       kit::place("brick", "Symbol249_729", kit::At(665, 555), kit::Frames(1, kFrames)),
       kit::place("pineHead", "Symbol251_751", kit::At(kKillerX + 120, kFloor - 30),
                  kit::Frames(1, kFrames)),

@@ -138,7 +138,22 @@ std::vector<rt::Placement> holeChildren() {
   return out;
 }
 
+// A chain from a ring in the wall (the origin) down to a shackle at `end`.
+void addChain(rt::ClassLibrary& lib, const char* name, rt::Vec2 end) {
+  constexpr int kLinks = 14;
+  std::vector<rt::Shape> links{kit::ellipse(-5, -5, 10, 10, c::kNone, c::kSteel, 2)};
+  for (int i = 1; i <= kLinks; ++i) {
+    const double t = double(i) / kLinks, x = end.x * t, y = end.y * t;
+    links.push_back(i % 2 ? kit::ellipse(x - 2.5, y - 4, 5, 8, c::kNone, c::kSteel, 1.5)
+                          : kit::ellipse(x - 4, y - 2.5, 8, 5, c::kNone, c::kSteel, 1.5));
+  }
+  links.push_back(rect(end.x - 6, end.y - 3, 12, 7, c::kIron, c::kOutline, 1));
+  lib.add(kit::makeClass(name, 1, kit::art(lib, std::move(links))));
+}
+
 void addHoleBrickAndHead(rt::ClassLibrary& lib) {
+  addChain(lib, "anim_10_chainNear", {30, 112});
+  addChain(lib, "anim_10_chainFar", {-35, 110});
   lib.add(kit::makeClass("holeParts", 1,
                          kit::art(lib, {art::chunk(lib, kit::At(-14, 6), 5, 1, c::kPlaster),
                                         art::chunk(lib, kit::At(12, -8), 4, 2, c::kStone),
