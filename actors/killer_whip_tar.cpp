@@ -20,9 +20,9 @@ const rt::NumberFieldNames kOwnCounter{{"shots"}};
 namespace c = kit::cast;
 namespace fig = kit::figure;
 
-// The tar reaches him 44 frames into the charge clip (the pour), the feathers 150 frames in
-// (the throw); once there they stay, whichever part he plays.
-constexpr int kTarAfter = 45, kFeathersAfter = 150;
+// The tar hits him on the first-blow clip's frame 3 and stays on him; Lisa's throw lands the
+// feathers 34 frames into the charge clip, and they stay whichever part he plays.
+constexpr int kTarHits = 3, kFeathersAfter = 35;
 constexpr rt::Colour kTar{18, 14, 16}, kTarShine{70, 64, 70};
 
 template <int After>
@@ -47,10 +47,10 @@ void addTarCoat(rt::ClassLibrary& lib) {
   const std::vector<rt::Vec2> crown{{-15, -24}, {-8, -32}, {8, -32},  {15, -24},
                                     {15, -12},  {12, -6},  {10, -14}, {6, -18},
                                     {-4, -18},  {-9, -10}, {-12, -16}};
-  addAppearing<kTarAfter>(
-      lib, "killer_tar_coat",
-      {kit::polygon(lib, front, kTar), kit::ellipse(-7, -52, 6, 12, kTarShine)});
-  addAppearing<kTarAfter>(lib, "killer_tar_cap", {kit::polygon(lib, crown, kTar)});
+  lib.add(kit::makeClass(
+      "killer_tar_coat", 1,
+      kit::art(lib, {kit::polygon(lib, front, kTar), kit::ellipse(-7, -52, 6, 12, kTarShine)})));
+  lib.add(kit::makeClass("killer_tar_cap", 1, kit::art(lib, {kit::polygon(lib, crown, kTar)})));
   std::vector<rt::Shape> feathers;
   constexpr rt::Vec2 kStuck[] = {{-9, -50}, {4, -46}, {-3, -36}, {8, -30}, {-8, -26}, {1, -18}};
   for (rt::Vec2 f : kStuck)
@@ -58,14 +58,18 @@ void addTarCoat(rt::ClassLibrary& lib) {
   addAppearing<kFeathersAfter>(lib, "killer_tar_feathers", std::move(feathers));
 }
 
-std::vector<rt::Placement> tarredAndFeathered() {
-  return {
-      fig::onBone(kit::place("tar", "killer_tar_coat", kit::At(0, 0), kit::Frames(1, 0)),
+// Tar on his chest and head from `from`, and the feathers stuck in it when `feathers`.
+std::vector<rt::Placement> tarred(int from, bool feathers = false) {
+  std::vector<rt::Placement> p{
+      fig::onBone(kit::place("tar", "killer_tar_coat", kit::At(0, 0), kit::Frames(from, 0)),
                   fig::kTorso),
-      fig::onBone(kit::place("tarCap", "killer_tar_cap", kit::At(0, 0), kit::Frames(1, 0)),
-                  fig::kHead),
-      fig::onBone(kit::place("feathers", "killer_tar_feathers", kit::At(0, 0), kit::Frames(1, 0)),
-                  fig::kTorso)};
+      fig::onBone(kit::place("tarCap", "killer_tar_cap", kit::At(0, 0), kit::Frames(from, 0)),
+                  fig::kHead)};
+  if (feathers)
+    p.push_back(
+        fig::onBone(kit::place("feathers", "killer_tar_feathers", kit::At(0, 0), kit::Frames(1, 0)),
+                    fig::kTorso));
+  return p;
 }
 
 std::span<const rt::CueRow> whipSheet() {
@@ -219,10 +223,15 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                             {"part_7", 192}},
                            {},
                            whipped()}));
-  lib.add(killerClip(
-      lib,
-      {"killer_surprised_hottar__657", 176, "surprised", surprisedSheet(), {}, {}, surprised()},
-      kTarHead));
+  lib.add(killerClip(lib,
+                     {"killer_surprised_hottar__657",
+                      176,
+                      "surprised",
+                      surprisedSheet(),
+                      {},
+                      tarred(1),
+                      surprised()},
+                     kTarHead));
   rt::ClassDef charge = killerClip(lib,
                                    {"killer_chargerunning_hottar__660",
                                     217,
@@ -241,15 +250,20 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                      {"part_11", 180},
                                      {"part_12", 193},
                                      {"part_13", 209}},
-                                    tarredAndFeathered(),
+                                    tarred(1, true),
                                     charging()},
                                    kTarHead);
   charge.make = rt::numberFields(kOwnCounter);
   lib.add(std::move(charge));
-  lib.add(killerClip(
-      lib,
-      {"killer_killed_hottar_part_1_651", 17, "the tar", firstBlowSheet(), {}, {}, firstBlow()},
-      kTarHead));
+  lib.add(killerClip(lib,
+                     {"killer_killed_hottar_part_1_651",
+                      17,
+                      "the tar",
+                      firstBlowSheet(),
+                      {},
+                      tarred(kTarHits),
+                      firstBlow()},
+                     kTarHead));
 }
 
 }  // namespace qm::actors
