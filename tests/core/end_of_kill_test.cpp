@@ -11,6 +11,22 @@
 namespace qm::test {
 namespace {
 
+// The drift curves held still, so camera figures are exact.
+void holdDriftStill(LevelGame& f) {
+  rt::Clip* x = f.find("interr.moveBoxx.boxx");
+  ASSERT_NE(x, nullptr);
+  x->setX(0);
+  if (rt::Clip* y = x->child("boxx")) y->setY(0);
+}
+
+// Into gameplay on a device of `w` x `h`, the drift held still.
+core::GameRoot& enterStill(LevelGame& f, double w, double h) {
+  f.setDevice(w, h);
+  core::GameRoot& g = f.enter({1});
+  holdDriftStill(f);
+  return g;
+}
+
 class EndOfKill : public LevelTest {
  protected:
   // On the hub with a kill done, then scene `n` running (made by the loop).
@@ -22,13 +38,7 @@ class EndOfKill : public LevelTest {
     tick();
     return g;
   }
-  // The drift curves held still, so camera figures are exact.
-  void stillDrift() {
-    rt::Clip* x = find("interr.moveBoxx.boxx");
-    ASSERT_NE(x, nullptr);
-    x->setX(0);
-    if (rt::Clip* y = x->child("boxx")) y->setY(0);
-  }
+  void stillDrift() { holdDriftStill(*this); }
   core::SceneContainer* anims() { return core::sceneContainer(root()); }
 };
 
@@ -153,11 +163,7 @@ TEST(CameraClamp, TheLevelsEdgesMeetTheVisibleAreasOnEveryScreen) {
         Case{"narrow, 2:1", 1800, 900, 0.3}, Case{"narrow, 4:3", 1024, 768, 0.3}}) {
     SCOPED_TRACE(c.what);
     LevelGame f;
-    f.setDevice(c.devW, c.devH);
-    core::GameRoot& g = f.enter({1});
-    rt::Clip* drift = f.find("interr.moveBoxx.boxx");
-    drift->setX(0);
-    drift->child("boxx")->setY(0);
+    core::GameRoot& g = enterStill(f, c.devW, c.devH);
     rt::Clip* limit = core::levelChild(g, "limit");
     limit->setScaleX(c.levelScale);
     limit->setScaleY(c.levelScale);
@@ -186,11 +192,7 @@ TEST(CameraFollow, TheTappedObjectComesToTheVisibleAreasCentre) {
   for (const Case c : {Case{"16:9", 1600, 900}, Case{"2:1", 1800, 900}, Case{"4:3", 1024, 768}}) {
     SCOPED_TRACE(c.what);
     LevelGame f;
-    f.setDevice(c.devW, c.devH);
-    core::GameRoot& g = f.enter({1});
-    rt::Clip* drift = f.find("interr.moveBoxx.boxx");
-    drift->setX(0);
-    drift->child("boxx")->setY(0);
+    core::GameRoot& g = enterStill(f, c.devW, c.devH);
     f.tapObject(33);  // at 500, 390: on each of these screens the clamp leaves the aim alone
     ASSERT_EQ(g.act, 2);
     ASSERT_EQ(g.camWhat, "obOver_33");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ namespace {
 struct Device {
   double w, h;
 };
+void PrintTo(const Device& d, std::ostream* os) {
+  *os << d.w << " x " << d.h;
+}
 
 std::string pathOf(const rt::Clip& c) {
   std::string path = c.name().empty() ? c.className() : c.name();
@@ -100,26 +105,30 @@ class VisibleArea : public ::testing::TestWithParam<Device>, public LevelGame {
     call([&] { root().changeMenu(menu); });
     tick(2);
   }
+  // `check` on each screen outside the level: the main menu, the screens of its holder, the
+  // chapter start and the chapter complete.
+  void walkTheScreens(const std::function<void(const std::string&)>& check) {
+    storeProgress({1});
+    runToMainMenu();
+    for (int menu : {2, 3, 5, 8}) {
+      open(menu);
+      check("main-menu holder, screen " + std::to_string(menu));
+    }
+    open(2);
+    pressPlay();
+    ASSERT_TRUE(tickUntil([&] { return screenClass() == "submenuu_6" && screen()->visible(); }, 5));
+    check("chapter start");
+    call([&] { root().gotoMainMenu(); });
+    tick(3);
+    root().fromFinishChapter = 2;
+    call([&] { root().gotoSubMenu(); });
+    ASSERT_TRUE(tickUntil([&] { return screenClass() == "submenuu_5" && screen()->visible(); }, 5));
+    check("chapter complete");
+  }
 };
 
 TEST_P(VisibleArea, TheMenusAndChapterScreens) {
-  storeProgress({1});
-  runToMainMenu();
-  expectEveryPressAreaInside("main menu");
-  for (int menu : {3, 5, 8}) {
-    open(menu);
-    expectEveryPressAreaInside("main-menu holder, screen " + std::to_string(menu));
-  }
-  open(2);
-  pressPlay();
-  ASSERT_TRUE(tickUntil([&] { return screenClass() == "submenuu_6" && screen()->visible(); }, 5));
-  expectEveryPressAreaInside("chapter start");
-  call([&] { root().gotoMainMenu(); });
-  tick(3);
-  root().fromFinishChapter = 2;
-  call([&] { root().gotoSubMenu(); });
-  ASSERT_TRUE(tickUntil([&] { return screenClass() == "submenuu_5" && screen()->visible(); }, 5));
-  expectEveryPressAreaInside("chapter complete");
+  walkTheScreens([&](const std::string& where) { expectEveryPressAreaInside(where); });
 }
 
 TEST_P(VisibleArea, TheHudPanelsHintsAndHoverLabel) {
@@ -195,22 +204,7 @@ TEST_P(VisibleArea, TheScreensBackgroundsCoverIt) {
       }
     EXPECT_EQ(backgrounds, 1);
   };
-  storeProgress({1});
-  runToMainMenu();
-  for (int menu : {2, 3, 5, 8}) {
-    open(menu);
-    expectCovered("main-menu holder");
-  }
-  open(2);
-  pressPlay();
-  ASSERT_TRUE(tickUntil([&] { return screenClass() == "submenuu_6" && screen()->visible(); }, 5));
-  expectCovered("chapter holder");
-  call([&] { root().gotoMainMenu(); });
-  tick(3);
-  root().fromFinishChapter = 2;
-  call([&] { root().gotoSubMenu(); });
-  ASSERT_TRUE(tickUntil([&] { return screenClass() == "submenuu_5" && screen()->visible(); }, 5));
-  expectCovered("chapter holder");
+  walkTheScreens(expectCovered);
 }
 
 // The screen effects (the flash, the fades, the closing red) cover the whole visible area.
