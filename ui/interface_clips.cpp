@@ -58,12 +58,7 @@ void addComboBar(rt::ClassLibrary& lib) {
   lib.add(makeClass("comboQuestion", 1, art(lib, {label(lib, -15, -14, 30, 28, "?", 26, kAsh)})));
   lib.add(
       makeClass("comboCount", 1, art(lib, {textField(lib, -20, -10, 40, 20, "txx", 16, kGold)})));
-  rt::ClassDef word =  // one frame per text style, as wide as the plate's end
-      makeClass("comboWord", 2,
-                art(lib, {onFrames(textField(lib, -42, -9, 84, 18, "txx_1", 12, kBone), 1, 1),
-                          onFrames(textField(lib, -42, -9, 84, 18, "txx_2", 13, kBone), 2, 2)}));
-  word.cues = stopOnFirstFrame();
-  lib.add(std::move(word));
+  addTextBox(lib, "comboWord", 84, 18, 12, 13);  // as wide as the plate's end
   lib.add(makeClass(
       "comboCaption", 1, {},
       {place("txxBoxx_1", "comboWord", At(0, -12)), place("txxBoxx_2", "comboCount", At(0, 14))}));
@@ -99,12 +94,7 @@ void addHoverLabel(rt::ClassLibrary& lib) {
   label.cues = cues;
   label.make = rt::behaviour<HoverLabel>();
   lib.add(std::move(label));
-  rt::ClassDef text2 =
-      makeClass("hoverText", 2,
-                art(lib, {onFrames(textField(lib, -150, -9, 300, 18, "txx_1", 14, kBone), 1, 1),
-                          onFrames(textField(lib, -150, -9, 300, 18, "txx_2", 15, kBone), 2, 2)}));
-  text2.cues = stopOnFirstFrame();
-  lib.add(std::move(text2));
+  addTextBox(lib, "hoverText", 300, 18, 14, 15);
 }
 
 }  // namespace

@@ -39,17 +39,9 @@ void addBackground(rt::ClassLibrary& lib, const std::string& name, rt::Colour fi
 constexpr double kUnfitted = 2000;
 
 void addTextBoxes(rt::ClassLibrary& lib) {
-  auto box = [&](const char* name, double w, double h, float size) {
-    rt::ClassDef d = makeClass(
-        name, 2,
-        art(lib, {onFrames(textField(lib, -w / 2, -h / 2, w, h, "txx_1", size, kBone), 1, 1),
-                  onFrames(textField(lib, -w / 2, -h / 2, w, h, "txx_2", size + 2, kBone), 2, 2)}));
-    d.cues = stopOnFirstFrame();
-    lib.add(std::move(d));
-  };
-  box("titleBox", 600, 44, 30);
-  box("textBox", 560, 90, 18);
-  box("creditsText", 440, 170, 18);  // one credit a line
+  addTextBox(lib, "titleBox", 600, 44, 30, 32);
+  addTextBox(lib, "textBox", 560, 90, 18, 20);
+  addTextBox(lib, "creditsText", 440, 170, 18, 20);  // one credit a line
   lib.add(makeClass("plainText", 1,
                     art(lib, {textField(lib, 0, -10, 200, 20, "txx", 12, kAsh, rt::Align::Left)})));
 }
@@ -213,6 +205,16 @@ void addPanels(rt::ClassLibrary& lib) {
 }
 
 }  // namespace
+
+void addTextBox(rt::ClassLibrary& lib, const char* name, double w, double h, float size,
+                float otherSize) {
+  rt::ClassDef d = makeClass(
+      name, 2,
+      art(lib, {onFrames(textField(lib, -w / 2, -h / 2, w, h, "txx_1", size, kBone), 1, 1),
+                onFrames(textField(lib, -w / 2, -h / 2, w, h, "txx_2", otherSize, kBone), 2, 2)}));
+  d.cues = stopOnFirstFrame();
+  lib.add(std::move(d));
+}
 
 void addScreens(rt::ClassLibrary& lib) {
   addTextBoxes(lib);
