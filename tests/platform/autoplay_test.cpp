@@ -94,6 +94,12 @@ void addWorldWithAnObjectOutOfReach(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("lvlHotspot_14", 1,
                          kit::art(lib, {kit::rect(4000, -30, 130, 60, {255, 230, 120, 70})})));
 }
+// Object 14's hotspot drawn only inside object 31's, which lies over it and takes the finger.
+void addWorldWithAnObjectUnderAnother(rt::ClassLibrary& lib) {
+  addWorld(lib);
+  lib.add(kit::makeClass("lvlHotspot_14", 1,
+                         kit::art(lib, {kit::rect(205, -155, 10, 10, {255, 230, 120, 70})})));
+}
 void addStallingWorld(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> stuck{{20, {cues::wait()}},
                                              {40, {cues::end(), cues::wait()}}};
@@ -110,6 +116,9 @@ constexpr ClassRegistration kStalling[] = {&core::registerClasses, &ui::register
 constexpr ClassRegistration kOutOfReach[] = {&core::registerClasses, &ui::registerClasses,
                                              &scenes::addLevelClasses,
                                              &addWorldWithAnObjectOutOfReach};
+constexpr ClassRegistration kUnderAnother[] = {&core::registerClasses, &ui::registerClasses,
+                                               &scenes::addLevelClasses,
+                                               &addWorldWithAnObjectUnderAnother};
 constexpr ClassRegistration kNoIntro[] = {&core::registerClasses, &ui::registerClasses,
                                           &scenes::addLevelClasses, &addWorldWithoutIntro};
 
@@ -159,6 +168,17 @@ TEST(Autoplay, AnObjectOutOfReachIsNamedAtOnce) {
       r.has(", outside the visible area 0, 0 to 800, 450, at Scene 2 frame 1, screen "
             "panell_1, scene anim_32 frame 1, act 1\n"))
       << r.out;
+  EXPECT_FALSE(r.has("stalled")) << r.out;
+}
+
+// An object under the finger whose name never shows, another object's in its place, ends the
+// run once the finger has been over each of its points three times.
+TEST(Autoplay, AnObjectWhoseNameNeverShowsIsNamedAtOnce) {
+  const Result r = autoplay(kUnderAnother);
+  EXPECT_EQ(r.code, headless::kAutoplayFailed) << r.out;
+  EXPECT_TRUE(r.has("autoplay: object 14 (")) << r.out;
+  EXPECT_TRUE(r.has(") shows no name under the finger at any of its ")) << r.out;
+  EXPECT_FALSE(r.has("kill 1 done")) << r.out;
   EXPECT_FALSE(r.has("stalled")) << r.out;
 }
 
