@@ -179,9 +179,11 @@ void addPanels(rt::ClassLibrary& lib) {
                  place("txxBoxx_2", "titleBox", At(0, 30), Frames(1, 0), 0.6, 0.6)});
   lib.add(std::move(bannerText));
   lib.add(bannerBox(lib));
-  lib.add(makeClass("panell_5", 2, {},
-                    {place("boxx", "Symbol104_1339", At(400, 120)),
-                     place("mc_1", kB2, At(400, 330)), place("mc_2", kB1, At(670, 410))}))
+  lib.add(
+         makeClass("panell_5", 2, {},
+                   {place("boxx", "Symbol104_1339", At(400, 120)), place("mc_1", kB2, At(400, 330)),
+                    // Skip stays small in the corner, clear of the kill behind it.
+                    place("mc_2", kB1, At(700, 418), Frames::all(), 0.75, 0.75)}))
       .make = killBannerScreen();
   addBackground(lib, "panell_6_bg", {40, 4, 6, 230}, "FAILED");
   lib.add(makeClass("panell_6", 2, {},
