@@ -1,4 +1,5 @@
 // The dog: idle loop, caged dog, pose switcher, one-shot action, pause clips and its head.
+#include <utility>
 #include <vector>
 
 #include "actors/figures.h"
@@ -78,9 +79,17 @@ std::vector<rt::Shape> dogHead(rt::ClassLibrary& lib, double s, int from, int to
   return h;
 }
 
-// Three poses, held ten frames each (the switcher jumps between them).
+// Three fidgets of a sitting dog, ten frames each, every one from the sitting pose back to it,
+// so that the switcher's jumps between them never break the motion.
 Poses threePoses() {
-  return {{1, "stand", rt::Ease::Hold}, {11, "sit", rt::Ease::Hold}, {21, "lie", rt::Ease::Hold}};
+  Poses p;
+  for (const auto& [from, fidget] :
+       {std::pair{1, "sitLook"}, std::pair{11, "sitWag"}, std::pair{21, "sitPaw"}}) {
+    p.push_back({from, "sit"});
+    p.push_back({from + 4, fidget});
+    p.push_back({from + 9, "sit"});
+  }
+  return p;
 }
 
 // Idle: looks about, sniffs, wags and sits a while; part 1 sits wagging; part 2 gets up,

@@ -21,6 +21,7 @@ constexpr int kSecondFrames = 172;
 // the reach of those jerks, so that none of them builds it.
 constexpr int kPart21 = 80, kPart2 = 100, kPart3 = 130, kPart4 = 155, kPart5 = 162;
 constexpr int kLisaFrames = 50, kLisaPart11 = 20;
+constexpr int kLying = 168;  // down on his back after the throw
 
 std::span<const rt::CueRow> firstSheet() {
   static const std::vector<rt::CueRow> sheet{{50, {resume(), hold()}}};
@@ -99,7 +100,11 @@ void addDolls(rt::ClassLibrary& lib) {
                                                        kit::Frames(kPart3, kSecondFrames)),
                                             kit::figure::kHead),
                         kit::place("blood_1", "bloodDropEmitter", kit::At(0, -130),
-                                   kit::Frames(kPart5, kSecondFrames))},
+                                   kit::Frames(kPart5, kSecondFrames)),
+                        // thrown down dead, his hand still twitches
+                        kit::figure::onBone(kit::place("", "devilMc_2_4_451", kit::At(0, 0),
+                                                       kit::Frames(kLying, kSecondFrames)),
+                                            kit::figure::kNearHand)},
                        brawlAndScrew()});
   for (rt::Placement& p : second.placements)
     if (p.name == "head") p.to = kPart3 - 1;  // the screw head takes its place

@@ -1,4 +1,5 @@
 // The killer alone with the hand saw: chained by the leg, days go by; he saws and bleeds.
+#include <cstddef>
 #include <vector>
 
 #include "actors/faces.h"
@@ -20,6 +21,7 @@ constexpr int kFrames = 510;
 constexpr int kFirstSpray = 459, kFirstHold = 476;
 constexpr int kSecondSpray = 478, kSecondHold = 495;
 constexpr int kSawing = 345, kDrops = 496;  // the saw in his hand from part_4 until part_9
+constexpr int kPart2 = 312;                 // days on: the beard has grown
 
 std::span<const rt::CueRow> handSawSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -134,6 +136,20 @@ void addYearOn(rt::ClassLibrary& lib, std::vector<rt::Shape> chair) {
                  "killer_tete_year"));
 }
 
+// The first day, part_1, he is clean-shaven: the head without a beard, the standard one (whose
+// beard the scene grows) from part_2 on, also when the rewind takes him back.
+void shavenFirstDay(rt::ClassDef& d) {
+  for (std::size_t i = 0; i < d.placements.size(); ++i) {
+    if (d.placements[i].name != "head") continue;
+    rt::Placement shaven = d.placements[i];
+    shaven.className = "killer_tetecopy5_967";
+    shaven.to = kPart2 - 1;
+    d.placements[i].from = kPart2;
+    d.placements.insert(d.placements.begin() + std::ptrdiff_t(i), std::move(shaven));
+    return;
+  }
+}
+
 }  // namespace
 
 void addKillerHandSaw(rt::ClassLibrary& lib) {
@@ -141,23 +157,25 @@ void addKillerHandSaw(rt::ClassLibrary& lib) {
   addHeld(lib, "killer_held_handsaw", kit::props::Object::HandSaw, 14, 50);
   // The long part_1 hands over at 294; the later parts loop and chain as their last frames
   // say, part_6 back into the loop of part_4 and part_62 on into part_7.
-  lib.add(killerClip(lib, {"killer_killed_handsaw__991",
-                           kFrames,
-                           "hand saw",
-                           handSawSheet(),
-                           {{"part_1", 2},
-                            {"part_2", 312},
-                            {"part_3", 337},
-                            {"part_4", 345},
-                            {"part_5", 381},
-                            {"part_6", 423},
-                            {"part_62", 428},
-                            {"part_7", 458},
-                            {"part_8", 477},
-                            {"part_9", 496}},
-                           sawnLeg(),
-                           chained(),
-                           chair(lib)}));
+  rt::ClassDef sawing = killerClip(lib, {"killer_killed_handsaw__991",
+                                         kFrames,
+                                         "hand saw",
+                                         handSawSheet(),
+                                         {{"part_1", 2},
+                                          {"part_2", kPart2},
+                                          {"part_3", 337},
+                                          {"part_4", 345},
+                                          {"part_5", 381},
+                                          {"part_6", 423},
+                                          {"part_62", 428},
+                                          {"part_7", 458},
+                                          {"part_8", 477},
+                                          {"part_9", 496}},
+                                         sawnLeg(),
+                                         chained(),
+                                         chair(lib)});
+  shavenFirstDay(sawing);
+  lib.add(std::move(sawing));
   addYearOn(lib, chair(lib));
 }
 

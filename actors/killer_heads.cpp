@@ -148,9 +148,16 @@ void addTailAndTwitch(rt::ClassLibrary& lib) {
   tail.cues = tailSheet();
   lib.add(std::move(tail));
 
+  // A hand's fingers, on the hand of a body clip: they clench and jerk open on frames 2 to 4
+  // and lie still after; the loop back from frame 5 makes the twitches come in fits.
   std::vector<rt::Shape> jitter;
-  for (int f = 1; f <= 20; ++f)
-    jitter.push_back(kit::onFrames(kit::rect(-3 + (f % 3), -3, 6, 6, c::kHorn), f, f));
+  for (int f = 1; f <= 20; ++f) {
+    const bool clenched = f == 2 || f == 4;
+    const double jerk = f == 3 ? 2 : 0, length = clenched ? 3 : 8;
+    for (int k = 0; k < 3; ++k)
+      jitter.push_back(kit::onFrames(
+          kit::rect(-4 + 3 * k + jerk, 7, 2.5, length, c::kKillerSkin, c::kDark, 0.8f), f, f));
+  }
   rt::ClassDef twitch = kit::makeClass("devilMc_2_4_451", 20, kit::art(lib, std::move(jitter)));
   twitch.cues = twitchSheet();
   lib.add(std::move(twitch));

@@ -1,5 +1,5 @@
 // Lisa standing scared in the story cutscene, and two clips that no scene drives: her idle
-// loop with random faces and her opening of the door.
+// loop with random faces, where she waits, and her opening of the door.
 #include <vector>
 
 #include "actors/figures.h"
@@ -46,6 +46,13 @@ Poses scared() {
   return {{1, "scared"}, {28, "scared"}, {60, "stand"}, {103, "scared"}, {160, "scared"}};
 }
 
+// Waiting, afraid: hands to her chest, hugging herself, letting her arms drop. She stands the
+// same on the frames she jumps from (40, 84, 120) and to (10, 50, 1).
+Poses waits() {
+  return {{1, "scared"}, {10, "scared"}, {25, "hug"},  {40, "scared"}, {50, "scared"},
+          {67, "stand"}, {84, "scared"}, {102, "hug"}, {120, "scared"}};
+}
+
 // She takes the key (10) and opens the door (39).
 Poses opensTheDoor() {
   return {{1, "stand"}, {8, "reachMid"}, {18, "stand"}, {34, "reachMid"}, {50, "stand"}};
@@ -56,8 +63,13 @@ Poses opensTheDoor() {
 void addLisaExtras(rt::ClassLibrary& lib) {
   lib.add(lisaClip(
       lib, {"lisa_standscared_intro__1201", 160, "scared", scaredSheet(), {}, {}, scared()}));
-  lib.add(lisaClip(
-      lib, {"lisa_standidle_1112", 120, "idle", idleSheet(), {{"part_1", 10}, {"part_2", 50}}}));
+  lib.add(lisaClip(lib, {"lisa_standidle_1112",
+                         120,
+                         "idle",
+                         idleSheet(),
+                         {{"part_1", 10}, {"part_2", 50}},
+                         {},
+                         waits()}));
   lib.add(lisaClip(
       lib, {"lisa_opendoor_1251", 80, "opens the door", doorSheet(), {}, {}, opensTheDoor()}));
 }

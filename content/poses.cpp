@@ -461,6 +461,17 @@ std::vector<NamedPose> personPoses() {
   };
 }
 
+// The dog on its haunches, hind legs folded under it.
+rt::Pose seated(float tilt, float head, float tail, Limb nearFront = {-30, 0}) {
+  return dog({.tilt = tilt,
+              .head = head,
+              .tail = tail,
+              .farFront = {-30, 0},
+              .farBack = {70, -140},
+              .nearBack = {72, -140},
+              .nearFront = nearFront});
+}
+
 std::vector<NamedPose> dogPoses() {
   return {
       {"stand", dog({.tail = -10})},
@@ -477,13 +488,11 @@ std::vector<NamedPose> dogPoses() {
       {"wag", dog({.head = -8, .tail = -40})},
       {"sniff",
        dog({.tilt = 8, .head = 40, .tail = -5, .farFront = {-6, 0}, .nearFront = {-4, 0}})},
-      {"sit", dog({.tilt = -30,
-                   .head = -24,
-                   .tail = 40,
-                   .farFront = {-30, 0},
-                   .farBack = {70, -140},
-                   .nearBack = {72, -140},
-                   .nearFront = {-30, 0}})},
+      {"sit", seated(-30, -24, 40)},
+      // Restless while sitting: looks up, wags, lifts a forepaw.
+      {"sitLook", seated(-32, -46, 36)},
+      {"sitWag", seated(-30, -18, -10)},
+      {"sitPaw", seated(-34, -30, 40, {30, -60})},
       {"lie", dog({.tilt = 0,
                    .head = 10,
                    .tail = 20,

@@ -74,6 +74,11 @@ std::span<const rt::CueRow> sheet() {
 // more; Lisa's at her 18 starts the body she saws, placed with her.
 // The fight is right of the counter (820 to 980), which comes over the scene at its end.
 constexpr double kKillerX = 1080, kLisaX = 990;
+// As he comes on she backs away and waits there, afraid, until he charges with the saw (443,
+// her cold smile), where her pose's resume at its 58 comes while the scene plays on; once he
+// lies under it she walks back to the saw.
+constexpr int kBacksOff = 120, kWaits = 150, kSawFalls = 443, kGoesBack = 690;
+constexpr double kLisaBack = 930;
 
 std::vector<rt::Placement> children() {
   return {
@@ -91,7 +96,13 @@ std::vector<rt::Placement> children() {
       actor("", "killer_corps1copy9_865", 725, kFrames, kKillerX + 20),
       actor("lisa_1", "lisa_walk_631", 1, 49,
             {keyAt(1, At(kLisaX - 100, kFloor)), keyAt(49, At(kLisaX, kFloor))}),
-      actor("lisa_1", "lisa_ob_chainsaw__849", 50, 724, kLisaX),
+      actor("lisa_1", "lisa_ob_chainsaw__849", 50, kBacksOff - 1, kLisaX),
+      actor("lisa_1", "lisa_walkreverse_566", kBacksOff, kWaits - 1,
+            {keyAt(kBacksOff, At(kLisaX, kFloor)), keyAt(kWaits - 1, At(kLisaBack, kFloor))}),
+      actor("lisa_1", "lisa_standidle_1112", kWaits, kSawFalls - 1, kLisaBack),
+      actor("lisa_1", "lisa_ob_chainsaw__849", kSawFalls, kGoesBack - 1, kLisaBack),
+      actor("lisa_1", "lisa_walkback_427", kGoesBack, 724,
+            {keyAt(kGoesBack, At(kLisaBack, kFloor)), keyAt(724, At(kLisaX + 20, kFloor))}),
       actor("lisa_2", "lisa_pickbottom_chainsaw__872", 725, kFrames, kLisaX + 20),
   };
 }

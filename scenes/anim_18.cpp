@@ -22,6 +22,8 @@ constexpr int kRatFrom = 1138;    // the rat waits for the trigger at 1214
 constexpr int kSmokeFrom = 1130;  // the smoke resumes at its 103, on the wait at 1226
 constexpr double kTableX = 1290;
 constexpr double kLisaX = 1180;  // at the head of the table, her pipe reaching his belly
+// The dog sits restless through the rest of the night, from the dark of the second time skip.
+constexpr int kDogRestless = 600;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -64,7 +66,8 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1000, 530), 0.7), keyAt(kDragEnd, At(1150, 530), 0.7),
                     keyAt(kDragEnd + 1, At(1270, 545), 0.55), keyAt(kFrames, At(1280, 550), 0.5)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1000),
+      actor("dog_1", "whiskyMc_1_419", 1, kDogRestless - 1, 1000),
+      actor("dog_1", "whiskyMc_1copy3_1107", kDogRestless, kFrames, 1000),
       kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(880, kFloor),
                  kit::Frames(1, kFrames)),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, 600),

@@ -1,9 +1,11 @@
-// The dog's idle start, pose switcher and pause clips.
+// The dog's idle start, pose switcher and pause clips; jumps that keep a figure's pose.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "runtime/random.h"
+#include "runtime/rig.h"
 #include "tests/scenes/harness.h"
 
 namespace qm::test {
@@ -38,6 +40,38 @@ TEST(Dog, ThePoseSwitcherNeverShowsThePoseItLeftAgain) {
   }
   EXPECT_GT(switches, 200);
 }
+
+// Clips that jump between their own frames stand the same on the frame a jump leaves and on
+// the one it lands on, so that the figure never snaps to another pose.
+struct Jump {
+  const char* clip;
+  int from, to;
+};
+
+class SeamlessJump : public ::testing::TestWithParam<Jump> {};
+
+TEST_P(SeamlessJump, LandsOnThePoseItLeaves) {
+  const Jump j = GetParam();
+  Harness h;
+  const rt::ClassDef* d = h.library().find(j.clip);
+  ASSERT_TRUE(d && d->art.rig) << j.clip;
+  const rt::Pose a = rt::poseAt(*d->art.rig, j.from), b = rt::poseAt(*d->art.rig, j.to);
+  for (std::size_t i = 0; i < a.turn.size(); ++i) EXPECT_NEAR(a.turn[i], b.turn[i], 1e-3) << i;
+  EXPECT_NEAR(a.offset.x, b.offset.x, 1e-3);
+  EXPECT_NEAR(a.offset.y, b.offset.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PoseSwitcherAndIdle, SeamlessJump,
+    ::testing::Values(Jump{"whiskyMc_1copy3_1107", 10, 11}, Jump{"whiskyMc_1copy3_1107", 10, 21},
+                      Jump{"whiskyMc_1copy3_1107", 20, 1}, Jump{"whiskyMc_1copy3_1107", 20, 21},
+                      Jump{"whiskyMc_1copy3_1107", 30, 1}, Jump{"whiskyMc_1copy3_1107", 30, 11},
+                      Jump{"lisa_standidle_1112", 40, 10}, Jump{"lisa_standidle_1112", 84, 50},
+                      Jump{"lisa_standidle_1112", 120, 1}),
+    [](const auto& p) {
+      return std::string(p.param.clip).substr(0, 5) + "_" + std::to_string(p.param.from) + "_to_" +
+             std::to_string(p.param.to);
+    });
 
 // A parent that runs into a pause clip on its frame 5.
 void addPauseParent(rt::ClassLibrary& lib, const char* pause, int at) {

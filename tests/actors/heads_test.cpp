@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "actors/follower.h"
@@ -97,6 +98,25 @@ TEST(Heads, TheBeardShowsOnEveryStandardHeadWhileGoBeardIsNot1) {
   EXPECT_FALSE(later->child("beard")->visible());  // hidden on its frame 1
   h.tick();
   EXPECT_TRUE(later->child("beard")->visible());
+}
+
+// The hand-saw kill's killer is clean-shaven on his first day (part_1), also when the rewind
+// takes him back there with the beard grown; from part_2 his head grows it.
+TEST(Heads, TheHandSawKillerWearsNoBeardBeforePart2) {
+  Harness h;
+  h.root().setNum("goBeard", 2);
+  rt::Clip* killer = h.add("killer_killed_handsaw__991");
+  const auto beard = [&] {
+    const rt::Clip* b = killer->child("head") ? killer->child("head")->child("beard") : nullptr;
+    return b && b->visible();
+  };
+  for (const char* part : {"part_1", "part_2", "part_1"}) {
+    killer->gotoAndStop(part);
+    h.tick();
+    h.tick();
+    ASSERT_TRUE(killer->child("head")) << part;
+    EXPECT_EQ(beard(), std::string_view(part) == "part_2") << part;
+  }
 }
 
 struct TriggerCase {

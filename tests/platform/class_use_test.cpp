@@ -45,17 +45,11 @@ constexpr std::string_view kNoBeatYet = "an actor clip that no scene's staging s
 constexpr Exception kExceptions[] = {
     {"headnumber_453", "the killer's face-number read-out, a developer's aid"},
     {"Symbol378_1344", "the kill banner's clip that opens the failure panel, never placed"},
-    {"devilMc_2_4_451", "the killer's twitch loop: no body clip carries it yet"},
-    {"killer_tetecopy5_967", "the killer's head without a beard: no body clip wears it yet"},
     {"lisa_opendoor_1251", kNoBeatYet},
-    {"lisa_standidle_1112", kNoBeatYet},
-    {"lisa_walkback_427", kNoBeatYet},
-    {"lisa_walkreverse_566", kNoBeatYet},
     {"patrick_walk_katana__1033", kNoBeatYet},
     {"patrick_walk_katana_part2_1036", kNoBeatYet},
     {"patrick_walk_lisa__1183", kNoBeatYet},
     {"patrick_walk_reverse__1080", kNoBeatYet},
-    {"whiskyMc_1copy3_1107", kNoBeatYet},
 };
 
 // What the autoplay never opens: the screens and controls off its road, each with its reason.
