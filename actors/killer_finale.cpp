@@ -100,6 +100,10 @@ Poses katanaFight() {
           {353, "writheA"},
           {379, "writheB"}};
 }
+// He runs in from the dark at Patrick, and lunges as the blade meets him.
+Poses rushes() {
+  return {{1, "runA"}, {6, "runB"}, {12, "runA"}, {18, "runB"}, {24, "runA"}, {34, "charge"}};
+}
 Poses struck() {
   return {
       {1, "recoil", Ease::Out}, {16, "stagger"}, {20, "stand"}, {40, "standTall"}, {55, "stand"}};
@@ -154,6 +158,7 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                            {{"part_1", 20}},
                            {},
                            struck()}));
+  lib.add(killerClip(lib, {"killer_finale_rush", 34, "rushes in", {}, {}, {}, rushes()}));
   rt::ClassDef dying = killerClip(
       lib,
       {"killer_killed_katana_part2copy2_1090",

@@ -157,6 +157,11 @@ std::span<const rt::CueRow> haltingWalkSheet() {
   return sheet;
 }
 
+// The blade's way in the hand's space: 70 degrees forward of the forearm's line, so that an
+// arm at rest holds it out before him and an arm drawn back over the head holds it behind.
+constexpr rt::Vec2 kBlade{0.9397, 0.3420};
+constexpr double kBladeTip = 82;
+
 rt::Placement sword(int frames) {
   return onHand("sword", "patrick_katana", 1, frames);
 }
@@ -180,8 +185,8 @@ Poses strike() {
   return {{1, "stand"}, {30, "swingBack"}, {40, "strike", Ease::Out}, {55, "stand"}};
 }
 Poses spinStrike() {
-  return {{1, "swingBack"},  {6, "strike", Ease::Out},  {30, "stand"},     {55, "crouch"},
-          {88, "swingBack"}, {95, "strike", Ease::Out}, {100, "standTall"}};
+  return {{1, "swingBack"},  {6, "strike", Ease::Out},  {30, "stand"},  {55, "crouch"},
+          {88, "swingBack"}, {95, "strike", Ease::Out}, {100, "strike"}};
 }
 // Each section of the fight a blow drawn back and struck home, then a stance.
 Poses fight() {
@@ -222,16 +227,27 @@ void addPieces(rt::ClassLibrary& lib) {
   rt::ClassDef shine = kit::makeClass("patrick_katana_glint", 16, kit::art(lib, glint));
   shine.cues = kit::stopOnFirstFrame();
   lib.add(std::move(shine));
+  // Gripped in the fist, the blade leaves the hand across the forearm, forward of the thumb.
+  const rt::Vec2 d = kBlade, n{-d.y, d.x};
+  const auto along = [&](double a, double w) -> std::array<rt::Vec2, 2> {
+    return {{{a * d.x + w * n.x, a * d.y + w * n.y}, {a * d.x - w * n.x, a * d.y - w * n.y}}};
+  };
+  const auto piece = [&](double a0, double a1, double w0, double w1, rt::Colour fill) {
+    const auto p = along(a0, w0), q = along(a1, w1);
+    return kit::polygon(lib, {p[0], q[0], q[1], p[1]}, fill);
+  };
   lib.add(kit::makeClass(
       "patrick_katana", 1,
-      kit::art(lib, {kit::rect(-3, -4, 8, 14, c::kDark), kit::rect(-2, -78, 4, 74, c::kSteel),
-                     kit::rect(-8, -6, 16, 3, c::kDark)}),
-      {kit::place("boxx", "patrick_katana_glint", kit::At(0, -70), kit::Frames(1, 1))}));
+      kit::art(lib, {piece(-12, 5, 2.5, 2.5, c::kDark), piece(5, 76, 2, 2, c::kSteel),
+                     piece(76, kBladeTip, 2, 0.2, c::kSteel), piece(4, 7, 7, 7, c::kDark)}),
+      {kit::keyed("boxx", "patrick_katana_glint", kit::Frames(1, 1),
+                  {{.x = (kBladeTip - 4) * d.x, .y = (kBladeTip - 4) * d.y, .rotation = 110}})}));
   // The blade drawn flashing once down its length, with its ring.
   lib.add(kit::makeClass(
       "patrick_katana_shine", 1, {},
-      {kit::keyed("glint", "Symbol350_1093", kit::Frames(1, 1),
-                  {{.x = 0, .y = -41, .scaleX = 0.75, .scaleY = 0.75, .rotation = 90}})}));
+      {kit::keyed(
+          "glint", "Symbol350_1093", kit::Frames(1, 1),
+          {{.x = 43 * d.x, .y = 43 * d.y, .scaleX = 0.75, .scaleY = 0.75, .rotation = 20}})}));
   std::vector<rt::Shape> spin;
   for (int f = 2; f <= 30; ++f)
     spin.push_back(kit::onFrames(
@@ -312,6 +328,13 @@ void addPatrickFinale(rt::ClassLibrary& lib) {
                             {sword(100), kit::place("body", "patrick_strike_body", kit::At(0, -90),
                                                     kit::Frames(1, 100))},
                             spinStrike()}));
+  lib.add(patrickClip(lib, {"patrick_finale_lowers",
+                            30,
+                            "lowers the katana",
+                            {},
+                            {},
+                            {sword(30)},
+                            {{1, "strike"}, {30, "stand", Ease::InOut}}}));
   lib.add(patrickClip(lib, {"patrick_walk_katana_part4_1047",
                             350,
                             "fights",

@@ -213,8 +213,11 @@ std::vector<rt::Placement> children() {
       actor("patrick_1", "patrick_walk_katana_part4_1047", 710, 1280, kPatrickX),
       actor("patrick_1", "patrick_uppercut_1089", 1281, 1509, kPatrickX),
       actor("patrick_1", "patrick_walk_katana_copy2_1071", 1510, 1639, kPatrickX),
-      actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, kFrames, kPatrickX),
+      actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, 1729, kPatrickX),
+      actor("patrick_1", "patrick_finale_lowers", 1730, kFrames, kPatrickX),
       // the killer
+      actor("killer_1", "killer_finale_rush", 606, 639,
+            {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
       actor("killer_1", "killer_killed_katana_part2copy_1072", 640, 709, kKillerX),
       actor("killer_1", "killer_killed_katana__1048", 710, 1190, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, 1280, kKillerX),
