@@ -63,9 +63,10 @@ void BM_BasementDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BasementDrawList)->Unit(benchmark::kMicrosecond);
 
+// range(0) x range(1): the screen, at high quality (smoothed edges).
 void BM_BasementSoftwareFrame(benchmark::State& state) {
   Kill k;
-  qm::sdl::SoftwareCanvas canvas(1280, 720, nullptr);
+  qm::sdl::SoftwareCanvas canvas(int(state.range(0)), int(state.range(1)), nullptr);
   if (!k.ok || !canvas.ok()) {
     state.SkipWithError("no kill or no software renderer");
     return;
@@ -79,6 +80,9 @@ void BM_BasementSoftwareFrame(benchmark::State& state) {
   }
   state.counters["items"] = double(list.items.size());
 }
-BENCHMARK(BM_BasementSoftwareFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasementSoftwareFrame)
+    ->Args({1280, 720})
+    ->Args({2400, 1080})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

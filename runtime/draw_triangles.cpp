@@ -24,6 +24,8 @@ void DrawTriangles::build(const DrawList& list, const Affine& view, bool smooth)
       addShape(s, view * item.world, item.alpha, smooth, fill, mesh_);
     }
     t.indexCount = int(mesh_.indices.size()) - t.firstIndex;
+    t.firstVertex = int(firstVertex);
+    t.vertexCount = int(mesh_.vertices.size() - firstVertex);
     for (std::size_t v = firstVertex; v < mesh_.vertices.size() && t.opaque; ++v)
       t.opaque = mesh_.vertices[v].colour.a == 255;
     items_.push_back(t);

@@ -13,7 +13,8 @@ namespace qm::rt {
 
 struct ItemTriangles {
   int firstIndex = 0, indexCount = 0;
-  bool opaque = true;  // every vertex whole: may be drawn without blending
+  bool opaque = true;                    // every vertex whole: may be drawn without blending
+  int firstVertex = 0, vertexCount = 0;  // the vertices its indices name, one run
 };
 
 class DrawTriangles {

@@ -39,12 +39,16 @@ bool sameColour(rt::Colour a, rt::Colour b) {
 
 }  // namespace
 
-Raster::Raster(void* pixels, int w, int h, int pitch)
-    : pixels_(static_cast<std::uint32_t*>(pixels)), w_(w), h_(h), pitch_(pitch / 4) {}
+Raster::Raster(void* pixels, int w, int h, int pitch, int top, int bottom)
+    : pixels_(static_cast<std::uint32_t*>(pixels)),
+      w_(w),
+      pitch_(pitch / 4),
+      top_(std::clamp(top, 0, h)),
+      bottom_(std::clamp(bottom < 0 ? h : bottom, top_, h)) {}
 
 void Raster::clear(rt::Colour c) {
   const std::uint32_t p = opaque(c);
-  for (int y = 0; y < h_; ++y) std::fill_n(pixels_ + std::ptrdiff_t(y) * pitch_, w_, p);
+  for (int y = top_; y < bottom_; ++y) std::fill_n(pixels_ + std::ptrdiff_t(y) * pitch_, w_, p);
 }
 
 void Raster::span(std::uint32_t* row, int from, int to, rt::Colour c) {
@@ -67,26 +71,33 @@ void Raster::triangles(std::span<const rt::Vertex> vertices, std::span<const int
 // Calls row(y, from, to) for each pixel row the triangle v (sorted top to bottom) covers.
 template <class Row>
 void Raster::scan(const rt::Vertex* const v[3], Row&& row) const {
-  const int y0 = std::max(0, int(std::ceil(v[0]->y - 0.5)));
-  const int y1 = std::min(h_, int(std::ceil(v[2]->y - 0.5)));
+  const int y0 = std::max(top_, ceilToInt(v[0]->y - 0.5));
+  const int y1 = std::min(bottom_, ceilToInt(v[2]->y - 0.5));
   const Edge longEdge(*v[0], *v[2]), upper(*v[0], *v[1]), lower(*v[1], *v[2]);
   for (int y = y0; y < y1; ++y) {
     const double yc = y + 0.5;
     const double xa = longEdge.at(yc);
     const double xb = yc < v[1]->y ? upper.at(yc) : lower.at(yc);
-    const int from = std::max(0, int(std::ceil(std::min(xa, xb) - 0.5)));
-    const int to = std::min(w_, int(std::ceil(std::max(xa, xb) - 0.5)));
+    const int from = std::max(0, ceilToInt(std::min(xa, xb) - 0.5));
+    const int to = std::min(w_, ceilToInt(std::max(xa, xb) - 0.5));
     row(y, from, to);
   }
 }
 
 void Raster::triangle(const rt::Vertex& a, const rt::Vertex& b, const rt::Vertex& c) {
   const rt::Vertex* v[3] = {&a, &b, &c};
-  std::sort(v, v + 3, [](const rt::Vertex* p, const rt::Vertex* q) {
-    return p->y < q->y || (p->y == q->y && p->x < q->x);
-  });
   for (const rt::Vertex* p : v)
     if (!std::isfinite(p->x) || !std::isfinite(p->y)) return;
+  // Most triangles of a band's picture lie in other bands.
+  if (ceilToInt(std::max({a.y, b.y, c.y}) - 0.5) <= top_ ||
+      ceilToInt(std::min({a.y, b.y, c.y}) - 0.5) >= bottom_)
+    return;
+  const auto above = [](const rt::Vertex* p, const rt::Vertex* q) {
+    return p->y < q->y || (p->y == q->y && p->x < q->x);
+  };
+  if (above(v[1], v[0])) std::swap(v[0], v[1]);
+  if (above(v[2], v[1])) std::swap(v[1], v[2]);
+  if (above(v[1], v[0])) std::swap(v[0], v[1]);
   if (!sameColour(a.colour, b.colour) || !sameColour(a.colour, c.colour)) return shaded(v);
   scan(v, [&](int y, int from, int to) {
     span(pixels_ + std::ptrdiff_t(y) * pitch_, from, to, a.colour);
@@ -147,7 +158,7 @@ void Raster::shaded(const rt::Vertex* const v[3]) {
 void Raster::blit(const SDL_Surface* src, int x, int y, std::uint8_t alpha) {
   if (!src || alpha == 0) return;
   const int x0 = std::max(0, x), x1 = std::min(w_, x + src->w);
-  const int y0 = std::max(0, y), y1 = std::min(h_, y + src->h);
+  const int y0 = std::max(top_, y), y1 = std::min(bottom_, y + src->h);
   const std::uint32_t mod = weight(alpha);
   for (int py = y0; py < y1; ++py) {
     const auto* s = reinterpret_cast<const std::uint32_t*>(

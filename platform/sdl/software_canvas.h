@@ -1,12 +1,15 @@
 #pragma once
 // Draws the draw list into a surface with our own rasteriser: no video driver needed. Used
-// for screenshots and the benchmarks.
+// for screenshots, the benchmarks and the window on SDL's software renderer. A large picture is
+// drawn in bands of rows at once on a few threads, each band with every item in order, so the
+// picture is the one a single thread draws.
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/band_workers.h"
 #include "platform/sdl/raster.h"
 #include "platform/sdl/smoothing.h"
 #include "platform/sdl/text_cache.h"
@@ -39,14 +42,22 @@ class SoftwareCanvas {
   const rt::DrawTriangles& triangles() const { return triangles_; }
 
  private:
-  void drawText(Raster& raster, const rt::DrawItem& item, const rt::Affine& m);
+  void drawBand(int band, int bands, const rt::DrawList& list, void* pixels, int pitch);
+  void findItemRows();
+  void drawText(Raster& raster, const TextCache::Copy& c, std::vector<std::uint8_t>& rowAlpha);
 
   int w_, h_;
   SDL_Surface* surface_ = nullptr;
   TextCache text_;
   rt::DrawTriangles triangles_;
   Smoothing smooth_;
-  std::vector<std::uint8_t> rowAlpha_;  // a row of a text turned while drawn
+  BandWorkers workers_;
+  std::vector<TextCache::Copy> texts_;  // each text item's place, this frame
+  struct Rows {
+    int top = 0, bottom = 0;  // the rows an item's triangles may cover, bottom not included
+  };
+  std::vector<Rows> itemRows_;                       // in bands: each item's rows, this frame
+  std::vector<std::vector<std::uint8_t>> rowAlpha_;  // a band's row of a text turned while drawn
 };
 
 }  // namespace qm::sdl

@@ -276,15 +276,27 @@ TurnSampler::TurnSampler(const SDL_Surface* upright, const TextCache::Turn& turn
   ok_ = true;
 }
 
+// floor and lround (halves away from zero) of a sample's coordinate or alpha, exactly as the
+// maths library gives them, without its calls: a text's samples lie well within an int.
+inline int floorOf(double v) {
+  const int i = static_cast<int>(v);
+  return i - (v < i ? 1 : 0);
+}
+inline int roundOf(double v) {
+  const int i = static_cast<int>(v);
+  const double f = v - i;  // exact
+  return i + (f >= 0.5 ? 1 : f <= -0.5 ? -1 : 0);
+}
+
 unsigned TurnSampler::alpha(int i, int j) const {
   const double X = ox_ + i + 0.5, Y = oy_ + j + 0.5;
   const double u = (d_ * X - c_ * Y) / det_ - 0.5, v = (a_ * Y - b_ * X) / det_ - 0.5;
-  if (!smooth_) return alphaAt(up_, int(std::lround(u)), int(std::lround(v)));
-  const int iu = int(std::floor(u)), iv = int(std::floor(v));
+  if (!smooth_) return alphaAt(up_, roundOf(u), roundOf(v));
+  const int iu = floorOf(u), iv = floorOf(v);
   const double fu = u - iu, fv = v - iv;
   return unsigned(
-      std::lround((alphaAt(up_, iu, iv) * (1 - fu) + alphaAt(up_, iu + 1, iv) * fu) * (1 - fv) +
-                  (alphaAt(up_, iu, iv + 1) * (1 - fu) + alphaAt(up_, iu + 1, iv + 1) * fu) * fv));
+      roundOf((alphaAt(up_, iu, iv) * (1 - fu) + alphaAt(up_, iu + 1, iv) * fu) * (1 - fv) +
+              (alphaAt(up_, iu, iv + 1) * (1 - fu) + alphaAt(up_, iu + 1, iv + 1) * fu) * fv));
 }
 
 // Along a row the sample point (u, v) moves linearly with i; the alpha can be non-zero only

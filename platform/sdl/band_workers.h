@@ -1,0 +1,52 @@
+#pragma once
+// A job run over bands of a picture's rows at once: a few threads of its own and the calling
+// thread take the bands one after another, each the next band not taken, so a thread the
+// system holds back holds up only its band; `run` returns when every band is done.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace qm::sdl {
+
+class BandWorkers {
+ public:
+  // `threads` of at least 1, the calling one included: one runs every band on it alone.
+  explicit BandWorkers(int threads);
+  ~BandWorkers();
+  BandWorkers(const BandWorkers&) = delete;
+  BandWorkers& operator=(const BandWorkers&) = delete;
+
+  int threads() const { return threads_; }
+  // Calls job(band) once for every band from 0 to bands - 1.
+  template <class F>
+  void run(int bands, F& job) {
+    runJob(
+        bands, [](void* f, int band) { (*static_cast<F*>(f))(band); }, &job);
+  }
+
+  // The threads for this machine: up to four, one a hardware thread.
+  static int forThisMachine();
+
+ private:
+  using Job = void (*)(void*, int);
+  void runJob(int bands, Job job, void* context);
+  void work();
+  void take();  // bands until none is left
+
+  int threads_;
+  std::vector<std::thread> workers_;
+  std::mutex mutex_;
+  std::condition_variable start_, done_;
+  Job job_ = nullptr;
+  void* context_ = nullptr;
+  int bands_ = 0;
+  std::atomic<int> next_{0};
+  std::uint64_t round_ = 0;
+  int running_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace qm::sdl
