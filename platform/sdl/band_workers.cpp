@@ -22,9 +22,21 @@ int BandWorkers::forThisMachine() {
   return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 }
 
-void BandWorkers::take() {
-  for (int band = next_.fetch_add(1); band < bands_; band = next_.fetch_add(1))
-    job_(context_, band);
+void BandWorkers::take(std::uint32_t round) {
+  for (;;) {
+    std::uint64_t at = next_.load(std::memory_order_acquire);
+    const Job job = job_.load(std::memory_order_relaxed);
+    void* const context = context_.load(std::memory_order_relaxed);
+    const int bands = bands_.load(std::memory_order_relaxed);
+    if (std::uint32_t(at >> 32) != round || int(at & 0xFFFFFFFFu) >= bands) return;
+    // Taken only if the round has not moved on since the job was read.
+    if (!next_.compare_exchange_weak(at, at + 1, std::memory_order_acq_rel)) continue;
+    job(context, int(at & 0xFFFFFFFFu));
+    if (doneBands_.fetch_add(1, std::memory_order_acq_rel) + 1 == bands) {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      done_.notify_all();
+    }
+  }
 }
 
 void BandWorkers::runJob(int bands, Job job, void* context) {
@@ -32,23 +44,24 @@ void BandWorkers::runJob(int bands, Job job, void* context) {
     for (int band = 0; band < bands; ++band) job(context, band);
     return;
   }
+  std::uint32_t round = 0;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    job_ = job;
-    context_ = context;
-    bands_ = bands;
-    next_.store(0);
-    running_ = threads_ - 1;
-    ++round_;
+    round = ++round_;
+    job_.store(job, std::memory_order_relaxed);
+    context_.store(context, std::memory_order_relaxed);
+    bands_.store(bands, std::memory_order_relaxed);
+    doneBands_.store(0, std::memory_order_relaxed);
+    next_.store(std::uint64_t(round) << 32, std::memory_order_release);
   }
   start_.notify_all();
-  take();
+  take(round);
   std::unique_lock<std::mutex> lock(mutex_);
-  done_.wait(lock, [this] { return running_ == 0; });
+  done_.wait(lock, [&] { return doneBands_.load(std::memory_order_acquire) == bands; });
 }
 
 void BandWorkers::work() {
-  std::uint64_t seen = 0;
+  std::uint32_t seen = 0;
   for (;;) {
     {
       std::unique_lock<std::mutex> lock(mutex_);
@@ -56,12 +69,7 @@ void BandWorkers::work() {
       if (quit_) return;
       seen = round_;
     }
-    take();
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      --running_;
-    }
-    done_.notify_one();
+    take(seen);
   }
 }
 

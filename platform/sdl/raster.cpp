@@ -44,7 +44,8 @@ Raster::Raster(void* pixels, int w, int h, int pitch, int top, int bottom)
       w_(w),
       pitch_(pitch / 4),
       top_(std::clamp(top, 0, h)),
-      bottom_(std::clamp(bottom < 0 ? h : bottom, top_, h)) {}
+      bottom_(std::clamp(bottom < 0 ? h : bottom, top_, h)),
+      banded_(top_ > 0 || bottom_ < h) {}
 
 void Raster::clear(rt::Colour c) {
   const std::uint32_t p = opaque(c);
@@ -89,8 +90,8 @@ void Raster::triangle(const rt::Vertex& a, const rt::Vertex& b, const rt::Vertex
   for (const rt::Vertex* p : v)
     if (!std::isfinite(p->x) || !std::isfinite(p->y)) return;
   // Most triangles of a band's picture lie in other bands.
-  if (ceilToInt(std::max({a.y, b.y, c.y}) - 0.5) <= top_ ||
-      ceilToInt(std::min({a.y, b.y, c.y}) - 0.5) >= bottom_)
+  if (banded_ && (ceilToInt(std::max({a.y, b.y, c.y}) - 0.5) <= top_ ||
+                  ceilToInt(std::min({a.y, b.y, c.y}) - 0.5) >= bottom_))
     return;
   const auto above = [](const rt::Vertex* p, const rt::Vertex* q) {
     return p->y < q->y || (p->y == q->y && p->x < q->x);

@@ -47,6 +47,7 @@ class Raster {
   std::uint32_t* pixels_;
   int w_, pitch_;     // pitch in pixels
   int top_, bottom_;  // the rows drawn
+  bool banded_;       // fewer than all
 };
 
 }  // namespace qm::sdl
