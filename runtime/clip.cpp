@@ -12,6 +12,7 @@ namespace {
 enum : std::uint8_t { kOvX = 1, kOvY = 2, kOvSX = 4, kOvSY = 8, kOvRot = 16, kOvAlpha = 32 };
 
 double normaliseRotation(double deg) {
+  if (deg > -180 && deg <= 180) return deg;  // as fmod would leave it, without its cost
   double r = std::fmod(deg, 360.0);
   if (r > 180) r -= 360;
   if (r <= -180) r += 360;
