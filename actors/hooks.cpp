@@ -81,6 +81,13 @@ void playGate(rt::Clip& self) {
   if (rt::Clip* gate = gp ? gp->child("gateBoxx") : nullptr) gate->play();
 }
 
+void maskGoneOnceOff(rt::Clip& self) {
+  rt::Clip* killer = self.parent();
+  rt::Clip* scene = killer ? killer->parent() : nullptr;
+  rt::Clip* off = scene ? scene->child("maskOff") : nullptr;
+  if (off && off->currentFrame() > 1) self.setVisible(false);
+}
+
 void uppercutDecision(rt::Clip& self) {
   rt::Clip* scene = self.parent();
   rt::Clip* check = scene ? scene->child("keyEvent_4") : nullptr;

@@ -34,6 +34,10 @@ void headSinkBelowShells(rt::Clip& self);
 // Patrick's walk-in opens the gate: `gateBoxx`, a child of its grandparent, plays.
 void playGate(rt::Clip& self);
 
+// The mask on the killer's face is not worn again once the scene's `maskOff` has flown: it
+// hides itself when it is built after that.
+void maskGoneOnceOff(rt::Clip& self);
+
 // The uppercut's reading of its scene's fourth check, on the frame that goes with the
 // scene's own decision: a miss plays its "failed" branch. Nothing while the rewind runs.
 void uppercutDecision(rt::Clip& self);

@@ -5,6 +5,7 @@
 #include "actors/faces.h"
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "actors/hooks.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/roles.h"
@@ -71,6 +72,26 @@ void addBleed(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
+// His white mask over the face, with its eye holes and breathing holes, on the head's bone;
+// worn until the scene's `maskOff` flies from his face.
+void addMask(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  const double y = kit::figure::kHeadLift;
+  std::vector<rt::Shape> s{kit::ellipse(-13, y - 15, 26, 31, c::kMask, c::kDark, 1.5f)};
+  for (double ex : {-9.0, 3.0}) s.push_back(kit::ellipse(ex, y - 6, 6, 5, c::kDark));
+  for (double dx : {-5.0, 0.0, 5.0}) s.push_back(kit::ellipse(dx - 1, y + 6, 2, 3, c::kDark));
+  static const std::vector<rt::CueRow> sheet{
+      {1, {hook("mask gone once off", &hooks::maskGoneOnceOff), hold()}}};
+  rt::ClassDef d = kit::makeClass("killer_finale_mask", 1, kit::art(lib, std::move(s)));
+  d.cues = sheet;
+  lib.add(std::move(d));
+}
+
+rt::Placement mask(int to) {
+  return kit::figure::onBone(
+      kit::place("", "killer_finale_mask", kit::At(0, 0), kit::Frames(1, to)), kit::figure::kHead);
+}
+
 using rt::Ease;
 
 // The fight: his guard and lunges in the looping parts, blows that throw him back in the
@@ -133,6 +154,7 @@ void diesWithDeadFace(rt::ClassLibrary& lib, rt::ClassDef& d) {
 
 void addKillerFinale(rt::ClassLibrary& lib) {
   addBleed(lib);
+  addMask(lib);
   lib.add(killerClip(lib, {"killer_killed_katana__1048",
                            379,
                            "katana fight",
@@ -149,16 +171,16 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                             {"part_9", 260},
                             {"part_12", 295},
                             {"part_13", 353}},
-                           {},
+                           {mask(117)},
                            katanaFight()}));
   lib.add(killerClip(lib, {"killer_killed_katana_part2copy_1072",
                            90,
                            "struck",
                            thrownSheet(),
                            {{"part_1", 20}},
-                           {},
+                           {mask(90)},
                            struck()}));
-  lib.add(killerClip(lib, {"killer_finale_rush", 34, "rushes in", {}, {}, {}, rushes()}));
+  lib.add(killerClip(lib, {"killer_finale_rush", 34, "rushes in", {}, {}, {mask(34)}, rushes()}));
   rt::ClassDef dying = killerClip(
       lib,
       {"killer_killed_katana_part2copy2_1090",

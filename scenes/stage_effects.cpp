@@ -89,7 +89,7 @@ constexpr Effect kEffects[] = {
     {"anim_21", kKiller, "Symbol99_460", 934, 1013, -10, -110},
     {"anim_21", kKiller, "Symbol337_1023", 974, 1016, 0, -110, 1, true},
     {"anim_21", kKiller, "Symbol343_1028", 1078, 1135, 0, -110, 1, true},
-    {"anim_21", kKiller, "brawlClouds", 1140, 1168, -30, -90},
+    {"anim_21", kKiller, "brawlClouds", 1140, 1168, -35, -85, 1.7},
     {"anim_21", {}, "Symbol328_278", 1460, 1500, 0, 0, 1, true},
 };
 

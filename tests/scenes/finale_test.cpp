@@ -110,6 +110,15 @@ class Finale : public RealGame {
     return count;
   }
 
+  // Whether the killer shows the mask on his face.
+  bool maskWorn() {
+    rt::Clip* killer = scene() ? scene()->child("killer_1") : nullptr;
+    if (killer)
+      for (const rt::ClipRef& c : killer->children())
+        if (c->className() == "killer_finale_mask" && c->visible()) return true;
+    return false;
+  }
+
   std::vector<Resume> resumes;
   std::array<const rt::Clip*, 4> touched_{};
   int touchFrom_ = kCheckWindowFirst;  // the first frame of a check's window that is touched
@@ -121,9 +130,12 @@ TEST_F(Finale, EveryCheckHitPlaysToItsEndAndTheRewindReachesTheChapterComplete) 
   touchFrom_ = kCheckWindowLast;
   const double radius = scenes::QuickTimeCheck::kRadius;
   int windowTicks = 0;
+  std::array<int, 2> masked{};  // ticks with the mask on his face, before and after it flew
   const std::string stall = playUntil(
       [&] { return scene() && scene()->currentFrame() == fin::kFrames && calls.done > 0; },
       [&] {
+        const rt::Clip* off = scene()->child("maskOff");
+        masked[off && off->currentFrame() > 1] += maskWorn();
         for (const fin::Check& c : fin::kChecks) {
           rt::Clip* check = scene()->child(c.name);
           if (!check || check->currentFrame() > scenes::QuickTimeCheck::kWindowEnd) continue;
@@ -138,6 +150,8 @@ TEST_F(Finale, EveryCheckHitPlaysToItsEndAndTheRewindReachesTheChapterComplete) 
       });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_EQ(windowTicks, 4 * (kCheckWindowLast - 1));  // frames 2 to the touch
+  EXPECT_GT(masked[0], 0);
+  EXPECT_EQ(masked[1], 0);
   EXPECT_EQ(calls.done, 1);
   EXPECT_EQ(calls.doneFrame, fin::kFrames);
   EXPECT_EQ(root().shots, 8);  // four blows of the beat-up
