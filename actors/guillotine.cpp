@@ -1,4 +1,6 @@
 // The guillotine kill: the killer under the blade, whose rope Lisa cuts with the machete.
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "actors/figures.h"
@@ -69,7 +71,7 @@ std::span<const rt::CueRow> ropeSheet() {
 
 // The level's guillotine, 300 high, its lunette 90 above the floor; the blade and its rope
 // are the rope clip's.
-constexpr double kFrameW = 80, kFrameH = 300, kBladeTop = -270, kBladeStop = -118;
+constexpr double kFrameW = 80, kFrameH = 300, kBladeTop = -270, kBladeStop = -112;
 
 void addRope(rt::ClassLibrary& lib) {
   auto blade = [&lib](double top) {
@@ -98,13 +100,57 @@ void addRope(rt::ClassLibrary& lib) {
       {kit::place("rope", "killer_guillotine_rope", kit::At(0, 0), kit::Frames(1, 1))}));
 }
 
-// Kneeling with his neck under the blade: the struggle, then the blade falls (84).
+// Kneeling with his neck in the lunette: the struggle, then the blade falls (84) and the
+// headless body slumps, twitching at the blood's later steps (111, 132).
 Poses underTheBlade() {
-  return {{1, "kneel"},      {8, "kneelHurt"},  {13, "kneel"},
-          {18, "kneelHurt"}, {48, "kneel"},     {58, "kneelHurt"},
-          {64, "kneel"},     {65, "kneel"},     {84, "lieFront", rt::Ease::Out},
-          {111, "lieFront"}, {244, "lieFront"}, {245, "lieFront"},
-          {251, "lieFront"}};
+  return {{1, "lunetteA"},
+          {8, "lunetteB"},
+          {13, "lunetteA"},
+          {18, "lunetteB"},
+          {48, "lunetteA"},
+          {58, "lunetteB"},
+          {64, "lunetteA"},
+          {65, "lunetteA"},
+          {72, "lunetteB"},
+          {78, "lunetteA"},
+          {84, "lunetteTwitch", rt::Ease::Out},
+          {96, "lunetteSlump"},
+          {111, "lunetteTwitch", rt::Ease::Out},
+          {120, "lunetteSlump"},
+          {132, "lunetteTwitch", rt::Ease::Out},
+          {150, "lunetteSlump"},
+          {kKillerFrames, "lunetteSlump"}};
+}
+
+// The lunette, where his neck sits, in the killer's space; the blade lands on it at 84.
+constexpr double kNeckX = -4, kNeckY = -92;
+constexpr int kCut = 84;
+
+// His head is drawn over the frame, sticking out of the lunette; from the cut it is off, and
+// the severed head drops in front of the guillotine and rolls.
+void headThroughLunette(rt::ClassLibrary& lib, rt::ClassDef& d) {
+  // The cut neck in the lunette, its blood running down the board.
+  lib.add(kit::makeClass(
+      "killer_guillotine_stump", 1,
+      kit::art(lib, {kit::ellipse(-9, -9, 18, 18, c::kBlood, c::kDark, 1.5f),
+                     kit::ellipse(-4, -4, 8, 8, c::kKillerSkin), kit::rect(-7, 6, 4, 24, c::kBlood),
+                     kit::rect(2, 6, 3, 16, c::kBlood)})));
+  auto head = std::find_if(d.placements.begin(), d.placements.end(),
+                           [](const rt::Placement& p) { return p.name == "head"; });
+  rt::Placement h = *head;
+  d.placements.erase(head);
+  h.to = kCut - 1;
+  d.placements.push_back(std::move(h));
+  d.placements.push_back(kit::place("", "killer_guillotine_stump", kit::At(kNeckX, kNeckY),
+                                    kit::Frames(kCut, kKillerFrames)));
+  d.placements.push_back(kit::keyed("", std::string(kDeadHead), kit::Frames(kCut, kKillerFrames),
+                                    {{kCut, kNeckX - 16, kNeckY - 2, 1, 1, 0},
+                                     {kCut + 8, kNeckX - 40, -40, 1, 1, -70},
+                                     {kCut + 12, kNeckX - 50, -14, 1, 1, -120},
+                                     {kCut + 18, kNeckX - 60, -24, 1, 1, -170},
+                                     {kCut + 24, kNeckX - 64, -14, 1, 1, -230},
+                                     {kCut + 40, kNeckX - 70, -14, 1, 1, -260},
+                                     {kKillerFrames, kNeckX - 70, -14, 1, 1, -260}}));
 }
 
 // The machete drawn back and swung at the rope (81), and again (143).
@@ -120,16 +166,19 @@ Poses cuttingTheRope() {
 
 void addGuillotine(rt::ClassLibrary& lib) {
   addRope(lib);
-  lib.add(killerClip(lib, {"killer_killed_guillotine__691",
-                           kKillerFrames,
-                           "under the blade",
-                           killerSheet(),
-                           {{"part_1", 2}, {"part_2", 50}, {"part_3", 65}, {"part_4", 245}},
-                           {kit::place("boxx_2", "killer_guillotine_frame", kit::At(0, 0),
-                                       kit::Frames(1, kKillerFrames)),
-                            kit::place("blood_1", "bloodDropEmitter", kit::At(-14, -90),
-                                       kit::Frames(84, kKillerFrames))},
-                           underTheBlade()}));
+  rt::ClassDef killer =
+      killerClip(lib, {"killer_killed_guillotine__691",
+                       kKillerFrames,
+                       "under the blade",
+                       killerSheet(),
+                       {{"part_1", 2}, {"part_2", 50}, {"part_3", 65}, {"part_4", 245}},
+                       {kit::place("boxx_2", "killer_guillotine_frame", kit::At(0, 0),
+                                   kit::Frames(1, kKillerFrames)),
+                        kit::place("blood_1", "bloodDropEmitter", kit::At(kNeckX, kNeckY),
+                                   kit::Frames(kCut, kKillerFrames))},
+                       underTheBlade()});
+  headThroughLunette(lib, killer);
+  lib.add(std::move(killer));
   lib.add(lisaClip(lib, {"lisa_ob_machete_guillotine_705",
                          170,
                          "machete",
