@@ -4,9 +4,11 @@
 
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "actors/held.h"
 #include "actors/hooks.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 
 namespace qm::actors {
 
@@ -70,8 +72,15 @@ void addLisaExtras(rt::ClassLibrary& lib) {
                          {{"part_1", 10}, {"part_2", 50}},
                          {},
                          waits()}));
-  lib.add(lisaClip(
-      lib, {"lisa_opendoor_1251", 80, "opens the door", doorSheet(), {}, {}, opensTheDoor()}));
+  // The key in her hand from when she takes it until the door opens.
+  addHeld(lib, "lisa_held_key", kit::props::Object::Keys, 14, 16);
+  lib.add(lisaClip(lib, {"lisa_opendoor_1251",
+                         80,
+                         "opens the door",
+                         doorSheet(),
+                         {},
+                         {onHand("key", "lisa_held_key", 10, 38)},
+                         opensTheDoor()}));
 }
 
 }  // namespace qm::actors

@@ -328,10 +328,12 @@ void addPatrickFinale(rt::ClassLibrary& lib) {
                             {sword(100), kit::place("body", "patrick_strike_body", kit::At(0, -90),
                                                     kit::Frames(1, 100))},
                             spinStrike()}));
+  // Lowered, the blade stays down: the clip stands on its last frame.
+  static const std::vector<rt::CueRow> lowered{{30, {hold()}}};
   lib.add(patrickClip(lib, {"patrick_finale_lowers",
                             30,
                             "lowers the katana",
-                            {},
+                            lowered,
                             {},
                             {sword(30)},
                             {{1, "strike"}, {30, "stand", Ease::InOut}}}));

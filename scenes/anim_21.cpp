@@ -171,12 +171,22 @@ rt::Placement copy(std::string_view name) {
   return prop(std::string(name), "anim_21_" + std::string(name), p ? p->x : 0, p ? p->y : 0);
 }
 
+// The ending, once the last wait (1704) is over: as the killer sinks to his knees Lisa lets go
+// of Patrick and runs past him to the door, opens it with the key, Patrick following her; both
+// pass in front of the killer.
+constexpr int kHugEnd = 1784, kFollows = 1795, kAtTheDoor = 1850;
+constexpr int kDoorOpens = kAtTheDoor + 38;  // her door clip's frame 39
+
 std::vector<rt::Placement> children() {
   const double f = kFloor;
+  const PropSpot* door = propSpot("door");
+  const double atDoor = door ? door->x - door->w / 2 - 40 : kPatrickX;
   return {
       cam(kFrames, {keyAt(1, At(1040, 540), 0.6), keyAt(84, At(1100, 560), 0.55),
                     keyAt(242, At(1160, 560), 0.6), keyAt(640, At(1220, 560), 0.6),
-                    keyAt(900, At(1180, 550), 0.65), keyAt(kFrames, At(1200, 550), 0.65)}),
+                    keyAt(900, At(1180, 550), 0.65), keyAt(kHugEnd, At(1200, 550), 0.65),
+                    keyAt(kAtTheDoor, At(atDoor - 90, 545), 0.6),
+                    keyAt(kFrames, At(atDoor - 90, 545), 0.6)}),
       // the scene's own copies of the props the level hides, where the level has them
       copy("barrel"),
       prop("casee", "anim_21_casee", 1460, f),
@@ -187,6 +197,8 @@ std::vector<rt::Placement> children() {
       prop("trap", "basement_latchcopy_1009", kTrapX, f),
       prop("lockk", "anim_21_lock", kTrapX - 25, f - 8),
       prop("maskOff", "anim_21_maskOff", kKillerX, f - 140),
+      kit::place("", "anim_21_doorway", At(door ? door->x : 0, door ? door->y : 0),
+                 kit::Frames(kDoorOpens, kFrames)),
       // the dog
       actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
       actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
@@ -201,7 +213,7 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 1119,
             {keyAt(900, At(860, f)), keyAt(943, At(1130, f))}),
       actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706, 1130),
-      actor("lisa_1", "lisa_hug_1045", 1707, kFrames, 1150),
+      actor("lisa_1", "lisa_hug_1045", 1707, kHugEnd, 1150),
       // Patrick
       actor("patrick_1", "patrick_walk_1031", 242, 279,
             {keyAt(242, At(kTrapX, f)), keyAt(279, At(1250, f))}),
@@ -214,7 +226,7 @@ std::vector<rt::Placement> children() {
       actor("patrick_1", "patrick_uppercut_1089", 1281, 1509, kPatrickX),
       actor("patrick_1", "patrick_walk_katana_copy2_1071", 1510, 1639, kPatrickX),
       actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, 1729, kPatrickX),
-      actor("patrick_1", "patrick_finale_lowers", 1730, kFrames, kPatrickX),
+      actor("patrick_1", "patrick_finale_lowers", 1730, kFollows - 1, kPatrickX),
       // the killer
       actor("killer_1", "killer_finale_rush", 606, 639,
             {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
@@ -223,6 +235,11 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, 1280, kKillerX),
       actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames, kKillerX),
+      // the ending, in front of the dying killer
+      actor("lisa_1", "lisa_run_1044", kHugEnd + 1, kAtTheDoor - 1,
+            {keyAt(kHugEnd + 1, At(1150, f)), keyAt(kAtTheDoor - 1, At(atDoor, f))}),
+      actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, atDoor),
+      actor("patrick_1", "anim_21_walkOut", kFollows, kFrames, kPatrickX),
       // the checks, over the fighters
       check(0, 1230, 540),
       check(1, 1200, 500),

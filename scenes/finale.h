@@ -14,6 +14,9 @@ inline constexpr std::string_view kRetryLabel = "skip_2";
 inline constexpr int kRetryFrame = 710;  // every actor placement of the retry begins here
 inline constexpr int kBeatUpFrom = 1140, kBeatUpExit = 1169;  // "beatup_1", "beatup_2"
 inline constexpr int kCheckLead = 39;
+// The ending: Patrick's walk to the door after Lisa, over the holder's frames and this distance.
+inline constexpr int kWalkOutFrames = 83;
+inline constexpr double kWalkOut = 360;
 // The props the level hides while the finale runs and the scene shows as the level draws them.
 inline constexpr std::array<std::string_view, 5> kPropCopies{
     "barrel", "chair", "guillotine", "propane",

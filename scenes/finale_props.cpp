@@ -30,6 +30,7 @@ std::span<const rt::CueRow> restAtBothEnds() {
 }
 
 constexpr int kMaskLands = 22;
+constexpr int kFeetTogether = 23;  // the walk's frame halfway between its two strides
 
 // The killer's white mask with its eye holes and breathing holes, its middle at (x, y); lying on
 // the floor it is seen flattened.
@@ -73,6 +74,27 @@ void addFinaleProps(rt::ClassLibrary& lib) {
   rt::ClassDef maskOff = kit::makeClass("anim_21_maskOff", kPieceFrames, kit::art(lib, mask));
   maskOff.cues = restAtBothEnds();
   lib.add(std::move(maskOff));
+  // The killer dead, Patrick follows Lisa to the door, the katana in hand, and stops there in
+  // mid-stride, his feet together.
+  rt::ClassDef walkOut = kit::makeClass(
+      "anim_21_walkOut", finale::kWalkOutFrames, {},
+      {kit::keyed("walk", "patrick_walk_katana__1033", kit::Frames(1, finale::kWalkOutFrames),
+                  {kit::keyAt(1, kit::At(0, 0)),
+                   kit::keyAt(finale::kWalkOutFrames, kit::At(finale::kWalkOut, 0))})});
+  static const std::vector<rt::CueRow> stops{
+      {finale::kWalkOutFrames, {qm::cues::childGotoStop("walk", kFeetTogether), qm::cues::hold()}}};
+  walkOut.cues = stops;
+  lib.add(std::move(walkOut));
+  // The door open on the dark beyond, once Lisa has opened it: the level's door taken away.
+  if (const PropSpot* door = propSpot("door"))
+    addProp(lib, "anim_21_doorway",
+            {rect(-door->w / 2, -door->h / 2, door->w, door->h, {12, 10, 12, 255}, c::kDark, 2),
+             kit::polygon(lib,
+                          {{door->w / 2, -door->h / 2},
+                           {door->w / 2 + 22, -door->h / 2 - 10},
+                           {door->w / 2 + 22, door->h / 2 + 10},
+                           {door->w / 2, door->h / 2}},
+                          c::kWood)});
   // Patrick's approach to the killer: the halting katana walk halts this holder's motion.
   lib.add(
       kit::makeClass("anim_21_approach", 40, {},

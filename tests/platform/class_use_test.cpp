@@ -45,8 +45,6 @@ constexpr std::string_view kNoBeatYet = "an actor clip that no scene's staging s
 constexpr Exception kExceptions[] = {
     {"headnumber_453", "the killer's face-number read-out, a developer's aid"},
     {"Symbol378_1344", "the kill banner's clip that opens the failure panel, never placed"},
-    {"lisa_opendoor_1251", kNoBeatYet},
-    {"patrick_walk_katana__1033", kNoBeatYet},
     {"patrick_walk_katana_part2_1036", kNoBeatYet},
     {"patrick_walk_lisa__1183", kNoBeatYet},
     {"patrick_walk_reverse__1080", kNoBeatYet},

@@ -12,6 +12,7 @@
 
 #include "content/sound_banks.h"
 #include "core/gameplay/cue_operations.h"
+#include "core/gameplay/level_access.h"
 #include "core/progress.h"
 #include "scenes/quick_time_check.h"
 #include "tests/scenes/real_game.h"
@@ -197,6 +198,30 @@ TEST_F(Finale, EveryCheckHitPlaysToItsEndAndTheRewindReachesTheChapterComplete) 
 }
 
 // The parts the decisions send reach a clip with that part's label, on the decision frame.
+// Once the killer is down Lisa opens the door with the key, and Patrick, who followed her,
+// stands still a blade's length from her.
+TEST_F(Finale, TheEndingOpensTheDoorAndPatrickStopsBehindLisa) {
+  toFinale(7);
+  ASSERT_TRUE(playToFinaleEnd().empty());
+  tick(40);  // her door clip on to its hold
+  for (const char* prop : {"door", "key"}) {
+    const rt::Clip* p = core::levelChild(root(), prop);
+    ASSERT_TRUE(p) << prop;
+    EXPECT_FALSE(p->visible()) << prop;
+  }
+  rt::Clip* lisa = scene()->child("lisa_1");
+  rt::Clip* walk = rt::childPath(*scene(), "patrick_1.walk");
+  ASSERT_TRUE(lisa && walk);
+  EXPECT_EQ(lisa->className(), "lisa_opendoor_1251");
+  EXPECT_EQ(lisa->currentFrame(), 80);
+  const int stoodOn = walk->currentFrame();
+  tick(10);
+  EXPECT_EQ(walk->currentFrame(), stoodOn);
+  const double gap = lisa->x() - (walk->parent()->x() + walk->x());  // in the scene's units
+  EXPECT_GT(gap, 100);  // the blade he holds out before him clear of her
+  EXPECT_LT(gap, 180);
+}
+
 TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
   const rt::ClassDef* finale = lib.find("anim_21");
   ASSERT_NE(finale, nullptr);
