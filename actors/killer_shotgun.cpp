@@ -58,12 +58,18 @@ Poses shotAndFalls() {
           {255, "lieBack"}};
 }
 
-// Blown off his feet onto his back, then the throes that repeat from 70 to 95.
+// Blown off his feet onto his back, then the throes: he jerks and kicks all through, the
+// last of them repeating from 70 to 95.
 Poses deathThroes() {
   return {{1, "thrown", rt::Ease::Out},
           {10, "lieBack", rt::Ease::Out},
-          {35, "writheA"},
-          {55, "lieBack"},
+          {18, "writheA"},
+          {26, "writheB"},
+          {34, "lieBack"},
+          {42, "writheB"},
+          {50, "writheA"},
+          {58, "lieBack"},
+          {64, "writheB"},
           {70, "writheA"},
           {78, "writheB"},
           {86, "writheA"},

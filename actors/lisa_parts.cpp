@@ -1,5 +1,7 @@
 // Lisa's body parts: head, arm, hand, held object, shirt blood, mask and two invisible pieces.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -137,14 +139,25 @@ void addHeldObject(rt::ClassLibrary& lib) {
   lib.add(std::move(held));
 }
 
-// Blood spreading over her dress, stage by stage; the surgery mask over her mouth (frame 1)
-// or the welder's mask over her face (frame 2).
+// His blood flung over her dress, more drops stage by stage (spatter, not a wound of hers);
+// the surgery mask over her mouth (frame 1) or the welder's mask over her face (frame 2).
 void addShirtAndMask(rt::ClassLibrary& lib) {
+  struct Drop {
+    double x, y, r;
+  };
+  static constexpr Drop kDrops[] = {{-9, -6, 2.2}, {6, -10, 1.6}, {-2, 4, 1.8},  {10, 2, 2.4},
+                                    {-12, 8, 1.4}, {3, -2, 1.2},  {-6, 14, 2},   {8, 12, 1.5},
+                                    {0, -14, 1.3}, {-10, -12, 1}, {12, -6, 1.1}, {-4, 20, 1.6}};
   std::vector<rt::Shape> blood;
   for (int f = 2; f <= kShirtStages; ++f) {
-    const double r = 3 + 2.2 * f;
-    blood.push_back(kit::onFrame(kit::ellipse(-r * 0.8, -r, 1.6 * r, 2 * r, c::kBlood), f));
-    if (f >= 4) blood.push_back(kit::onFrame(kit::ellipse(-2, r - 4, 6, 2 * r, c::kBlood), f));
+    const std::size_t n = std::min(std::size(kDrops), std::size_t(3 * (f - 1)));
+    for (std::size_t i = 0; i < n; ++i) {
+      const Drop& d = kDrops[i];
+      blood.push_back(
+          kit::onFrame(kit::ellipse(d.x - d.r, d.y - d.r, 2 * d.r, 2.4 * d.r, c::kBlood), f));
+      if (i % 3 == 0 && f >= 4)  // a run down the dress
+        blood.push_back(kit::onFrame(kit::ellipse(d.x - 0.6, d.y, 1.2, 3 * d.r + f, c::kBlood), f));
+    }
   }
   rt::ClassDef shirt =
       kit::makeClass("bloodShirt11_410", kShirtStages, kit::art(lib, std::move(blood)));

@@ -52,8 +52,8 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
             {keyAt(1, At(960, kFloor)), keyAt(kDragEnd, At(1210, kFloor))}),
       actor("lisa_1", "lisa_walk_631", kDragEnd + 1, kCrankFrom - 1,
-            {keyAt(kDragEnd + 1, At(1210, kFloor)), keyAt(kCrankFrom - 1, At(1170, kFloor))}),
-      actor("lisa_1", "lisa_ob_torturetable__552", kCrankFrom, kFrames, 1170),
+            {keyAt(kDragEnd + 1, At(1210, kFloor)), keyAt(kCrankFrom - 1, At(1130, kFloor))}),
+      actor("lisa_1", "lisa_ob_torturetable__552", kCrankFrom, kFrames, 1130),
   };
 }
 

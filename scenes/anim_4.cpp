@@ -43,6 +43,9 @@ std::span<const rt::CueRow> sheet() {
 // The pick-up comes at 15, so that its resume at its frame 110 falls after the wait at 120;
 // the trap clip at 171 resumes the wait at 196; the killer's first clip comes in at 197 and
 // resumes the wait at 240; the dog's action at 241 resumes the wait at 251.
+// Lisa sets the traps from a step behind their row, so she never treads on one.
+constexpr double kBehindTraps = kFloor - 14;
+
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(700, 520), 0.6), keyAt(196, At(850, 520), 0.6),
@@ -53,16 +56,16 @@ std::vector<rt::Placement> children() {
                  kit::Frames(1, kFrames)),
       kit::place("bearTrap_3", "ob_beartrapcopy_197", kit::At(960, kFloor),
                  kit::Frames(1, kFrames)),
-      actor("dog_1", "whiskyMc_1_419", 1, 240, 560),
-      actor("dog_1", "whiskyMc_1copy5_560", 241, kFrames, 560),
+      actor("dog_1", "whiskyMc_1_419", 1, 240, 640),
+      actor("dog_1", "whiskyMc_1copy5_560", 241, kFrames, 640),
       actor("killer_1", "killer_killed_beartraps__564", 197, 297, 800),
       actor("killer_1", "killer_killed_beartraps_part2_567", 298, kFrames, 900),
       actor("lisa_1", "lisa_walkstealth_beartraps__557", 1, 14,
             {keyAt(1, At(620, kFloor)), keyAt(14, At(700, kFloor))}),
       actor("lisa_1", "lisa_pickback_beartraps__556", 15, 120, 700),
       actor("lisa_1", "lisa_walkstealth_beartraps__557", 121, 170,
-            {keyAt(121, At(700, kFloor)), keyAt(170, At(760, kFloor))}),
-      actor("lisa_1", "lisa_ob_beartraps__558", 171, kFrames, 760),
+            {keyAt(121, At(700, kFloor)), keyAt(170, At(760, kBehindTraps))}),
+      actor("lisa_1", "lisa_ob_beartraps__558", 171, kFrames, {keyAt(171, At(760, kBehindTraps))}),
   };
 }
 

@@ -60,6 +60,26 @@ TEST_F(RealGame, MaidenDoorIsShutWhenItSlamsAndOpenWhenHeGoesIn) {
   EXPECT_GT(openWhenIn, 0);
 }
 
+// Lisa sets the three traps from a step behind their row: while one shows, she never stands
+// on the line they lie on.
+TEST_F(RealGame, BearTrapsLisaStaysBehindTheSetTraps) {
+  pick(1, 4);
+  int shown = 0, onTheRow = 0;
+  const std::string stall = playUntil([&] { return scene()->currentFrame() >= 330; },
+                                      [&] {
+                                        rt::Clip* lisa = scene()->child("lisa_1");
+                                        for (const char* n : {"bearTrap_1", "bearTrap_2"}) {
+                                          rt::Clip* trap = scene()->child(n);
+                                          if (!lisa || !trap || !trap->visible()) continue;
+                                          ++shown;
+                                          if (lisa->y() > trap->y() - 8) ++onTheRow;
+                                        }
+                                      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(onTheRow, 0);
+}
+
 // The combo bar is not drawn on the level's first frame, before the loop has laid it out.
 TEST_F(GameTest, ComboBarHiddenOnTheLevelsFirstFrame) {
   start(1);
