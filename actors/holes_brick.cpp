@@ -59,11 +59,16 @@ Poses inChains() {
           {44, "pinnedB"}, {72, "pinnedA"}, {81, "pinnedB"}, {90, "pinnedA"}};
 }
 
-// The cube held up and turned, face by face.
+// Hanging dead in the chains, head fallen forward.
+Poses deadInChains() {
+  return {{1, "pinnedA"}, {24, "hangDead", rt::Ease::Out}, {30, "hangDead"}};
+}
+
+// The cube held up and turned, face by face; then held out towards him, her thumb on it.
 Poses turningTheCube() {
   return {{1, "reachMid"},  {7, "reachHigh"},  {19, "reachMid"}, {21, "reachHigh"},
           {29, "reachMid"}, {31, "reachHigh"}, {39, "reachMid"}, {41, "reachHigh", rt::Ease::Out},
-          {60, "stand"},    {71, "stand"}};
+          {60, "reachMid"}, {71, "reachMid"}};
 }
 
 }  // namespace
@@ -78,6 +83,10 @@ void addHolesBrick(rt::ClassLibrary& lib) {
                       {},
                       inChains()},
                      kAgonyHead));
+  static const std::vector<rt::CueRow> holdAtEnd{{30, {hold()}}};
+  lib.add(killerClip(
+      lib, {"killer_dead_chains", 30, "dead in chains", holdAtEnd, {}, {}, deadInChains()},
+      kDeadHead));
   lib.add(cubeClass(lib));
   lib.add(lisaClip(lib, {"lisa_ob_cube__742",
                          kCubeFrames,

@@ -496,6 +496,13 @@ std::vector<NamedPose> personPoses() {
                           .legFar = {-2, -18},
                           .legNear = {6, -20},
                           .ground = 0})},
+      {"hangDead", person({.torso = 16,
+                           .head = 48,
+                           .armFar = {10, 20},
+                           .armNear = {12, 24},
+                           .legFar = {10, -16},
+                           .legNear = {4, -22},
+                           .ground = 0})},
   };
 }
 

@@ -1,6 +1,6 @@
-// Kill 10, the holes and the brick: Lisa picks up the cube and turns it; the brick falls, six
-// holes open around the chained killer, each takes a blow, and the pine head has the last
-// word. No walk-off: the scene ends on its closing effect.
+// Kill 10, the holes and the brick: Lisa picks up the box wired to the wall and works it; six
+// holes break open in the wall round the chained killer, each drives a spike into him, and he
+// dies hanging in his chains. No walk-off: the scene ends on its closing effect.
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -98,44 +98,106 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+// He hangs against the back wall, smaller for the distance; the holes open in the wall round
+// him, behind him, each aimed at a point of his body (offsets from his feet, at full size).
+constexpr double kKillerY = kFloor - 85, kKillerScale = 0.85;
+struct HoleAim {
+  rt::Vec2 hole, body;
+};
+constexpr HoleAim kAims[] = {
+    {{-56, -86}, {-6, -92}}, {{56, -86}, {6, -92}},   {{-50, -132}, {-4, -116}},
+    {{50, -132}, {4, -116}}, {{-50, -38}, {-4, -48}}, {{50, -38}, {4, -48}},
+};
+constexpr int kHitFrames[] = {630, 650, 730, 690, 710, 670};  // hole 1 to 6; +2: the spike in
+constexpr int kLastGush = 1003, kDead = 1012;
+
+rt::Vec2 onHim(rt::Vec2 p) {
+  return {kKillerX + p.x * kKillerScale, kKillerY + p.y * kKillerScale};
+}
+
+// A hole turned (and mirrored on his right) so that its spike strikes at its point.
+rt::Placement hole(int i) {
+  const HoleAim& a = kAims[i];
+  const rt::Vec2 at = onHim(a.hole);
+  const bool right = a.hole.x > 0;
+  const double dx = a.body.x - a.hole.x, dy = a.body.y - a.hole.y;
+  rt::Placement p =
+      kit::place("hole_" + std::to_string(i + 1), "Symbol172_730", kit::At(at.x, at.y),
+                 kit::Frames(1, kFrames), right ? -kKillerScale : kKillerScale, kKillerScale);
+  p.keys.front().rotation =
+      (right ? std::atan2(-dy, -dx) : std::atan2(dy, dx)) * 180 / std::numbers::pi;
+  return p;
+}
+
+// Where a hole's spike goes into him: a wound from that frame on.
+rt::Placement wound(int i, int from) {
+  const HoleAim& a = kAims[i];
+  const double dx = a.body.x - a.hole.x, dy = a.body.y - a.hole.y;
+  const double len = std::hypot(dx, dy), in = 36 / len;
+  const rt::Vec2 at = onHim({a.hole.x + dx * in, a.hole.y + dy * in});
+  return kit::place("", "anim_10_wound", kit::At(at.x, at.y), kit::Frames(from, kFrames));
+}
+
 std::vector<rt::Placement> children() {
   std::vector<rt::Placement> out{
-      cam(kFrames, {keyAt(1, At(700, 500), 0.55), keyAt(305, At(760, 500), 0.5),
-                    keyAt(kFrames, At(780, 500), 0.5)}),
+      cam(kFrames, {keyAt(1, At(700, 500), 0.55), keyAt(305, At(740, 520), 0.48),
+                    keyAt(kFrames, At(760, 520), 0.48)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 520),
-      // The chains from the wall to his wrists, the far one behind him.
-      kit::place("", "anim_10_chainFar", kit::At(kKillerX + 40, kFloor - 190),
-                 kit::Frames(1, kFrames)),
-      actor("killer_1", "killer_killed_chains_part2_759", 1, kFrames, kKillerX),
-      kit::place("", "anim_10_chainNear", kit::At(kKillerX - 55, kFloor - 190),
-                 kit::Frames(1, kFrames)),
-      kit::place("brick", "Symbol249_729", kit::At(665, 555), kit::Frames(1, kFrames)),
-      kit::place("pineHead", "Symbol251_751", kit::At(kKillerX + 120, kFloor - 30),
-                 kit::Frames(1, kFrames)),
-      actor("lisa_1", "lisa_walk_631", 1, kPickUp - 1,
-            {keyAt(1, At(520, kFloor)), keyAt(kPickUp - 1, At(kLisaX, kFloor))}),
-      actor("lisa_1", "lisa_pickbackmiddle_cube__740", kPickUp, kCube - 1, kLisaX),
-      actor("lisa_1", "lisa_ob_cube__742", kCube, kFrames, kLisaX),
   };
-  // The holes close around the killer, in front of him until they are moved behind at 685,
-  // each turned so that its spike strikes at his body.
-  constexpr double kHoleX[] = {-55, 55, -40, 40, -50, 50};
-  constexpr double kHoleY[] = {-55, -55, -110, -110, -15, -15};
-  constexpr double kBodyY = -70;
-  for (int i = 0; i < 6; ++i) {
-    rt::Placement hole =
-        kit::place("hole_" + std::to_string(i + 1), "Symbol172_730",
-                   kit::At(kKillerX + kHoleX[i], kFloor + kHoleY[i]), kit::Frames(1, kFrames));
-    hole.keys.front().rotation =
-        std::atan2(kBodyY - kHoleY[i], -kHoleX[i]) * 180 / std::numbers::pi;
-    out.push_back(std::move(hole));
+  for (int i = 0; i < 6; ++i) out.push_back(hole(i));
+  // The wire from the box in her hands to the wall round him, and the spark at each of its
+  // orders: each hole opening, each blow, the last.
+  out.push_back(kit::place("", "anim_10_wire", kit::At(kLisaX, kFloor), kit::Frames(324, kFrames)));
+  std::vector<int> orders{384, 411, 437, 462, 488, 519, kLastGush};
+  orders.insert(orders.end(), std::begin(kHitFrames), std::end(kHitFrames));
+  const rt::Vec2 plate = onHim({0, -8});
+  for (int f : orders) {
+    out.push_back(
+        kit::place("", "anim_10_spark", kit::At(kLisaX + 36, kFloor - 74), kit::Frames(f, f + 5)));
+    out.push_back(
+        kit::place("", "anim_10_spark", kit::At(plate.x, plate.y), kit::Frames(f, f + 5)));
   }
+  const rt::Vec2 chainFar = onHim({40, -190}), chainNear = onHim({-55, -190});
+  out.push_back(kit::place("", "anim_10_chainFar", kit::At(chainFar.x, chainFar.y),
+                           kit::Frames(1, kFrames), kKillerScale, kKillerScale));
+  out.push_back(kit::keyed("killer_1", "killer_killed_chains_part2_759", kit::Frames(1, kDead - 1),
+                           {keyAt(1, At(kKillerX, kKillerY), kKillerScale)}));
+  out.push_back(kit::keyed("killer_1", "killer_dead_chains", kit::Frames(kDead, kFrames),
+                           {keyAt(kDead, At(kKillerX, kKillerY), kKillerScale)}));
+  for (int i = 0; i < 6; ++i) {
+    out.push_back(wound(i, kHitFrames[i] + 2));
+    out.push_back(wound(i, kLastGush + 2));
+  }
+  out.push_back(kit::place("", "anim_10_chainNear", kit::At(chainNear.x, chainNear.y),
+                           kit::Frames(1, kFrames), kKillerScale, kKillerScale));
+  out.push_back(kit::place("brick", "Symbol249_729", kit::At(665, 555), kit::Frames(1, kFrames)));
+  out.push_back(kit::place("pineHead", "Symbol251_751", kit::At(kKillerX + 120, kFloor - 30),
+                           kit::Frames(1, kFrames)));
+  out.push_back(actor("lisa_1", "lisa_walk_631", 1, kPickUp - 1,
+                      {keyAt(1, At(520, kFloor)), keyAt(kPickUp - 1, At(kLisaX, kFloor))}));
+  out.push_back(actor("lisa_1", "lisa_pickbackmiddle_cube__740", kPickUp, kCube - 1, kLisaX));
+  out.push_back(actor("lisa_1", "lisa_ob_cube__742", kCube, kFrames, kLisaX));
   return out;
 }
 
 }  // namespace
 
 void addScene10(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  constexpr rt::Colour kSpark{255, 230, 90};
+  const rt::Vec2 plate = onHim({0, -8});
+  const double px = plate.x - kLisaX, py = plate.y - kFloor;
+  lib.add(kit::makeClass(
+      "anim_10_wire", 1,
+      kit::art(
+          lib,
+          {kit::line(lib, {{36, -72}, {34, -30}, {46, 6}, {120, 8}, {px - 30, py + 10}, {px, py}},
+                     c::kDark, 2),
+           kit::rect(px - 7, py - 5, 14, 9, c::kSteel, c::kDark, 1)})));
+  lib.add(kit::makeClass("anim_10_spark", 1, kit::art(lib, {kit::star(lib, 8, 9, 3, 0, kSpark)})));
+  lib.add(kit::makeClass("anim_10_wound", 1,
+                         kit::art(lib, {kit::ellipseAround(At(0, 0), 4, 3.5, c::kBlood),
+                                        kit::rect(-1.5, 0, 3, 9, c::kBlood)})));
   lib.add(sceneClip(
       lib, {"anim_10", kFrames, "the holes and the brick", 760, 320, sheet(), children()}));
 }

@@ -20,14 +20,15 @@ using namespace kit::palette;
 constexpr int kDecalStages = 12;  // a clean floor and up to eleven steps of blood
 
 // Where a kill's blood pools when the body lies away from the object that starts it.
+constexpr double kPoolY = 662;  // where the bodies lie; every pool lies on the floor
 struct PoolAt {
   int kill;
-  double x;
+  double x, y = kPoolY;
 };
-constexpr PoolAt kPools[] = {{1, 600},   {2, 640},   {3, 1290},  {4, 905},  {5, 1420}, {6, 1290},
-                             {7, 770},   {8, 1000},  {9, 1320},  {10, 800}, {11, 560}, {14, 1080},
-                             {15, 1280}, {17, 1250}, {20, 1105}, {21, 1270}};
-constexpr double kPoolY = 662;  // where the bodies lie; every pool lies on the floor
+constexpr PoolAt kPools[] = {{1, 600},   {2, 640},       {3, 1290},  {4, 905},
+                             {5, 1420},  {6, 1290},      {7, 770},   {8, 1000},
+                             {9, 1320},  {10, 785, 575}, {11, 560},  {14, 1080},
+                             {15, 1280}, {17, 1250},     {20, 1105}, {21, 1270}};
 
 rt::Colour darker(rt::Colour c) {
   return {static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2),
@@ -115,7 +116,7 @@ void addFloorBlood(rt::ClassLibrary& lib) {
     double x = kLevelW / 2, y = 640;
     if (const Hotspot* h = killSpot(k)) x = h->x, y = std::clamp(h->y + h->h / 2, 640.0, 680.0);
     for (const PoolAt& p : kPools)
-      if (p.kill == k) x = p.x, y = kPoolY;
+      if (p.kill == k) x = p.x, y = p.y;
     blood.placements.push_back(
         place("boxx_" + std::to_string(k), "lvlFloorDecal", At(x, y), Frames(10 + k, 10 + k)));
   }

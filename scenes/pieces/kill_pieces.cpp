@@ -108,11 +108,16 @@ void addBrawl(rt::ClassLibrary& lib) {
 // A spike shoots out of the hole along its x axis at each blow and draws back; in the last
 // segments it drives in and stays. How far out, 0 to 1, on frame f.
 constexpr double kSpike = 50;
+constexpr int kHit = 2;  // the frame of a segment on which the spike is in him
 double spikeReach(int f) {
   constexpr double kThrust[kSegment] = {0.4, 0.8, 1, 1, 1, 0.8, 0.5, 0.2, 0};
   if (f >= 21 && f < 75) return kThrust[(f - 21) % kSegment];
   if (f >= 75) return std::min(1.0, ((f - 75) % kSegment + 1) / 3.0);
   return 0;
+}
+// Blood on the spike from the frame it went in.
+bool spikeBloodied(int f) {
+  return f >= 21 && (f - 21) % kSegment >= kHit;
 }
 
 // The hole opens (2..20), takes six blows, then gushes in six last segments of nine frames.
@@ -125,16 +130,19 @@ std::vector<rt::CueRow> holeSheet() {
   return rows;
 }
 
-// The wall bursts out as the hole opens, and each blow and the last gush spray blood: the
-// scene's aim on the hole aims both.
+// The wall bursts out as the hole opens; each blow and the last gush spray blood from the
+// wound, where the spike goes into him, small and gone before the hole holds. The scene's aim
+// on the hole aims both.
 std::vector<rt::Placement> holeChildren() {
   std::vector<rt::Placement> out{
       kit::place("parts", "holeParts", kit::At(0, 0)),
       kit::place("burst", "Symbol177_734", kit::At(0, 0), kit::Frames(2, kHoleFrames))};
   for (int first : {21, 75})
-    for (int i = 0; i < 6; ++i)
-      out.push_back(kit::place("drops", "BloodDrop12_476", kit::At(0, 0),
-                               kit::Frames(first + kSegment * i, first + kSegment * i + 8)));
+    for (int i = 0; i < 6; ++i) {
+      const int hit = first + kSegment * i + kHit, held = first + kSegment * i + kSegment - 1;
+      out.push_back(kit::place("drops", "BloodDrop12_476", kit::At(kSpike - 14, 0),
+                               kit::Frames(hit, held - 1), 0.35, 0.35));
+    }
   return out;
 }
 
@@ -160,18 +168,20 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
                                         art::chunk(lib, kit::At(4, 12), 3, 3, c::kPlaster)})));
   std::vector<rt::Shape> hole;
   for (int f = 2; f <= kHoleFrames; ++f) {
-    const double r = f <= 20 ? 3 + f * 0.6 : 15;  // no wider than his chest
-    hole.push_back(onFrames(kit::ellipse(-r, -r * 0.8, 2 * r, 1.6 * r, c::kSoot), f, f));
-    if (f > 20 && (f - 21) % kSegment < 5)  // the blow's gush
-      hole.push_back(
-          onFrames(kit::ellipse(-10, -4, 20 + 4 * ((f - 21) % kSegment), 10, c::kBlood), f, f));
+    const double r = f <= 20 ? 2 + f * 0.45 : 11;  // a hole broken in the wall
+    hole.push_back(onFrames(
+        kit::ellipse(-r - 2, -r * 0.9 - 2, 2 * r + 4, 1.8 * r + 4, c::kPlaster, c::kOutline, 1), f,
+        f));
+    hole.push_back(onFrames(kit::ellipse(-r, -r * 0.9, 2 * r, 1.8 * r, c::kSoot), f, f));
     if (const double reach = spikeReach(f); reach > 0) {
       const double tip = kSpike * reach;
       hole.push_back(
           onFrames(rect(0, -3, std::max(0.0, tip - 10), 6, c::kSteel, c::kOutline, 1), f, f));
       hole.push_back(
           onFrames(kit::polygon(lib, {{tip - 12, -6}, {tip, 0}, {tip - 12, 6}}, c::kSteel), f, f));
-      if (reach >= 1) hole.push_back(onFrames(kit::ellipse(tip - 14, -5, 12, 10, c::kBlood), f, f));
+      if (spikeBloodied(f))
+        hole.push_back(
+            onFrames(rect(std::max(0.0, tip - 30), -3.5, std::min(tip, 30.0), 7, c::kBlood), f, f));
     }
   }
   static const std::vector<rt::CueRow> sheet = holeSheet();

@@ -67,7 +67,7 @@ TEST(LevelContent, EveryKillsBloodPoolsOnTheFloor) {
   ASSERT_NE(blood, nullptr);
   ASSERT_EQ(blood->placements.size(), 21u);
   for (const rt::Placement& p : blood->placements) {
-    EXPECT_GE(p.keys.front().y, 640) << p.name;
+    EXPECT_GT(p.keys.front().y, 560) << p.name;
     EXPECT_LE(p.keys.front().y, kLevelH) << p.name;
   }
 }

@@ -273,10 +273,12 @@ TEST(PiecesSteadyState, EffectsAsTheScenesPlaceThemAllocateNothingOnceStarted) {
   g.place("killer_tetecopy16_910", 600, 300);
   g.setRoot("fireElectricHeadGo", 2);
   g.tick(22);
-  hole->gotoAndPlay("part_11");  // a blow: the spray of blood
-  g.tick(100);                   // every loop has placed its children once
-  EXPECT_GT(hole->child("burst")->numChildren(), 0);
+  hole->gotoAndPlay("part_11");  // a blow: the spray of blood from its third frame
+  g.tick(3);
   ASSERT_NE(hole->child("drops"), nullptr);
+  g.tick(97);  // every loop has placed its children once; the spray is gone with the blow
+  EXPECT_GT(hole->child("burst")->numChildren(), 0);
+  EXPECT_EQ(hole->child("drops"), nullptr);
   const std::uint64_t before = bench::allocations();
   g.tick(60);
   EXPECT_EQ(bench::allocations() - before, 0u);

@@ -69,6 +69,7 @@ constexpr OffTheRoad kOffTheRoad[] = {
     {"devReadout", "its read-out"},
     {"dogEndLie", "the walk-off's lying dog, after kills the autoplay's order never ends on"},
     {"iconn_", "icons of buttons on screens the autoplay does not open"},
+    {"dudeFall_", "the loading screen's pictures, one drawn at random at each load"},
 };
 
 bool numbered(std::string_view name, std::string_view prefix) {
