@@ -22,6 +22,8 @@ constexpr int kJitterFrames = 20;
 constexpr int kDownFrames = 110, kDownPart1 = 60;
 constexpr int kPoseFrames = 58, kPickFrames = 112;
 constexpr int kCorpseFrames = 40;
+// Where the saw lies on him as he lies on his back, bar down into his chest.
+constexpr double kSawOnChestX = 0, kSawOnChestY = -42, kSawOnChestTurn = 35;
 
 // The body with the chainsaw in it waits on its frame 1 for the saw to start, then plays from
 // frame 2 to its hold at 40; each start takes the trigger.
@@ -114,7 +116,8 @@ Poses machete() {
   return p;
 }
 
-// Down on his own running saw: each of the frames the jitter picks is another writhe.
+// Down with his own running saw on his chest: each of the frames the jitter picks is another
+// writhe.
 Poses jitter() {
   Poses p;
   for (int f = 1; f <= kJitterFrames; ++f)
@@ -131,21 +134,19 @@ Poses down() {
           {kDownFrames, "lieBack"}};
 }
 
-// The body on its face; the saw in it shakes it once it runs.
-Poses corpseOnSaw() {
-  return {{1, "lieFront", rt::Ease::Hold},
-          {2, "writheA"},
-          {10, "lieFront"},
-          {20, "writheB"},
-          {30, "lieFront"},
-          {kCorpseFrames, "lieFront"}};
+rt::Placement sawOnChest(std::string name, int to) {
+  rt::Placement p = kit::place(std::move(name), "killer_corpse_chainsaw",
+                               kit::At(kSawOnChestX, kSawOnChestY), kit::Frames(1, to));
+  p.keys.front().rotation = kSawOnChestTurn;
+  return p;
 }
 
 Poses pose() {
   return {{1, "scared"}, {30, "crouch"}, {kPoseFrames, "scared"}};
 }
 
-// She bends for the chainsaw on the floor, pulls it up running on her frame 18 and saws.
+// She bends over him for the chainsaw, pulls it up running on her frame 18 and saws down into
+// his chest.
 Poses pickChainsaw() {
   return {{1, "crouch"},         {11, "reachLow"},  {18, "stand", rt::Ease::Out},
           {26, "strike"},        {31, "swingBack"}, {37, "strike"},
@@ -168,12 +169,16 @@ void addChainsaw(rt::ClassLibrary& lib) {
                            {onHand("machete", "killer_held_machete", 1, kTakesSaw - 1),
                             onHand("saw", "held_chainsaw", kTakesSaw)},
                            machete()}));
+  lib.add(kit::makeClass(
+      "killer_corpse_chainsaw", 1,
+      kit::art(lib, kit::props::draw(lib, kit::props::Object::Chainsaw, {.w = 70, .h = 24}))));
+  // The saw lies across his chest, its bar in him, from his fall until Lisa takes it up.
   rt::ClassDef shaking = killerClip(lib, {"killer_killed_chainsaw__864",
                                           kJitterFrames,
                                           "",
                                           {},
                                           {},
-                                          {onHand("saw", "held_chainsaw")},
+                                          {sawOnChest("saw", kJitterFrames)},
                                           jitter()});
   shaking.make = jitterClip();
   lib.add(std::move(shaking));
@@ -184,18 +189,10 @@ void addChainsaw(rt::ClassLibrary& lib) {
                            {{"part_1", kDownPart1}},
                            {},
                            down()}));
-  lib.add(kit::makeClass(
-      "killer_corpse_chainsaw", 1,
-      kit::art(lib, kit::props::draw(lib, kit::props::Object::Chainsaw, {.w = 70, .h = 24}))));
+  // What is left of him with the chainsaw in it: the saw, until Lisa starts it in her hands.
   rt::ClassDef corpse =
-      killerClip(lib, {"killer_corps1copy9_865",
-                       kCorpseFrames,
-                       "",
-                       corpseSheet(),
-                       {},
-                       {kit::place("chainsawqv", "killer_corpse_chainsaw", kit::At(-30, -40),
-                                   kit::Frames(1, kCorpseFrames))},
-                       corpseOnSaw()});
+      kit::makeClass("killer_corps1copy9_865", kCorpseFrames, {}, {sawOnChest("chainsawqv", 1)});
+  corpse.cues = corpseSheet();
   corpse.make = core::triggerListener(kCorpseSaw);
   lib.add(std::move(corpse));
   lib.add(lisaClip(lib, {"lisa_ob_chainsaw__849", kPoseFrames, "", poseSheet(), {}, {}, pose()}));
@@ -204,7 +201,7 @@ void addChainsaw(rt::ClassLibrary& lib) {
                          "chainsaw",
                          pickChainsawSheet(),
                          {},
-                         {onHand("saw", "held_chainsaw", 11)},
+                         {onHand("saw", "held_chainsaw", 19)},
                          pickChainsaw()}));
 }
 

@@ -71,29 +71,34 @@ std::span<const rt::CueRow> sheet() {
 // part 1; its part 4 ends 549. The killer's second clip at 680 ends 724 at its frame 55, and
 // Lisa's chainsaw pick-up at 725 sends it part 1 on her frame 18 and ends 755 at her 112. The
 // machete's chainsaw trigger at its 205 starts the level's chainsaw, which then listens no
-// more; Lisa's at her 18 starts the body she saws, placed with her.
-// The fight is right of the counter (820 to 980), which comes over the scene at its end.
-constexpr double kKillerX = 1080, kLisaX = 990;
+// more; Lisa's at her 18 starts the saw left in his chest, placed when he comes to lie still.
+// The fight is right of the counter (820 to 980), which comes over the scene at its end. He
+// swings the saw at her from out of reach and charges. The dog slips behind him, he stumbles
+// back over it and falls with the running saw on his chest.
+constexpr double kKillerX = 1200, kLisaX = 990, kBodyX = 1150;
 // As he comes on she backs away and waits there, afraid, until he charges with the saw (443,
 // her cold smile), where her pose's resume at its 58 comes while the scene plays on; once he
-// lies under it she walks back to the saw.
+// lies under it she walks back to the saw, at his feet.
 constexpr int kBacksOff = 120, kWaits = 150, kSawFalls = 443, kGoesBack = 690;
-constexpr double kLisaBack = 930;
+constexpr double kLisaBack = 930, kLisaAtSaw = kBodyX - 65;
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(960, 530), 0.6), keyAt(414, At(1020, 545), 0.5),
-                    keyAt(kFrames, At(1040, 550), 0.5)}),
-      kit::place("bloodCustom", "anim_14_bloodCustom", At(kKillerX, kFloor),
+      cam(kFrames, {keyAt(1, At(1010, 530), 0.6), keyAt(414, At(1060, 545), 0.5),
+                    keyAt(kFrames, At(1110, 550), 0.5)}),
+      kit::place("bloodCustom", "anim_14_bloodCustom", At(kBodyX + 20, kFloor),
                  kit::Frames(1, kFrames)),
-      actor("dog_1", "whiskyMc_1_419", 1, 549, 790),
-      actor("dog_2", "whiskyMc_1_419", 550, kFrames, 800),
+      actor("dog_1", "whiskyMc_1_419", 1, 549,
+            {keyAt(1, At(790, kFloor)), keyAt(430, At(790, kFloor)),
+             keyAt(500, At(kBodyX + 40, kFloor)), keyAt(549, At(kBodyX + 40, kFloor))}),
+      actor("dog_2", "whiskyMc_1_419", 550, kFrames, kBodyX + 130),
       actor("killer_1", "killer_machete_850", 1, 549,
-            {keyAt(1, At(kKillerX + 120, kFloor)), keyAt(200, At(kKillerX + 20, kFloor)),
-             keyAt(549, At(kKillerX, kFloor))}),
-      actor("", "killer_killed_chainsaw__864", 550, 679, kKillerX),
-      actor("killer_1", "killer_killed_chainsaw_part2_868", 680, kFrames, kKillerX),
-      actor("", "killer_corps1copy9_865", 725, kFrames, kKillerX + 20),
+            {keyAt(1, At(kKillerX + 60, kFloor)), keyAt(200, At(kKillerX, kFloor)),
+             keyAt(445, At(kKillerX, kFloor)), keyAt(478, At(kBodyX - 20, kFloor)),
+             keyAt(496, At(kBodyX - 20, kFloor)), keyAt(530, At(kBodyX, kFloor))}),
+      actor("", "killer_killed_chainsaw__864", 550, 679, kBodyX),
+      actor("killer_1", "killer_killed_chainsaw_part2_868", 680, kFrames, kBodyX),
+      actor("", "killer_corps1copy9_865", 680, kFrames, kBodyX),
       actor("lisa_1", "lisa_walk_631", 1, 49,
             {keyAt(1, At(kLisaX - 100, kFloor)), keyAt(49, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_chainsaw__849", 50, kBacksOff - 1, kLisaX),
@@ -102,8 +107,8 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_standidle_1112", kWaits, kSawFalls - 1, kLisaBack),
       actor("lisa_1", "lisa_ob_chainsaw__849", kSawFalls, kGoesBack - 1, kLisaBack),
       actor("lisa_1", "lisa_walkback_427", kGoesBack, 724,
-            {keyAt(kGoesBack, At(kLisaBack, kFloor)), keyAt(724, At(kLisaX + 20, kFloor))}),
-      actor("lisa_2", "lisa_pickbottom_chainsaw__872", 725, kFrames, kLisaX + 20),
+            {keyAt(kGoesBack, At(kLisaBack, kFloor)), keyAt(724, At(kLisaAtSaw, kFloor))}),
+      actor("lisa_2", "lisa_pickbottom_chainsaw__872", 725, kFrames, kLisaAtSaw),
   };
 }
 

@@ -20,7 +20,7 @@ struct Effect {
   bool held = false;
 };
 
-constexpr std::string_view kKiller = "killer_1";
+constexpr std::string_view kKiller = "killer_1", kSawBody = "killer_killed_chainsaw__864";
 
 constexpr Effect kEffects[] = {
     // Kill 2: each blast of the torch sets the killer alight, blood spurts, and he smokes.
@@ -49,10 +49,13 @@ constexpr Effect kEffects[] = {
     // Kill 13: the machete's blow.
     {"anim_13", kKiller, "Symbol345_1095", 430, 520, -5, -130},
     {"anim_13", kKiller, "BloodSpark_10_464", 432, 502, -15, -120},
-    // Kill 14: the chain bites, sparks and blood flying.
-    {"anim_14", kKiller, "Symbol349_1086", 680, 712, 0, -90, 1, true},
-    {"anim_14", kKiller, "Symbol216_867", 690, 776, 0, -90},
-    {"anim_14", kKiller, "bloodJetMc_1_702", 700, 776, -5, -95},
+    // Kill 14: his own saw bites into his chest as he lies under it, blood spurting from the
+    // cut; then Lisa's saw bites there, sparks and blood flying.
+    {"anim_14", kSawBody, "Symbol216_867", 552, 679, 28, -22},
+    {"anim_14", kSawBody, "bloodJetMc_1_702", 556, 679, 28, -20, 0.7},
+    {"anim_14", kKiller, "Symbol349_1086", 743, 776, 30, -22, 1, true},
+    {"anim_14", kKiller, "Symbol216_867", 744, 776, 28, -22},
+    {"anim_14", kKiller, "bloodJetMc_1_702", 746, 776, 28, -20},
     // Kill 15: the struggle for the scissors, hidden in a cloud of dust.
     {"anim_15", kKiller, "brawlClouds", 135, 194, -10, -90},
     {"anim_15", kKiller, "brawlClouds", 255, 334, -10, -90},

@@ -1,5 +1,6 @@
 // What a player sees of the kills' staging in the real game: a clip that steadies the camera
-// shake undone by the next, the iron maiden's door on the killer, the combo bar on load.
+// shake undone by the next, the iron maiden's door on the killer, one killer and one saw in the
+// chainsaw kill, the combo bar on load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,32 @@ TEST_F(RealGame, BearTrapsLisaStaysBehindTheSetTraps) {
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(shown, 0);
   EXPECT_EQ(onTheRow, 0);
+}
+
+int countShown(const rt::Clip& c, std::initializer_list<std::string_view> classes) {
+  if (!c.visible()) return 0;
+  int n = std::find(classes.begin(), classes.end(), c.className()) != classes.end();
+  for (const rt::ClipRef& k : c.children()) n += countShown(*k, classes);
+  return n;
+}
+
+// The chainsaw kill shows one killer and one chainsaw at every frame: his, on his chest when
+// he falls, and in Lisa's hands once she has taken it up.
+TEST_F(RealGame, ChainsawKillShowsOneKillerAndOneSaw) {
+  pick(1, 14);
+  int killers = 0, saws = 0, frame = 0;
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() == scene()->totalFrames(); },
+                [&] {
+                  const int k = countShown(*scene(), {"devilMc_2_2_374"});
+                  const int s = countShown(*scene(), {"held_chainsaw", "killer_corpse_chainsaw"});
+                  if (k > 1 || s > 1) frame = scene()->currentFrame();
+                  killers = std::max(killers, k);
+                  saws = std::max(saws, s);
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_EQ(killers, 1) << "at scene frame " << frame;
+  EXPECT_EQ(saws, 1) << "at scene frame " << frame;
 }
 
 // The combo bar is not drawn on the level's first frame, before the loop has laid it out.
