@@ -27,11 +27,12 @@ std::span<const rt::CueRow> stakeSheet() {
   return sheet;
 }
 
-// Bound on his back: he writhes in his loops and at the stake, and lies still after the blow.
+// Stretched on the rack, his arms bound over his head and clear of his chest: he strains in his
+// loops and at the stake, and lies limp after the last blow.
 Poses bound() {
-  return {{1, "lieBack"},   {30, "writheA"},  {69, "lieBack"},  {98, "writheB"},
-          {136, "writheA"}, {152, "lieBack"}, {153, "lieBack"}, {170, "writheA"},
-          {185, "lieBack"}, {186, "writheB"}, {191, "lieBack"}, {265, "lieBack"}};
+  return {{1, "stretched"},   {30, "strainA"},    {69, "stretched"},  {98, "strainB"},
+          {136, "strainA"},   {152, "stretched"}, {153, "stretched"}, {170, "strainA"},
+          {185, "stretched"}, {186, "strainB"},   {191, "torn"},      {265, "torn"}};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -177,6 +178,11 @@ void addCarriedArt(rt::ClassLibrary& lib) {
 std::vector<rt::Placement> pickedUp(std::string_view name, int grab) {
   if (name == "lisa_pickback_shotgun__436") return {onHand("", "lisa_carried_shotgun", grab)};
   if (name == "lisa_pickback_beartraps__556") return {onHand("", "lisa_carried_bearTraps", grab)};
+  if (name ==
+      "lisa_pickbottom_stake__979")  // the stake to her near hand, the hammer to her far one
+    return {
+        kit::figure::onBone(kit::place("", "lisa_held_hammer", kit::At(0, 3), kit::Frames(grab, 0)),
+                            kit::figure::kFarHand)};
   return {};
 }
 

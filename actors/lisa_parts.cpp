@@ -47,7 +47,7 @@ constexpr std::array<Held, kObjects + 1> kHeldObjects{{
     {Object::Shovel, 18, 64},
     {Object::Axe, 22, 48},
     {Object::Hammer, 20, 34, "hammer"},
-    {Object::Stake, 8, 34},
+    {Object::Stake, 10, 46},
     {Object::Scalpel, 6, 20},
     {Object::Tongs, 8, 24},
     {Object::Whip, 16, 40, "whip"},
@@ -122,7 +122,11 @@ void addHeldObject(rt::ClassLibrary& lib) {
   std::vector<rt::Placement> named;
   for (int f = 2; f <= kObjects; ++f) {
     const Held& h = kHeldObjects[std::size_t(f)];
-    std::vector<rt::Shape> drawn = kit::props::held(lib, h.object, h.w, h.length);
+    std::vector<rt::Shape> drawn =
+        h.object == Object::Stake  // gripped near its top, the point down the forearm
+            ? kit::props::draw(lib, h.object,
+                               {.w = h.w, .h = h.length, .centre = {0, h.length / 2 - 12}})
+            : kit::props::held(lib, h.object, h.w, h.length);
     if (h.object == Object::Torch)  // lit in the oven
       drawn.push_back(kit::polygon(lib, {{-4, 24}, {4, 24}, {0, 40}}, c::kFire));
     if (h.name) {

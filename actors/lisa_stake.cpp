@@ -3,7 +3,9 @@
 
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -38,20 +40,50 @@ std::span<const rt::CueRow> hammerSheet() {
   return sheet;
 }
 
-// Kneeling at his chest: she sets the stake (50), raises the hammer and strikes (100).
+// Behind the table at his chest: she comes round to it, sets the stake on his heart with her
+// near hand (50), raises the hammer in her far hand (74) and drives the stake in (100); the
+// stake stays in him and the hammer goes to her near hand (111).
 Poses staking() {
-  return {{1, "stand"},      {50, "kneel"},   {74, "swingBack"},
-          {90, "swingBack"}, {100, "strike"}, {129, "kneel"}};
+  return {{1, "sneakA"},       {10, "sneakB"},
+          {20, "sneakA"},      {30, "stakeSet"},
+          {62, "stakeSet"},    {74, "stakeRaise"},
+          {92, "stakeRaise"},  {100, "stakeDrive", rt::Ease::In},
+          {110, "stakeDrive"}, {124, "hammerRest"},
+          {129, "hammerRest"}};
 }
+// She raises the hammer (19) and brings it down on the stake (30), and lets it fall.
 Poses hammering() {
-  return {{1, "kneel"}, {19, "swingBack"}, {30, "strike"}, {65, "kneel"}};
+  return {{1, "hammerRest"},   {19, "hammerRaise"},
+          {27, "hammerRaise"}, {30, "hammerHit", rt::Ease::In},
+          {40, "hammerHit"},   {55, "hammerRest"}};
+}
+
+rt::Placement inFarHand(int from, int to) {
+  return kit::figure::onBone(
+      kit::place("", "lisa_held_hammer", kit::At(0, 3), kit::Frames(from, to)),
+      kit::figure::kFarHand);
+}
+
+// Until the stake is in, the hammer waits in her far hand.
+std::vector<rt::Placement> stakeProps() {
+  return {inFarHand(1, 110)};
+}
+// The hammer is in her hand up to the blow (after a first blow too), then lies at her feet.
+std::vector<rt::Placement> hammerProps() {
+  rt::Placement dropped =
+      kit::keyed("", "lisa_held_hammer", kit::Frames(31, 65),
+                 {kit::keyAt(31, kit::At(34, -40)), kit::keyAt(38, kit::At(30, -3))});
+  dropped.keys.back().rotation = 90;
+  return {onHand("", "lisa_held_hammer", 1, 30), std::move(dropped)};
 }
 
 }  // namespace
 
 void addLisaStake(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(lib, {"lisa_ob_stake__981", 129, "stake", stakeSheet(), {}, {}, staking()}));
-  lib.add(lisaClip(lib, {"lisa_ob_hammer__989", 65, "hammer", hammerSheet(), {}, {}, hammering()}));
+  lib.add(lisaClip(
+      lib, {"lisa_ob_stake__981", 129, "stake", stakeSheet(), {}, stakeProps(), staking()}));
+  lib.add(lisaClip(
+      lib, {"lisa_ob_hammer__989", 65, "hammer", hammerSheet(), {}, hammerProps(), hammering()}));
 }
 
 }  // namespace qm::actors

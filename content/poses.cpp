@@ -204,6 +204,26 @@ std::vector<NamedPose> personPoses() {
                          .legNear = {28, -12},
                          .ground = 0})},
       {"stab", person({.torso = 12, .armFar = {40, 60}, .armNear = {95, -5}, .ground = 0})},
+      // The stake, from behind the table: the near hand holds it point down on his chest, the
+      // far hand brings the hammer down on it; then the hammer alone in the near hand.
+      {"stakeSet",
+       person(
+           {.torso = 25, .head = 20, .armFar = {40, 20}, .armNear = {95, -10, -60}, .ground = 0})},
+      {"stakeRaise",
+       person(
+           {.torso = 20, .head = 10, .armFar = {190, 25}, .armNear = {95, -10, -60}, .ground = 0})},
+      {"stakeDrive", person({.torso = 25,
+                             .head = 24,
+                             .armFar = {35, 140, -70},
+                             .armNear = {95, -10, -60},
+                             .ground = 0})},
+      {"hammerRest",
+       person({.torso = 12, .head = 16, .armFar = {20, 20}, .armNear = {30, 10}, .ground = 0})},
+      {"hammerRaise",
+       person({.torso = 10, .head = 6, .armFar = {40, 30}, .armNear = {190, 15}, .ground = 0})},
+      {"hammerHit",
+       person(
+           {.torso = 25, .head = 22, .armFar = {40, 30}, .armNear = {35, 140, -70}, .ground = 0})},
       // The torch, the crank and the drag.
       {"torchHold", person({.torso = 4,
                             .armFar = {55, 30},

@@ -4,6 +4,7 @@
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 #include "scenes/groups.h"
 #include "scenes/scene_kit.h"
 
@@ -20,9 +21,10 @@ constexpr int kPickUp = 104;       // its obHand at 33 comes with the scene's at
 constexpr int kStake = 149;        // resumes at its 74 and 100, on the waits at 222 and 234
 constexpr int kHammer = 366;       // resumes at its 19, on the wait at 380
 constexpr int kHammerAgain = 396;  // a second hammer for the wait at 396: two blows
-// The table stands left of the chair, which the scene puts over everything at its start.
-constexpr double kKillerX = 390, kLisaX = 310, kPickX = 330;
-
+// The killer lies on the table; Lisa comes in from the left, picks the stake up off the floor
+// and stands behind the table at his chest, so that he and the stake in him are drawn over her.
+constexpr double kKillerX = 390, kPickX = 250, kLisaX = 327, kBehind = 592;
+constexpr double kHeartX = 383, kHeartY = 540;  // his heart, where the stake goes in
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
       {1, {killer(1), above("chair", "anims"), toggle("tortureTable"), toggle("surgeryTools")}},
@@ -45,25 +47,34 @@ std::span<const rt::CueRow> sheet() {
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(600, 530), 0.7), keyAt(kStake, At(400, 540), 0.55),
-                    keyAt(kFrames, At(390, 545), 0.5)}),
+      cam(kFrames, {keyAt(1, At(290, 540), 0.6), keyAt(kPickUp, At(300, 545), 0.55),
+                    keyAt(kStake + 30, At(365, 530), 0.5), keyAt(kFrames, At(365, 530), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 760),
+      actor("lisa_1", "lisa_walkstealth_stake__980", 1, kPickUp - 1,
+            {keyAt(1, At(40, kFloor)), keyAt(kPickUp - 1, At(kPickX, kFloor))}),
+      actor("lisa_1", "lisa_pickbottom_stake__979", kPickUp, kStake - 1, kPickX),
+      actor("lisa_1", "lisa_ob_stake__981", kStake, kHammer - 1,
+            {keyAt(kStake, At(kPickX, kFloor)), keyAt(kStake + 30, At(kLisaX, kBehind)),
+             keyAt(kHammer - 1, At(kLisaX, kBehind))}),
+      actor("lisa_1", "lisa_ob_hammer__989", kHammer, kHammerAgain - 1,
+            {keyAt(kHammer, At(kLisaX, kBehind))}),
+      actor("lisa_1", "lisa_ob_hammer__989", kHammerAgain, kFrames,
+            {keyAt(kHammerAgain, At(kLisaX, kBehind))}),
       kit::place("", "anim_3_tortureTable", kit::At(kKillerX, 600), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_stake__983", 1, kFrames, {keyAt(1, At(kKillerX, 570))}),
-      kit::place("", "Symbol142_985", kit::At(kKillerX + 10, 535), kit::Frames(1, kFrames)),
-      actor("lisa_1", "lisa_walkstealth_stake__980", 1, kPickUp - 1,
-            {keyAt(1, At(900, kFloor)), keyAt(kPickUp - 1, At(kPickX, kFloor))}),
-      actor("lisa_1", "lisa_pickbottom_stake__979", kPickUp, kStake - 1,
-            {keyAt(kPickUp, At(kPickX, kFloor)), keyAt(kStake - 1, At(kLisaX, kFloor))}),
-      actor("lisa_1", "lisa_ob_stake__981", kStake, kHammer - 1, kLisaX),
-      actor("lisa_1", "lisa_ob_hammer__989", kHammer, kHammerAgain - 1, kLisaX),
-      actor("lisa_1", "lisa_ob_hammer__989", kHammerAgain, kFrames, kLisaX),
+      kit::place("", "Symbol142_985", kit::At(kHeartX, kHeartY), kit::Frames(1, kFrames), 0.7, 0.7),
+      // Once her hand lets go, the stake stands in his heart.
+      kit::place("", "anim_19_stake", kit::At(kHeartX, kHeartY - 18), kit::Frames(259, kFrames)),
   };
 }
 
 }  // namespace
 
 void addScene19(rt::ClassLibrary& lib) {
+  lib.add(kit::makeClass(  // as in her hand, point down
+      "anim_19_stake", 1,
+      kit::art(lib, kit::props::draw(lib, kit::props::Object::Stake,
+                                     {.w = 8.8, .h = 40.5, .centre = {0, 40.5 / 2 - 10.5}}))));
   lib.add(sceneClip(lib, {"anim_19", kFrames, "the stake", 510, 330, sheet(), children()}));
 }
 

@@ -79,9 +79,9 @@ constexpr Effect kEffects[] = {
     // Kill 18: the heated cage smokes through the night.
     {"anim_18", "tortureTable", "Symbol348_1025", 668, 793, 0, -80, 1.5, true},
     // Kill 19: the stake goes in, and each blow after.
-    {"anim_19", kKiller, "Symbol278_576", 235, 291, 0, -50, 1, true},
-    {"anim_19", kKiller, "bloodJetMc_4shortcopy_704", 235, 296, 0, -30},
-    {"anim_19", kKiller, "Symbol278copy_926", 381, 409, 0, -50, 1, true},
+    {"anim_19", kKiller, "Symbol278_576", 235, 291, -7, -40, 1, true},
+    {"anim_19", kKiller, "bloodJetMc_4shortcopy_704", 235, 296, -7, -32},
+    {"anim_19", kKiller, "Symbol278copy_926", 381, 409, -7, -40, 1, true},
     // Kill 20: the bomb's clock ticks on the wall, its lamp blinking; in the last days before
     // the year goes by it counts down faster and faster, and stops. He strains at the chain.
     {"anim_20", "Symbol325_993", "Symbol362_998", 1, 751, 0, -24},

@@ -1,0 +1,55 @@
+// Where the blows of the later kills land, in the real game: each weapon strikes where the
+// wound is drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string_view>
+
+#include "tests/scenes/real_game.h"
+
+namespace qm::test {
+namespace {
+
+rt::Clip* childOfClass(rt::Clip* parent, std::string_view cls) {
+  for (const rt::ClipRef& c : parent->children())
+    if (c->className() == cls) return c.get();
+  return nullptr;
+}
+
+// The stake kill's blows land where they should: the stake her hand drives in points into his
+// heart, and each hammer blow after comes down on the top of the stake standing in it.
+TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
+  pick(1, 19);
+  const auto lisaOn = [&](std::string_view cls, int frame) -> rt::Clip* {
+    rt::Clip* lisa = scene()->child("lisa_1");
+    return lisa && lisa->className() == cls && lisa->currentFrame() == frame ? lisa : nullptr;
+  };
+  int driven = 0, hammered = 0;
+  const std::string stall = playUntil(
+      [&] { return scene()->currentFrame() == scene()->totalFrames() && calls.done > 0; },
+      [&] {
+        rt::Clip* heart = childOfClass(scene(), "Symbol142_985");
+        if (rt::Clip* lisa = lisaOn("lisa_ob_stake__981", 100); lisa && heart) {
+          const rt::Vec2 tip = heart->globalToLocal(lisa->child("ob")->localToGlobal({0, 34}));
+          EXPECT_LT(std::abs(tip.x), 10) << "the stake's point misses the heart: " << tip.x;
+          EXPECT_GT(tip.y, -10) << "the stake's point stops above the heart";
+          EXPECT_LT(tip.y, 30) << "the stake's point passes below the heart";
+          ++driven;
+        }
+        rt::Clip* stake = childOfClass(scene(), "anim_19_stake");
+        if (rt::Clip* lisa = lisaOn("lisa_ob_hammer__989", 30); lisa && stake) {
+          rt::Clip* inHand = childOfClass(lisa, "lisa_held_hammer");
+          ASSERT_NE(inHand, nullptr);
+          const rt::Vec2 head = stake->globalToLocal(inHand->localToGlobal({0, 27}));
+          EXPECT_LT(std::abs(head.x), 6) << "the hammer misses the stake: " << head.x;
+          EXPECT_LT(std::abs(head.y + 14), 8) << "the hammer stops off the stake's top: " << head.y;
+          ++hammered;
+        }
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(driven, 0);
+  EXPECT_EQ(hammered, 2);
+}
+
+}  // namespace
+}  // namespace qm::test
