@@ -68,7 +68,7 @@ void SoundHost::everyFrame() {
 }
 
 void SoundHost::followMusic() {
-  auto* muz = dynamic_cast<MusicClip*>(child("muz"));
+  MusicClip* muz = muz_.in(*this);
   if (!muz) return;
   const int m = rt::toInt(gameRoot(*this).music);
   if (m < 0 || m > content::sound::kLastTrack) return;  // no such track
@@ -81,11 +81,11 @@ void SoundHost::followMusic() {
 void SoundHost::applyVolumes() {
   GameRoot& root = gameRoot(*this);
   muz_transform = root.noMuz == 2 ? 0.0 : root.muzVolum.value();
-  if (auto* muz = dynamic_cast<MusicClip*>(child("muz"))) muz->setVolume(muz_transform);
+  if (MusicClip* muz = muz_.in(*this)) muz->setVolume(muz_transform);
   sfx_transform = root.noSfx == 2 ? 0.0 : root.sfxVolum.value();
-  if (auto* inter = dynamic_cast<SoundClip*>(child("sfxInter"))) inter->setVolume(sfx_transform);
+  if (SoundClip* inter = sfxInter_.in(*this)) inter->setVolume(sfx_transform);
   if (root.inScene(r::kScene2) && root.rewindSndOff == 2) sfx_transform = 0;
-  if (auto* level = dynamic_cast<SoundClip*>(child("sfx"))) level->setVolume(sfx_transform);
+  if (SoundClip* level = sfx_.in(*this)) level->setVolume(sfx_transform);
 }
 
 void SoundHost::swapLibrary() {
@@ -106,11 +106,11 @@ void SoundHost::swapLibrary() {
 }
 
 void SoundHost::playLevel(int frame) {
-  if (auto* level = dynamic_cast<SoundClip*>(child("sfx"))) level->start(frame);
+  if (SoundClip* level = sfx_.in(*this)) level->start(frame);
 }
 
 void SoundHost::playInterface(int frame) {
-  if (auto* inter = dynamic_cast<SoundClip*>(child("sfxInter"))) inter->start(frame);
+  if (SoundClip* inter = sfxInter_.in(*this)) inter->start(frame);
 }
 
 void SoundHost::appActive(bool active) {

@@ -4,6 +4,7 @@
 // instance of that sound each time.
 #include <string_view>
 
+#include "runtime/child_link.h"
 #include "runtime/clip.h"
 
 namespace qm::core {
@@ -54,6 +55,10 @@ class SoundHost : public rt::Clip {
   void followMusic();
   void applyVolumes();
   void swapLibrary();
+
+  // Its music, interface and level sounds, which every tick reaches.
+  rt::ChildLinkAs<MusicClip> muz_{"muz"};
+  rt::ChildLinkAs<SoundClip> sfxInter_{"sfxInter"}, sfx_{"sfx"};
 };
 
 }  // namespace qm::core

@@ -213,6 +213,7 @@ void Clip::runPendingScript() {
   if (!pending_) return;
   pending_ = false;
   fresh_ = false;
+  if (!def_->make && def_->cues.empty()) return;  // a plain clip without a cue sheet: no script
   ClipRef keep = shared_from_this();
   stage_->noteScript();
   frameScript(frame_);
@@ -221,12 +222,6 @@ void Clip::runPendingScript() {
 
 void Clip::frameScript(int frame) {
   if (!def_->cues.empty()) runCues(*this, def_->cues, frame);
-}
-
-void Clip::advance() {
-  if (!playing_ || def_->frames <= 1) return;
-  const int next = frame_ >= def_->frames ? 1 : frame_ + 1;
-  enterFrame(next);
 }
 
 void Clip::enterFrame(int frame) {
@@ -332,6 +327,7 @@ void Clip::buildPlacement(int index) {
 
 void Clip::applyKeys(Clip& c, const Placement& p) {
   if (p.keys.empty()) return;
+  if (p.keys.size() == 1) return c.holdKey(p.keys.front());
   auto keyFrame = [&p](const Keyframe& k) { return k.frame == 0 ? p.from : k.frame; };
   const Keyframe* a = &p.keys.front();
   const Keyframe* b = a;
@@ -353,6 +349,16 @@ void Clip::applyKeys(Clip& c, const Placement& p) {
   if (!(c.overridden_ & kOvSY)) c.scaleY_ = mix(a->scaleY, b->scaleY);
   if (!(c.overridden_ & kOvRot)) c.rotation_ = normaliseRotation(mix(a->rotation, b->rotation));
   if (!(c.overridden_ & kOvAlpha)) c.alpha_ = mix(a->alpha, b->alpha);
+}
+
+// One key frame: the values stand as they are (what mixing a key with itself gives).
+void Clip::holdKey(const Keyframe& k) {
+  if (!(overridden_ & kOvX)) x_ = k.x;
+  if (!(overridden_ & kOvY)) y_ = k.y;
+  if (!(overridden_ & kOvSX)) scaleX_ = k.scaleX;
+  if (!(overridden_ & kOvSY)) scaleY_ = k.scaleY;
+  if (!(overridden_ & kOvRot)) rotation_ = normaliseRotation(k.rotation);
+  if (!(overridden_ & kOvAlpha)) alpha_ = k.alpha;
 }
 
 // ---- display ----

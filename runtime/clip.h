@@ -136,7 +136,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool runsEveryFrame() const { return everyFrameId_ != 0; }
 
   // Runtime internals used by the stage.
-  void advance();
+  void advance() {
+    if (playing_ && def_->frames > 1) enterFrame(frame_ >= def_->frames ? 1 : frame_ + 1);
+  }
   bool hasPendingScript() const { return pending_; }
   void runPendingScript();
   std::uint64_t madeOnTick() const { return madeTick_; }
@@ -173,6 +175,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void applyPlacements();
   void buildPlacement(int index);
   void applyKeys(Clip& c, const Placement& p);
+  void holdKey(const Keyframe& k);
   void attach(const ClipRef& c, int index);
   void detachChild(int index);
   void forgetPlaced(Clip* c);
