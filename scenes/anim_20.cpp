@@ -16,9 +16,10 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 1345;
-constexpr double kKillerX = 1100;  // clear of the surgery table that comes over the scene at 984
+constexpr double kKillerX = 1010;  // over the lug's pool, clear of the surgery table (984 on)
 constexpr int kSawing = 467, kYearLater = 894;  // the saw in his hand; the last time skip
 constexpr int kYearOn = 984;                    // the fade-in after it: no cue reaches him any more
+constexpr int kWeek = 232, kMonth = 467, kYear = 686;  // the fade-ins after each skip
 
 // Heard in the dark after each of the first three fade-outs.
 std::vector<rt::Cue> inTheDark() {
@@ -62,19 +63,24 @@ std::span<const rt::CueRow> sheet() {
 }
 
 // The clock runs until the year goes by, then hangs dead under the cobwebs. The saw lies in
-// reach until he takes it, and where he dropped it once he is dead.
+// reach until he takes it; once he is dead it lies across his lap, until it slips off.
 std::vector<rt::Placement> children() {
-  const kit::At clock(kKillerX + 110, 420), saw(kKillerX - 70, kFloor - 4);
+  const kit::At clock(kKillerX + 200, 420), saw(kKillerX - 70, kFloor - 4);
+  const kit::At lap(kKillerX - 22, kFloor - 40), tally(kKillerX + 130, 448);
   return {
       cam(kFrames, {keyAt(1, At(kKillerX, 540), 0.6), keyAt(1221, At(kKillerX, 560), 0.5),
                     keyAt(kFrames, At(kKillerX, 560), 0.45)}),
       kit::place("", "Symbol325_993", clock, kit::Frames(1, kYearLater - 1)),
       kit::place("", "anim_20_deadClock", clock, kit::Frames(kYearLater, kFrames)),
       kit::place("saw", "anim_20_saw", saw, kit::Frames(1, kSawing - 1)),
-      kit::place("saw", "anim_20_saw", saw, kit::Frames(kYearLater, kFrames)),
+      // the days he has counted on the wall, after each skip
+      kit::place("", "anim_20_tally7", tally, kit::Frames(kWeek, kMonth - 1)),
+      kit::place("", "anim_20_tally31", tally, kit::Frames(kMonth, kYear - 1)),
+      kit::place("", "anim_20_tally365", tally, kit::Frames(kYear, kFrames)),
       kit::place("", "anim_20_chain", kit::At(kKillerX, kFloor), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_handsaw__991", 1, kYearOn - 1, kKillerX),
       actor("killer_1", "killer_handsaw_year", kYearOn, kFrames, kKillerX),
+      kit::place("saw", "anim_20_saw", lap, kit::Frames(kYearOn, kFrames)),
       kit::place("", "anim_20_cobwebs", kit::At(kKillerX, kFloor),
                  kit::Frames(kYearLater, kFrames)),
   };

@@ -19,7 +19,7 @@ constexpr int kFrames = 235;
 constexpr int kSwing = 36;   // her lug clip resumes at its 23, after the wait at 55
 constexpr int kBurst = 61;   // the debris is there for her blow, which ends the wait at 61
 constexpr int kTable = 165;  // in the dark the killer is taken to the torture table
-constexpr double kKillerX = 1100, kLisaX = 1010;
+constexpr double kKillerX = 1000, kLisaX = 910;  // his blood pools where he stands
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -37,14 +37,14 @@ std::span<const rt::CueRow> sheet() {
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(1060, 500), 0.65), keyAt(kBurst, At(1070, 500), 0.5),
-                    keyAt(kFrames, At(1070, 500), 0.5)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 820),
+      cam(kFrames, {keyAt(1, At(960, 500), 0.65), keyAt(kBurst, At(970, 500), 0.5),
+                    keyAt(kFrames, At(970, 500), 0.5)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 780),
       actor("killer_1", "killer_cleaning_363", 1, kTable - 1, kKillerX),
       kit::place("debris", "anim_34_debris", kit::At(kKillerX - 10, kFloor - 120),
                  kit::Frames(kBurst, kFrames)),
       actor("lisa_1", "lisa_walkstealth_385", 1, kSwing - 1,
-            {keyAt(1, At(900, kFloor)), keyAt(kSwing - 1, At(kLisaX, kFloor))}),
+            {keyAt(1, At(800, kFloor)), keyAt(kSwing - 1, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_lug__1119", kSwing, kFrames, kLisaX),
   };
 }
@@ -60,7 +60,7 @@ void addScene34(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> holds{{1, {hold()}}, {2, {hold()}}};
   debris.cues = holds;
   lib.add(std::move(debris));
-  lib.add(sceneClip(lib, {"anim_34", kFrames, "the lug", 1060, 330, sheet(), children()}));
+  lib.add(sceneClip(lib, {"anim_34", kFrames, "the lug", 960, 330, sheet(), children()}));
 }
 
 }  // namespace qm::scenes

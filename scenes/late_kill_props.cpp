@@ -1,10 +1,12 @@
 // The scenes' own copies of the props of kills 16 to 20: the electric chair, the axe left in
 // the body, and the hand saw.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 #include "scenes/groups.h"
 
 namespace qm::scenes {
@@ -46,17 +48,29 @@ void addAxe(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
-// The hand saw on its chain: swung into reach, then the last cut's bloody blade.
+// The hand saw, toothed blade and wooden grip, as it lies on frame 1. "part_2" slips it slowly
+// off the dead man's lap; "part_3" drops it, its blade red with his blood, to the floor below.
 void addSaw(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> saw;
-  for (int f = 1; f <= kSawFrames; ++f) {
-    const double swing = f < kSawCut ? 30.0 * (f % 20 < 10 ? f % 10 : 10 - f % 10) / 10 : 0;
-    saw.push_back(onFrames(rect(-30 + swing, -20, 60, 14, c::kSteel, c::kDark, 1), f, f));
-    saw.push_back(onFrames(rect(30 + swing, -24, 22, 20, c::kWood, c::kDark, 1), f, f));
+  for (const bool bloody : {false, true}) {
+    std::vector<rt::Shape> s =
+        kit::props::draw(lib, kit::props::Object::HandSaw, {.w = 64, .h = 24, .centre = {0, -12}});
+    if (bloody) s.push_back(rect(-10, -8, 40, 6, c::kBlood));
+    lib.add(kit::makeClass(bloody ? "anim_20_sawBloody" : "anim_20_sawClean", 1,
+                           kit::art(lib, std::move(s))));
   }
-  saw.push_back(onFrames(rect(-30, -8, 60, 6, c::kBlood), kSawCut, kSawFrames));
+  const auto at = [](int f, double x, double y, double turn) {
+    return rt::Keyframe{.frame = f, .x = x, .y = y, .rotation = turn};
+  };
+  constexpr double kLap = 40;  // from his lap to the floor
   static const std::vector<rt::CueRow> sheet{{1, {hold()}}, {kSawFrames, {hold()}}};
-  rt::ClassDef d = kit::makeClass("anim_20_saw", kSawFrames, kit::art(lib, std::move(saw)));
+  rt::ClassDef d =
+      kit::makeClass("anim_20_saw", kSawFrames, {},
+                     {kit::keyed("blade", "anim_20_sawClean", kit::Frames(1, kSawCut - 1),
+                                 {at(1, 0, 0, 0), at(2, 0, 0, 0), at(kSawCut - 1, -8, 3, -14)}),
+                      kit::keyed("blade", "anim_20_sawBloody", kit::Frames(kSawCut, kSawFrames),
+                                 {at(kSawCut, -8, 3, -14), at(kSawCut + 9, -22, kLap - 6, -60),
+                                  at(kSawCut + 13, -28, kLap + 2, -6),
+                                  at(kSawCut + 16, -29, kLap, 0), at(kSawFrames, -29, kLap, 0)})});
   d.labels = {{"part_2", 2}, {"part_3", kSawCut}};
   d.cues = sheet;
   lib.add(std::move(d));
@@ -95,6 +109,29 @@ void addYearLater(rt::ClassLibrary& lib) {
                      kit::line(lib, {{-46, -14}, {-10, 4}, {46, 14}}, {210, 210, 215, 150}, 1)})));
 }
 
+// The days he has counted, scratched on the wall in fives: a week, a month, a year.
+void addTally(rt::ClassLibrary& lib) {
+  constexpr rt::Colour scratch{196, 186, 168, 210};
+  constexpr int kPerRow = 10;
+  constexpr double kMark = 3, kGroup = 14, kRow = 16, kTall = 11;
+  for (const int days : {7, 31, 365}) {
+    std::vector<rt::Shape> s;
+    for (int d = 0; d < days; ++d) {
+      const int group = d / 5, row = group / kPerRow;
+      const double x = (group % kPerRow) * kGroup, y = row * kRow;
+      if (d % 5 < 4) {
+        s.push_back(rect(x + kMark * (d % 5), y, 1.2, kTall, scratch));
+      } else {
+        s.push_back(kit::polygon(
+            lib,
+            {{x - 2, y + kTall - 1}, {x + 12, y + 1}, {x + 12, y + 2.4}, {x - 2, y + kTall + 0.4}},
+            scratch));
+      }
+    }
+    lib.add(kit::makeClass("anim_20_tally" + std::to_string(days), 1, kit::art(lib, std::move(s))));
+  }
+}
+
 // The chain from a ring in the floor to the killer's ankle.
 void addChain(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> s{kit::ellipse(48, -8, 16, 10, kit::palette::kNone, kIron, 3)};
@@ -109,6 +146,7 @@ void addLateKillProps(rt::ClassLibrary& lib) {
   addAxe(lib);
   addSaw(lib);
   addChain(lib);
+  addTally(lib);
   addYearLater(lib);
 }
 
