@@ -69,8 +69,9 @@ std::span<const rt::CueRow> sheet() {
 // part 4 reaches the steady shake at its frame 87 that only its frame 149 would end.
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(700, 500), 0.55),
-                    keyAt(kFrames, At(720, 500), 0.55)}),
+      // Lisa and the killer side by side, the floor he falls on above the skip button.
+      cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(770, 540), 0.62),
+                    keyAt(kFrames, At(770, 540), 0.62)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 440),
       kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kFloor), kit::Frames(1, kFrames)),
       kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kFloor), kit::Frames(1, kFrames)),
@@ -83,9 +84,10 @@ std::vector<rt::Placement> children() {
       // The feathers fly out of Lisa's throw onto him: the burst turned to blow rightwards.
       kit::keyed("featherAnim", "anim_7_featherAnim", kit::Frames(1, kFrames),
                  {keyAt(1, At(kLisaX + 70, kFloor - 90), 1, true)}),
-      kit::place("featherBag", "anim_7_featherBag", kit::At(kLisaX + 40, kFloor - 80),
+      kit::place("featherBag", "anim_7_featherBag", kit::At(kLisaX + 30, kFloor),
                  kit::Frames(1, kFrames)),
-      kit::place("featherChoke", "anim_7_featherChoke", kit::At(kKillerX, kFloor - 120),
+      // At his mouth as he lies choking.
+      kit::place("featherChoke", "anim_7_featherChoke", kit::At(kKillerX + 60, kFloor - 30),
                  kit::Frames(1, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, 100,
             {keyAt(1, At(600, kFloor)), keyAt(100, At(490, kFloor))}),

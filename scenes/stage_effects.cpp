@@ -38,12 +38,13 @@ constexpr Effect kEffects[] = {
     {"anim_7", kKiller, "tarDropsMc_2_654", 524, 590, -10, -90},
     {"anim_7", kKiller, "tarDropsMc_2_654", 530, 600, 15, -110},
     {"anim_7", kKiller, "tarDropsMc_2_654", 538, 610, 0, -60},
-    {"anim_7", kKiller, "fireSerial2_227", 725, 864, 5, -40, 0.8},
-    {"anim_7", kKiller, "Symbol317_668", 725, 864, 5, -70, 0.7},
-    {"anim_7", kKiller, "fireSerial5_226", 730, 864, 10, -110, 0.6},
+    {"anim_7", kKiller, "fireSerial2_227", 725, 1155, 5, -40, 0.8},
+    {"anim_7", kKiller, "Symbol317_668", 725, 1155, 5, -70, 0.7},
+    {"anim_7", kKiller, "fireSerial5_226", 730, 1155, 10, -110, 0.6},
+    {"anim_7", kKiller, "Symbol261_505", 1156, 1228, 40, -30, 0.8},
     {"anim_7", kKiller, "newBasementFire8_178", 730, 870, -180, -270, 0.3},
-    {"anim_7", kKiller, "tarDropsMc_2_654", 1129, 1200, -5, -90},
-    {"anim_7", kKiller, "tarDropsMc_2_654", 1135, 1210, 10, -65},
+    {"anim_7", kKiller, "tarDropsMc_2_654", 1129, 1200, -40, -90},
+    {"anim_7", kKiller, "tarDropsMc_2_654", 1135, 1210, -25, -65},
     // Kill 9: the first turn of the vice hurts.
     {"anim_9", {}, "Symbol236_913", 60, 100, 1320, 400},
     // Kill 13: the machete's blow.

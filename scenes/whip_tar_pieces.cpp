@@ -32,21 +32,32 @@ std::span<const rt::CueRow> burstHolderSheet() {
   return sheet;
 }
 
+// The emptied sack she drops: it falls from her hand to the floor and lies there slack, a few
+// feathers spilt beside it. Its origin is on the floor.
 rt::ClassDef featherBag(rt::ClassLibrary& lib) {
+  constexpr int kLanded = 9;
   std::vector<rt::Shape> bag;
-  for (int f = 2; f <= kBagFrames; ++f) {  // the bag tips over and empties
-    bag.push_back(onFrames(rect(-14, -20 + f / 2, 28, 20 - f / 2, c::kMask, c::kDark, 1), f, f));
-    bag.push_back(onFrames(ellipse(10 + 2 * f, -10 + f, 6, 4, c::kInk), f, f));
+  for (int f = 2; f <= kBagFrames; ++f) {
+    const double drop = f < kLanded ? 60.0 * (kLanded - f) / (kLanded - 2) : 0;
+    const double h = f < kLanded ? 18 : 7;
+    rt::Shape sack =
+        kit::polygon(lib, {{-13, -drop}, {13, -drop}, {9, -drop - h}, {-9, -drop - h}}, c::kMask);
+    sack.stroke = c::kDark;
+    sack.strokeWidth = 1;
+    bag.push_back(onFrames(sack, f, f));
   }
+  for (double x : {20.0, 30.0, 42.0})  // spilt feathers on the floor
+    bag.push_back(onFrames(ellipse(x, -3, 7, 3, c::kMask, c::kDark, 0.5f), kLanded, kBagFrames));
   rt::ClassDef d = kit::makeClass("anim_7_featherBag", kBagFrames, kit::art(lib, std::move(bag)));
   d.cues = hiddenUntilPlayed<kBagFrames>();
   return d;
 }
 
+// Feathers coughed out of his mouth as he chokes on the floor, gone by the last frame.
 rt::ClassDef featherChoke(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> choke;
-  for (int f = 2; f <= kChokeFrames; ++f)
-    for (int k = 0; k < 4; ++k)  // feathers puffed out of his mouth
+  for (int f = 2; f < kChokeFrames; ++f)
+    for (int k = 0; k < 4; ++k)
       choke.push_back(onFrames(
           ellipse(-12 + 8 * k + (f % 5), -10 - ((f * (k + 2)) % 24), 6, 4, c::kInk), f, f));
   rt::ClassDef d =
