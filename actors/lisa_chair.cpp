@@ -67,27 +67,38 @@ constexpr int kChairGone = 530;  // the level's chair stands there again once sh
 // The chair under her, until she walks away from it.
 std::vector<rt::Shape> chairArt(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> chair =
-      kit::props::draw(lib, kit::props::Object::Chair, {.w = 46, .h = 50, .centre = {-2, -25}});
+      kit::props::draw(lib, kit::props::Object::Chair, {.w = 46, .h = 50, .centre = {-12, -25}});
   for (rt::Shape& s : chair) s = kit::onFrames(s, 1, kChairGone);
   return chair;
 }
 
-// Tied: straining at the ropes in the loops, quiet in part 2; freed at part 7 she stands up.
+// Tied: straining at the ropes in the loops, quiet in part 2; from part 5 she works her hands
+// free and pulls at the rope; freed at part 7 she stands up.
 Poses tiedToTheChair() {
   return {{1, "sitTied"},      {13, "sitTied"},     {68, "sitStrainA"},  {82, "sitStrainB"},
           {90, "sitStrainA"},  {130, "sitStrainB"}, {150, "sitTied"},    {175, "sitSlump"},
           {200, "sitTied"},    {209, "sitStrainA"}, {220, "sitStrainB"}, {235, "sitStrainA"},
           {253, "sitStrainB"}, {270, "sitStrainA"}, {289, "sitTied"},    {300, "sitTied"},
           {305, "sitStrainB"}, {330, "sitTied"},    {349, "sitTied"},    {350, "sitStrainA"},
-          {377, "sitStrainB"}, {400, "sitStrainA"}, {420, "sitTied"},    {426, "sitStrainB"},
-          {430, "sitStrainA"}, {440, "sitTied"},    {441, "sit"},        {452, "crouch"},
-          {462, "stand"},      {600, "stand"}};
+          {377, "sitStrainB"}, {400, "sitStrainA"}, {420, "sitTied"},    {421, "sitStrainB"},
+          {426, "sitUntieA"},  {430, "sitUntieB"},  {435, "sitUntieA"},  {440, "sitUntieB"},
+          {441, "sit"},        {452, "crouch"},     {462, "stand"},      {600, "stand"}};
 }
 
-// The rope round her body until she is free.
-rt::Placement rope() {
-  return kit::figure::onBone(kit::place("", "lisa_rope", kit::At(0, 0), kit::Frames(1, kFreed - 1)),
-                             kit::figure::kTorso);
+constexpr int kLoosened = 421;  // part 5: she works the rope loose
+
+// The rope round her body: tight, then slipping as she pulls at it; at part 7 it falls off her
+// to the floor by the chair.
+std::vector<rt::Placement> rope() {
+  using kit::At;
+  using kit::keyAt;
+  return {kit::figure::onBone(kit::place("", "lisa_rope", At(0, 0), kit::Frames(1, kLoosened - 1)),
+                              kit::figure::kTorso),
+          kit::figure::onBone(
+              kit::place("", "lisa_rope_loose", At(0, 0), kit::Frames(kLoosened, kFreed - 1)),
+              kit::figure::kTorso),
+          kit::keyed("", "lisa_rope_dropped", kit::Frames(kFreed, kChairGone),
+                     {keyAt(kFreed, At(-4, -40)), keyAt(kFreed + 8, At(-4, 0))})};
 }
 
 void addRope(rt::ClassLibrary& lib) {
@@ -95,6 +106,13 @@ void addRope(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("lisa_rope", 1,
                          kit::art(lib, {kit::rect(-16, -40, 32, 5, hemp, c::kDark, 1),
                                         kit::rect(-16, -24, 32, 5, hemp, c::kDark, 1)})));
+  lib.add(kit::makeClass(
+      "lisa_rope_loose", 1,
+      kit::art(lib, {kit::polygon(lib, {{-18, -30}, {18, -38}, {18, -33}, {-18, -25}}, hemp),
+                     kit::polygon(lib, {{-19, -12}, {17, -20}, {17, -15}, {-19, -7}}, hemp)})));
+  lib.add(kit::makeClass("lisa_rope_dropped", 1,
+                         kit::art(lib, {kit::rect(-34, -4, 30, 4, hemp, c::kDark, 1),
+                                        kit::rect(-22, -7, 26, 4, hemp, c::kDark, 1)})));
 }
 
 }  // namespace
@@ -113,7 +131,7 @@ void addLisaChair(rt::ClassLibrary& lib) {
                                    {"part_5", 421},
                                    {"part_6", 430},
                                    {"part_7", kFreed}},
-                                  {rope()},
+                                  rope(),
                                   tiedToTheChair(),
                                   chairArt(lib)});
   d.make = rt::numberFields(kMarks);

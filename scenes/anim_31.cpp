@@ -19,6 +19,8 @@ namespace {
 constexpr int kFrames = 800;
 constexpr int kCageShown = 741;  // the level's cage and chair show again
 constexpr int kHintFrame = 685;  // hint 1 points at the cage, where the frame stands
+constexpr int kDogOut = 702;     // the cage piece's frame 189, just after the wait at 701
+constexpr double kBehindTraps = kFloor - 22, kInFrontOfLogs = kFloor + 24;
 constexpr double kChairX = 560, kCageX = 160, kCageY = 610, kHubLisaX = 900;
 
 // Waits: 485 for Lisa's frame 300, 688 for the tap (only while `act` is still 1: a tap from
@@ -52,11 +54,17 @@ std::vector<rt::Placement> children() {
                     keyAt(kHintFrame, At(kCageX, kCageY), 0.7), keyAt(690, At(kCageX, kCageY), 0.7),
                     keyAt(kFrames, At(560, 480), 0.85)}),
       kit::place("cage", "anim_31_cage", kit::At(kCageX, 660), kit::Frames(1, kCageShown - 1)),
-      actor("dog_1", "whiskyMc_1_419", kCageShown, kFrames,
-            {keyAt(kCageShown, At(240, kFloor)), keyAt(kFrames, At(820, kFloor))}),
+      // Out of the open cage once the cage piece has let him go (its frame 189), and past the
+      // log pile and the chair in front of them.
+      actor("dog_1", "whiskyMc_1_419", kDogOut, kFrames,
+            {keyAt(kDogOut, At(kCageX, kFloor)), keyAt(kCageShown, At(240, kFloor)),
+             keyAt(760, At(380, kInFrontOfLogs)), keyAt(790, At(780, kInFrontOfLogs)),
+             keyAt(kFrames, At(820, kFloor))}),
+      // To her place in the hub a step behind the bear traps' row, never on them.
       actor("lisa_1", "lisa_sit_1110", 1, kFrames,
             {keyAt(1, At(kChairX, kFloor)), keyAt(kCageShown, At(kChairX, kFloor)),
-             keyAt(kCageShown + 1, At(kChairX, kFloor)), keyAt(kFrames, At(kHubLisaX, kFloor))}),
+             keyAt(kCageShown + 12, At(640, kBehindTraps)),
+             keyAt(kFrames - 12, At(820, kBehindTraps)), keyAt(kFrames, At(kHubLisaX, kFloor))}),
   };
 }
 

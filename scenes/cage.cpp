@@ -18,6 +18,7 @@ namespace {
 constexpr int kPieceFrames = 310;
 constexpr int kGrillFrames = 20;  // 2..10 the grill swings, 11..20 it rattles
 constexpr int kLockFrames = 3;    // shut, loosened, open
+constexpr int kDogOut = 189;      // the caged dog gives way to the scene's dog walking out
 
 // Stops at 170 until both plays have come (see hooks::cageRest); the second run re-layers
 // the cage so that the dog stands in front of it.
@@ -52,9 +53,10 @@ void addGrill(rt::ClassLibrary& lib) {
   for (int f = 1; f <= kGrillFrames; ++f) {
     const double dx = f >= 11 ? ((f % 2) ? 3 : -3) : 0;  // rattling
     const double open = f >= 2 && f <= 10 ? 0.1 * (f - 1) : 0;
+    // The door swings out on its left hinge: seen edge-on, its bars close up beside the cage.
     for (int i = 0; i < 6; ++i)
-      bars.push_back(
-          kit::onFrames(rect(-60 + i * 22 * (1 - open) + dx, -96, 4, 92, c::kSteel), f, f));
+      bars.push_back(kit::onFrames(
+          rect(-60 + i * 22 * (1 - open) - 30 * open + dx, -96, 4, 92, c::kSteel), f, f));
   }
   rt::ClassDef grill = kit::makeClass(
       "anim_31_grill", kGrillFrames, kit::art(lib, std::move(bars)),
@@ -67,8 +69,10 @@ void addGrill(rt::ClassLibrary& lib) {
 
 void addCage(rt::ClassLibrary& lib) {
   addGrill(lib);
-  lib.add(kit::makeClass("anim_31_cageBack", 1,
-                         kit::art(lib, {rect(-66, -100, 132, 100, {40, 36, 40}, c::kDark, 2)})));
+  // The back wall, barred like the door, so that the cage reads as one with its door open.
+  std::vector<rt::Shape> back{rect(-66, -100, 132, 100, {40, 36, 40}, c::kDark, 2)};
+  for (int i = 0; i < 6; ++i) back.push_back(rect(-50 + i * 20, -96, 3, 92, {92, 96, 104}));
+  lib.add(kit::makeClass("anim_31_cageBack", 1, kit::art(lib, std::move(back))));
   lib.add(kit::makeClass("anim_31_cageFront", 1,
                          kit::art(lib, {rect(-70, -106, 140, 8, c::kSteel, c::kDark, 1),
                                         rect(-70, -4, 140, 6, c::kSteel, c::kDark, 1),
@@ -76,7 +80,7 @@ void addCage(rt::ClassLibrary& lib) {
                                                                kit::cast::kInk))})));
   rt::ClassDef piece = kit::makeClass(
       "Symbol89_1103", kPieceFrames, {},
-      {kit::place("boxx", "whiskyMc_1copy2_1104", kit::At(0, 0), kit::Frames(1, kPieceFrames))});
+      {kit::place("boxx", "whiskyMc_1copy2_1104", kit::At(0, 0), kit::Frames(1, kDogOut - 1))});
   piece.cues = pieceSheet();
   lib.add(std::move(piece));
   lib.add(kit::makeClass(

@@ -66,8 +66,23 @@ class RealOpening : public RealGame {
     EXPECT_EQ(root().act, 2);
     EXPECT_TRUE(scene()->isPlaying());
     EXPECT_EQ(find("interr.tuto")->currentFrame(), 1);  // the hint goes with the tap
-    const std::string stall = playUntil([&] { return sceneClass() == "anim_32"; });
+    // One dog at a time: the caged one gives way to the one walking out of the open cage,
+    // before the level's own cage shows again on frame 741.
+    int twoDogs = 0, outOn = 0;
+    const std::string stall = playUntil([&] { return sceneClass() == "anim_32"; },
+                                        [&] {
+                                          rt::Clip* s = scene();
+                                          if (!s || s->className() != "anim_31") return;
+                                          rt::Clip* dog = s->child("dog_1");
+                                          if (dog && !outOn) outOn = s->currentFrame();
+                                          rt::Clip* box = s->child("cage");
+                                          rt::Clip* piece = box ? box->child("dog") : nullptr;
+                                          if (dog && piece && piece->child("boxx")) ++twoDogs;
+                                        });
     ASSERT_TRUE(stall.empty()) << stall;
+    EXPECT_EQ(twoDogs, 0);
+    EXPECT_GT(outOn, 0);
+    EXPECT_LT(outOn, 741);
     EXPECT_EQ(root().act, 1);
     EXPECT_EQ(root().anim, 32);
     for (int n = 1; n <= 35; ++n) EXPECT_EQ(root().ob.activateOf(n), n == 21 ? 2 : 1) << n;
