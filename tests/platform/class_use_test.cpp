@@ -41,13 +41,15 @@ constexpr std::string_view kMadeByName[] = {
 struct Exception {
   std::string_view name, why;
 };
-constexpr std::string_view kNoBeatYet = "an actor clip that no scene's staging shows yet";
 constexpr Exception kExceptions[] = {
     {"headnumber_453", "the killer's face-number read-out, a developer's aid"},
     {"Symbol378_1344", "the kill banner's clip that opens the failure panel, never placed"},
-    {"patrick_walk_katana_part2_1036", kNoBeatYet},
-    {"patrick_walk_lisa__1183", kNoBeatYet},
-    {"patrick_walk_reverse__1080", kNoBeatYet},
+    {"patrick_walk_katana_part2_1036",
+     "a second katana walk: the finale walks him with the katana in its approach and to the door"},
+    {"patrick_walk_lisa__1183",
+     "walking with Lisa: after the finale's last wait its frames hold her run to the door"},
+    {"patrick_walk_reverse__1080",
+     "walking backwards without the katana: the finale never has him step back before he takes it"},
 };
 
 // What the autoplay never opens: the screens and controls off its road, each with its reason.
