@@ -17,9 +17,9 @@ namespace {
 
 constexpr int kFirstFrames = 50;
 constexpr int kSecondFrames = 172;
-// The brawl jerks him about his frames 97 to 123; the screw head stands from part 3 on, past
-// the reach of those jerks, so that none of them builds it.
-constexpr int kPart21 = 80, kPart2 = 100, kPart3 = 130, kPart4 = 155, kPart5 = 162;
+// The brawl jerks him about his frames 97 to 123; his part 21 and the screw head, from part 3
+// on, stand past the reach of those jerks, so that none of them builds it.
+constexpr int kPart21 = 126, kPart2 = 100, kPart3 = 130, kPart4 = 155, kPart5 = 162;
 constexpr int kLisaFrames = 50, kLisaPart11 = 20;
 constexpr int kLying = 168;  // down on his back after the throw
 
@@ -52,11 +52,12 @@ Poses first() {
 
 // Set upon by the dolls; the brawl jerks him among his frames 97 to 123; the screw goes into
 // his head on part 3 and he is thrown down on part 5. His part 21 is the pose the scene holds
-// him in while the dolls finish.
+// him in while the dolls finish: beaten down on his knees, where the lead doll reaches his
+// head.
 Poses brawlAndScrew() {
   return {{1, "scared"},
           {40, "caughtA"},
-          {kPart21, "pinnedB"},
+          {80, "pinnedB"},
           {96, "caughtB"},
           {97, "caughtA"},
           {101, "stagger"},
@@ -64,8 +65,9 @@ Poses brawlAndScrew() {
           {109, "pinnedA"},
           {112, "caughtA"},
           {123, "stagger"},
-          {kPart3, "standTall"},
-          {150, "strainA"},
+          {kPart21, "kneel"},
+          {kPart3, "kneel"},
+          {150, "kneel"},
           {kPart4, "writheA"},
           {161, "writheB"},
           {kPart5, "thrown", rt::Ease::Out},

@@ -123,10 +123,21 @@ void addSpecialHeads(rt::ClassLibrary& lib) {
   burning.make = core::triggerListener(kBurning);
   lib.add(std::move(burning));
 
-  const kit::face::Expression screwed[] = {{Eyes::Wide, Brows::Worried, Mouth::Scream}};
+  // Screaming as the screw turns in (1 to 60), dead and bleeding once it is home (61 on).
+  const kit::face::Expression screwed[] = {{Eyes::Wide, Brows::Worried, Mouth::Scream},
+                                           {Eyes::Dead, Brows::None, Mouth::Open, Mark::Blood}};
   std::vector<rt::Shape> screw = kit::face::headFrames(lib, kKillerHeadLook, screwed, false);
+  for (rt::Shape& x : screw) {
+    if (x.fromFrame == 1 && x.toFrame == 1) x.toFrame = 60;
+    if (x.fromFrame == 2 && x.toFrame == 2) {
+      x.fromFrame = 61;
+      x.toFrame = 74;
+    }
+  }
   screw.push_back(kit::onFrames(kit::rect(-2, -40, 4, 30, c::kSteel), 1, 60));
+  screw.push_back(kit::onFrames(kit::rect(-5, -44, 10, 4, c::kSteel, c::kDark, 1), 1, 60));
   screw.push_back(kit::onFrames(kit::rect(-2, -24, 4, 14, c::kSteel), 61, 74));
+  screw.push_back(kit::onFrames(kit::rect(-5, -28, 10, 4, c::kSteel, c::kDark, 1), 61, 74));
   rt::ClassDef screwHead = kit::makeClass("killer_tetecopy30_screw__806", 74, kit::art(lib, screw));
   screwHead.cues = screwSheet();
   lib.add(std::move(screwHead));

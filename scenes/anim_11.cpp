@@ -16,6 +16,7 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 1095;
+constexpr double kKillerX = 560;
 constexpr std::string_view kDolls[] = {"doll_1", "doll_2", "doll_3", "doll_4"};
 
 std::span<const rt::CueRow> sheet() {
@@ -82,23 +83,29 @@ std::vector<rt::Placement> children() {
       actor("", "killer_stand_leadin", 1, 139, 640),
       actor("killer_1", "killer_killed_dolls_part1_801", 140, 176,
             {keyAt(140, At(640, kFloor)), keyAt(176, At(560, kFloor))}),
-      actor("killer_1", "killer_killed_dolls_part2_802", 177, kFrames, 560),
+      actor("killer_1", "killer_killed_dolls_part2_802", 177, kFrames, kKillerX),
+      // The lead doll keeps clear of the others by his side, and climbs on his shoulders as he
+      // kneels, its screwdriver on the top of his head; it jumps off as he is thrown down.
       actor("chucky", "DollsMc_1_768", 80, kFrames,
-            {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(520, kFloor))}),
+            {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(720, kFloor)),
+             keyAt(866, At(720, kFloor)), keyAt(900, At(600, kFloor - 60)),
+             keyAt(922, At(kKillerX + 6, kFloor - 125)), keyAt(993, At(kKillerX + 6, kFloor - 125)),
+             keyAt(1010, At(720, kFloor))}),
       actor("", "Symbol199_810", 544, 776, 560),
       actor("", "fightCloud_1_817", 544, 776, 560),
       actor("", "Symbol202_822", 544, 776, 540),
       actor("", "Symbol202_822", 560, 776, 590),
   };
-  // The dolls come out by the box, close in on the killer, climb him for the brawl and drop
-  // either side of him when it ends.
+  // The dolls come out by the box, close in on the killer either side of him to stab his legs,
+  // climb him for the brawl and drop either side of him when it ends.
   int i = 0;
   for (std::string_view d : kDolls) {
     const double x = 420 + 30 * i, up = 30 + 20 * (i % 2);
-    const double aside = i < 3 ? 420 + 45 * i : 690 + 45 * (i - 3);  // clear of where he lies
+    const double at = kKillerX + (i < 2 ? -80 + 38 * i : -34 + 38 * i);
+    const double aside = i < 3 ? 420 + 45 * i : 660;  // clear of where he lies
     out.push_back(
         actor(std::string(d), "DollsMc_1copy_798", 300, kFrames,
-              {keyAt(300, At(x, kFloor)), keyAt(487, At(x + 50, kFloor)),
+              {keyAt(300, At(x, kFloor)), keyAt(360, At(at, kFloor)), keyAt(487, At(at, kFloor)),
                keyAt(544, At(530 + 22 * i, kFloor - up)), keyAt(776, At(535 + 20 * i, kFloor - up)),
                keyAt(790, At(aside, kFloor))}));
     ++i;

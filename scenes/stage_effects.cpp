@@ -47,6 +47,9 @@ constexpr Effect kEffects[] = {
     {"anim_7", kKiller, "tarDropsMc_2_654", 1135, 1210, -25, -65},
     // Kill 9: the first turn of the vice hurts.
     {"anim_9", {}, "Symbol236_913", 60, 100, 1320, 400},
+    // Kill 11: the dolls' knives go into his legs, twice.
+    {"anim_11", kKiller, "Symbol216_867", 382, 440, -8, -40},
+    {"anim_11", kKiller, "Symbol216_867", 488, 540, 6, -35},
     // Kill 13: the machete's blow.
     {"anim_13", kKiller, "Symbol345_1095", 430, 520, -5, -130},
     {"anim_13", kKiller, "BloodSpark_10_464", 432, 502, -15, -120},

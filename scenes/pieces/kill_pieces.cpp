@@ -31,7 +31,8 @@ rt::ClassDef timeline(std::string name, int frames, std::span<const rt::CueRow> 
   return d;
 }
 
-// A doll in a frilled dress, its head and arms on the timeline's keys.
+// A doll in a frilled dress, its head and arms on the timeline's keys; the lead doll holds a
+// screwdriver when it climbs on the killer (part 5), the others knives that they stab with.
 void addDolls(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass(
       "dollBody", 1,
@@ -46,6 +47,15 @@ void addDolls(rt::ClassLibrary& lib) {
                 kit::ellipse(-14, -16, 28, 12, {200, 120, 40}),
                 art::disc(kit::At(-5, -1), 3, c::kOutline),
                 art::disc(kit::At(5, -1), 3, c::kOutline), rect(-4, 6, 8, 2, {160, 30, 40})})));
+  // The lead doll's screwdriver, its grip at the origin and its tip 22 below; the others'
+  // kitchen knives, blade up from the grip.
+  lib.add(kit::makeClass("dollDriver", 1,
+                         kit::art(lib, {rect(-4, -12, 8, 12, {220, 180, 40}, c::kOutline, 1),
+                                        rect(-1.5, 0, 3, 22, {170, 175, 185})})));
+  lib.add(kit::makeClass("dollKnife", 1,
+                         kit::art(lib, {rect(-2, -2, 4, 9, {70, 45, 30}),
+                                        kit::polygon(lib, {{-3, -2}, {4, -2}, {1, -34}, {-3, -28}},
+                                                     {200, 205, 215})})));
   static const std::vector<rt::CueRow> doll{
       {45, {sound(262)}}, {100, {sound(264), sound(268)}}, {197, {resume(), lisa(11), hold()}}};
   rt::ClassDef a =
@@ -53,7 +63,9 @@ void addDolls(rt::ClassLibrary& lib) {
                {kit::place("body", "dollBody", kit::At(0, 0)),
                 kit::keyed("head", "dollHead", kit::Frames(1, 197),
                            {key(1, kit::At(0, -56)), key(45, kit::At(2, -56), 1, 20),
-                            key(100, kit::At(-2, -56), 1, -25), key(197, kit::At(0, -56))})});
+                            key(100, kit::At(-2, -56), 1, -25), key(197, kit::At(0, -56))}),
+                kit::keyed("driver", "dollDriver", kit::Frames(170, 184),
+                           {key(170, kit::At(-14, -44), 1, 25)})});
   a.labels = {{"part_1", 2},   {"part_2", 46},  {"part_3", 101},
               {"part_4", 140}, {"part_5", 170}, {"part_21", 185}};
   lib.add(std::move(a));
@@ -75,12 +87,19 @@ void addDolls(rt::ClassLibrary& lib) {
       {505, {hold()}},
       {530, {hold()}},
       {560, {hold()}}};
-  rt::ClassDef b = timeline(
-      "DollsMc_1copy_798", 560, chucky,
-      {kit::place("body", "dollBody", kit::At(0, 0), kit::Frames(1, 0), 1.2, 1.2),
-       kit::keyed("head", "dollHead", kit::Frames(1, 560),
-                  {key(1, kit::At(0, -66), 1.2), key(244, kit::At(4, -66), 1.2, 35),
-                   key(360, kit::At(-4, -66), 1.2, -40), key(560, kit::At(0, -66), 1.2)})});
+  rt::ClassDef b =
+      timeline("DollsMc_1copy_798", 560, chucky,
+               {kit::place("body", "dollBody", kit::At(0, 0), kit::Frames(1, 0), 1.2, 1.2),
+                kit::keyed("head", "dollHead", kit::Frames(1, 560),
+                           {key(1, kit::At(0, -66), 1.2), key(244, kit::At(4, -66), 1.2, 35),
+                            key(360, kit::At(-4, -66), 1.2, -40), key(560, kit::At(0, -66), 1.2)}),
+                // raised over the head, then down into him with the blow at 244 (and again at 360)
+                kit::keyed("knife", "dollKnife", kit::Frames(1, 560),
+                           {key(1, kit::At(15, -28)), key(232, kit::At(15, -28)),
+                            key(240, kit::At(10, -62), 1, -20), key(244, kit::At(24, -34), 1, 160),
+                            key(256, kit::At(15, -28)), key(348, kit::At(15, -28)),
+                            key(356, kit::At(10, -62), 1, -20), key(360, kit::At(24, -34), 1, 160),
+                            key(372, kit::At(15, -28)), key(560, kit::At(15, -28))})});
   b.labels = {{"part_1", 10},  {"part_21", 421}, {"part_2", 458},
               {"part_3", 482}, {"part_4", 506},  {"part_5", 531}};
   lib.add(std::move(b));

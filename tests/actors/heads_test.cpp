@@ -1,5 +1,6 @@
 // The killer's heads follow `faceKiller`, blink on faces 1 to 8, show the beard, and take
-// their one-shot triggers; the tail stops at its checkpoints once the killer is dead.
+// their one-shot triggers; the screwed head keeps its face; the tail stops at its checkpoints
+// once the killer is dead.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,6 +117,21 @@ TEST(Heads, TheHandSawKillerWearsNoBeardBeforePart2) {
     h.tick();
     ASSERT_TRUE(killer->child("head")) << part;
     EXPECT_EQ(beard(), std::string_view(part) == "part_2") << part;
+  }
+}
+
+// The head with the screw in it keeps a face on every frame while the screw turns (1 to 60)
+// and once it is home (61 on), never the bare back of a head.
+TEST(Heads, TheScrewedHeadKeepsItsFaceOnEveryFrame) {
+  Harness h;
+  const rt::ClassDef* d = h.library().find("killer_tetecopy30_screw__806");
+  ASSERT_NE(d, nullptr);
+  int always = 0;
+  for (const rt::Shape& s : d->art.shapes) always += s.fromFrame == 0;
+  for (int f = 1; f <= d->frames; ++f) {
+    int shown = 0;
+    for (const rt::Shape& s : d->art.shapes) shown += s.onFrame(f);
+    EXPECT_GE(shown, always + 4) << "frame " << f;  // eyes, mouth and the screw at least
   }
 }
 
