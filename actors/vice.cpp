@@ -1,4 +1,7 @@
 // The vice kill: the killer's head in the vice, Lisa turning its handle, her arm layer.
+#include <cmath>
+#include <numbers>
+#include <string>
 #include <vector>
 
 #include "actors/figures.h"
@@ -75,25 +78,34 @@ std::span<const rt::CueRow> handleSheet() {
   return sheet;
 }
 
+// The vice's screw comes out of the jaw on her side, its T-bar turned by her hands: seen edge
+// on, the bar shortens and lengthens as it goes round.
+constexpr double kScrewEnd = 54, kScrewY = -20, kBar = 18;
+
 void addVice(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> turn;
   for (int f = 1; f <= kHandleFrames; ++f) {
-    const double dy = 14.0 * ((f * 2) % 7) / 7.0;  // the handle goes round
-    turn.push_back(kit::onFrames(kit::rect(30, -60 + dy, 4, 30, c::kSteel), f, f));
+    const double half = kBar * std::cos(2 * std::numbers::pi * (f - 1) / (kHandleFrames - 1));
+    const double top = kScrewY - std::abs(half);
+    turn.push_back(kit::onFrames(
+        kit::rect(kScrewEnd - 2, top, 4, 2 * std::abs(half) + 1, c::kSteel, c::kDark, 1), f, f));
+    const double knob = kScrewY + half;  // the knob she grips, swinging round the screw
+    turn.push_back(kit::onFrames(kit::ellipse(kScrewEnd - 4, knob - 4, 8, 8, c::kDark), f, f));
   }
   rt::ClassDef handle =
       kit::makeClass("killer_vice_handle", kHandleFrames, kit::art(lib, std::move(turn)));
   handle.cues = handleSheet();
   lib.add(std::move(handle));
-  // The jaws round his head, turned by the handle; the blood on them shows once `bloodOnVice`
-  // is 2.
-  lib.add(
-      kit::makeClass("killer_vice_jaws", 1,
-                     kit::art(lib, {kit::rect(-28, -40, 9, 40, c::kSteel, c::kDark, 1),
-                                    kit::rect(19, -40, 9, 40, c::kSteel, c::kDark, 1),
-                                    kit::rect(-28, 0, 62, 7, c::kSteel)}),
-                     {kit::place("handle", "killer_vice_handle", kit::At(0, 0), kit::Frames(1, 1)),
-                      kit::place("blood", "Symbol372_710", kit::At(0, -4), kit::Frames(1, 1))}));
+  // The jaws round his head, the screw out to the handle; the blood on them shows once
+  // `bloodOnVice` is 2.
+  lib.add(kit::makeClass(
+      "killer_vice_jaws", 1,
+      kit::art(lib, {kit::rect(-28, -40, 9, 40, c::kSteel, c::kDark, 1),
+                     kit::rect(19, -40, 9, 40, c::kSteel, c::kDark, 1),
+                     kit::rect(-28, 0, 62, 7, c::kSteel),
+                     kit::rect(28, kScrewY - 3, kScrewEnd - 28, 6, c::kSteel, c::kDark, 1)}),
+      {kit::place("handle", "killer_vice_handle", kit::At(0, 0), kit::Frames(1, 1)),
+       kit::place("blood", "Symbol372_710", kit::At(0, -4), kit::Frames(1, 1))}));
 }
 
 // The arm layer: her figure draws the arms; the layer keeps her frame for its sound.
@@ -117,21 +129,38 @@ rt::Placement viceJaws() {
   return p;
 }
 
-// Kneeling with his head in the vice, straining at each turn; the eye goes (306) and he slumps.
+// Kneeling with his head in the vice, clawing at the jaws at each turn; crushed (306), he
+// hangs from it dead.
+constexpr int kCrushed = 306;
+
 Poses inTheVice() {
-  return {{1, "kneel"},       {30, "kneel"},      {38, "kneelHurt"},
-          {60, "kneelHurt"},  {72, "kneel"},      {88, "kneelHurt"},
-          {111, "kneel"},     {130, "kneelHurt"}, {165, "kneelHurt"},
-          {186, "kneel"},     {207, "kneelHurt"}, {228, "kneel"},
-          {247, "kneelHurt"}, {266, "kneel"},     {284, "kneelHurt"},
-          {293, "kneel"},     {305, "kneelHurt"}, {306, "kneelHurt", rt::Ease::Out},
-          {340, "kneelHurt"}, {453, "kneelHurt"}};
+  return {{1, "viceStrainA"},          {30, "viceStrainA"},
+          {38, "viceStrainB"},         {60, "viceStrainB"},
+          {72, "viceStrainA"},         {88, "viceStrainB"},
+          {111, "viceStrainA"},        {130, "viceStrainB"},
+          {165, "viceStrainB"},        {186, "viceStrainA"},
+          {207, "viceStrainB"},        {228, "viceStrainA"},
+          {247, "viceStrainB"},        {266, "viceStrainA"},
+          {284, "viceStrainB"},        {293, "viceStrainA"},
+          {305, "viceStrainB"},        {kCrushed, "viceStrainB", rt::Ease::Out},
+          {kCrushed + 14, "viceHang"}, {kKillerFrames, "viceHang"}};
 }
 
-// Her hands on the handle, round and round.
+// Once the vice has crushed his head his face is dead: his heads give way to the dead one.
+void deadFromTheCrush(rt::ClassDef& d) {
+  for (rt::Placement& p : d.placements)
+    if (p.name == "head" || p.name == "eyePop") p.to = kCrushed - 1;
+  rt::Placement dead =
+      kit::figure::onBone(kit::place("", std::string(kDeadHead), kit::At(0, kit::figure::kHeadLift),
+                                     kit::Frames(kCrushed, kKillerFrames)),
+                          kit::figure::kHead);
+  d.placements.insert(d.placements.begin() + 1, std::move(dead));
+}
+
+// Her hands on the T-bar, round and round with it.
 Poses turningTheHandle() {
-  return {{1, "crankHigh"},  {15, "crankLow"}, {30, "crankHigh"}, {48, "crankLow"},
-          {62, "crankHigh"}, {75, "crankLow"}, {90, "crankHigh"}};
+  return {{1, "viceTurnA"},  {15, "viceTurnB"}, {30, "viceTurnA"}, {48, "viceTurnB"},
+          {62, "viceTurnA"}, {75, "viceTurnB"}, {90, "viceTurnA"}};
 }
 
 }  // namespace
@@ -140,26 +169,28 @@ void addViceKill(rt::ClassLibrary& lib) {
   addVice(lib);
   // part_1 and part_2: turns held at 30 and handed over at 165; part_3 and part_5 the two
   // countdowns; part_7 comes right after the hold at 305.
-  lib.add(killerClip(
-      lib, {"killer_killed_vice__708",
-            kKillerFrames,
-            "in the vice",
-            killerSheet(),
-            {{"part_1", 2},
-             {"part_2", 31},
-             {"part_3", 170},
-             {"part_4", 208},
-             {"part_5", 248},
-             {"part_6", 286},
-             {"part_7", 306}},
-            {kit::figure::onBone(viceJaws(), kit::figure::kHead),
-             kit::figure::onBone(
-                 kit::place("eyePop", "killer_tetecopy13_716", kit::At(0, kit::figure::kHeadLift),
-                            kit::Frames(1, kKillerFrames)),
-                 kit::figure::kHead),
-             kit::place("blood_1", "bloodDropEmitter", kit::At(0, -120),
-                        kit::Frames(306, kKillerFrames))},
-            inTheVice()}));
+  rt::ClassDef killer =
+      killerClip(lib, {"killer_killed_vice__708",
+                       kKillerFrames,
+                       "in the vice",
+                       killerSheet(),
+                       {{"part_1", 2},
+                        {"part_2", 31},
+                        {"part_3", 170},
+                        {"part_4", 208},
+                        {"part_5", 248},
+                        {"part_6", 286},
+                        {"part_7", 306}},
+                       {kit::figure::onBone(viceJaws(), kit::figure::kHead),
+                        kit::figure::onBone(kit::place("eyePop", "killer_tetecopy13_716",
+                                                       kit::At(0, kit::figure::kHeadLift),
+                                                       kit::Frames(1, kKillerFrames)),
+                                            kit::figure::kHead),
+                        kit::place("blood_1", "bloodDropEmitter", kit::At(0, -120),
+                                   kit::Frames(kCrushed, kKillerFrames))},
+                       inTheVice()});
+  deadFromTheCrush(killer);
+  lib.add(std::move(killer));
   rt::ClassDef lisa = lisaClip(lib, {"lisa_ob_vice__707",
                                      kLisaFrames,
                                      "turns the vice",
