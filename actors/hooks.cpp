@@ -81,11 +81,24 @@ void playGate(rt::Clip& self) {
   if (rt::Clip* gate = gp ? gp->child("gateBoxx") : nullptr) gate->play();
 }
 
-void maskGoneOnceOff(rt::Clip& self) {
+namespace {
+
+// Whether the mask has flown off the face of the killer that `self` is a part of.
+bool maskFlown(rt::Clip& self) {
   rt::Clip* killer = self.parent();
   rt::Clip* scene = killer ? killer->parent() : nullptr;
   rt::Clip* off = scene ? scene->child("maskOff") : nullptr;
-  if (off && off->currentFrame() > 1) self.setVisible(false);
+  return off && off->currentFrame() > 1;
+}
+
+}  // namespace
+
+void maskGoneOnceOff(rt::Clip& self) {
+  if (maskFlown(self)) self.setVisible(false);
+}
+
+void woundsOnceMaskOff(rt::Clip& self) {
+  if (!maskFlown(self)) self.setVisible(false);
 }
 
 void uppercutDecision(rt::Clip& self) {

@@ -35,8 +35,9 @@ void headSinkBelowShells(rt::Clip& self);
 void playGate(rt::Clip& self);
 
 // The mask on the killer's face is not worn again once the scene's `maskOff` has flown: it
-// hides itself when it is built after that.
+// hides itself when it is built after that. His wounds, built before it flew, stay hidden.
 void maskGoneOnceOff(rt::Clip& self);
+void woundsOnceMaskOff(rt::Clip& self);
 
 // The uppercut's reading of its scene's fourth check, on the frame that goes with the
 // scene's own decision: a miss plays its "failed" branch. Nothing while the rewind runs.

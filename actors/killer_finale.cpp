@@ -1,5 +1,6 @@
 // The killer's clips of the finale: the katana fight with the finale's parts, the blow that
 // throws him back, his bleeding struggle and his death.
+#include <string>
 #include <vector>
 
 #include "actors/faces.h"
@@ -87,9 +88,58 @@ void addMask(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
+// The katana's cuts: across his face and down his chest, bleeding. Placed before the blows
+// that make them, they show only once the mask has flown.
+void addWounds(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  const double y = kit::figure::kHeadLift, t = -kit::figure::kTorsoLength;
+  constexpr rt::Colour dried{120, 0, 0, 255};
+  static const std::vector<rt::CueRow> once{
+      {1, {hook("wounds once mask off", &hooks::woundsOnceMaskOff), hold()}}};
+  for (const bool waits : {false, true}) {
+    const std::string later = waits ? "Later" : "";
+    rt::ClassDef face = kit::makeClass(
+        "killer_finale_faceCut" + later, 1,
+        kit::art(
+            lib,
+            {kit::polygon(lib, {{-13, y - 9}, {11, y + 5}, {10, y + 8}, {-13, y - 6}}, c::kBlood),
+             kit::rect(-2, y, 2.5, 12, c::kBlood), kit::rect(7, y + 5, 2, 9, c::kBlood)}));
+    rt::ClassDef chest = kit::makeClass(
+        "killer_finale_chestCut" + later, 1,
+        kit::art(lib, {kit::polygon(lib, {{-9, t + 12}, {10, t + 34}, {7, t + 37}, {-10, t + 15}},
+                                    dried),
+                       kit::rect(2, t + 27, 3, 16, dried)}));
+    if (waits) face.cues = chest.cues = once;
+    lib.add(std::move(face));
+    lib.add(std::move(chest));
+  }
+}
+
+rt::Placement onBoneFor(const char* cls, int bone, int from, int to) {
+  return kit::figure::onBone(kit::place("", cls, kit::At(0, 0), kit::Frames(from, to)), bone);
+}
+
 rt::Placement mask(int to) {
-  return kit::figure::onBone(
-      kit::place("", "killer_finale_mask", kit::At(0, 0), kit::Frames(1, to)), kit::figure::kHead);
+  return onBoneFor("killer_finale_mask", kit::figure::kHead, 1, to);
+}
+
+// The fight's cuts: from his first wound on, and before it once the mask has flown (on his
+// feet again after the beat-up).
+std::vector<rt::Placement> fightMarks() {
+  namespace fig = kit::figure;
+  constexpr int kFirstWound = 101, kLast = 379;
+  return {mask(117), onBoneFor("killer_finale_faceCutLater", fig::kHead, 1, 117),
+          onBoneFor("killer_finale_chestCutLater", fig::kTorso, 1, kFirstWound - 1),
+          onBoneFor("killer_finale_faceCut", fig::kHead, 118, kLast),
+          onBoneFor("killer_finale_chestCut", fig::kTorso, kFirstWound, kLast)};
+}
+
+// Both cuts over a clip of that many frames, and its own pieces.
+std::vector<rt::Placement> cut(int frames, std::vector<rt::Placement> more) {
+  namespace fig = kit::figure;
+  more.push_back(onBoneFor("killer_finale_faceCut", fig::kHead, 1, frames));
+  more.push_back(onBoneFor("killer_finale_chestCut", fig::kTorso, 1, frames));
+  return more;
 }
 
 using rt::Ease;
@@ -97,8 +147,9 @@ using rt::Ease;
 // The fight: his guard and lunges in the looping parts, blows that throw him back in the
 // later ones, on his knees and down at the end.
 Poses katanaFight() {
-  return {{1, "stand"},
-          {40, "stand"},
+  return {{1, "stagger"},
+          {20, "stand"},
+          {40, "stagger"},
           {41, "stagger"},
           {50, "charge"},
           {58, "strike", Ease::Out},
@@ -155,6 +206,7 @@ void diesWithDeadFace(rt::ClassLibrary& lib, rt::ClassDef& d) {
 void addKillerFinale(rt::ClassLibrary& lib) {
   addBleed(lib);
   addMask(lib);
+  addWounds(lib);
   lib.add(killerClip(lib, {"killer_killed_katana__1048",
                            379,
                            "katana fight",
@@ -171,7 +223,7 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                             {"part_9", 260},
                             {"part_12", 295},
                             {"part_13", 353}},
-                           {mask(117)},
+                           fightMarks(),
                            katanaFight()}));
   lib.add(killerClip(lib, {"killer_killed_katana_part2copy_1072",
                            90,
@@ -181,25 +233,26 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                            {mask(90)},
                            struck()}));
   lib.add(killerClip(lib, {"killer_finale_rush", 34, "rushes in", {}, {}, {mask(34)}, rushes()}));
-  rt::ClassDef dying = killerClip(
-      lib,
-      {"killer_killed_katana_part2copy2_1090",
-       kDyingFrames,
-       "dies",
-       deathSheet(),
-       {},
-       {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90), kit::Frames(1, kDyingFrames))},
-       dies()});
+  rt::ClassDef dying =
+      killerClip(lib, {"killer_killed_katana_part2copy2_1090",
+                       kDyingFrames,
+                       "dies",
+                       deathSheet(),
+                       {},
+                       cut(kDyingFrames, {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90),
+                                                     kit::Frames(1, kDyingFrames))}),
+                       dies()});
   diesWithDeadFace(lib, dying);
   lib.add(std::move(dying));
   lib.add(killerClip(
-      lib, {"killer_killed_katana_part2copy3_1084",
-            95,
-            "bleeds",
-            bleedingSheet(),
-            {{"part_1", 76}},
-            {kit::place("blood", "killer_katana_bleed", kit::At(0, -80), kit::Frames(1, 95))},
-            bleeds()}));
+      lib,
+      {"killer_killed_katana_part2copy3_1084",
+       95,
+       "bleeds",
+       bleedingSheet(),
+       {{"part_1", 76}},
+       cut(95, {kit::place("blood", "killer_katana_bleed", kit::At(0, -80), kit::Frames(1, 95))}),
+       bleeds()}));
 }
 
 }  // namespace qm::actors

@@ -111,12 +111,12 @@ class Finale : public RealGame {
     return count;
   }
 
-  // Whether the killer shows the mask on his face.
-  bool maskWorn() {
+  // Whether the killer shows a piece of a class that starts so: the mask on his face, a cut.
+  bool killerShows(std::string_view cls) {
     rt::Clip* killer = scene() ? scene()->child("killer_1") : nullptr;
     if (killer)
       for (const rt::ClipRef& c : killer->children())
-        if (c->className() == "killer_finale_mask" && c->visible()) return true;
+        if (c->className().starts_with(cls) && c->visible()) return true;
     return false;
   }
 
@@ -131,12 +131,19 @@ TEST_F(Finale, EveryCheckHitPlaysToItsEndAndTheRewindReachesTheChapterComplete) 
   touchFrom_ = kCheckWindowLast;
   const double radius = scenes::QuickTimeCheck::kRadius;
   int windowTicks = 0;
-  std::array<int, 2> masked{};  // ticks with the mask on his face, before and after it flew
+  // ticks with the mask on his face before and after it flew; with the cut after; with both
+  std::array<int, 2> masked{};
+  int cutAfter = 0, both = 0;
   const std::string stall = playUntil(
       [&] { return scene() && scene()->currentFrame() == fin::kFrames && calls.done > 0; },
       [&] {
         const rt::Clip* off = scene()->child("maskOff");
-        masked[off && off->currentFrame() > 1] += maskWorn();
+        const bool flown = off && off->currentFrame() > 1;
+        const bool mask = killerShows("killer_finale_mask");
+        const bool slashed = killerShows("killer_finale_faceCut");
+        masked[flown] += mask;
+        cutAfter += flown && slashed;
+        both += mask && slashed;
         for (const fin::Check& c : fin::kChecks) {
           rt::Clip* check = scene()->child(c.name);
           if (!check || check->currentFrame() > scenes::QuickTimeCheck::kWindowEnd) continue;
@@ -153,6 +160,8 @@ TEST_F(Finale, EveryCheckHitPlaysToItsEndAndTheRewindReachesTheChapterComplete) 
   EXPECT_EQ(windowTicks, 4 * (kCheckWindowLast - 1));  // frames 2 to the touch
   EXPECT_GT(masked[0], 0);
   EXPECT_EQ(masked[1], 0);
+  EXPECT_EQ(both, 0);
+  EXPECT_GT(cutAfter, 0);
   EXPECT_EQ(calls.done, 1);
   EXPECT_EQ(calls.doneFrame, fin::kFrames);
   EXPECT_EQ(root().shots, 8);  // four blows of the beat-up
