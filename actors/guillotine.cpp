@@ -146,11 +146,11 @@ void headThroughLunette(rt::ClassLibrary& lib, rt::ClassDef& d) {
   d.placements.push_back(kit::keyed("", std::string(kDeadHead), kit::Frames(kCut, kKillerFrames),
                                     {{kCut, kNeckX - 16, kNeckY - 2, 1, 1, 0},
                                      {kCut + 8, kNeckX - 40, -40, 1, 1, -70},
-                                     {kCut + 12, kNeckX - 50, -14, 1, 1, -120},
-                                     {kCut + 18, kNeckX - 60, -24, 1, 1, -170},
-                                     {kCut + 24, kNeckX - 64, -14, 1, 1, -230},
-                                     {kCut + 40, kNeckX - 70, -14, 1, 1, -260},
-                                     {kKillerFrames, kNeckX - 70, -14, 1, 1, -260}}));
+                                     {kCut + 12, kNeckX - 44, -14, 1, 1, -120},
+                                     {kCut + 18, kNeckX - 40, -24, 1, 1, -160},
+                                     {kCut + 24, kNeckX - 38, -14, 1, 1, -200},
+                                     {kCut + 40, kNeckX - 36, -14, 1, 1, -220},
+                                     {kKillerFrames, kNeckX - 36, -14, 1, 1, -220}}));
 }
 
 // The machete drawn back and swung at the rope (81), and again (143).
@@ -184,7 +184,7 @@ void addGuillotine(rt::ClassLibrary& lib) {
                          "machete",
                          macheteSheet(),
                          {{"part_1", 2}, {"part_4", 56}, {"part_2", 121}, {"part_3", 132}},
-                         {},
+                         {onHand("machete", "killer_held_machete")},
                          cuttingTheRope()}));
 }
 
