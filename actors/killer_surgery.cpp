@@ -8,6 +8,8 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/roles.h"
+#include "runtime/behaviour.h"
+#include "runtime/clip.h"
 
 namespace qm::actors {
 
@@ -42,33 +44,86 @@ std::span<const rt::CueRow> toolsSheet() {
 }
 
 void addBodyAndTools(rt::ClassLibrary& lib) {
+  // Heart, lungs, liver, stomach, guts: one a cut, top to bottom of the opened chest.
+  const rt::Colour shades[kOrgans] = {
+      {150, 16, 28}, {200, 110, 120}, {110, 40, 40}, {190, 140, 120}, {210, 150, 150}};
+  const double sizes[kOrgans][2] = {{8, 8}, {14, 7}, {12, 7}, {10, 6}, {14, 8}};
   std::vector<rt::Placement> organs;
-  for (int i = 1; i <= kOrgans; ++i)
-    organs.push_back(kit::place("cube_" + std::to_string(i), "killer_surgery_organ",
-                                kit::At(0, -12 - 8 * (i - 1)), kit::Frames(1, 1)));
-  // The opened chest along his torso, one organ in it for each cut to come.
-  lib.add(kit::makeClass("killer_surgery_body", 1,
-                         kit::art(lib, {kit::rect(-11, -50, 22, 44, c::kKillerSkin, c::kDark, 1)}),
-                         std::move(organs)));
-  lib.add(kit::makeClass("killer_surgery_organ", 1,
-                         kit::art(lib, {kit::ellipse(-4, -4, 8, 8, c::kBlood, c::kDark, 1)})));
-  std::vector<rt::Shape> tools;
-  for (int f = 2; f <= kToolFrames; ++f)
-    tools.push_back(kit::onFrames(kit::rect(30 - 3 * f, -120 + 2 * f, 18, 4, c::kSteel), f, f));
-  tools.push_back(kit::onFrames(kit::rect(34, -124, 18, 4, c::kSteel), 1, 1));
+  for (int i = 1; i <= kOrgans; ++i) {
+    const std::string cls = "killer_surgery_organ_" + std::to_string(i);
+    const double w = sizes[i - 1][0], h = sizes[i - 1][1];
+    lib.add(kit::makeClass(
+        cls, 1, kit::art(lib, {kit::ellipse(-w / 2, -h / 2, w, h, shades[i - 1], c::kDark, 1)})));
+    organs.push_back(kit::place("cube_" + std::to_string(i), cls, kit::At(0, -12 - 8 * (i - 1)),
+                                kit::Frames(1, 1)));
+  }
+  // His chest cut open along the torso: skin folded back over a dark wet cavity and the ribs.
+  std::vector<rt::Shape> chest{kit::rect(-11, -50, 22, 44, c::kKillerSkin, c::kDark, 1),
+                               kit::rect(-8, -48, 16, 40, {70, 8, 12}, c::kDark, 1)};
+  for (int r = 0; r < 4; ++r)
+    chest.push_back(kit::rect(-8, -46 + 6 * r, 16, 1.5, {236, 226, 206, 200}));
+  lib.add(
+      kit::makeClass("killer_surgery_body", 1, kit::art(lib, std::move(chest)), std::move(organs)));
+  // The tray of tools at his feet, which his kicks rattle (frames 2 on), back at rest on 1.
+  std::vector<rt::Shape> tools{kit::rect(-16, -4, 32, 4, c::kSteel, c::kDark, 1)};
+  for (int f = 1; f <= kToolFrames; ++f) {
+    const double jump = f == 1 ? 0 : 6 * ((f % 4) / 3.0);
+    tools.push_back(
+        kit::onFrames(kit::rect(-12, -7 - jump, 14, 2, c::kSteel, c::kDark, 0.5), f, f));
+    tools.push_back(
+        kit::onFrames(kit::rect(4, -8 - jump / 2, 9, 3, c::kSteel, c::kDark, 0.5), f, f));
+  }
   rt::ClassDef d =
       kit::makeClass("killer_surgery_tools", kToolFrames, kit::art(lib, std::move(tools)));
   d.cues = toolsSheet();
   lib.add(std::move(d));
 }
 
-// On his back on the table: the struggle, the cuts (140) and the brain passes (141 on).
+// Strapped on his back: he fights the straps in part 1 and trembles in part 2's loop; the
+// cut of part 3 jolts him; from part 4 on (the blow to his head, the brain, a later cut) he
+// lies limp, with a jolt at each blow.
 Poses strappedDown() {
-  return {{1, "lieBack"},   {11, "writheA"},  {19, "writheB"},  {27, "writheA"},  {35, "writheB"},
-          {58, "strainA"},  {86, "strainB"},  {87, "writheA"},  {95, "writheB"},  {96, "lieBack"},
-          {140, "strainA"}, {141, "lieBack"}, {160, "writheA"}, {186, "writheB"}, {190, "strainA"},
-          {210, "strainB"}, {212, "writheA"}, {218, "writheB"}, {220, "strainA"}, {228, "lieBack"}};
+  return {{1, "strappedTremor"},
+          {11, "strappedA"},
+          {19, "strappedB"},
+          {27, "strappedA"},
+          {35, "strappedB"},
+          {58, "strappedA"},
+          {73, "strappedB"},
+          {86, "strappedA"},
+          {87, "strappedTremor"},
+          {91, "strappedTremor"},
+          {95, "strappedTremor"},
+          {96, "strappedTremor"},
+          {102, "strappedA", rt::Ease::Out},
+          {120, "strappedTremor"},
+          {140, "strappedTremor"},
+          {141, "strappedDead"},
+          {186, "strappedDead"},
+          {190, "strappedB", rt::Ease::Out},
+          {198, "strappedDead"},
+          {212, "strappedA", rt::Ease::Out},
+          {218, "strappedDead"},
+          {228, "strappedDead"}};
 }
+
+// From his first frame of part 4 or later he is dead, and stays so through every later pass:
+// the dead head shows instead of the one that follows `faceKiller`.
+constexpr int kDeadFrom = 141;
+class StrappedKiller : public rt::Clip {
+ public:
+  using rt::Clip::Clip;
+  void frameScript(int frame) override {
+    rt::Clip::frameScript(frame);
+    if (frame >= kDeadFrom) dead_ = true;
+    if (!dead_) return;
+    if (rt::Clip* h = child("head")) h->setVisible(false);
+    if (rt::Clip* h = child("deadHead")) h->setVisible(true);
+  }
+
+ private:
+  bool dead_ = false;
+};
 
 }  // namespace
 
@@ -76,27 +131,33 @@ void addKillerSurgery(rt::ClassLibrary& lib) {
   addBodyAndTools(lib);
   // Parts 1 and 2: the struggle, looping on part_2; part 3 a cut, held; parts 4 to 8 the brain
   // passes, chained back to part_4.
-  lib.add(killerClip(
-      lib,
-      {"killer_killed_surgerytools__614",
-       kFrames,
-       "on the table",
-       surgerySheet(),
-       {{"part_1", 2},
-        {"part_2", 87},
-        {"part_3", 96},
-        {"part_4", 141},
-        {"part_5", 160},
-        {"part_6", 190},
-        {"part_7", 212},
-        {"part_8", 220}},
-       {kit::figure::onBone(
-            kit::place("body", "killer_surgery_body", kit::At(0, 0), kit::Frames(1, kFrames)),
-            kit::figure::kTorso),
-        kit::place("surgeryTools", "killer_surgery_tools", kit::At(0, 0), kit::Frames(1, kFrames))},
-       strappedDown(),
-       {},
-       true}));  // his head at the end where Lisa stands for the head passes
+  rt::ClassDef d = killerClip(
+      lib, {"killer_killed_surgerytools__614",
+            kFrames,
+            "on the table",
+            surgerySheet(),
+            {{"part_1", 2},
+             {"part_2", 87},
+             {"part_3", 96},
+             {"part_4", 141},
+             {"part_5", 160},
+             {"part_6", 190},
+             {"part_7", 212},
+             {"part_8", 220}},
+            {kit::figure::onBone(
+                 kit::place("body", "killer_surgery_body", kit::At(0, 0), kit::Frames(1, kFrames)),
+                 kit::figure::kTorso),
+             kit::place("surgeryTools", "killer_surgery_tools", kit::At(-62, -2),
+                        kit::Frames(1, kFrames)),
+             kit::hidden(kit::figure::onBone(
+                 kit::place("deadHead", std::string(kDeadHead), kit::At(0, kit::figure::kHeadLift),
+                            kit::Frames(1, kFrames)),
+                 kit::figure::kHead))},
+            strappedDown(),
+            {},
+            true});  // his head at the end where Lisa stands for the head passes
+  d.make = rt::behaviour<StrappedKiller>();
+  lib.add(std::move(d));
 }
 
 }  // namespace qm::actors

@@ -11,7 +11,6 @@
 
 namespace qm::actors {
 
-namespace c = kit::cast;
 using namespace qm::cues;
 
 namespace {
@@ -65,21 +64,31 @@ std::span<const rt::CueRow> brainSheet() {
   return sheet;
 }
 
-// The arm layer: the blade she works with over the table, frame by frame.
-rt::ClassDef armsClass(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> arms;
-  for (int f = 1; f <= kBrainFrames; ++f) {
-    const double dy = (f / 6) % 2 == 0 ? 0 : 6;
-    arms.push_back(kit::onFrames(kit::rect(42, -94 + dy, 14, 3, c::kSteel), f, f));
-  }
-  return kit::makeClass("lisa_ob_surgery_arms", kBrainFrames, kit::art(lib, std::move(arms)));
+// The arm layer: frame for frame with her body clip; the tool is the one in her hand, so the
+// layer itself draws nothing.
+rt::ClassDef armsClass() {
+  return kit::makeClass("lisa_ob_surgery_arms", kBrainFrames);
 }
 
-// Bent over the table with the tools, working in the loop of part 1.
+// Bent over the table with the tools: in the loop of part 1 she cuts, lifts the blade, looks
+// and cuts again; part 2 a new tool (148) and a deep cut, then she steps back.
 Poses withTheTools() {
-  return {{1, "stand"},  {8, "reachMid"},   {30, "stab"},   {50, "reachMid"},
-          {54, "stab"},  {78, "reachMid"},  {120, "stand"}, {148, "reachMid"},
-          {158, "stab"}, {200, "reachMid"}, {218, "stand"}};
+  return {{1, "stand"},
+          {9, "reachMid"},
+          {18, "stab", rt::Ease::Out},
+          {26, "reachMid"},
+          {34, "reachHigh"},
+          {42, "stab", rt::Ease::Out},
+          {50, "reachMid"},
+          {54, "stab"},
+          {78, "pullA"},
+          {100, "reachHigh"},
+          {120, "stand"},
+          {148, "reachMid"},
+          {158, "stab", rt::Ease::Out},
+          {180, "pullB"},
+          {200, "reachMid"},
+          {218, "stand"}};
 }
 
 // The cut (11), the organ pulled out (80) and held up.
@@ -118,8 +127,8 @@ void addLisaSurgery(rt::ClassLibrary& lib) {
                                       "an organ out",
                                       organSheet(),
                                       {{"part_2", 111}},
-                                      {kit::place("blood_1", "bloodDropEmitter", kit::At(40, -80),
-                                                  kit::Frames(110, kOrganFrames))},
+                                      {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -66),
+                                                  kit::Frames(110, kOrganFrames), 0.4, 0.4)},
                                       takingAnOrgan()});
   organ.make = frameCopy(kArms);
   lib.add(std::move(organ));
@@ -132,7 +141,7 @@ void addLisaSurgery(rt::ClassLibrary& lib) {
                                       takingTheBrain()});
   brain.make = frameCopy(kArms);
   lib.add(std::move(brain));
-  lib.add(armsClass(lib));
+  lib.add(armsClass());
 }
 
 }  // namespace qm::actors

@@ -23,7 +23,8 @@ constexpr int kLoop = 232;
 // The passes begin after the switch at 405 (one landing on it would switch again, for ever).
 constexpr int kChest = 406, kHead = 694;
 constexpr int kOrganClip = 445;  // its resume at 11 falls on the wait at 453
-constexpr double kTableX = 1290, kHeadX = 1150, kChestX = 1225;
+constexpr double kTableX = 1290, kHeadX = 1150, kChestX = 1275;
+constexpr double kCamX = 1345;  // the lead-in's pool, left of the room, stays out of sight
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -57,21 +58,25 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+// Behind the table for the chest passes, her legs behind its legs, her hands over him.
+constexpr double kBehind = kFloor - 22;
+
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(kTableX, 520), 0.5), keyAt(kFrames, At(kTableX, 520), 0.5)}),
+      cam(kFrames, {keyAt(1, At(kCamX, 520), 0.5), keyAt(kFrames, At(kCamX, 520), 0.5)}),
+      actor("lisa_1", "lisa_walk_631", kChest, kOrganClip - 1,
+            {keyAt(kChest, At(kHeadX, kFloor)), keyAt(kOrganClip - 1, At(kChestX, kBehind))}),
+      actor("lisa_1", "lisa_ob_surgerytools_part2_632", kOrganClip, kHead - 1,
+            {keyAt(kOrganClip, At(kChestX, kBehind))}),
+      kit::keyed("lisaArms", "lisa_ob_surgery_arms", kit::Frames(kOrganClip, kHead - 1),
+                 {keyAt(kOrganClip, At(kChestX, kBehind))}),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, kFloor),
                  kit::Frames(1, kFrames)),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1060),
-      kit::place("killer_1", "killer_killed_surgerytools__614", kit::At(kTableX, kFloor - 40),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1095),
+      kit::place("killer_1", "killer_killed_surgerytools__614", kit::At(kTableX, kFloor - 80),
                  kit::Frames(1, kFrames)),
       actor("lisa_1", "lisa_ob_surgerytools__608", 1, kChest - 1, kHeadX),
-      actor("lisa_1", "lisa_walk_631", kChest, kOrganClip - 1,
-            {keyAt(kChest, At(kHeadX, kFloor)), keyAt(kOrganClip - 1, At(kChestX, kFloor))}),
-      actor("lisa_1", "lisa_ob_surgerytools_part2_632", kOrganClip, kHead - 1, kChestX),
       actor("lisa_1", "lisa_ob_surgery_brain_636", kHead, kFrames, kHeadX),
-      kit::keyed("lisaArms", "lisa_ob_surgery_arms", kit::Frames(kOrganClip, kHead - 1),
-                 {keyAt(kOrganClip, At(kChestX, kFloor))}),
       kit::keyed("lisaArms", "lisa_ob_surgery_arms", kit::Frames(kHead, kFrames),
                  {keyAt(kHead, At(kHeadX, kFloor))}),
   };
