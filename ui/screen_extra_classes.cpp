@@ -23,10 +23,26 @@ namespace c = cues;
 std::vector<rt::Shape> stingShapes(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> s;
   constexpr rt::Vec2 corners[] = {{-100, -55}, {100, -55}, {100, 55}, {-100, 55}};
+  // Each corner twinkles in turn: a four-pointed sparkle in a soft light, swelling and fading.
+  constexpr double kSize[] = {4, 8, 12, 14, 12, 8, 4};
   for (int i = 0; i < 4; ++i) {
     const auto [x, y] = corners[i];
-    s.push_back(onFrames(line(lib, {{x - 9, y}, {x + 9, y}}, kGold, 2), 1 + 7 * i, 7 + 7 * i));
-    s.push_back(onFrames(line(lib, {{x, y - 9}, {x, y + 9}}, kGold, 2), 1 + 7 * i, 7 + 7 * i));
+    for (int k = 0; k < 7; ++k) {
+      const double r = kSize[k], w = r * 0.22;
+      const int f = 1 + 7 * i + k;
+      s.push_back(onFrames(ellipse(x - r, y - r, 2 * r, 2 * r, {255, 225, 140, 70}), f, f));
+      s.push_back(onFrames(polygon(lib,
+                                   {{x, y - r},
+                                    {x + w, y - w},
+                                    {x + r, y},
+                                    {x + w, y + w},
+                                    {x, y + r},
+                                    {x - w, y + w},
+                                    {x - r, y},
+                                    {x - w, y - w}},
+                                   {255, 244, 200}),
+                           f, f));
+    }
   }
   const rt::Colour hand{160, 12, 16, 235};
   s.push_back(onFrames(ellipse(32, 0, 34, 38, hand), 29, 32));  // the palm
