@@ -61,17 +61,25 @@ std::span<const rt::CueRow> gripSheet() {
 }
 
 Poses firstBlow() {
-  return {{1, "carry"}, {60, "swingBack"}, {95, "strike"}, {110, "stand"}, {124, "stand"}};
+  return {{1, "carry"},  {60, "swingBack"}, {88, "swingBack"}, {95, "chop", rt::Ease::In},
+          {100, "chop"}, {118, "stand"},    {124, "stand"}};
 }
 Poses mask() {
   return {{1, "stand"}, {15, "strike"}, {37, "reachMid"}, {60, "carry"}, {89, "carry"}};
 }
 Poses chopping() {
-  return {
-      {1, "carry"}, {18, "swingBack"}, {kChop, "strike"}, {45, "strike"}, {kChopFrames, "carry"}};
+  return {{1, "carry"},
+          {18, "swingBack"},
+          {kChop, "chop", rt::Ease::In},
+          {45, "chop"},
+          {kChopFrames, "carry"}};
 }
 Poses throwing() {
-  return {{1, "carry"}, {60, "swingBack"}, {80, "strike"}, {110, "stand"}};
+  return {{1, "carry"},
+          {70, "carry"},
+          {95, "swingBack"},
+          {108, "strike", rt::Ease::In},
+          {110, "strike"}};
 }
 Poses gripping() {
   return {{1, "reachLow"}, {10, "crouch"}, {21, "carry"}};
@@ -90,7 +98,7 @@ void addLisaAxe(rt::ClassLibrary& lib) {
                          "axe: chop",
                          chopSheet(),
                          {},
-                         {kit::place("blast", "Symbol371_945", kit::At(50, -60),
+                         {kit::place("blast", "Symbol371_945", kit::At(84, -98),
                                      kit::Frames(kChop, kChopFrames))},
                          chopping()}));
   lib.add(lisaClip(lib,

@@ -116,6 +116,28 @@ void addArmAndHand(rt::ClassLibrary& lib) {
   lib.add(std::move(hand));
 }
 
+// The killer's limb cut off by the axe, held by its hand or foot, the cut end bloody, the bone
+// showing: an arm (17), a leg (18), and what the last blow takes (19).
+std::vector<rt::Shape> killerLimb(int f, double w, double length) {
+  constexpr rt::Colour trousers{44, 36, 38, 255}, shoes{22, 18, 18, 255};
+  const bool leg = f == 18;
+  const double end = f == 19 ? 0 : 0.28 * length;  // the hand or foot at the grip
+  std::vector<rt::Shape> out;
+  const rt::Colour cloth = leg ? trousers : c::kKiller;
+  if (f == 19)
+    out.push_back(kit::ellipse(-w / 2, -2, w, length, c::kKillerSkin, c::kDark, 1.5f));
+  else
+    out.push_back(kit::rect(-w / 2, end - 2, w, length - end, cloth, c::kDark, 1.5f));
+  if (leg)
+    out.push_back(kit::rect(-w / 2 - 2, -4, w + 6, end + 2, shoes, c::kDark, 1.5f));
+  else if (f == 17)
+    out.push_back(kit::ellipse(-w / 2 + 1, -4, w - 2, end + 2, c::kKillerSkin, c::kDark, 1.5f));
+  out.push_back(kit::ellipse(-w / 2 - 1, length - 6, w + 2, 9, c::kBlood, c::kDark, 1));
+  out.push_back(kit::ellipse(-2.5, length - 4, 5, 4, kit::palette::kBone));
+  out.push_back(kit::rect(-w / 2 + 1, length, 3, 7, c::kBlood));  // dripping
+  return out;
+}
+
 // The object in her hand, reaching along her forearm; the named ones are art children.
 void addHeldObject(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> shapes;
@@ -123,7 +145,8 @@ void addHeldObject(rt::ClassLibrary& lib) {
   for (int f = 2; f <= kObjects; ++f) {
     const Held& h = kHeldObjects[std::size_t(f)];
     std::vector<rt::Shape> drawn =
-        h.object == Object::Stake  // gripped near its top, the point down the forearm
+        h.object == Object::Limb ? killerLimb(f, h.w, h.length)
+        : h.object == Object::Stake  // gripped near its top, the point down the forearm
             ? kit::props::draw(lib, h.object,
                                {.w = h.w, .h = h.length, .centre = {0, h.length / 2 - 12}})
             : kit::props::held(lib, h.object, h.w, h.length);

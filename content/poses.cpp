@@ -203,6 +203,13 @@ std::vector<NamedPose> personPoses() {
                          .legFar = {-22, -6},
                          .legNear = {28, -12},
                          .ground = 0})},
+      {"chop", person({.torso = 10,
+                       .head = -4,
+                       .armFar = {96, 4},
+                       .armNear = {100, 0},
+                       .legFar = {-18, -6},
+                       .legNear = {22, -10},
+                       .ground = 0})},
       {"stab", person({.torso = 12, .armFar = {40, 60}, .armNear = {95, -5}, .ground = 0})},
       // The stake, from behind the table: the near hand holds it point down on his chest, the
       // far hand brings the hammer down on it; then the hammer alone in the near hand.

@@ -18,7 +18,17 @@ namespace {
 
 constexpr int kFrames = 855;
 constexpr int kFirstBlow = 256;  // the killer's axe clip from the first blow on
-constexpr double kKillerX = 1250, kLisaX = 1180;
+constexpr double kKillerX = 1250, kLisaX = 1155;
+// The limbs she throws down at his feet, each from the scene frame her hand lets it go.
+struct Thrown {
+  const char* cls;
+  int from;
+  double x, y, rotation;
+};
+constexpr Thrown kThrown[] = {{"anim_17_cutArm", 528, 1192, 664, -84},
+                              {"anim_17_cutArm", 585, 1214, 670, -100},
+                              {"anim_17_cutLeg", 672, 1178, 674, -78},
+                              {"anim_17_cutLeg", 741, 1208, 680, -96}};
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -91,18 +101,26 @@ std::vector<rt::Placement> children() {
       cam(kFrames, {keyAt(1, At(1130, 530), 0.7), keyAt(160, At(1190, 545), 0.55),
                     keyAt(kFrames, At(1215, 555), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
-      kit::place("axe", "anim_17_axe", kit::At(kKillerX, kFloor), kit::Frames(1, kFrames)),
-      kit::place("", "Symbol283_219", kit::At(kKillerX - 30, kFloor - 90), kit::Frames(1, kFrames)),
+      // Each blow's blast flares the fire in the oven.
+      kit::place("", "Symbol283_219", kit::At(480, 400), kit::Frames(1, kFrames), 0.5, 0.5),
       kit::place("maskFly", "anim_5_maskFly", kit::At(kKillerX, kFloor - 140),
                  kit::Frames(1, kFrames)),
       kit::place("", "anim_17_post", kit::At(kKillerX + 6, kFloor), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_axe_rest", 1, kFirstBlow - 1, kKillerX),
       actor("killer_1", "killer_killed_axe__930", kFirstBlow, kFrames, kKillerX),
+      // The straps hold him to the post until the last blow; the axe left in him shows over him.
+      kit::place("", "anim_17_straps", kit::At(kKillerX, kFloor), kit::Frames(1, 794)),
+      kit::place("axe", "anim_17_axe", kit::At(kKillerX, kFloor), kit::Frames(1, kFrames)),
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
                  kit::Frames(kFirstBlow, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, 149,
             {keyAt(1, At(900, kFloor)), keyAt(149, At(kLisaX, kFloor))}),
   };
+  for (const Thrown& t : kThrown) {
+    rt::Placement p = kit::place("", t.cls, kit::At(t.x, t.y), kit::Frames(t.from, kFrames));
+    p.keys.front().rotation = t.rotation;
+    out.push_back(std::move(p));
+  }
   for (const LisaSpan& s : kLisa) out.push_back(actor("lisa_1", s.clip, s.from, s.to, kLisaX));
   return out;
 }
@@ -111,11 +129,24 @@ std::vector<rt::Placement> children() {
 
 void addScene17(rt::ClassLibrary& lib) {
   namespace c = kit::cast;
-  // The post he is strapped to, the straps' ends showing either side of him.
+  // The post he is strapped to, and the straps round his chest and waist.
   lib.add(kit::makeClass("anim_17_post", 1,
-                         kit::art(lib, {kit::rect(-9, -175, 18, 175, c::kWood, c::kDark, 2),
-                                        kit::rect(-24, -118, 48, 7, {60, 40, 28}, c::kDark, 1),
-                                        kit::rect(-24, -66, 48, 7, {60, 40, 28}, c::kDark, 1)})));
+                         kit::art(lib, {kit::rect(-9, -175, 18, 175, c::kWood, c::kDark, 2)})));
+  lib.add(kit::makeClass("anim_17_straps", 1,
+                         kit::art(lib, {kit::rect(-20, -100, 40, 7, {60, 40, 28}, c::kDark, 1),
+                                        kit::rect(-18, -70, 36, 7, {60, 40, 28}, c::kDark, 1)})));
+  // A cut-off arm and leg lying on the floor, along +y from the hand or foot to the cut.
+  constexpr rt::Colour trousers{44, 36, 38, 255}, shoes{22, 18, 18, 255};
+  const auto limb = [&lib](const char* name, rt::Colour cloth, rt::Colour end, double len) {
+    lib.add(kit::makeClass(name, 1,
+                           kit::art(lib, {kit::rect(-5, 8, 10, len - 8, cloth, c::kDark, 1.5f),
+                                          kit::rect(-5, -2, 10, 11, end, c::kDark, 1.5f),
+                                          kit::ellipse(-6, len - 5, 12, 9, c::kBlood, c::kDark, 1),
+                                          kit::ellipse(-2.5, len - 3, 5, 4, kit::palette::kBone),
+                                          kit::ellipse(-10, len - 2, 22, 8, c::kBlood)})));
+  };
+  limb("anim_17_cutArm", c::kKiller, c::kKillerSkin, 40);
+  limb("anim_17_cutLeg", trousers, shoes, 50);
   lib.add(sceneClip(lib, {"anim_17", kFrames, "the axe", 1210, 330, sheet(), children()}));
 }
 

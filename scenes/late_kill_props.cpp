@@ -8,6 +8,7 @@
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
 #include "scenes/groups.h"
+#include "scenes/pieces/followers.h"
 
 namespace qm::scenes {
 
@@ -34,16 +35,41 @@ void addElectricChair(rt::ClassLibrary& lib) {
                 kit::line(lib, {{-21, -150}, {-21, -190}, {90, -190}, {90, -320}}, c::kDark, 3)})));
 }
 
-// The axe after each blow lies nearer the floor, bloodier each time.
+// The axe left in him, its blade in the wound and its handle towards Lisa: in his chest after
+// the first blow (frame 1, while her hand is empty of it), then in each wound in turn (frames 2
+// to 5) until she takes it again, and on the floor after the last blow (6).
+constexpr int kHandFrames = 21;  // obHand 0 to 20
+const pieces::FollowData kFollowHand{.field = "obHand", .offset = 1};
+
+struct AxeLeft {
+  double x, y, rotation;
+};
+constexpr AxeLeft kAxeLeft[kAxeFrames] = {{-48, -80, -107}, {-44, -96, -107}, {-48, -90, -107},
+                                          {-46, -56, -107}, {-48, -52, -107}, {-80, -6, -90}};
+
 void addAxe(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> axe;
-  for (int f = 2; f <= kAxeFrames; ++f) {
-    const double drop = 8.0 * (f - 2);
-    axe.push_back(onFrames(rect(-40, -60 + drop, 70, 6, c::kWood), f, f));
-    axe.push_back(onFrames(rect(26, -72 + drop, 20, 28, c::kSteel, c::kDark, 1), f, f));
-    axe.push_back(onFrames(rect(40, -72 + drop, 6, 4.0 * (f - 1), c::kBlood), f, f));
+  const std::vector<rt::Shape> axe = kit::props::held(lib, kit::props::Object::Axe, 22, 48);
+  const auto follower = [&](const char* name, int from, int to, bool except) {
+    std::vector<rt::Shape> shown;
+    for (int f = 1; f <= kHandFrames; ++f) {
+      if ((f >= from && f <= to) == except) continue;
+      for (const rt::Shape& x : axe) shown.push_back(onFrames(x, f, f));
+      shown.push_back(onFrames(rect(-3, 34, 6, 8, c::kBlood), f, f));  // the bloody blade
+    }
+    rt::ClassDef d = kit::makeClass(name, kHandFrames, kit::art(lib, std::move(shown)));
+    d.make = pieces::frameFollower(kFollowHand);
+    lib.add(std::move(d));
+  };
+  follower("anim_17_axeIn", 1, 1, false);   // obHand 0: the axe stays in him
+  follower("anim_17_axeLeft", 5, 5, true);  // obHand 4: the axe is in her hand
+  rt::ClassDef d = kit::makeClass("anim_17_axe", kAxeFrames, {});
+  for (int f = 1; f <= kAxeFrames; ++f) {
+    const AxeLeft& at = kAxeLeft[f - 1];
+    rt::Placement p = kit::place("", f == 1 ? "anim_17_axeIn" : "anim_17_axeLeft",
+                                 kit::At(at.x, at.y), kit::Frames(f, f), 0.88, 0.88);
+    p.keys.front().rotation = at.rotation;
+    d.placements.push_back(std::move(p));
   }
-  rt::ClassDef d = kit::makeClass("anim_17_axe", kAxeFrames, kit::art(lib, std::move(axe)));
   d.cues = kit::stopOnFirstFrame();
   lib.add(std::move(d));
 }

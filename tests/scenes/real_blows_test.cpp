@@ -51,5 +51,35 @@ TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
   EXPECT_EQ(hammered, 2);
 }
 
+// One axe at a time in the axe kill: in her hands while she holds it, left in the wound while
+// her hands are empty of it or hold a cut-off limb, never both and never none after a blow.
+TEST_F(RealGame, AxeIsInHerHandsOrInHimNeverBoth) {
+  pick(1, 17);
+  const auto drawn = [](rt::Clip* c) {
+    rt::Rect box;
+    return c && c->visible() && rt::artBounds(c->art(), c->currentFrame(), box);
+  };
+  int both = 0, none = 0, leftIn = 0;
+  bool struck = false;
+  const std::string stall = playUntil([&] { return scene()->currentFrame() >= 800; },
+                                      [&] {
+                                        rt::Clip* lisa = scene()->child("lisa_1");
+                                        rt::Clip* axe = scene()->child("axe");
+                                        if (!lisa || !axe || axe->children().empty()) return;
+                                        rt::Clip* held = lisa->child("ob");
+                                        const bool inHand =
+                                            held && held->currentFrame() == 4 && drawn(held);
+                                        const bool inHim = drawn(axe->children().front().get());
+                                        struck = struck || root().obHand == 0;
+                                        both += inHand && inHim;
+                                        none += struck && !inHand && !inHim;
+                                        leftIn += inHim;
+                                      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_EQ(both, 0) << "two axes";
+  EXPECT_EQ(none, 0) << "the axe vanishes";
+  EXPECT_GT(leftIn, 0);
+}
+
 }  // namespace
 }  // namespace qm::test
