@@ -143,13 +143,14 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
                          {},
                          {onHand("rope", "lisa_whip_lash")},
                          whipping()}));
-  // part_1 loops the pour; part_2, after the loop's jump, throws the feathers.
+  // part_1 loops the pour, with the pot of tar in her hand; part_2, after the loop's jump,
+  // throws the feathers.
   lib.add(lisaClip(lib, {"lisa_ob_hottar__648",
                          229,
                          "hot tar",
                          hotTarSheet(),
                          {{"part_1", 2}, {"part_2", 121}},
-                         {},
+                         {onHand("pot", "lisa_held_hotTar", 5, 120)},
                          pouring()}));
   lib.add(lisaClip(lib, {"lisa_ob_torsh__670",
                          105,

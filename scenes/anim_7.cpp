@@ -81,9 +81,10 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_chargerunning_hottar__660", 480, kFrames, kKillerX),
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
                  kit::Frames(400, kFrames)),
-      // The feathers fly out of Lisa's throw onto him: the burst turned to blow rightwards.
+      // The feathers fly out of Lisa's throw onto him: the burst turned to blow rightwards,
+      // high enough that they settle on the floor.
       kit::keyed("featherAnim", "anim_7_featherAnim", kit::Frames(1, kFrames),
-                 {keyAt(1, At(kLisaX + 70, kFloor - 90), 1, true)}),
+                 {keyAt(1, At(kLisaX + 70, kFloor - 150), 1, true)}),
       kit::place("featherBag", "anim_7_featherBag", kit::At(kLisaX + 30, kFloor),
                  kit::Frames(1, kFrames)),
       // At his mouth as he lies choking.
