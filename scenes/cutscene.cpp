@@ -61,22 +61,39 @@ void addSkipPanel(rt::ClassLibrary& lib) {
   lib.add(std::move(panel));
 }
 
+// The cell that Lisa is locked in: its back wall, a beam over it and the bars of its far side.
+std::vector<rt::Shape> cell() {
+  const double floor = kStoryFloor, w = kCellRight - kCellLeft;
+  std::vector<rt::Shape> s{rect(kCellLeft, floor - 172, w, 172, {34, 30, 32}, c::kDark, 1.5f),
+                           rect(kCellLeft - 6, floor - 180, w + 12, 10, {70, 66, 70}, c::kDark, 1)};
+  for (int i = 0; i < 5; ++i)
+    s.push_back(rect(kCellLeft + 10 + i * 19, floor - 170, 2, 170, {60, 58, 64}));
+  s.push_back(rect(kCellRight - 3, floor - 172, 5, 172, {120, 124, 132}, c::kDark, 1));
+  return s;
+}
+
 void addHolder(rt::ClassLibrary& lib) {
   const double floor = kStoryFloor;
+  std::vector<rt::Shape> art{
+      rect(-600, floor, 2000, 50, {50, 40, 36}),
+      // the dark doorway right of the cell that the killer comes to
+      rect(kDoorX - 44, floor - 180, 88, 180, {58, 44, 36}),
+      rect(kDoorX - 36, floor - 172, 72, 172, {4, 2, 4}),
+      kit::traced(label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14, kit::cast::kInk))};
+  for (rt::Shape& x : cell()) art.push_back(std::move(x));
+  using kit::keyAt;
+  // Lisa stands in the cell behind its gate and shrinks back when his arm reaches in.
   lib.add(kit::makeClass(
-      "cutscene_1_boxx", kHolderFrames,
-      kit::art(lib, {rect(0, floor, 800, 50, {50, 40, 36}),
-                     // the dark doorway on the left that the killer's arm reaches out of
-                     rect(kDoorX - 44, floor - 180, 88, 180, {58, 44, 36}),
-                     rect(kDoorX - 36, floor - 172, 72, 172, {4, 2, 4}),
-                     kit::traced(label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14,
-                                       kit::cast::kInk))}),
+      "cutscene_1_boxx", kHolderFrames, kit::art(lib, std::move(art)),
       {kit::place("", "Symbol293_1184", kit::At(420, 70), kit::Frames(1, kHolderFrames)),
+       kit::keyed(
+           "", "lisa_stand_hub", kit::Frames(1, kScaredFrom - 1),
+           {keyAt(1, kit::At(kLisaX + 12, floor)), keyAt(kArmReaches, kit::At(kLisaX + 12, floor)),
+            keyAt(kLisaFlinches, kit::At(kLisaX - 10, floor))}),
+       kit::place("", "lisa_standscared_intro__1201", kit::At(kLisaX - 10, floor),
+                  kit::Frames(kScaredFrom, kHolderFrames)),
        kit::place("gateBoxx", "intro_gate_1177", kit::At(kGateX, floor),
                   kit::Frames(1, kHolderFrames)),
-       kit::place("", "lisa_stand_hub", kit::At(kLisaX, floor), kit::Frames(1, kScaredFrom - 1)),
-       kit::place("", "lisa_standscared_intro__1201", kit::At(kLisaX, floor),
-                  kit::Frames(kScaredFrom, kHolderFrames)),
        kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames))}));
 }
 
@@ -93,7 +110,9 @@ void addCutscene(rt::ClassLibrary& lib) {
                          kHolderTo + 1, kFrames - 1)}),
       {kit::place("", "introDevlMc_34_1126", kit::At(0, 0), kit::Frames(1, 1)),
        kit::place("boxx", "cutscene_1_boxx", kit::At(0, 0), kit::Frames(kSequence, kHolderTo)),
-       kit::place("", "skipPanel_1199", kit::At(690, 410), kit::Frames(1, kFrames - 1))});
+       // small in the corner, inside the screen
+       kit::place("", "skipPanel_1199", kit::At(700, 418), kit::Frames(1, kFrames - 1), 0.75,
+                  0.75)});
   d.labels = {{"end", kEnd}};
   d.cues = sheet();
   lib.add(std::move(d));

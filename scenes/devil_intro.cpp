@@ -127,6 +127,15 @@ void addPuffAndHolders(rt::ClassLibrary& lib) {
   lib.add(std::move(controller));
 }
 
+// The basement floor, with the glowing crack that the devil rises out of.
+void addFloor(rt::ClassLibrary& lib) {
+  lib.add(kit::makeClass("introDevl_floor", 1,
+                         kit::art(lib, {kit::rect(-1000, 0, 2000, 70, {50, 40, 36}),
+                                        kit::rect(-1000, 0, 2000, 3, {70, 58, 50}),
+                                        ellipse(-70, -6, 140, 14, {220, 60, 30, 150}),
+                                        ellipse(-40, -3, 80, 7, {255, 170, 60, 200})})));
+}
+
 // The devil, the killer's figure, rising out of the floor with his arms raised.
 void addDevil(rt::ClassLibrary& lib) {
   using kit::figure::Key;
@@ -149,6 +158,7 @@ void addDevil(rt::ClassLibrary& lib) {
 void addDevilIntro(rt::ClassLibrary& lib) {
   addHeads(lib);
   addDevil(lib);
+  addFloor(lib);
   addPuffAndHolders(lib);
   std::vector<rt::Shape> devil{kit::traced(
       label(lib, 200, 40, 400, 20, "the devil comes to Quillmoor", 16, kit::cast::kInk))};
@@ -162,6 +172,8 @@ void addDevilIntro(rt::ClassLibrary& lib) {
                   2.5),
        kit::place("cloud", "introDevlMc_24_1147", kit::At(400, 300), kit::Frames(1, kDevilFrames)),
        kit::place("", "introDevl_devil", kit::At(400, 380), kit::Frames(1, kDevilFrames)),
+       // the floor he rises out of, in front of his feet until he stands on it
+       kit::place("", "introDevl_floor", kit::At(400, 380), kit::Frames(1, kDevilFrames)),
        kit::place("", "introDevlMc_40_1154", kit::At(0, 0), kit::Frames(1, kDevilFrames))});
   d.labels = {{"part_2", kDevilPart2}};
   d.cues = devilSheet();

@@ -21,8 +21,14 @@ inline constexpr int kPieceRest = 411;
 inline constexpr int kWalkInFrom = 290;
 inline constexpr int kScaredFrom = 540;
 inline constexpr int kGateFrames = 200;  // open until the holder leaves
-inline constexpr double kStoryFloor = 400, kGateX = 640, kLisaX = 250;
-// The doorway on Lisa's left, and where the killer's arm reaches out of it towards her.
-inline constexpr double kDoorX = 110, kArmX = kDoorX + 36, kArmY = kStoryFloor - 88;
+inline constexpr double kStoryFloor = 400, kGateX = 560;
+// Lisa locked in the cell behind the gate (its hinge on the left, at kGateX - 40).
+inline constexpr double kLisaX = kGateX + 4, kCellLeft = kGateX - 48, kCellRight = kGateX + 48;
+// The doorway right of the cell, where the killer stands and reaches his arm in towards her.
+inline constexpr double kDoorX = 720, kArmX = kDoorX - 14, kArmY = kStoryFloor - 92;
+// Patrick creeps in from the left and stops a step short of the gate's hinge.
+inline constexpr double kPatrickFromX = -40, kPatrickToX = kGateX - 78;
+// The holder's frames where the arm reaches in and Lisa shrinks back from it.
+inline constexpr int kArmReaches = 330, kLisaFlinches = 352;
 
 }  // namespace qm::scenes::story

@@ -62,16 +62,31 @@ std::span<const rt::CueRow> gateSheet() {
   return sheet;
 }
 
+// The killer in the doorway, a dark shape with glowing eyes, from whose shoulder the arm reaches
+// left into the cell towards Lisa and back.
+std::vector<rt::Shape> killerInTheDoorway(rt::ClassLibrary& lib) {
+  const rt::Colour shade{44, 10, 14, 255}, eyes{255, 210, 80, 255};
+  std::vector<rt::Shape> s{rect(-2, -16, 30, 108, shade),
+                           kit::ellipse(0, -44, 26, 30, shade),
+                           kit::polygon(lib, {{2, -36}, {-2, -52}, {8, -40}}, c::kHorn),
+                           kit::polygon(lib, {{24, -36}, {28, -52}, {18, -40}}, c::kHorn),
+                           kit::ellipse(5, -34, 5, 4, eyes),
+                           kit::ellipse(15, -34, 5, 4, eyes)};
+  return s;
+}
+
 void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> arm;
-  for (int f = 2; f <= 74; ++f) {  // the killer's arm reaches out of the dark and back
-    const double len = 2.0 * (f < 38 ? f : 76 - f);
-    arm.push_back(kit::onFrame(rect(0, -5, len, 10, c::kKiller, c::kDark, 1.5f), f));
+  const std::vector<rt::Shape> body = killerInTheDoorway(lib);
+  for (int f = 2; f <= 74; ++f) {  // the arm reaches out from his shoulder and back
+    for (const rt::Shape& x : body) arm.push_back(kit::onFrame(x, f));
+    const double len = 2.4 * (f < 38 ? f : 76 - f);
+    arm.push_back(kit::onFrame(rect(-len, -5, len + 6, 10, c::kKiller, c::kDark, 1.5f), f));
     arm.push_back(
-        kit::onFrame(kit::ellipse(len - 2, -6, 12, 12, c::kKillerSkin, c::kDark, 1.5f), f));
+        kit::onFrame(kit::ellipse(-len - 10, -6, 12, 12, c::kKillerSkin, c::kDark, 1.5f), f));
     for (double y : {-5.0, 0.0, 5.0})  // the claws
       arm.push_back(
-          kit::onFrame(kit::line(lib, {{len + 9, y}, {len + 15, y + 2}}, c::kDark, 1.5f), f));
+          kit::onFrame(kit::line(lib, {{-len - 9, y}, {-len - 15, y + 2}}, c::kDark, 1.5f), f));
   }
   rt::ClassDef armDef = kit::makeClass("Symbol295_1180", 74, kit::art(lib, std::move(arm)));
   armDef.cues = armSheet();
@@ -103,8 +118,8 @@ void addStoryPieces(rt::ClassLibrary& lib) {
       "Symbol291_1179", kPieceFrames, {},
       {kit::place("arm", "Symbol295_1180", kit::At(kArmX, kArmY), kit::Frames(1, kPieceFrames)),
        kit::keyed("patrick", "patrick_walkinquiet_1189", kit::Frames(kWalkInFrom, kPieceFrames),
-                  {keyAt(kWalkInFrom, At(-40, kStoryFloor)),
-                   keyAt(kPieceRest, At(kGateX - 70, kStoryFloor))})});
+                  {keyAt(kWalkInFrom, At(kPatrickFromX, kStoryFloor)),
+                   keyAt(kPieceRest, At(kPatrickToX, kStoryFloor))})});
   piece.cues = pieceSheet();
   lib.add(std::move(piece));
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "runtime/art.h"
 #include "tests/scenes/harness.h"
 
 namespace qm::test {
@@ -65,6 +67,33 @@ TEST(Cutscene, ItsPiecesPlayItThroughEveryWaitToTheLoadingScreen) {
   }
 }
 
+// Lisa stands locked in behind the gate that Patrick comes to open; he never walks into her.
+TEST(Cutscene, PatrickOpensTheGateLisaStandsBehindWithoutWalkingIntoHer) {
+  Harness h;
+  rt::Clip* cs = startCutscene(h);
+  int together = 0, closest = 10000, outsideTheGate = 0;
+  const std::string stall = h.playUntil(
+      *cs, [&] { return cs->currentFrame() == kLast; },
+      [&] {
+        rt::Clip* holder = cs->child("boxx");
+        rt::Clip* gate = holder ? holder->child("gateBoxx") : nullptr;
+        rt::Clip* piece = holder ? holder->child("boxx") : nullptr;
+        rt::Clip* patrick = piece ? piece->child("patrick") : nullptr;
+        if (!gate) return;
+        for (const rt::ClipRef& c : holder->children()) {
+          if (c->className().rfind("lisa_", 0) != 0) continue;
+          if (std::abs(c->x() - gate->x()) > 40) ++outsideTheGate;
+          if (!patrick) continue;
+          ++together;
+          closest = std::min(closest, int(std::abs(c->x() - patrick->x())));
+        }
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(together, 0);
+  EXPECT_GT(closest, 50) << "Patrick walks into Lisa";
+  EXPECT_EQ(outsideTheGate, 0);
+}
+
 // Hidden until the 150th tick of its count, which starts on the cutscene's second tick.
 TEST(CutsceneSkip, ShowsAfter150FramesAndJumpsToTheEndWithoutWaiting) {
   Harness h;
@@ -81,6 +110,12 @@ TEST(CutsceneSkip, ShowsAfter150FramesAndJumpsToTheEndWithoutWaiting) {
   EXPECT_EQ(panel->num("timer"), kShowAfter - 1);
   h.tick(1);
   EXPECT_TRUE(panel->visible());
+  rt::Rect box;  // wholly on the 800 x 450 screen
+  ASSERT_TRUE(rt::artBounds(button->art(), button->currentFrame(), box));
+  const rt::Vec2 from = button->localToGlobal({box.x, box.y});
+  const rt::Vec2 to = button->localToGlobal({box.x + box.w, box.y + box.h});
+  EXPECT_TRUE(from.x >= 0 && from.y >= 0 && to.x <= 800 && to.y <= 450)
+      << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
   button->setNum("act", 2);  // the click
   h.tick(1);
   EXPECT_FALSE(panel->visible());
