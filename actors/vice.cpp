@@ -154,6 +154,8 @@ void deadFromTheCrush(rt::ClassDef& d) {
       kit::figure::onBone(kit::place("", std::string(kDeadHead), kit::At(0, kit::figure::kHeadLift),
                                      kit::Frames(kCrushed, kKillerFrames)),
                           kit::figure::kHead);
+  dead.keys.front().scaleX = 0.72;  // squeezed narrow between the jaws
+  dead.keys.front().scaleY = 1.12;
   d.placements.insert(d.placements.begin() + 1, std::move(dead));
 }
 
