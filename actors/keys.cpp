@@ -17,6 +17,9 @@ namespace {
 constexpr int kLisaFrames = 180, kKillerFrames = 140;
 constexpr int kLisaReach = 60, kLisaTurned = 100, kLisaStruck = 120;  // her part labels
 constexpr int kKillerLoop = 110;
+// He runs in from this far to the right of where he strikes: his run is his own, so that it
+// goes on while the scene waits on him.
+constexpr double kRunUp = 450;
 
 std::span<const rt::CueRow> lisaKeysSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -58,17 +61,18 @@ Poses lisaKeys() {
           {kLisaFrames, "lieFront"}};
 }
 
-// The killer walks up behind her with his blade, raises it and brings it down on his 63.
+// The killer runs up behind her with his blade, raises it and brings it down on his 63; then
+// he stands over her, the blade held out from his side, and wipes it.
 Poses killerKeys() {
-  Poses p = kit::figure::walk(1, 26, 0, 0);
+  Poses p = kit::figure::walk(1, 26, -kRunUp, 0, 8, "runA", "runB");
   for (const kit::figure::Key& k : Poses{{30, "stand"},
                                          {40, "swingBack"},
                                          {62, "swingBack", rt::Ease::Hold},
                                          {63, "strike", rt::Ease::Out},
-                                         {80, "stand"},
-                                         {kKillerLoop, "stand"},
+                                         {80, "torchHold"},
+                                         {kKillerLoop, "torchHold"},
                                          {125, "wipeA"},
-                                         {kKillerFrames, "stand"}})
+                                         {kKillerFrames, "torchHold"}})
     p.push_back(k);
   return p;
 }

@@ -48,8 +48,9 @@ rt::Placement pool() {
 }
 
 // Lisa's keys clip comes at 50: its resume at its frame 53 ends the wait at 96. The killer
-// comes at 100, so that his resumes at his frames 34 and 57 end the waits at 104 and 110; his
-// strike sends Lisa her part 3, whose resume at her frame 180 ends the wait at 155.
+// runs in from beyond the right of the view at 100, in front of the table, so that his resumes at
+// his frames 34 and 57 end the waits at 104 and 110; his strike sends Lisa her part 3, whose resume
+// at her frame 180 ends the wait at 155.
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1000, 520), 0.6), keyAt(60, At(1060, 450), 1.1),
@@ -61,8 +62,7 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_walk_631", 1, 49,
             {keyAt(1, At(920, kFloor)), keyAt(49, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_keys__832", 50, kFrames, kLisaX),
-      actor("killer_1", "killer_slice_keys__835", 100, kFrames,
-            {keyAt(100, At(1320, kFloor)), keyAt(125, At(1120, kFloor))}),
+      actor("killer_1", "killer_slice_keys__835", 100, kFrames, 1120),
   };
 }
 
