@@ -97,14 +97,19 @@ void addLisaFinale(rt::ClassLibrary& lib) {
       lisaClip(lib, {"lisa_ob_crowbar__1029", 53, "crowbar", crowbarSheet(), {}, {}, crowbar()}));
   lib.add(
       lisaClip(lib, {"lisa_hug_1045", 41, "hug", hugSheet(), {{"part_1", 2}}, {}, {{1, "hug"}}}));
-  lib.add(lisaClip(
-      lib, {"lisa_run_scissors_copy_1083", 95, "run", runScissorsSheet(), {}, {}, runAndLand()}));
+  lib.add(lisaClip(lib, {"lisa_run_scissors_copy_1083",
+                         95,
+                         "run",
+                         runScissorsSheet(),
+                         {},
+                         {onHand("scissors", "lisa_held_scissors")},
+                         runAndLand()}));
   lib.add(lisaClip(lib, {"lisa_ob_scissorsfinal__1052",
                          131,
                          "scissors",
                          scissorsFinalSheet(),
                          {{"part_1", 84}, {"part_2", 41}, {"part_3", 69}},
-                         {},
+                         {onHand("scissors", "lisa_held_scissors")},
                          scissorBlows()}));
 }
 

@@ -211,8 +211,8 @@ std::vector<rt::Placement> children() {
             {keyAt(606, At(kLisaAtTrap, f)), keyAt(709, At(940, f))}),
       actor("lisa_1", "lisa_run_1044", 710, 899, {keyAt(710, At(940, f)), keyAt(899, At(860, f))}),
       actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 1119,
-            {keyAt(900, At(860, f)), keyAt(943, At(1130, f))}),
-      actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706, 1130),
+            {keyAt(900, At(860, f)), keyAt(943, At(1150, f))}),
+      actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706, 1150),
       actor("lisa_1", "lisa_hug_1045", 1707, kHugEnd, 1150),
       // Patrick
       actor("patrick_1", "patrick_walk_1031", 242, 279,
