@@ -16,11 +16,12 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 260;
-constexpr int kPickUp = 80;    // her pick-up resumes at its 65, after the wait at 104
-constexpr int kWalkTo = 140;   // the pick-up ends before it would wrap
-constexpr int kBlow = 192;     // her blow resumes at its 55, after the wait at 243
-constexpr int kKnocked = 244;  // the knock-out resumes at its 220, at the wait at 257
-constexpr double kKillerX = 1390, kHammerX = 1590, kBlowX = 1470;
+constexpr int kPickUp = 80;     // her pick-up resumes at its 65, after the wait at 104
+constexpr int kWalkTo = 140;    // the pick-up ends before it would wrap
+constexpr int kBlow = 192;      // her blow resumes at its 55, after the wait at 243
+constexpr int kKnocked = 244;   // the knock-out resumes at its 220, at the wait at 257
+constexpr int kStepBack = 250;  // after the blow she steps back from where he falls
+constexpr double kKillerX = 1390, kHammerX = 1590, kBlowX = 1470, kUpstage = kFloor - 18;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -40,16 +41,22 @@ std::vector<rt::Placement> children() {
       cam(kFrames, {keyAt(1, At(1400, 500), 0.65), keyAt(kBlow, At(1450, 500), 0.6),
                     keyAt(kFrames, At(1420, 510), 0.55)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1180),
-      actor("", "killer_stand_leadin", 1, kKnocked - 1, kKillerX),
+      // He falls in front of her: drawn below her, once she has stepped back off his legs.
       actor("", "killer_knocked_sledgehammer__485", kKnocked, kFrames, kKillerX),
+      // She creeps behind his back to the sledgehammer, a step upstage of him.
       actor("lisa_1", "lisa_walk_631", 1, kPickUp - 1,
-            {keyAt(1, At(1300, kFloor)), keyAt(kPickUp - 1, At(kHammerX, kFloor))}),
+            {keyAt(1, At(1300, kFloor)), keyAt(20, At(1330, kUpstage)),
+             keyAt(62, At(1480, kUpstage)), keyAt(kPickUp - 1, At(kHammerX, kFloor))}),
       actor("lisa_1", "lisa_pickmiddle_1114", kPickUp, kWalkTo - 1, kHammerX),
       actor("lisa_1", "lisa_walk_631", kWalkTo, kBlow - 1,
             {keyAt(kWalkTo, At(kHammerX, kFloor), 1, true),
              keyAt(kBlow - 1, At(kBlowX, kFloor), 1, true)}),
-      actor("lisa_1", "lisa_ob_sledgehammer__486", kBlow, kFrames,
-            {keyAt(kBlow, At(kBlowX, kFloor), 1, true)}),
+      actor(
+          "lisa_1", "lisa_ob_sledgehammer__486", kBlow, kFrames,
+          {keyAt(kBlow, At(kBlowX, kFloor), 1, true), keyAt(kStepBack, At(kBlowX, kFloor), 1, true),
+           keyAt(kStepBack + 12, At(kBlowX + 46, kFloor), 1, true)}),
+      // Busy with his back to her while she passes behind him: drawn over her.
+      actor("", "killer_stand_leadin", 1, kKnocked - 1, kKillerX),
   };
 }
 

@@ -107,6 +107,28 @@ TEST_F(RealGame, ChainsawKillShowsOneKillerAndOneSaw) {
   EXPECT_EQ(saws, 1) << "at scene frame " << frame;
 }
 
+// On her way to the sledgehammer Lisa passes behind the killer's back: wherever she is level
+// with him she stands upstage of him and is drawn below him.
+TEST_F(RealGame, LeadIn33LisaPassesBehindTheKillersBack) {
+  pick(1, 33);
+  int level = 0, inFront = 0;
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() >= 190; },
+                [&] {
+                  rt::Clip* s = scene();
+                  rt::Clip* lisa = s->child("lisa_1");
+                  rt::Clip* him = nullptr;
+                  for (const rt::ClipRef& c : s->children())
+                    if (c->className() == "killer_stand_leadin") him = c.get();
+                  if (!lisa || !him || std::abs(lisa->x() - him->x()) > 40) return;
+                  ++level;
+                  if (lisa->y() >= him->y() || s->childIndex(lisa) > s->childIndex(him)) ++inFront;
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(level, 0);
+  EXPECT_EQ(inFront, 0);
+}
+
 // The combo bar is not drawn on the level's first frame, before the loop has laid it out.
 TEST_F(GameTest, ComboBarHiddenOnTheLevelsFirstFrame) {
   start(1);
