@@ -179,7 +179,7 @@ Poses drawKatana() {
   return {{1, "stand"}, {50, "swingBack"}, {58, "strike", Ease::Out}, {90, "standTall"}};
 }
 Poses holdLisa() {
-  return {{1, "stand"}, {99, "hug"}, {180, "hug"}, {207, "stand"}, {308, "standTall"}};
+  return {{1, "stand"}, {99, "hugOneArm"}, {180, "hugOneArm"}, {207, "stand"}, {308, "standTall"}};
 }
 Poses strike() {
   return {{1, "stand"}, {30, "swingBack"}, {40, "strike", Ease::Out}, {55, "stand"}};

@@ -292,6 +292,9 @@ std::vector<NamedPose> personPoses() {
                             .legNear = {10, 0},
                             .ground = 0})},
       {"hug", person({.torso = 6, .armFar = {85, 75}, .armNear = {80, 70}, .ground = 0})},
+      // One arm round her, the other lowered at his side, its wrist turned down.
+      {"hugOneArm",
+       person({.torso = 6, .armFar = {85, 75}, .armNear = {-20, 10, -25}, .ground = 0})},
       {"stagger", person({.lean = -14,
                           .torso = -10,
                           .head = -30,
