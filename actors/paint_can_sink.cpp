@@ -78,12 +78,12 @@ Poses canOfPaint() {
           {kCanFrames, "scared"}};
 }
 
-// The machete raised, then down on the killer's neck at her frame 59.
+// The machete raised, then swung level into the killer's neck at her frame 59.
 Poses macheteSink() {
   return {{1, "stand"},
           {20, "swingBack"},
           {58, "swingBack", rt::Ease::Hold},
-          {59, "strike", rt::Ease::Out},
+          {59, "stab", rt::Ease::Out},
           {kStrikeFrames, "stand"}};
 }
 

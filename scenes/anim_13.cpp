@@ -17,9 +17,10 @@ namespace {
 
 constexpr int kFrames = 541;
 constexpr int kMacheteTaken = 369;
-// Lisa takes the can under the shelf, then crosses the bear traps (640 to 765) and the
+// Lisa takes the can under the shelf, then crosses behind the bear traps (640 to 765) and the
 // counter (820 to 980), which comes over the scene at its end, to the killer beyond them.
 constexpr double kKillerX = 1110, kThrowX = 970, kShelfX = 720;
+constexpr double kBehindTraps = kFloor - 22;  // a step behind the traps' row, never on it
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -34,9 +35,9 @@ std::span<const rt::CueRow> sheet() {
 
 // The paint-can clip comes at 180: its resume at its frame 35 ends the wait at 203 and the
 // one at 44, nine frames later, the wait at 209. The pick-up at 370 ends the wait at 418 with
-// its resume at 53 and leaves before it could come round again; the can hits the killer at
-// 209, where its flight is drawn; the machete clip at 419 ends
-// the wait at 429 with its resume at 23 and sends the killer his part 1.
+// its resume at 53 and leaves before it could come round again; the can hits the killer's
+// head at 209 and lies where it rolls, its paint run down him to the floor; the machete clip
+// at 419 ends the wait at 429 with its resume at 23 and sends the killer his part 1.
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(700, 530), 0.6), keyAt(180, At(1020, 540), 0.55),
@@ -46,15 +47,17 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 795),
       actor("killer_1", "killer_killed_sink__844", 1, kFrames, kKillerX),
       kit::place("", "anim_13_basin", At(kKillerX - 40, kFloor), kit::Frames(1, kFrames)),
-      kit::place("canOfPaint", "canPaintHited_845", At(kKillerX - 20, kFloor - 110),
-                 kit::Frames(209, 280)),
+      kit::place("canOfPaint", "canPaintHited_845", At(kKillerX - 34, kFloor - 110),
+                 kit::Frames(209, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, 111,
-            {keyAt(1, At(560, kFloor)), keyAt(111, At(kShelfX, kFloor))}),
+            {keyAt(1, At(560, kFloor)), keyAt(40, At(600, kBehindTraps)),
+             keyAt(111, At(kShelfX, kBehindTraps))}),
       actor("lisa_1", "lisa_walk_631", 112, 179,
-            {keyAt(112, At(kShelfX, kFloor)), keyAt(179, At(kThrowX, kFloor))}),
+            {keyAt(112, At(kShelfX, kBehindTraps)), keyAt(150, At(800, kBehindTraps)),
+             keyAt(179, At(kThrowX, kFloor))}),
       actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369, kThrowX),
       actor("lisa_2", "lisa_pickbottom_846", 370, 418, kThrowX + 30),
-      actor("lisa_1", "lisa_killed_machetesink__847", 419, kFrames, kThrowX + 50),
+      actor("lisa_1", "lisa_killed_machetesink__847", 419, kFrames, kThrowX + 30),
   };
 }
 

@@ -50,9 +50,9 @@ constexpr Effect kEffects[] = {
     // Kill 11: the dolls' knives go into his legs, twice.
     {"anim_11", kKiller, "Symbol216_867", 382, 440, -8, -40},
     {"anim_11", kKiller, "Symbol216_867", 488, 540, 6, -35},
-    // Kill 13: the machete's blow.
-    {"anim_13", kKiller, "Symbol345_1095", 430, 520, -5, -130},
-    {"anim_13", kKiller, "BloodSpark_10_464", 432, 502, -15, -120},
+    // Kill 13: the machete's blow on his neck (Lisa's frame 59, scene frame 465).
+    {"anim_13", kKiller, "Symbol345_1095", 465, 490, -22, -112},
+    {"anim_13", kKiller, "BloodSpark_10_464", 466, 502, -22, -110},
     // Kill 14: his own saw bites into his chest as he lies under it, blood spurting from the
     // cut; then Lisa's saw bites there, sparks and blood flying.
     {"anim_14", kSawBody, "Symbol216_867", 552, 679, 28, -22},

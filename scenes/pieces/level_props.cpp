@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 #include "core/trigger_listener.h"
 #include "runtime/number_fields_clip.h"
 #include "scenes/pieces/followers.h"
@@ -90,23 +91,26 @@ void addLatches(rt::ClassLibrary& lib) {
 }
 
 void addPaintCanAndChainsaw(rt::ClassLibrary& lib) {
+  // The same green can on the shelf, in Lisa's hand and flying, its base on the origin.
+  lib.add(kit::makeClass("paintCan", 1,
+                         kit::art(lib, kit::props::draw(lib, kit::props::Object::PaintCan,
+                                                        {.w = 28, .h = 40, .centre = {0, -20}}))));
+  constexpr rt::Colour kGreen{70, 140, 70, 255};
   lib.add(kit::makeClass(
-      "paintCan", 1,
-      kit::art(lib, {rect(-14, -34, 28, 34, c::kSteel, c::kOutline, 1),
-                     rect(-14, -24, 28, 14, c::kPaint), ellipse(-14, -38, 28, 8, c::kIron),
-                     kit::line(lib, {{-13, -36}, {0, -50}, {13, -36}}, c::kIron, 2)})));
-  lib.add(kit::makeClass("paintSplash", 1,
-                         kit::art(lib, {ellipse(-40, -8, 80, 16, c::kPaint),
-                                        art::disc(kit::At(-46, -10), 5, c::kPaint),
-                                        art::disc(kit::At(44, -4), 4, c::kPaint)})));
+      "paintSplash", 1,
+      kit::art(lib, {ellipse(-30, -8, 60, 16, kGreen), art::disc(kit::At(-34, -10), 5, kGreen),
+                     art::disc(kit::At(32, -4), 4, kGreen)})));
+  // The can strikes his head, the paint splashes over him and runs down to the floor; the can
+  // bounces off and rolls to a stop there.
   static const std::vector<rt::CueRow> can{{51, {sound(172)}}, {55, {sound(42)}}, {72, {hold()}}};
   lib.add(timeline(lib, "canPaintHited_845", 72, {}, can,
                    {kit::keyed("can", "paintCan", kit::Frames(1, 72),
-                               {key(1, kit::At(0, 0)), key(40, kit::At(0, 0), 1, 8),
-                                key(51, kit::At(6, 0), 1, -12), key(55, kit::At(30, 4), 1, 85),
-                                key(72, kit::At(44, 6), 1, 90)}),
-                    kit::keyed("splash", "paintSplash", kit::Frames(55, 72),
-                               {key(55, kit::At(50, 6), 0.2), key(72, kit::At(60, 6), 1.2)})}));
+                               {key(1, kit::At(0, 0)), key(8, kit::At(14, -16), 1, 70),
+                                key(24, kit::At(34, 108), 1, 160), key(51, kit::At(44, 110), 1, 90),
+                                key(72, kit::At(48, 110), 1, 90)}),
+                    kit::keyed("splash", "paintSplash", kit::Frames(2, 72),
+                               {key(2, kit::At(0, 2), 0.5), key(12, kit::At(0, 8), 1.1),
+                                key(40, kit::At(8, 60), 0.8), key(72, kit::At(16, 110), 1.2)})}));
 
   // Centred on its origin: the motor housing, its handle, the guide bar and the rear grip.
   std::vector<rt::Shape> saw{

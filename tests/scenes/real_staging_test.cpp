@@ -1,6 +1,6 @@
 // What a player sees of the kills' staging in the real game: a clip that steadies the camera
 // shake undone by the next, the iron maiden's door on the killer, one killer and one saw in the
-// chainsaw kill, the combo bar on load.
+// chainsaw kill, the machete's blow as it lands, the combo bar on load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,6 +127,26 @@ TEST_F(RealGame, LeadIn33LisaPassesBehindTheKillersBack) {
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(level, 0);
   EXPECT_EQ(inFront, 0);
+}
+
+// Kill 13's blow shows on his neck when Lisa's machete lands (her frame 59), not while she
+// still raises it.
+TEST_F(RealGame, MacheteBlowShowsWhenTheBladeLands) {
+  pick(1, 13);
+  int landed = 0, shown = 0;
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() >= 500; },
+                [&] {
+                  rt::Clip* lisa = scene()->child("lisa_1");
+                  if (!landed && lisa && lisa->className() == "lisa_killed_machetesink__847" &&
+                      lisa->currentFrame() >= 59)
+                    landed = scene()->currentFrame();
+                  if (!shown && countShown(*scene(), {"Symbol345_1095", "BloodSpark_10_464"}) > 0)
+                    shown = scene()->currentFrame();
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  ASSERT_GT(landed, 0);
+  EXPECT_GE(shown, landed);
 }
 
 // The combo bar is not drawn on the level's first frame, before the loop has laid it out.
