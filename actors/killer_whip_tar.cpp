@@ -72,6 +72,26 @@ std::vector<rt::Placement> tarred(int from, bool feathers = false) {
   return p;
 }
 
+// Red welts across his chest, one more at each lash that lands: the first (part 1), the
+// second (part 2) and the last (part 4).
+void addWelts(rt::ClassLibrary& lib) {
+  lib.add(
+      kit::makeClass("killer_whip_welt", 1,
+                     kit::art(lib, {kit::line(lib, {{-12, -52}, {12, -36}}, {235, 70, 80}, 3)})));
+}
+
+std::vector<rt::Placement> welts() {
+  constexpr struct {
+    int from;
+    double y;
+  } kWelts[] = {{18, 0}, {34, 10}, {78, 20}};
+  std::vector<rt::Placement> p;
+  for (auto w : kWelts)
+    p.push_back(fig::onBone(
+        kit::place("", "killer_whip_welt", kit::At(0, w.y), kit::Frames(w.from, 0)), fig::kTorso));
+  return p;
+}
+
 std::span<const rt::CueRow> whipSheet() {
   static const std::vector<rt::CueRow> sheet{
       {6, {face(5), sound(594)}},
@@ -195,6 +215,7 @@ Poses firstBlow() {
 
 void addKillerWhipTar(rt::ClassLibrary& lib) {
   addTarCoat(lib);
+  addWelts(lib);
   lib.add(killerClip(lib,
                      {"killer_killed_whip__687",
                       222,
@@ -208,7 +229,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                        {"part_5", 133},
                        {"part_6", 143},
                        {"part_7", 192}},
-                      {},
+                      welts(),
                       whipped()},
                      kTarHead));  // the lashes hurt: the suffering faces
   lib.add(killerClip(lib,

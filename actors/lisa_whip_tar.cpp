@@ -87,11 +87,13 @@ std::span<const rt::CueRow> burnSheet() {
   return sheet;
 }
 
-// The whip's lash in her hand: hanging on frame 1, cracking out over the frames after.
+// The whip's lash in her hand, a leather brown that shows against the dark floor: hanging on
+// frame 1, cracking out over the frames after, long enough to reach him.
 rt::ClassDef lashClass(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> lash{kit::onFrames(kit::rect(-2, 0, 3, 30, c::kDark), 1, 1)};
+  constexpr rt::Colour kLeather{150, 96, 52};
+  std::vector<rt::Shape> lash{kit::onFrames(kit::rect(-2, 0, 4, 30, kLeather, c::kDark, 1), 1, 1)};
   for (int f = 2; f <= kLashFrames; ++f)
-    lash.push_back(kit::onFrames(kit::rect(0, -2, 8 + 6 * f, 3, c::kDark), f, f));
+    lash.push_back(kit::onFrames(kit::rect(0, -2, 8 + 8 * f, 4, kLeather, c::kDark, 1), f, f));
   rt::ClassDef d = kit::makeClass("lisa_whip_lash", kLashFrames, kit::art(lib, std::move(lash)));
   d.cues = lashSheet();
   return d;
