@@ -214,6 +214,19 @@ std::vector<rt::Placement> children() {
             {keyAt(900, At(860, f)), keyAt(943, At(1150, f))}),
       actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706, 1150),
       actor("lisa_1", "lisa_hug_1045", 1707, kHugEnd, 1150),
+      // the killer, behind Patrick so that his blade shows across him
+      actor("killer_1", "killer_finale_rush", 606, 639,
+            {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
+      actor("killer_1", "killer_killed_katana_part2copy_1072", 640, 709, kKillerX),
+      actor("killer_1", "killer_killed_katana__1048", 710, 1190, kKillerX),
+      actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, 1280, kKillerX),
+      actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
+      actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames, kKillerX),
+      // the ending, in front of the dying killer
+      actor("lisa_1", "lisa_run_1044", kHugEnd + 1, kAtTheDoor - 1,
+            {keyAt(kHugEnd + 1, At(1150, f)), keyAt(kAtTheDoor - 1, At(atDoor, f))}),
+      actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, atDoor),
+      actor("patrick_1", "anim_21_walkOut", kFollows, kFrames, kPatrickX),
       // Patrick
       actor("patrick_1", "patrick_walk_1031", 242, 279,
             {keyAt(242, At(kTrapX, f)), keyAt(279, At(1250, f))}),
@@ -227,19 +240,6 @@ std::vector<rt::Placement> children() {
       actor("patrick_1", "patrick_walk_katana_copy2_1071", 1510, 1639, kPatrickX),
       actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, 1729, kPatrickX),
       actor("patrick_1", "patrick_finale_lowers", 1730, kFollows - 1, kPatrickX),
-      // the killer
-      actor("killer_1", "killer_finale_rush", 606, 639,
-            {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
-      actor("killer_1", "killer_killed_katana_part2copy_1072", 640, 709, kKillerX),
-      actor("killer_1", "killer_killed_katana__1048", 710, 1190, kKillerX),
-      actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, 1280, kKillerX),
-      actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
-      actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames, kKillerX),
-      // the ending, in front of the dying killer
-      actor("lisa_1", "lisa_run_1044", kHugEnd + 1, kAtTheDoor - 1,
-            {keyAt(kHugEnd + 1, At(1150, f)), keyAt(kAtTheDoor - 1, At(atDoor, f))}),
-      actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, atDoor),
-      actor("patrick_1", "anim_21_walkOut", kFollows, kFrames, kPatrickX),
       // the checks, over the fighters
       check(0, 1230, 540),
       check(1, 1200, 500),
