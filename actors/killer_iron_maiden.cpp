@@ -3,7 +3,9 @@
 
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -84,10 +86,30 @@ Poses deathInTheMaiden() {
           {128, "lieFront", rt::Ease::InOut, 20}};
 }
 
+// The spikes' holes in his chest and belly, each running with blood.
+void addSpikeWounds(rt::ClassLibrary& lib) {
+  constexpr rt::Colour kWet{225, 40, 48};  // wet, bright on his red shirt
+  constexpr rt::Vec2 kHoles[] = {{-6, -12}, {5, -20}, {-4, -30}, {6, -38}, {-2, -46}};
+  std::vector<rt::Shape> w;
+  for (rt::Vec2 h : kHoles) {
+    w.push_back(kit::rect(h.x - 1, h.y, 2, 8, kWet));
+    w.push_back(kit::ellipseAround(kit::At(h.x, h.y), 3.2, 3.2, kWet));
+    w.push_back(kit::ellipseAround(kit::At(h.x, h.y), 1.6, 1.6, kit::cast::kDark));
+  }
+  lib.add(kit::makeClass("killer_spike_wounds", 1, kit::art(lib, std::move(w))));
+}
+
+rt::Placement spikeWounds(int from, int to) {
+  return kit::figure::onBone(
+      kit::place("", "killer_spike_wounds", kit::At(0, 0), kit::Frames(from, to)),
+      kit::figure::kTorso);
+}
+
 }  // namespace
 
 // He faces the maiden and Lisa beyond it.
 void addKillerIronMaiden(rt::ClassLibrary& lib) {
+  addSpikeWounds(lib);
   lib.add(killerClip(lib, {"killer_chargerunning_593",
                            80,
                            "charging",
@@ -104,7 +126,7 @@ void addKillerIronMaiden(rt::ClassLibrary& lib) {
                       "in the maiden",
                       inMaidenSheet(),
                       {{"part_2", 212}},
-                      {},
+                      {spikeWounds(71, 239)},
                       inTheMaiden(),
                       {},
                       true},
@@ -114,7 +136,7 @@ void addKillerIronMaiden(rt::ClassLibrary& lib) {
                            "maiden death",
                            maidenDeathSheet(),
                            {},
-                           {},
+                           {spikeWounds(1, 128)},
                            deathInTheMaiden(),
                            {},
                            true}));

@@ -4,7 +4,9 @@
 
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 
 namespace qm::actors {
 
@@ -88,6 +90,11 @@ Poses shovelling() {
 }  // namespace
 
 void addLisaIronMaiden(rt::ClassLibrary& lib) {
+  // The shovel she puts down (216), lying at her feet.
+  lib.add(kit::makeClass(
+      "lisa_shovel_down", 1,
+      kit::art(lib, kit::props::draw(lib, kit::props::Object::Shovel,
+                                     {.w = 18, .h = 64, .centre = {0, -5}, .quarterTurns = 1}))));
   // She stands beyond the maiden and faces it.
   lib.add(lisaClip(lib, {"lisa_ob_ironmaiden__589",
                          72,
@@ -99,20 +106,21 @@ void addLisaIronMaiden(rt::ClassLibrary& lib) {
                          {},
                          true}));
   // Each part label follows the hold before it and comes no later than the cue it is sent for.
-  lib.add(lisaClip(lib, {"lisa_ob_shovel__591",
-                         447,
-                         "shovel",
-                         shovelSheet(),
-                         {{"part_1", 60},
-                          {"part_2", 95},
-                          {"part_3", 160},
-                          {"part_5", 240},
-                          {"part_42", 290},
-                          {"part_7", 425}},
-                         {},
-                         shovelling(),
-                         {},
-                         true}));
+  lib.add(
+      lisaClip(lib, {"lisa_ob_shovel__591",
+                     447,
+                     "shovel",
+                     shovelSheet(),
+                     {{"part_1", 60},
+                      {"part_2", 95},
+                      {"part_3", 160},
+                      {"part_5", 240},
+                      {"part_42", 290},
+                      {"part_7", 425}},
+                     {kit::place("", "lisa_shovel_down", kit::At(-6, 0), kit::Frames(216, 447))},
+                     shovelling(),
+                     {},
+                     true}));
 }
 
 }  // namespace qm::actors

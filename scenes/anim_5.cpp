@@ -55,29 +55,39 @@ std::span<const rt::CueRow> sheet() {
 
 // The pick-up at 70 resumes the wait at 94 with its frame 31; Lisa's iron-maiden clip at 140
 // and her shovel clip at 225 resume the waits at 207 and 265 four frames after them.
+// He paces up in front of the rack, clear of the dog, to within her reach; she steps out
+// beside the open maiden and strikes him (425), steps back, and his charge carries him in.
+// Torn off the spikes, he falls away from her, before the maiden.
+constexpr double kMaidenX = 1420, kLisaX = 1490, kStrikeX = 1402, kStruckX = 1352;
+constexpr double kFront = kFloor + 12;  // his path, in front of the rack's feet
+
 std::vector<rt::Placement> children() {
-  const double maidenX = 1420;
   return {
       cam(kFrames, {keyAt(1, At(1300, 480), 0.75), keyAt(441, At(1400, 480), 0.6),
-                    keyAt(kFrames, At(1420, 470), 0.6)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1250),
-      kit::place("ironMaiden", "ob_iron_maiden_578", kit::At(maidenX, kFloor),
+                    keyAt(803, At(1400, 480), 0.6), keyAt(kFrames, At(1390, 505), 0.6)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1100),
+      kit::place("ironMaiden", "ob_iron_maiden_578", kit::At(kMaidenX, kFloor),
                  kit::Frames(1, kFrames)),
-      kit::hidden(kit::place("ironMaidenDebug", "anim_5_ironMaidenDebug", kit::At(maidenX, kFloor),
+      kit::hidden(kit::place("ironMaidenDebug", "anim_5_ironMaidenDebug", kit::At(kMaidenX, kFloor),
                              kit::Frames(1, kFrames))),
-      kit::place("maskFly", "anim_5_maskFly", kit::At(1150, 515), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_chargerunning_593", 1, 441,
-            {keyAt(1, At(1150, kFloor)), keyAt(427, At(1150, kFloor)),
-             keyAt(441, At(maidenX, kFloor))}),
-      kit::place("", "anim_5_deathStandIn", kit::At(maidenX, kFloor), kit::Frames(803, kFrames)),
-      actor("", "killer_killed_ironmaiden_copy_598", 803, kFrames, maidenX),
+            {keyAt(1, At(1150, kFront)), keyAt(410, At(kStruckX, kFront)),
+             keyAt(427, At(kStruckX - 8, kFront)), keyAt(441, At(kMaidenX, kFloor))}),
+      kit::place("maskFly", "anim_5_maskFly", kit::At(kStruckX + 4, kFloor - 132),
+                 kit::Frames(1, kFrames), -1, 1),  // knocked off away from her blow
+      kit::place("", "anim_5_deathStandIn", kit::At(kMaidenX, kFloor), kit::Frames(803, kFrames)),
+      actor("", "killer_killed_ironmaiden_copy_598", 803, kFrames,
+            {keyAt(803, At(kMaidenX, kFloor), 1, true)}),
       actor("lisa_1", "lisa_walk_631", 1, 69,
             {keyAt(1, At(1100, kFloor)), keyAt(69, At(1540, kFloor))}),
       actor("lisa_1", "lisa_pickbackmiddle_588", 70, 120, 1560),
       actor("lisa_1", "lisa_walk_631", 121, 139,
-            {keyAt(121, At(1560, kFloor)), keyAt(139, At(1490, kFloor))}),
-      actor("lisa_1", "lisa_ob_ironmaiden__589", 140, 224, 1490),
-      actor("lisa_1", "lisa_ob_shovel__591", 225, kFrames, 1490),
+            {keyAt(121, At(1560, kFloor)), keyAt(139, At(kLisaX, kFloor))}),
+      actor("lisa_1", "lisa_ob_ironmaiden__589", 140, 224, kLisaX),
+      actor("lisa_1", "lisa_ob_shovel__591", 225, kFrames,
+            {keyAt(225, At(kLisaX, kFloor)), keyAt(380, At(kLisaX, kFloor)),
+             keyAt(412, At(kStrikeX, kFloor)), keyAt(426, At(kStrikeX, kFloor)),
+             keyAt(438, At(kLisaX, kFloor)), keyAt(kFrames, At(kLisaX, kFloor))}),
   };
 }
 
