@@ -8,6 +8,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -173,9 +174,27 @@ Poses runBackAgain() {
           {35, "charge"}, {46, "strike", rt::Ease::Out}, {58, "stand"}};
 }
 
+// From the first struggle on he bleeds from the stabs in his chest, and his face shows the pain.
+constexpr std::string_view kHurtHead = "killer_tetecopy19_658";
+std::vector<rt::Placement> stabbed() {
+  return {kit::figure::onBone(kit::place("", "killer_stab_wounds", kit::At(0, -30)),
+                              kit::figure::kTorso)};
+}
+
+void addWounds(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  lib.add(kit::makeClass(
+      "killer_stab_wounds", 1,
+      kit::art(lib, {kit::polygon(lib, {{-8, -10}, {-2, -4}, {-4, -2}, {-10, -8}}, c::kBlood),
+                     kit::polygon(lib, {{2, -2}, {9, 4}, {7, 6}, {0, 0}}, c::kBlood),
+                     kit::rect(-6, -4, 3, 14, c::kBlood), kit::rect(5, 4, 3, 12, c::kBlood),
+                     kit::ellipse(-3, 12, 10, 6, c::kBlood)})));
+}
+
 }  // namespace
 
 void addScissors(rt::ClassLibrary& lib) {
+  addWounds(lib);
   lib.add(killerClip(lib, {"killer_killed_scissors__880",
                            kLoopFrames,
                            "scissors",
@@ -183,32 +202,38 @@ void addScissors(rt::ClassLibrary& lib) {
                            {{"part_1", kLoopLabel}},
                            {},
                            scissorsLoop()}));
-  lib.add(killerClip(lib, {"killer_killed_scissors_part2_883",
-                           kSecondFrames,
-                           "scissors 2",
-                           scissorsSecondSheet(),
-                           {},
-                           {},
-                           scissorsSecond()}));
-  lib.add(killerClip(lib, {"killer_killed_scissors_part3_889",
-                           kThirdFrames,
-                           "scissors 3",
-                           scissorsThirdSheet(),
-                           {{"part_1", kPart1},
-                            {"part_2", kPart2},
-                            {"part_3", kPart3},
-                            {"part_4", kPart4},
-                            {"part_5", kPart5},
-                            {"part_6", kPart6}},
-                           {},
-                           scissorsThird()}));
-  lib.add(killerClip(lib, {"killer_killed_scissors_part4_898",
-                           kLastFrames,
-                           "scissors 4",
-                           scissorsLastSheet(),
-                           {},
-                           {},
-                           scissorsLast()}));
+  lib.add(killerClip(lib,
+                     {"killer_killed_scissors_part2_883",
+                      kSecondFrames,
+                      "scissors 2",
+                      scissorsSecondSheet(),
+                      {},
+                      stabbed(),
+                      scissorsSecond()},
+                     kHurtHead));
+  lib.add(killerClip(lib,
+                     {"killer_killed_scissors_part3_889",
+                      kThirdFrames,
+                      "scissors 3",
+                      scissorsThirdSheet(),
+                      {{"part_1", kPart1},
+                       {"part_2", kPart2},
+                       {"part_3", kPart3},
+                       {"part_4", kPart4},
+                       {"part_5", kPart5},
+                       {"part_6", kPart6}},
+                      stabbed(),
+                      scissorsThird()},
+                     kHurtHead));
+  lib.add(killerClip(lib,
+                     {"killer_killed_scissors_part4_898",
+                      kLastFrames,
+                      "scissors 4",
+                      scissorsLastSheet(),
+                      {},
+                      stabbed(),
+                      scissorsLast()},
+                     kHurtHead));
   struct LisaScissors {
     std::string_view name;
     int frames;

@@ -75,7 +75,8 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1120, 530), 0.6), keyAt(135, At(1230, 545), 0.5),
                     keyAt(kFrames, At(1240, 550), 0.5)}),
-      kit::place("blood_1", "bloodDropEmitter", At(1260, kFloor - 90), kit::Frames(382, kFrames)),
+      // Her last stab, in his chest as he lies.
+      kit::place("blood_1", "bloodDropEmitter", At(1262, kFloor - 24), kit::Frames(382, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
       actor("", "killer_stand_leadin", 1, 134, 1280),
       actor("killer_1", "killer_killed_scissors__880", 135, 162, 1280),
