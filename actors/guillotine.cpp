@@ -101,7 +101,8 @@ void addRope(rt::ClassLibrary& lib) {
 }
 
 // Kneeling with his neck in the lunette: the struggle, then the blade falls (84) and the
-// headless body slumps, twitching at the blood's later steps (111, 132).
+// headless body slumps, twitching at the blood's later steps (111, 132) and at her last blow
+// (part 4).
 Poses underTheBlade() {
   return {{1, "lunetteA"},
           {8, "lunetteB"},
@@ -119,6 +120,8 @@ Poses underTheBlade() {
           {120, "lunetteSlump"},
           {132, "lunetteTwitch", rt::Ease::Out},
           {150, "lunetteSlump"},
+          {244, "lunetteSlump"},
+          {245, "lunetteTwitch", rt::Ease::Out},
           {kKillerFrames, "lunetteSlump"}};
 }
 

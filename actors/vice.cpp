@@ -80,7 +80,7 @@ std::span<const rt::CueRow> handleSheet() {
 
 // The vice's screw comes out of the jaw on her side, its T-bar turned by her hands: seen edge
 // on, the bar shortens and lengthens as it goes round.
-constexpr double kScrewEnd = 54, kScrewY = -20, kBar = 18;
+constexpr double kScrewEnd = 54, kScrewY = -20, kBar = 18, kStand = 100;
 
 void addVice(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> turn;
@@ -103,6 +103,8 @@ void addVice(rt::ClassLibrary& lib) {
       kit::art(lib, {kit::rect(-28, -40, 9, 40, c::kSteel, c::kDark, 1),
                      kit::rect(19, -40, 9, 40, c::kSteel, c::kDark, 1),
                      kit::rect(-28, 0, 62, 7, c::kSteel),
+                     kit::rect(-5, 7, 10, kStand - 7, c::kSteel, c::kDark, 1),  // its stand
+                     kit::rect(-24, kStand - 6, 48, 6, c::kSteel, c::kDark, 1),
                      kit::rect(28, kScrewY - 3, kScrewEnd - 28, 6, c::kSteel, c::kDark, 1)}),
       {kit::place("handle", "killer_vice_handle", kit::At(0, 0), kit::Frames(1, 1)),
        kit::place("blood", "Symbol372_710", kit::At(0, -4), kit::Frames(1, 1))}));
