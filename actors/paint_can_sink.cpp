@@ -83,7 +83,7 @@ Poses macheteSink() {
   return {{1, "stand"},
           {20, "swingBack"},
           {58, "swingBack", rt::Ease::Hold},
-          {59, "stab", rt::Ease::Out},
+          {59, "slashHigh", rt::Ease::Out},
           {kStrikeFrames, "stand"}};
 }
 

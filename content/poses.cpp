@@ -211,6 +211,9 @@ std::vector<NamedPose> personPoses() {
                        .legNear = {22, -10},
                        .ground = 0})},
       {"stab", person({.torso = 12, .armFar = {40, 60}, .armNear = {95, -5}, .ground = 0})},
+      // A level cut at the height of a taller one's neck.
+      {"slashHigh",
+       person({.torso = 8, .head = -8, .armFar = {40, 60}, .armNear = {118, -10}, .ground = 0})},
       // The stake, from behind the table: the near hand holds it point down on his chest, the
       // far hand brings the hammer down on it; then the hammer alone in the near hand.
       {"stakeSet",

@@ -57,7 +57,7 @@ std::vector<rt::Placement> children() {
              keyAt(179, At(kThrowX, kFloor))}),
       actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369, kThrowX),
       actor("lisa_2", "lisa_pickbottom_846", 370, 418, kThrowX + 30),
-      actor("lisa_1", "lisa_killed_machetesink__847", 419, kFrames, kThrowX + 30),
+      actor("lisa_1", "lisa_killed_machetesink__847", 419, kFrames, kThrowX + 40),
   };
 }
 
