@@ -73,16 +73,16 @@ std::span<const rt::CueRow> handSawSheet() {
   return sheet;
 }
 
-// Chained by the leg on the floor: he pulls at the chain, waits, and saws (the wipes) in the
-// loops of his later parts, jerking at each spray.
+// Chained by the leg on the floor: he pulls at the chain, waits, saws at the chain by his
+// ankle in the loops of his later parts, then at his shin, jerking at each spray.
 Poses chained() {
-  return {{1, "sitTied"},      {10, "sitStrainA"},  {33, "sitTied"},   {47, "sitStrainB"},
-          {63, "sitTied"},     {100, "sit"},        {161, "reachLow"}, {200, "sit"},
-          {257, "sitStrainA"}, {294, "sit"},        {311, "sit"},      {312, "sit"},
-          {336, "sitSlump"},   {337, "sitStrainA"}, {344, "sitSlump"}, {345, "wipeA"},
-          {362, "wipeB"},      {380, "wipeA"},      {381, "wipeA"},    {400, "wipeB"},
-          {422, "wipeA"},      {423, "sitStrainA"}, {427, "wipeA"},    {428, "wipeB"},
-          {457, "sitStrainB"}, {458, "sitStrainA"}, {476, "sitSlump"}, {477, "sitStrainB"},
+  return {{1, "sitTied"},      {10, "sitStrainA"},  {33, "sitTied"},     {47, "sitStrainB"},
+          {63, "sitTied"},     {100, "sit"},        {161, "reachLow"},   {200, "sit"},
+          {257, "sitStrainA"}, {294, "sit"},        {311, "sit"},        {312, "sit"},
+          {336, "sitSlump"},   {337, "sitStrainA"}, {344, "sitSlump"},   {345, "sitSawLowA"},
+          {362, "sitSawLowB"}, {380, "sitSawLowA"}, {381, "sitSawLowA"}, {400, "sitSawLowB"},
+          {422, "sitSawLowA"}, {423, "sitStrainA"}, {427, "sitSawLowA"}, {428, "sitSawLowB"},
+          {457, "sitStrainB"}, {458, "sitStrainA"}, {476, "sitSlump"},   {477, "sitStrainB"},
           {495, "sitSlump"},   {496, "sitSlump"},   {510, "sitDead"}};
 }
 
