@@ -79,6 +79,9 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kKillerX),
       actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
       actor("killer_1", "killer_chargerunning_hottar__660", 480, kFrames, kKillerX),
+      // Dead where he lies from 1156: a dead face over his, the crown of his head to the right.
+      kit::keyed("", "killer_head_dead", kit::Frames(1156, kFrames),
+                 {{.x = kKillerX + 56, .y = kFloor - 16, .rotation = 90}}),
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
                  kit::Frames(400, kFrames)),
       // The feathers fly out of Lisa's throw onto him: the burst turned to blow rightwards,
