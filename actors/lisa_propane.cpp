@@ -29,30 +29,32 @@ std::span<const rt::CueRow> propaneSheet() {
 }
 
 // She lifts the torch and holds it out at him: the idle loop, each pass pushed in close with
-// the big flame (the 21 and 3 loops), drawn back as it shrinks, and lowered at the end.
+// the big flame (the 21 and 3 loops), drawn back as it shrinks, and pointed
+// down at the floor ahead of her at the end.
 Poses torching() {
-  return {{1, "carry"},       {30, "torchHold"},  {45, "stand"},      {60, "torchHold"},
-          {61, "torchHold"},  {70, "torchHold"},  {80, "torchPush"},  {88, "torchHold"},
-          {96, "torchPush"},  {101, "torchPush"}, {118, "torchHold"}, {136, "torchPush"},
-          {142, "torchHold"}, {148, "torchHold"}, {160, "stand"},     {205, "stand"}};
+  return {{1, "carry"},       {30, "torchHold"},  {45, "stand"},         {60, "torchHold"},
+          {61, "torchHold"},  {70, "torchHold"},  {80, "torchPush"},     {88, "torchHold"},
+          {96, "torchPush"},  {101, "torchPush"}, {118, "torchHold"},    {136, "torchPush"},
+          {142, "torchHold"}, {148, "torchHold"}, {160, "torchLowered"}, {205, "torchLowered"}};
 }
 
 }  // namespace
 
 void addLisaPropane(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(lib, {"lisa_ob_propane__508",
-                         205,
-                         "propane torch",
-                         propaneSheet(),
-                         {{"part_1", 2},
-                          {"part_2", 61},
-                          {"part_21", 80},
-                          {"part_22", 97},
-                          {"part_3", 102},
-                          {"part_4", 137},
-                          {"part_41", 149}},
-                         {onHand("torch", "ob_welding_gun_511", 1, 0, 90)},  // its flame along her arm
-                         torching()}));
+  lib.add(
+      lisaClip(lib, {"lisa_ob_propane__508",
+                     205,
+                     "propane torch",
+                     propaneSheet(),
+                     {{"part_1", 2},
+                      {"part_2", 61},
+                      {"part_21", 80},
+                      {"part_22", 97},
+                      {"part_3", 102},
+                      {"part_4", 137},
+                      {"part_41", 149}},
+                     {onHand("torch", "ob_welding_gun_511", 1, 0, 90)},  // its flame along her arm
+                     torching()}));
 }
 
 }  // namespace qm::actors

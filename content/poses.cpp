@@ -241,6 +241,7 @@ std::vector<NamedPose> personPoses() {
                             .legFar = {-10, -8},
                             .legNear = {16, -4},
                             .ground = 0})},
+      {"torchLowered", person({.head = 8, .armFar = {35, 55}, .armNear = {15, 30}, .ground = 0})},
       {"torchPush", person({.torso = 16,
                             .head = -6,
                             .armFar = {75, 15},

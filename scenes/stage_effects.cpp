@@ -23,7 +23,8 @@ struct Effect {
 constexpr std::string_view kKiller = "killer_1", kSawBody = "killer_killed_chainsaw__864";
 
 constexpr Effect kEffects[] = {
-    // Kill 2: each blast of the torch sets the killer alight, blood spurts, and he smokes.
+    // Kill 2: each blast of the torch sets the killer alight, blood spurts from his burnt chest
+    // until he dies, and he smokes.
     {"anim_2", kKiller, "fireSerial5_226", 368, 424, -5, -110, 0.7},
     {"anim_2", kKiller, "fireSerial5_226", 372, 424, -10, -70, 0.6},
     {"anim_2", kKiller, "newBasementFire14_27", 486, 565, -5, -95, 0.9},
@@ -31,7 +32,7 @@ constexpr Effect kEffects[] = {
     {"anim_2", kKiller, "fireSerial5_226", 619, 691, -10, -65, 0.6},
     {"anim_2", kKiller, "newBasementFire14_27", 752, 826, -5, -95, 0.9},
     {"anim_2", kKiller, "Symbol287_571", 826, 925, 0, -130, 1.4, true},
-    {"anim_2", kKiller, "BloodType_6_530", 424, 925, -10, -90},
+    {"anim_2", kKiller, "BloodType_6_530", 424, 880, -16, -64, 0.6},  // his burnt chest
     // Kill 7: the tar splashes on him and drips, twice; the torch sets him and the feathers
     // ablaze, and burning feathers rain down.
     {"anim_7", kKiller, "Symbol305_639", 522, 546, 0, -110, 1.2, true},

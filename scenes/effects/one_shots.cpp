@@ -43,7 +43,9 @@ std::vector<rt::Shape> splashLooks(rt::ClassLibrary& lib) {
 void addSpurt(rt::ClassLibrary& lib) {
   lib.add(makeClass(
       "bloodSpurtJet", 1,
-      art(lib, {polygon(lib, {{-4, 0}, {4, 0}, {16, -48}, {0, -72}, {-16, -48}}, colour::kDrop)})));
+      art(lib, {polygon(lib, {{-2, 0}, {2, 0}, {7, -40}, {0, -60}, {-7, -40}}, colour::kDrop),
+                ellipse(-9, -74, 5, 6, colour::kDrop), ellipse(4, -80, 4, 5, colour::kDrop),
+                ellipse(-2, -92, 3, 4, colour::kDrop)})));
   static const std::vector<rt::CueRow> sheet{
       {1, {hideChild("boxx"), randomFrame(25, 90)}},  // a delay of 90..115 up to 116
       {19, {showChild("boxx")}},
