@@ -1,6 +1,8 @@
 // The dolls kill: the dolls from the toy box set on the killer. His first clip comes and
 // resumes the scene; his second is jerked about in the brawl, then takes the screw in his head.
 // Lisa stands by, played on once by the lead doll.
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "actors/figures.h"
@@ -21,7 +23,8 @@ constexpr int kSecondFrames = 172;
 // on, stand past the reach of those jerks, so that none of them builds it.
 constexpr int kPart21 = 126, kPart2 = 100, kPart3 = 130, kPart4 = 155, kPart5 = 162;
 constexpr int kLisaFrames = 50, kLisaPart11 = 20;
-constexpr int kLying = 168;  // down on his back after the throw
+constexpr int kLying = 168;   // down on his back after the throw
+constexpr int kStabbed = 96;  // held there while the dolls' knives go in
 
 std::span<const rt::CueRow> firstSheet() {
   static const std::vector<rt::CueRow> sheet{{50, {resume(), hold()}}};
@@ -108,8 +111,17 @@ void addDolls(rt::ClassLibrary& lib) {
                                                        kit::Frames(kLying, kSecondFrames)),
                                             kit::figure::kNearHand)},
                        brawlAndScrew()});
-  for (rt::Placement& p : second.placements)
-    if (p.name == "head") p.to = kPart3 - 1;  // the screw head takes its place
+  // From the knives on (his hold at 96) he screams in pain; the screw head takes its place.
+  for (std::size_t i = 0; i < second.placements.size(); ++i) {
+    if (second.placements[i].name != "head") continue;
+    rt::Placement hurt = second.placements[i];
+    hurt.className = std::string(kAgonyHead);
+    hurt.from = kStabbed;
+    hurt.to = kPart3 - 1;
+    second.placements[i].to = kStabbed - 1;
+    second.placements.insert(second.placements.begin() + std::ptrdiff_t(i) + 1, std::move(hurt));
+    break;
+  }
   lib.add(std::move(second));
   lib.add(lisaClip(lib, {"lisa_ob_dolls__797",
                          kLisaFrames,
