@@ -61,11 +61,12 @@ Poses sledgehammerBlow() {
           {159, "carry"}};
 }
 
-// She takes the lug (11), raises it in slow motion and brings it down at 70.
+// She takes the lug (11), raises it in slow motion and brings it down on the back of his
+// head at 70.
 Poses lugBlow() {
   return {{1, "sneakA"},     {8, "reachLow"},   {14, "stand"},
-          {23, "swingBack"}, {65, "swingBack"}, {70, "strike", rt::Ease::Out},
-          {87, "strike"}};
+          {23, "swingBack"}, {65, "swingBack"}, {70, "chop", rt::Ease::Out},
+          {87, "chop"}};
 }
 
 }  // namespace

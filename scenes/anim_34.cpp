@@ -19,7 +19,7 @@ constexpr int kFrames = 235;
 constexpr int kSwing = 36;   // her lug clip resumes at its 23, after the wait at 55
 constexpr int kBurst = 61;   // the debris is there for her blow, which ends the wait at 61
 constexpr int kTable = 165;  // in the dark the killer is taken to the torture table
-constexpr double kKillerX = 1000, kLisaX = 910;  // his blood pools where he stands
+constexpr double kKillerX = 1000, kLisaX = 926;  // his blood pools where he stands
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -41,8 +41,9 @@ std::vector<rt::Placement> children() {
                     keyAt(kFrames, At(970, 500), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 780),
       actor("killer_1", "killer_cleaning_363", 1, kTable - 1, kKillerX),
-      kit::place("debris", "anim_34_debris", kit::At(kKillerX - 10, kFloor - 120),
-                 kit::Frames(kBurst, kFrames)),
+      // What the lug knocks off his head flies on from the blow, a short way.
+      kit::place("debris", "anim_34_debris", kit::At(kKillerX - 4, kFloor - 112),
+                 kit::Frames(kBurst, kFrames), 0.35, 0.35),
       actor("lisa_1", "lisa_walkstealth_385", 1, kSwing - 1,
             {keyAt(1, At(800, kFloor)), keyAt(kSwing - 1, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_lug__1119", kSwing, kFrames, kLisaX),

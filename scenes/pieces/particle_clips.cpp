@@ -130,6 +130,15 @@ void addLooks(rt::ClassLibrary& lib) {
                                         art::chunk(lib, kit::At(0, 0), 8, 2, c::kStone),
                                         art::chunk(lib, kit::At(0, 0), 7, 3, c::kPlaster)}))),
       particle()));
+  // What a blow knocks off a head: a gout of blood, a tooth, a chip of bone.
+  lib.add(withFactory(
+      kit::makeClass(
+          "blowPiece", 3,
+          kit::art(lib, art::oneAFrame(
+                            {kit::ellipseAround(kit::At(0, 0), 7, 4, {170, 10, 16, 255}),
+                             kit::rect(-3, -4, 6, 8, {245, 240, 225, 255}, {60, 50, 40, 255}, 1),
+                             art::chunk(lib, kit::At(0, 0), 5, 2, {225, 215, 190, 255})}))),
+      particle()));
   lib.add(kit::makeClass("pieceFlame", kFlameFrames, flameArt(lib, 40)));
   lib.add(withFactory(kit::makeClass("risingFlame", kFlameFrames, flameArt(lib, 34)), particle()));
   std::vector<rt::Shape> embers;
@@ -185,7 +194,7 @@ ParticleData risingFlames(std::span<const std::string_view> names) {
 void addParticleClips(rt::ClassLibrary& lib) {
   addLooks(lib);
   lib.add(particleClass("Symbol177_734", 1, kBurst, pieces("debrisPiece", 10, 0)));
-  rt::ClassDef thrown = particleClass("debrisMc2_1117", 2, kThrown, pieces("debrisPiece", 8, 24));
+  rt::ClassDef thrown = particleClass("debrisMc2_1117", 2, kThrown, pieces("blowPiece", 8, 24));
   static const std::vector<rt::CueRow> thrownSheet{{1, {hideSelf(), rt::cue::gotoStop(2)}},
                                                    {2, {hold()}}};
   thrown.cues = thrownSheet;
