@@ -77,7 +77,15 @@ rt::Placement cageOnBelly() {
 
 // The cage held on the arm: its door, played from frame 2, swings shut over the rats.
 void addArm(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> cage{rect(-16, -14, 32, 22, c::kNone, c::kSteel, 2)};
+  // A dark wire box, the rats huddled in it, bars across.
+  constexpr rt::Colour fur{110, 100, 96, 255}, tail{190, 140, 140, 255};
+  std::vector<rt::Shape> cage{rect(-16, -14, 32, 22, {40, 36, 36, 235}, c::kSteel, 2),
+                              kit::ellipse(-12, -2, 14, 9, fur),
+                              kit::ellipse(0, -4, 12, 9, fur),
+                              kit::ellipse(-6, -9, 11, 8, {96, 88, 84, 255}),
+                              kit::line(lib, {{-12, 4}, {-18, 8}}, tail, 1.5f),
+                              kit::ellipse(10, -3, 3, 3, {190, 40, 40, 255})};
+  for (double x = -10; x <= 10; x += 5) cage.push_back(rect(x, -14, 1.5, 22, c::kSteel));
   for (int f = 1; f <= kCageFrames; ++f)
     cage.push_back(kit::onFrames(rect(-16, -14, 32.0 * f / kCageFrames, 3, c::kSteel), f, f));
   static const std::vector<rt::CueRow> shut{{1, {hold()}}, {kCageFrames, {hold()}}};
@@ -99,11 +107,13 @@ void addArm(rt::ClassLibrary& lib) {
   lib.add(std::move(arm));
 }
 
-// She sets the cage down, holds it on his belly and heats it with the pipe.
+// She sets the cage down, holds it on his belly and heats it with the pipe, leaning in and
+// back as she works it through the night.
 Poses heating() {
-  return {{1, "stand"},       {60, "stand"},      {70, "reachMid"},   {95, "carry"},
-          {120, "torchHold"}, {216, "torchPush"}, {220, "torchHold"}, {330, "torchHold"},
-          {331, "torchHold"}, {340, "torchPush"}};
+  return {{1, "stand"},       {30, "carry"},      {60, "stand"},      {70, "reachMid"},
+          {95, "carry"},      {120, "torchHold"}, {170, "torchPush"}, {216, "torchPush"},
+          {220, "torchHold"}, {248, "torchPush"}, {275, "torchHold"}, {302, "torchPush"},
+          {330, "torchHold"}, {331, "torchHold"}, {340, "torchPush"}};
 }
 
 }  // namespace

@@ -21,7 +21,12 @@ constexpr int kBodyFrom = 1000;   // the body clip waits for the trigger at 1019
 constexpr int kRatFrom = 1138;    // the rat waits for the trigger at 1214
 constexpr int kSmokeFrom = 1130;  // the smoke resumes at its 103, on the wait at 1226
 constexpr double kTableX = 1290;
-constexpr double kLisaX = 1180;  // at the head of the table, her pipe reaching his belly
+constexpr double kDragX = 1180;  // where the drag leaves her, at the head of the table
+// Through the night she stands at the foot of the table, turned to him, her pipe reaching his
+// belly, so that his head and face stay clear of her.
+constexpr double kLisaX = 1392;
+// The dog waits left of where she drags him, then sits clear of the table through the night.
+constexpr double kDogX = 780, kDogNightX = 1120;
 // The dog sits restless through the rest of the night, from the dark of the second time skip.
 constexpr int kDogRestless = 600;
 
@@ -66,12 +71,12 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1000, 530), 0.7), keyAt(kDragEnd, At(1150, 530), 0.7),
                     keyAt(kDragEnd + 1, At(1270, 545), 0.55), keyAt(kFrames, At(1280, 550), 0.5)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kDogRestless - 1, 1000),
-      actor("dog_1", "whiskyMc_1copy3_1107", kDogRestless, kFrames, 1000),
       kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(880, kFloor),
                  kit::Frames(1, kFrames)),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, 600),
                  kit::Frames(kDragEnd + 1, kFrames)),
+      actor("dog_1", "whiskyMc_1_419", 1, kDogRestless - 1, kDogX),
+      actor("dog_1", "whiskyMc_1copy3_1107", kDogRestless, kFrames, kDogNightX),
       actor("killer_1", "killer_killed_rat__955", 1, kFrames,
             {keyAt(1, At(900, kFloor)), keyAt(kDragEnd, At(1150, kFloor)),
              keyAt(kDragEnd + 1, At(kTableX, 570)), keyAt(kFrames, At(kTableX, 570))}),
@@ -82,10 +87,11 @@ std::vector<rt::Placement> children() {
       kit::place("", "Symbol139copy_968", kit::At(kTableX, bellyY - 30),
                  kit::Frames(kSmokeFrom, kFrames)),
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
-            {keyAt(1, At(960, kFloor)), keyAt(kDragEnd, At(kLisaX, kFloor))}),
-      actor("lisa_1", "lisa_ob_rat__949", kDragEnd + 1, kFrames, kLisaX),
-      kit::place("lisaArm", "lisa_ob_rat_arm_971", kit::At(kLisaX + 2, kFloor - 98),
-                 kit::Frames(kDragEnd + 1, kFrames)),
+            {keyAt(1, At(960, kFloor)), keyAt(kDragEnd, At(kDragX, kFloor))}),
+      actor("lisa_1", "lisa_ob_rat__949", kDragEnd + 1, kFrames,
+            {keyAt(kDragEnd + 1, At(kLisaX, kFloor), 1, true)}),
+      kit::place("lisaArm", "lisa_ob_rat_arm_971", kit::At(kLisaX - 2, kFloor - 98),
+                 kit::Frames(kDragEnd + 1, kFrames), -1, 1),
   };
 }
 

@@ -81,5 +81,27 @@ TEST_F(RealGame, AxeIsInHerHandsOrInHimNeverBoth) {
   EXPECT_GT(leftIn, 0);
 }
 
+// Through the rat kill's night nothing of Lisa, neither her body nor her arm with the pipe,
+// stands over his face: his reactions stay in sight.
+TEST_F(RealGame, RatKillLeavesHisFaceClear) {
+  pick(1, 18);
+  int seen = 0, covered = 0;
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() == scene()->totalFrames() && calls.done > 0; },
+                [&] {
+                  rt::Clip* killer = scene()->child("killer_1");
+                  rt::Clip* head = killer ? killer->child("head") : nullptr;
+                  if (!head || scene()->currentFrame() < 211) return;
+                  const rt::Vec2 face = scene()->globalToLocal(head->localToGlobal({0, 0}));
+                  ++seen;
+                  for (const char* name : {"lisa_1", "lisaArm"})
+                    if (rt::Clip* c = scene()->child(name); c && c->boundsInParent().contains(face))
+                      ++covered;
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(seen, 0);
+  EXPECT_EQ(covered, 0);
+}
+
 }  // namespace
 }  // namespace qm::test
