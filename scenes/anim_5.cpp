@@ -55,9 +55,9 @@ std::span<const rt::CueRow> sheet() {
 
 // The pick-up at 70 resumes the wait at 94 with its frame 31; Lisa's iron-maiden clip at 140
 // and her shovel clip at 225 resume the waits at 207 and 265 four frames after them.
-// He paces up in front of the rack, clear of the dog, to within her reach; she steps out
-// beside the open maiden and strikes him (425), steps back, and his charge carries him in.
-// Torn off the spikes, he falls away from her, before the maiden.
+// He follows her in and paces up in front of the rack, clear of the dog, to within her reach; she
+// steps out beside the open maiden and strikes him (425), steps back, and his charge carries him
+// in. Torn off the spikes, he falls away from her, before the maiden.
 constexpr double kMaidenX = 1420, kLisaX = 1490, kStrikeX = 1402, kStruckX = 1352;
 constexpr double kFront = kFloor + 12;  // his path, in front of the rack's feet
 
@@ -65,13 +65,13 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1300, 480), 0.75), keyAt(441, At(1400, 480), 0.6),
                     keyAt(803, At(1400, 480), 0.6), keyAt(kFrames, At(1390, 505), 0.6)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1100),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1010),
       kit::place("ironMaiden", "ob_iron_maiden_578", kit::At(kMaidenX, kFloor),
                  kit::Frames(1, kFrames)),
       kit::hidden(kit::place("ironMaidenDebug", "anim_5_ironMaidenDebug", kit::At(kMaidenX, kFloor),
                              kit::Frames(1, kFrames))),
       actor("killer_1", "killer_chargerunning_593", 1, 441,
-            {keyAt(1, At(1150, kFront)), keyAt(410, At(kStruckX, kFront)),
+            {keyAt(1, At(1068, kFront)), keyAt(410, At(kStruckX, kFront)),
              keyAt(427, At(kStruckX - 8, kFront)), keyAt(441, At(kMaidenX, kFloor))}),
       kit::place("maskFly", "anim_5_maskFly", kit::At(kStruckX + 4, kFloor - 132),
                  kit::Frames(1, kFrames), -1, 1),  // knocked off away from her blow
