@@ -93,13 +93,16 @@ void addElectric(rt::ClassLibrary& lib) {
 }
 
 void addTrapAndRat(rt::ClassLibrary& lib) {
-  // The leg the jaws caught: a bare shin, then a torn and bloody one.
+  // What the jaws tore off his leg and keep: a bloody scrap of flesh low in the teeth, then a
+  // bigger one with the bone showing. Blood runs from it onto the trap.
   rt::ClassDef flesh = kit::makeClass(
       "Symbol124copy_202", 2,
-      kit::art(lib, {rect(-7, -30, 14, 26, {200, 160, 140}, c::kOutline, 1),
-                     onFrames(art::chunk(lib, kit::At(0, -8), 10, 2, c::kFlesh), 2, 2),
-                     onFrames(art::disc(kit::At(-4, -12), 4, c::kBlood), 2, 2),
-                     onFrames(rect(-2, -16, 4, 10, {236, 226, 206}), 2, 2)}));
+      kit::art(lib, {kit::ellipse(-12, -3, 24, 5, c::kBlood),
+                     onFrames(art::chunk(lib, kit::At(0, -5), 6, 1, c::kFlesh), 1, 1),
+                     onFrames(art::disc(kit::At(-2, -7), 3, c::kBlood), 1, 1),
+                     onFrames(art::chunk(lib, kit::At(0, -7), 9, 2, c::kFlesh), 2, 2),
+                     onFrames(art::disc(kit::At(-4, -10), 4, c::kBlood), 2, 2),
+                     onFrames(rect(-2, -13, 4, 8, {236, 226, 206}), 2, 2)}));
   flesh.make = frameFollower(kFlesh);
   lib.add(std::move(flesh));
 
