@@ -100,7 +100,10 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_ob_whip__675", 164, 479, kLisaX),
       actor("lisa_1", "lisa_ob_hottar__648", 480, 592, kLisaX),
       actor("lisa_1", "lisa_ob_torsh__670", 593, 704, kLisaX),
-      actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 864, kLisaX),
+      // She steps in with the torch to thrust it at him (her frame 20), then back.
+      actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 864,
+            {keyAt(705, At(kLisaX, kFloor)), keyAt(722, At(kLisaX + 45, kFloor)),
+             keyAt(790, At(kLisaX + 45, kFloor)), keyAt(864, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_whip__675", 865, 1083, kLisaX),
       actor("lisa_1", "lisa_ob_hottar__648", 1084, kFrames, kLisaX),
   };
