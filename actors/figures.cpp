@@ -45,6 +45,18 @@ rt::ClassDef patrickClip(rt::ClassLibrary& lib, ActorClip a) {
   return actorDef(lib, a, fig::Role::Patrick);
 }
 
+void deadHeadFrom(rt::ClassDef& d, int from) {
+  for (rt::Placement& p : d.placements)
+    if (p.name == "head" && p.from < from && (p.to == 0 || p.to >= from)) {
+      rt::Placement dead = p;
+      dead.className = std::string(kDeadHead);
+      dead.from = from;
+      p.to = from - 1;
+      d.placements.push_back(std::move(dead));
+      return;
+    }
+}
+
 rt::Placement onHand(std::string name, std::string className, int from, int to, double rotation) {
   rt::Placement p =
       kit::place(std::move(name), std::move(className), kit::At(0, 3), kit::Frames(from, to));

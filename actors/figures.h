@@ -33,6 +33,9 @@ inline constexpr std::string_view kKillerHead = "killer_tete_448";
 // Heads of one face for clips that set none: screaming in agony, and dead.
 inline constexpr std::string_view kAgonyHead = "killer_head_agony", kDeadHead = "killer_head_dead";
 
+// From `from` on, a killer clip shows the dead man's head in place of the one its faces drive.
+void deadHeadFrom(rt::ClassDef& d, int from);
+
 // The killer faces left, Lisa, Patrick and the dog right, unless a clip is turned.
 rt::ClassDef killerClip(rt::ClassLibrary& lib, ActorClip c,
                         std::string_view headClass = kKillerHead);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kFrames = 336;
 constexpr int kLegFall = 20;
+constexpr int kDown = 310;  // on his knees after the last blow, and dying
 constexpr rt::Colour kTrousers{44, 36, 38, 255}, kShoes{22, 18, 18, 255};
 
 std::span<const rt::CueRow> axeSheet() {
@@ -94,13 +95,13 @@ void withoutLimbs(rt::ClassLibrary& lib, rt::ClassDef& d) {
 // staggers him into the next loop; the last blow drops him.
 // In the loops between blows he writhes against the straps.
 Poses strapped() {
-  return {{1, "stand"},       {65, "stagger"},    {90, "stand"},    {115, "stagger"},
-          {116, "stagger"},   {133, "pinnedA"},   {135, "pinnedB"}, {136, "pinnedA"},
-          {137, "stagger"},   {170, "pinnedA"},   {180, "pinnedA"}, {190, "pinnedB"},
-          {200, "pinnedA"},   {201, "stagger"},   {222, "pinnedA"}, {230, "pinnedA"},
-          {238, "pinnedB"},   {245, "pinnedA"},   {246, "stagger"}, {262, "pinnedA"},
-          {270, "pinnedA"},   {278, "pinnedB"},   {285, "pinnedA"}, {286, "stagger"},
-          {310, "kneelHurt"}, {335, "kneelHurt"}, {336, "lieBack"}};
+  return {{1, "stand"},         {65, "stagger"},    {90, "stand"},    {115, "stagger"},
+          {116, "stagger"},     {133, "pinnedA"},   {135, "pinnedB"}, {136, "pinnedA"},
+          {137, "stagger"},     {170, "pinnedA"},   {180, "pinnedA"}, {190, "pinnedB"},
+          {200, "pinnedA"},     {201, "stagger"},   {222, "pinnedA"}, {230, "pinnedA"},
+          {238, "pinnedB"},     {245, "pinnedA"},   {246, "stagger"}, {262, "pinnedA"},
+          {270, "pinnedA"},     {278, "pinnedB"},   {285, "pinnedA"}, {286, "stagger"},
+          {kDown, "kneelHurt"}, {335, "kneelHurt"}, {336, "lieBack"}};
 }
 
 }  // namespace
@@ -126,6 +127,7 @@ void addKillerAxe(rt::ClassLibrary& lib) {
                                     limbs(kFrames),
                                     strapped()});
   withoutLimbs(lib, d);
+  deadHeadFrom(d, kDown);  // the last blow has dropped him
   lib.add(std::move(d));
 }
 

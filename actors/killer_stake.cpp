@@ -11,6 +11,8 @@ using namespace qm::cues;
 
 namespace {
 
+constexpr int kHeartStops = 191;
+
 std::span<const rt::CueRow> stakeSheet() {
   static const std::vector<rt::CueRow> sheet{
       {1, {face(1)}},
@@ -21,7 +23,7 @@ std::span<const rt::CueRow> stakeSheet() {
       {152, {resume()}},
       {185, {to("part_3")}},
       {186, {sound(524), sound(541), tailDead()}},
-      {191, {set("heartStopped", 2)}},
+      {kHeartStops, {set("heartStopped", 2)}},
       {265, {hold()}},
   };
   return sheet;
@@ -40,15 +42,19 @@ Poses bound() {
 void addKillerStake(rt::ClassLibrary& lib) {
   // part_2 resumes 54 frames after its label, the scene waiting 16 frames after sending it;
   // part_4 follows the loop of part_3 directly.
-  lib.add(killerClip(lib, {"killer_killed_stake__983",
-                           265,
-                           "stake",
-                           stakeSheet(),
-                           {{"part_1", 2}, {"part_2", 98}, {"part_3", 153}, {"part_4", 186}},
-                           {},
-                           bound(),
-                           {},
-                           true}));
+  rt::ClassDef d = killerClip(lib,
+                              {"killer_killed_stake__983",
+                               265,
+                               "stake",
+                               stakeSheet(),
+                               {{"part_1", 2}, {"part_2", 98}, {"part_3", 153}, {"part_4", 186}},
+                               {},
+                               bound(),
+                               {},
+                               true},
+                              "killer_tetecopy19_658");  // his faces in pain on the rack
+  deadHeadFrom(d, kHeartStops);                          // the heart stops, and he with it
+  lib.add(std::move(d));
 }
 
 }  // namespace qm::actors
