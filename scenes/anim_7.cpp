@@ -105,7 +105,9 @@ std::vector<rt::Placement> children() {
             {keyAt(705, At(kLisaX, kFloor)), keyAt(722, At(kLisaX + 45, kFloor)),
              keyAt(790, At(kLisaX + 45, kFloor)), keyAt(864, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_whip__675", 865, 1083, kLisaX),
-      actor("lisa_1", "lisa_ob_hottar__648", 1084, kFrames, kLisaX),
+      // And steps in again to pour the second pot over him.
+      actor("lisa_1", "lisa_ob_hottar__648", 1084, kFrames,
+            {keyAt(1084, At(kLisaX, kFloor)), keyAt(1110, At(kLisaX + 45, kFloor))}),
   };
 }
 
