@@ -22,6 +22,8 @@ constexpr int kHintFrame = 685;  // hint 1 points at the cage, where the frame s
 constexpr int kDogOut = 702;     // the cage piece's frame 189, just after the wait at 701
 constexpr double kBehindTraps = kFloor - 22, kInFrontOfLogs = kFloor + 24;
 constexpr double kChairX = 560, kCageX = 160, kCageY = 610, kHubLisaX = 900;
+// The camera frame, and with it the spotlight, on Lisa in her chair until she sees the dog.
+constexpr double kSeatY = 590;
 
 // Waits: 485 for Lisa's frame 300, 688 for the tap (only while `act` is still 1: a tap from
 // 685 on may come before the scene gets there), 701 for the cage piece's frame 188 and 740
@@ -50,9 +52,10 @@ std::span<const rt::CueRow> sheet() {
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(420, 470), 0.85), keyAt(600, At(420, 470), 0.85),
-                    keyAt(kHintFrame, At(kCageX, kCageY), 0.7), keyAt(690, At(kCageX, kCageY), 0.7),
-                    keyAt(kFrames, At(560, 480), 0.85)}),
+      cam(kFrames,
+          {keyAt(1, At(kChairX - 30, kSeatY), 0.85), keyAt(560, At(kChairX - 30, kSeatY), 0.85),
+           keyAt(kHintFrame, At(kCageX, kCageY), 0.7), keyAt(690, At(kCageX, kCageY), 0.7),
+           keyAt(kFrames, At(560, 480), 0.85)}),
       kit::place("cage", "anim_31_cage", kit::At(kCageX, 660), kit::Frames(1, kCageShown - 1)),
       // Out of the open cage once the cage piece has let him go (its frame 189), and past the
       // log pile and the chair in front of them.
