@@ -9,6 +9,12 @@ namespace qm::rt {
 
 namespace {
 
+// A vector's length: its coordinates are pixels, far from where hypot's care against
+// overflow counts, and the vertices keep floats, so the plain root gives the same points.
+inline double length(double x, double y) {
+  return std::sqrt(x * x + y * y);
+}
+
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSoftEdge = 1.0;  // pixels over which a smoothed edge fades out
 constexpr double kMiterLimit = 2.0;
@@ -49,7 +55,7 @@ void softEdge(Mesh& out, int base, std::size_t n, bool fillLeft, unsigned inner 
   std::size_t valid = n;
   for (std::size_t k = 0; k < n; ++k) {
     const Vec2 a = position(out, base + int(k)), b = position(out, base + int((k + 1) % n));
-    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    const double len = length(b.x - a.x, b.y - a.y);
     if (len < 1e-6) continue;
     nrm[k] = {-(b.y - a.y) / len * side, (b.x - a.x) / len * side};
     valid = k;
@@ -66,7 +72,7 @@ void softEdge(Mesh& out, int base, std::size_t n, bool fillLeft, unsigned inner 
     if (isInner((k + n - 1) % n)) e0 = e1;
     if (isInner(k)) e1 = e0;
     Vec2 m{e0.x + e1.x, e0.y + e1.y};
-    const double len = std::hypot(m.x, m.y);
+    const double len = length(m.x, m.y);
     m = len < 1e-6 ? e1 : Vec2{m.x / len, m.y / len};
     const double reach = kSoftEdge / std::max(m.x * e1.x + m.y * e1.y, 1 / kMiterLimit);
     Colour clear = out.vertices[std::size_t(base) + k].colour;
@@ -113,7 +119,7 @@ int fillConvex(std::span<const Vec2> px, Colour c, Mesh& out) {
 // slanted one goes in short pieces, which keeps each triangle's bounding box small; the
 // pieces share their ends exactly.
 void segment(Vec2 a, Vec2 b, double halfWidth, Colour c, bool smooth, Mesh& out) {
-  const double len = std::hypot(b.x - a.x, b.y - a.y);
+  const double len = length(b.x - a.x, b.y - a.y);
   if (len <= 0) return;
   const double ux = (b.x - a.x) / len * halfWidth, uy = (b.y - a.y) / len * halfWidth;
   const double nx = -uy, ny = ux;
