@@ -82,7 +82,7 @@ void addHolesBrick(rt::ClassLibrary& lib) {
                       {{"part_1", 2}, {"part_2", 44}},
                       {},
                       inChains()},
-                     kAgonyHead));
+                     kTerrorHead));
   static const std::vector<rt::CueRow> holdAtEnd{{30, {hold()}}};
   lib.add(killerClip(
       lib, {"killer_dead_chains", 30, "dead in chains", holdAtEnd, {}, {}, deadInChains()},

@@ -194,6 +194,7 @@ void addKillerHeads(rt::ClassLibrary& lib) {
   using kit::face::Brows, kit::face::Eyes, kit::face::Mark, kit::face::Mouth;
   addFixedHead(lib, kAgonyHead, {Eyes::Shut, Brows::Worried, Mouth::Scream});
   addFixedHead(lib, kDeadHead, {Eyes::Dead, Brows::None, Mouth::Tongue, Mark::Blood});
+  addFixedHead(lib, kTerrorHead, {Eyes::Wide, Brows::Worried, Mouth::Scream});
   addFaceHead(lib, "killer_tete_448", kStandardHead, true);
   addFaceHead(lib, "killer_tetecopy5_967", kHeadWithoutBeard, false);
   addFaceHead(lib, "killer_tetecopy19_658", kFaceOnlyHead, false, sufferingKillerFaces());

@@ -133,7 +133,7 @@ rt::Placement hole(int i) {
 rt::Placement wound(int i, int from) {
   const HoleAim& a = kAims[i];
   const double dx = a.body.x - a.hole.x, dy = a.body.y - a.hole.y;
-  const double len = std::hypot(dx, dy), in = 36 / len;
+  const double len = std::hypot(dx, dy), in = (len - 5) / len;
   const rt::Vec2 at = onHim({a.hole.x + dx * in, a.hole.y + dy * in});
   return kit::place("", "anim_10_wound", kit::At(at.x, at.y), kit::Frames(from, kFrames));
 }
