@@ -39,10 +39,16 @@ void DropSpray::frameScript(int frame) {
   startEveryFrame();
 }
 
+void DropSpray::keepDrops() {
+  kept_.resize(data_->drops.size());
+  for (std::size_t i = 0; i < kept_.size(); ++i) kept_[i] = childAs<Drop>(data_->drops[i]);
+  keptVersion_ = stage().treeVersion();
+}
+
 void DropSpray::everyFrame() {
   const rt::Rect area = visibleArea(*this);
-  for (std::string_view name : data_->drops) {
-    Drop* d = childAs<Drop>(name);
+  if (keptVersion_ != stage().treeVersion() || kept_.size() != data_->drops.size()) keepDrops();
+  for (Drop* d : kept_) {
     if (!d || !d->visible()) continue;  // retired or waiting hidden: skipped entirely
     if (!d->resett.isSet()) start(*d);
     fly(*d, area);

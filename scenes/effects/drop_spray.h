@@ -3,8 +3,10 @@
 // first tick after it was placed, then flies: it stretches and turns along its speed, slows
 // across, rises slowing and falls gaining speed, thins in a fast fall and is retired once it
 // can no longer be seen. Drops never restart, so a spray throws once.
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "runtime/class_def.h"
 #include "runtime/clip.h"
@@ -41,14 +43,22 @@ class DropSpray : public rt::Clip {
 
  protected:
   void everyFrame() override;
-  void leftTree() override { removeFromParent(); }
+  void leftTree() override {
+    kept_.clear();
+    removeFromParent();
+  }
 
  private:
+  void keepDrops();
   void start(Drop& d);
   void fly(Drop& d, const rt::Rect& area);
   void thin(Drop& d, rt::Clip& shape);
 
   const SprayData* data_;
+  // Its drops by name, found again only after the tree has changed (a removed clip lives to
+  // the end of the tick, so they stay valid through a frame).
+  std::vector<Drop*> kept_;
+  std::uint64_t keptVersion_ = 0;
   bool started_ = false;
 };
 
