@@ -21,7 +21,7 @@ constexpr int kBodyFrom = 1000;   // the body clip waits for the trigger at 1019
 constexpr int kRatFrom = 1138;    // the rat waits for the trigger at 1214
 constexpr int kSmokeFrom = 1130;  // the smoke resumes at its 103, on the wait at 1226
 constexpr double kTableX = 1290;
-constexpr double kDragX = 1180;  // where the drag leaves her, at the head of the table
+constexpr double kDragX = 1240;  // where the drag leaves her, as the screen goes dark
 // Through the night she stands at the foot of the table, turned to him, her pipe reaching his
 // belly, so that his head and face stay clear of her.
 constexpr double kLisaX = 1392;
@@ -86,8 +86,9 @@ std::vector<rt::Placement> children() {
                  kit::Frames(kRatFrom, kFrames)),
       kit::place("", "Symbol139copy_968", kit::At(kTableX, bellyY - 30),
                  kit::Frames(kSmokeFrom, kFrames)),
+      // She walks backwards pulling him by the feet, her arms' length clear of his legs.
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
-            {keyAt(1, At(960, kFloor)), keyAt(kDragEnd, At(kDragX, kFloor))}),
+            {keyAt(1, At(1000, kFloor)), keyAt(kDragEnd, At(kDragX, kFloor))}),
       actor("lisa_1", "lisa_ob_rat__949", kDragEnd + 1, kFrames,
             {keyAt(kDragEnd + 1, At(kLisaX, kFloor), 1, true)}),
       kit::place("lisaArm", "lisa_ob_rat_arm_971", kit::At(kLisaX - 2, kFloor - 98),
