@@ -63,15 +63,28 @@ void addLimbs(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
+// The straps that hold him to the post, round his chest and his waist, until the last blow
+// brings him down (part_9).
+constexpr int kStrapsOff = 285;
+std::vector<rt::Placement> straps(int to) {
+  namespace fig = kit::figure;
+  return {fig::onBone(kit::place("", "killer_axe_strap", kit::At(0, -44), kit::Frames(1, to)),
+                      fig::kTorso),
+          fig::onBone(kit::place("", "killer_axe_strap", kit::At(0, -2), kit::Frames(1, to)),
+                      fig::kHips)};
+}
+
 std::vector<rt::Placement> limbs(int frames) {
   namespace fig = kit::figure;
   const auto on = [frames](const char* name, const char* cls, int bone) {
     return fig::onBone(kit::place(name, cls, kit::At(0, 0), kit::Frames(1, frames)), bone);
   };
-  return {on("leg_1", "killer_axe_leg", fig::kFarThigh),
-          on("arm_1", "killer_axe_arm", fig::kFarUpperArm),
-          on("leg_2", "killer_axe_leg", fig::kNearThigh),
-          on("arm_2", "killer_axe_arm", fig::kNearUpperArm)};
+  std::vector<rt::Placement> out{on("leg_1", "killer_axe_leg", fig::kFarThigh),
+                                 on("arm_1", "killer_axe_arm", fig::kFarUpperArm),
+                                 on("leg_2", "killer_axe_leg", fig::kNearThigh),
+                                 on("arm_2", "killer_axe_arm", fig::kNearUpperArm)};
+  for (rt::Placement& p : straps(kStrapsOff)) out.push_back(std::move(p));
+  return out;
 }
 
 // The figure without its limbs: the clip's limb children, which the scene hides, draw them.
@@ -108,7 +121,9 @@ Poses strapped() {
 
 void addKillerAxe(rt::ClassLibrary& lib) {
   addLimbs(lib);
-  lib.add(killerClip(lib, {"killer_axe_rest", 1, "strapped", {}, {}, {}, {{1, "stand"}}}));
+  lib.add(kit::makeClass("killer_axe_strap", 1,
+                         kit::art(lib, {rect(-20, -4, 40, 7, {60, 40, 28}, c::kDark, 1)})));
+  lib.add(killerClip(lib, {"killer_axe_rest", 1, "strapped", {}, {}, straps(1), {{1, "stand"}}}));
   // The odd parts run into the loop of the even part after them, where the killer waits for
   // the next blow; part_1 comes after the hand-over at 115.
   rt::ClassDef d = killerClip(lib, {"killer_killed_axe__930",

@@ -108,8 +108,7 @@ std::vector<rt::Placement> children() {
       kit::place("", "anim_17_post", kit::At(kKillerX + 6, kFloor), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_axe_rest", 1, kFirstBlow - 1, kKillerX),
       actor("killer_1", "killer_killed_axe__930", kFirstBlow, kFrames, kKillerX),
-      // The straps hold him to the post until the last blow; the axe left in him shows over him.
-      kit::place("", "anim_17_straps", kit::At(kKillerX, kFloor), kit::Frames(1, 794)),
+      // The axe left in him shows over him.
       kit::place("axe", "anim_17_axe", kit::At(kKillerX, kFloor), kit::Frames(1, kFrames)),
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
                  kit::Frames(kFirstBlow, kFrames)),
@@ -129,12 +128,9 @@ std::vector<rt::Placement> children() {
 
 void addScene17(rt::ClassLibrary& lib) {
   namespace c = kit::cast;
-  // The post he is strapped to, and the straps round his chest and waist.
+  // The post he is strapped to.
   lib.add(kit::makeClass("anim_17_post", 1,
                          kit::art(lib, {kit::rect(-9, -175, 18, 175, c::kWood, c::kDark, 2)})));
-  lib.add(kit::makeClass("anim_17_straps", 1,
-                         kit::art(lib, {kit::rect(-20, -100, 40, 7, {60, 40, 28}, c::kDark, 1),
-                                        kit::rect(-18, -70, 36, 7, {60, 40, 28}, c::kDark, 1)})));
   // A cut-off arm and leg lying on the floor, along +y from the hand or foot to the cut.
   constexpr rt::Colour trousers{44, 36, 38, 255}, shoes{22, 18, 18, 255};
   const auto limb = [&lib](const char* name, rt::Colour cloth, rt::Colour end, double len) {
