@@ -23,7 +23,7 @@ constexpr int kHammer = 366;       // resumes at its 19, on the wait at 380
 constexpr int kHammerAgain = 396;  // a second hammer for the wait at 396: two blows
 // The killer lies on the table; Lisa comes in from the left, picks the stake up off the floor
 // and stands behind the table at his chest, so that he and the stake in him are drawn over her.
-constexpr double kKillerX = 390, kPickX = 250, kLisaX = 327, kBehind = 592;
+constexpr double kKillerX = 390, kPickX = 232, kLisaX = 327, kBehind = 592;
 constexpr double kHeartX = 383, kHeartY = 540;  // his heart, where the stake goes in
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
