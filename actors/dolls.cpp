@@ -23,7 +23,8 @@ constexpr int kSecondFrames = 172;
 // on, stand past the reach of those jerks, so that none of them builds it.
 constexpr int kPart21 = 126, kPart2 = 100, kPart3 = 130, kPart4 = 155, kPart5 = 162;
 constexpr int kLisaFrames = 50, kLisaPart11 = 20;
-constexpr int kLying = 168;   // down on his back after the throw
+constexpr int kFalls = 165;   // the screw home, he topples from his knees
+constexpr int kLying = 168;   // down on his back
 constexpr int kStabbed = 96;  // held there while the dolls' knives go in
 
 std::span<const rt::CueRow> firstSheet() {
@@ -54,9 +55,9 @@ Poses first() {
 }
 
 // Set upon by the dolls; the brawl jerks him among his frames 97 to 123; the screw goes into
-// his head on part 3 and he is thrown down on part 5. His part 21 is the pose the scene holds
-// him in while the dolls finish: beaten down on his knees, where the lead doll reaches his
-// head.
+// his head on part 3 and on part 5 he falls from his knees onto his back. His part 21 is the pose
+// the scene holds him in while the dolls finish: beaten down on his knees, where the lead doll
+// reaches his head.
 Poses brawlAndScrew() {
   return {{1, "scared"},
           {40, "caughtA"},
@@ -73,7 +74,8 @@ Poses brawlAndScrew() {
           {150, "kneel"},
           {kPart4, "writheA"},
           {161, "writheB"},
-          {kPart5, "thrown", rt::Ease::Out},
+          {kPart5, "kneel"},
+          {kFalls, "kneel", rt::Ease::In},
           {kSecondFrames, "lieBack"}};
 }
 
@@ -104,8 +106,11 @@ void addDolls(rt::ClassLibrary& lib) {
                                                        kit::At(0, kit::figure::kHeadLift),
                                                        kit::Frames(kPart3, kSecondFrames)),
                                             kit::figure::kHead),
-                        kit::place("blood_1", "bloodDropEmitter", kit::At(0, -130),
-                                   kit::Frames(kPart5, kSecondFrames)),
+                        // the blood comes from the screw's hole and falls with his head
+                        kit::figure::onBone(kit::place("blood_1", "bloodDropEmitter",
+                                                       kit::At(0, kit::figure::kHeadLift),
+                                                       kit::Frames(kPart5, kSecondFrames)),
+                                            kit::figure::kHead),
                         // thrown down dead, his hand still twitches
                         kit::figure::onBone(kit::place("", "devilMc_2_4_451", kit::At(0, 0),
                                                        kit::Frames(kLying, kSecondFrames)),

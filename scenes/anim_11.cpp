@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kFrames = 1095;
 constexpr double kKillerX = 560;
+constexpr double kShoulders = 112;  // the lead doll's feet on the kneeling killer's shoulders
 constexpr std::string_view kDolls[] = {"doll_1", "doll_2", "doll_3", "doll_4"};
 
 std::span<const rt::CueRow> sheet() {
@@ -84,29 +85,33 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_dolls_part1_801", 140, 176,
             {keyAt(140, At(640, kFloor)), keyAt(176, At(560, kFloor))}),
       actor("killer_1", "killer_killed_dolls_part2_802", 177, kFrames, kKillerX),
-      // The lead doll keeps clear of the others by his side, and climbs on his shoulders as he
-      // kneels, its screwdriver on the top of his head; it jumps off as he is thrown down.
-      actor("chucky", "DollsMc_1_768", 80, kFrames,
-            {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(720, kFloor)),
-             keyAt(866, At(720, kFloor)), keyAt(900, At(600, kFloor - 60)),
-             keyAt(922, At(kKillerX + 6, kFloor - 125)), keyAt(993, At(kKillerX + 6, kFloor - 125)),
-             keyAt(1010, At(720, kFloor))}),
+      // The lead doll keeps clear of the others by his side, walks up behind him as he kneels
+      // and climbs his back onto his shoulders, its screwdriver on the top of his head; it hops
+      // down beside him as he falls.
+      actor(
+          "chucky", "DollsMc_1_768", 80, kFrames,
+          {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(720, kFloor)),
+           keyAt(866, At(720, kFloor)), keyAt(900, At(kKillerX + 40, kFloor)),
+           keyAt(922, At(kKillerX + 2, kFloor - kShoulders)),
+           keyAt(993, At(kKillerX + 2, kFloor - kShoulders)),
+           keyAt(1003, At(kKillerX + 40, kFloor - kShoulders - 30)), keyAt(1020, At(690, kFloor))}),
       actor("", "Symbol199_810", 544, 776, 560),
       actor("", "fightCloud_1_817", 544, 776, 560),
-      actor("", "Symbol202_822", 544, 776, 540),
-      actor("", "Symbol202_822", 560, 776, 590),
+      // the fists fly at his chest
+      actor("", "Symbol202_822", 544, 776, {keyAt(544, At(540, kFloor - 70))}),
+      actor("", "Symbol202_822", 560, 776, {keyAt(560, At(590, kFloor - 80))}),
   };
   // The dolls come out by the box, close in on the killer either side of him to stab his legs,
-  // climb him for the brawl and drop either side of him when it ends.
+  // press in on him, feet on the floor, through the brawl and step aside when it ends.
   int i = 0;
   for (std::string_view d : kDolls) {
-    const double x = 420 + 30 * i, up = 30 + 20 * (i % 2);
+    const double x = 420 + 30 * i;
     const double at = kKillerX + (i < 2 ? -80 + 38 * i : -34 + 38 * i);
     const double aside = i < 3 ? 420 + 45 * i : 660;  // clear of where he lies
     out.push_back(
         actor(std::string(d), "DollsMc_1copy_798", 300, kFrames,
               {keyAt(300, At(x, kFloor)), keyAt(360, At(at, kFloor)), keyAt(487, At(at, kFloor)),
-               keyAt(544, At(530 + 22 * i, kFloor - up)), keyAt(776, At(535 + 20 * i, kFloor - up)),
+               keyAt(544, At(at, kFloor)), keyAt(776, At(at + (i < 2 ? 12 : -12), kFloor)),
                keyAt(790, At(aside, kFloor))}));
     ++i;
   }
