@@ -50,22 +50,12 @@ std::span<const rt::CueRow> maidenDeathSheet() {
   return sheet;
 }
 
-// Pacing (part 1), startled by the blow at 41 (part 2), then the charge at Lisa (part 3).
+// Pacing (part 1), knocked back by the blow at 44 (part 2), then the charge at Lisa (part 3).
 Poses charge() {
-  return {{1, "stand"},
-          {10, "walkA"},
-          {20, "walkB"},
-          {32, "walkA"},
-          {39, "stand"},
-          {40, "stand"},
-          {41, "stagger", rt::Ease::Out},
-          {50, "surprised"},
-          {60, "stand"},
-          {61, "charge"},
-          {66, "runA"},
-          {72, "runB"},
-          {78, "runA"},
-          {80, "charge"}};
+  return {{1, "stand"},      {10, "walkA"}, {20, "walkB"},  {32, "walkA"},
+          {39, "stand"},     {40, "stand"}, {44, "stand"},  {46, "stagger", rt::Ease::Out},
+          {54, "surprised"}, {60, "stand"}, {61, "charge"}, {66, "runA"},
+          {72, "runB"},      {78, "runA"},  {80, "charge"}};
 }
 
 // Pinned on the spikes inside the maiden, writhing, then hanging limp.
@@ -99,6 +89,22 @@ void addSpikeWounds(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("killer_spike_wounds", 1, kit::art(lib, std::move(w))));
 }
 
+// The shovel's cut across the top of his head, bleeding down over his brow.
+void addHeadGash(rt::ClassLibrary& lib) {
+  constexpr rt::Colour kWet{225, 40, 48};
+  const double y = kit::figure::kHeadLift - 16;
+  lib.add(kit::makeClass(
+      "killer_shovel_gash", 1,
+      kit::art(lib, {kit::ellipseAround(kit::At(4, y), 5, 2.5, kWet), kit::rect(5, y, 2, 10, kWet),
+                     kit::ellipseAround(kit::At(4, y), 2.5, 1, kit::cast::kDark)})));
+}
+
+rt::Placement headGash(int from, int to) {
+  return kit::figure::onBone(
+      kit::place("", "killer_shovel_gash", kit::At(0, 0), kit::Frames(from, to)),
+      kit::figure::kHead);
+}
+
 rt::Placement spikeWounds(int from, int to) {
   return kit::figure::onBone(
       kit::place("", "killer_spike_wounds", kit::At(0, 0), kit::Frames(from, to)),
@@ -110,12 +116,13 @@ rt::Placement spikeWounds(int from, int to) {
 // He faces the maiden and Lisa beyond it.
 void addKillerIronMaiden(rt::ClassLibrary& lib) {
   addSpikeWounds(lib);
+  addHeadGash(lib);
   lib.add(killerClip(lib, {"killer_chargerunning_593",
                            80,
                            "charging",
                            chargeSheet(),
                            {{"part_1", 2}, {"part_2", 40}, {"part_3", 61}},
-                           {},
+                           {headGash(44, 80)},
                            charge(),
                            {},
                            true}));
@@ -126,7 +133,7 @@ void addKillerIronMaiden(rt::ClassLibrary& lib) {
                       "in the maiden",
                       inMaidenSheet(),
                       {{"part_2", 212}},
-                      {spikeWounds(71, 239)},
+                      {spikeWounds(71, 239), headGash(1, 239)},
                       inTheMaiden(),
                       {},
                       true},
@@ -136,7 +143,7 @@ void addKillerIronMaiden(rt::ClassLibrary& lib) {
                            "maiden death",
                            maidenDeathSheet(),
                            {},
-                           {spikeWounds(1, 128)},
+                           {spikeWounds(1, 128), headGash(1, 128)},
                            deathInTheMaiden(),
                            {},
                            true}));

@@ -71,7 +71,7 @@ Poses shovelling() {
           {63, "swingBack"},
           {94, "swingBack"},
           {95, "swingBack"},
-          {99, "strike", rt::Ease::Out},
+          {99, "chopHigh", rt::Ease::Out},
           {109, "stand"},
           {154, "stand"},
           {173, "scared"},

@@ -210,6 +210,14 @@ std::vector<NamedPose> personPoses() {
                        .legFar = {-18, -6},
                        .legNear = {22, -10},
                        .ground = 0})},
+      // The chop brought down on the crown of a taller one's head.
+      {"chopHigh", person({.torso = 10,
+                           .head = -10,
+                           .armFar = {116, 4},
+                           .armNear = {120, 0},
+                           .legFar = {-18, -6},
+                           .legNear = {22, -10},
+                           .ground = 0})},
       {"stab", person({.torso = 12, .armFar = {40, 60}, .armNear = {95, -5}, .ground = 0})},
       // A level cut at the height of a taller one's neck.
       {"slashHigh",

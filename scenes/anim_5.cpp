@@ -58,7 +58,7 @@ std::span<const rt::CueRow> sheet() {
 // He follows her in and paces up in front of the rack, clear of the dog, to within her reach; she
 // steps out beside the open maiden and strikes him (425), steps back, and his charge carries him
 // in. Torn off the spikes, he falls away from her, before the maiden.
-constexpr double kMaidenX = 1420, kLisaX = 1490, kStrikeX = 1402, kStruckX = 1352;
+constexpr double kMaidenX = 1420, kLisaX = 1490, kStrikeX = 1468, kStruckX = 1378;
 constexpr double kFront = kFloor + 12;  // his path, in front of the rack's feet
 
 std::vector<rt::Placement> children() {
@@ -73,8 +73,10 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_chargerunning_593", 1, 441,
             {keyAt(1, At(1068, kFront)), keyAt(410, At(kStruckX, kFront)),
              keyAt(427, At(kStruckX - 8, kFront)), keyAt(441, At(kMaidenX, kFloor))}),
-      kit::place("maskFly", "anim_5_maskFly", kit::At(kStruckX + 4, kFloor - 132),
-                 kit::Frames(1, kFrames), -1, 1),  // knocked off away from her blow
+      kit::place("maskFly", "anim_5_maskKnocked", kit::At(kStruckX + 4, kFloor - 132),
+                 kit::Frames(1, kFrames)),  // knocked off away from her blow
+      kit::place("", "BloodType_6_part2__204", kit::At(kStruckX + 10, kFloor - 138),
+                 kit::Frames(425, 436)),
       kit::place("", "anim_5_deathStandIn", kit::At(kMaidenX, kFloor), kit::Frames(803, kFrames)),
       actor("", "killer_killed_ironmaiden_copy_598", 803, kFrames,
             {keyAt(803, At(kMaidenX, kFloor), 1, true)}),

@@ -66,6 +66,18 @@ void addSceneCopies(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> flyOnce{{1, {hold()}}, {30, {hold()}}};
   maskFly.cues = flyOnce;
   lib.add(std::move(maskFly));
+  // Knocked off his head, the mask spins away and drops to the floor (132 below), where it lies.
+  std::vector<rt::Shape> knocked;
+  for (int f = 2; f < 27; ++f) {
+    const double t = f - 2;
+    knocked.push_back(
+        kit::onFrames(rect(-10 - 3 * t, -8 - 4 * t + 0.38 * t * t, 20, 10, c::kMask), f, f));
+  }
+  knocked.push_back(kit::onFrames(rect(-90, 126, 22, 6, c::kMask, c::kDark, 1), 27, 30));
+  rt::ClassDef maskKnocked =
+      kit::makeClass("anim_5_maskKnocked", 30, kit::art(lib, std::move(knocked)));
+  maskKnocked.cues = flyOnce;
+  lib.add(std::move(maskKnocked));
   // The killer's death takes the place of the one pinned in the maiden.
   rt::ClassDef standIn = kit::makeClass("anim_5_deathStandIn", 1);
   static const std::vector<rt::CueRow> takesHisPlace{{1, {hideSibling("ironMaiden.boxx"), hold()}}};
