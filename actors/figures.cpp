@@ -46,10 +46,14 @@ rt::ClassDef patrickClip(rt::ClassLibrary& lib, ActorClip a) {
 }
 
 void deadHeadFrom(rt::ClassDef& d, int from) {
+  headFrom(d, from, kDeadHead);
+}
+
+void headFrom(rt::ClassDef& d, int from, std::string_view headClass) {
   for (rt::Placement& p : d.placements)
     if (p.name == "head" && p.from < from && (p.to == 0 || p.to >= from)) {
       rt::Placement dead = p;
-      dead.className = std::string(kDeadHead);
+      dead.className = std::string(headClass);
       dead.from = from;
       p.to = from - 1;
       d.placements.push_back(std::move(dead));

@@ -34,9 +34,13 @@ inline constexpr std::string_view kKillerHead = "killer_tete_448";
 inline constexpr std::string_view kAgonyHead = "killer_head_agony", kDeadHead = "killer_head_dead";
 // Wide-eyed, screaming: the terror of one who sees what is coming.
 inline constexpr std::string_view kTerrorHead = "killer_head_terror";
+// Eyes open, sneering: on the prowl.
+inline constexpr std::string_view kProwlHead = "killer_head_prowl";
 
 // From `from` on, a killer clip shows the dead man's head in place of the one its faces drive.
 void deadHeadFrom(rt::ClassDef& d, int from);
+// From `from` on, a killer clip shows the head `headClass`.
+void headFrom(rt::ClassDef& d, int from, std::string_view headClass);
 
 // The killer faces left, Lisa, Patrick and the dog right, unless a clip is turned.
 rt::ClassDef killerClip(rt::ClassLibrary& lib, ActorClip c,

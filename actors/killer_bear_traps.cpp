@@ -1,4 +1,5 @@
 // The killer in the bear-trap kill: the first trap, then the second and third.
+#include <utility>
 #include <vector>
 
 #include "actors/figures.h"
@@ -44,13 +45,21 @@ std::span<const rt::CueRow> moreTrapsSheet() {
   return sheet;
 }
 
-// He looks about, walks up to the first trap (60 units to his front) and steps in it with his
-// near foot; he tugs at it until the scene sends part 2, and sinks to his knees.
+// He walks in from off the frame's right, stops short of the first trap (60 units to his
+// front) to look about, steps on and into it with his near foot; he tugs at it until the scene
+// sends part 2, and sinks to his knees.
+constexpr double kOffFrame = -470;
+constexpr int kBite = 130;
+
 Poses firstTrap() {
-  Poses p{{1, "stand", rt::Ease::InOut, -60}, {40, "reachMid", rt::Ease::InOut, -60}};
-  for (const kit::figure::Key& k : kit::figure::walk(60, 124, -60, 0)) p.push_back(k);
+  Poses p = kit::figure::walk(1, 92, kOffFrame, -60);
+  for (const kit::figure::Key& k : Poses{{96, "stand", rt::Ease::InOut, -60},
+                                         {104, "reachMid", rt::Ease::InOut, -60},
+                                         {109, "stand", rt::Ease::InOut, -60}})
+    p.push_back(k);
+  for (const kit::figure::Key& k : kit::figure::walk(110, 124, -60, 0, 7)) p.push_back(k);
   for (const kit::figure::Key& k : Poses{{125, "stand"},
-                                         {130, "caughtA", rt::Ease::Out},
+                                         {kBite, "caughtA", rt::Ease::Out},
                                          {135, "caughtB"},
                                          {138, "caughtA"},
                                          {141, "caughtB"},
@@ -62,14 +71,14 @@ Poses firstTrap() {
 // From his knees at the first trap (100 behind him) he staggers into the second (20 behind),
 // which bites his near leg, then falls back with his head in the third.
 Poses moreTraps() {
-  return {{1, "kneelHurt", rt::Ease::InOut, 100}, {40, "caughtB", rt::Ease::InOut, 100},
-          {50, "crouch", rt::Ease::InOut, 100},   {62, "stagger", rt::Ease::InOut, 80},
-          {72, "walkA", rt::Ease::Linear, 55},    {80, "walkB", rt::Ease::Linear, 30},
-          {84, "walkA", rt::Ease::Linear, 22},    {87, "caughtA", rt::Ease::Out, 20},
-          {100, "caughtB", rt::Ease::InOut, 20},  {125, "caughtA", rt::Ease::InOut, 20},
-          {135, "stagger", rt::Ease::InOut, 14},  {139, "lieBack", rt::Ease::Out, 6},
-          {150, "writheA", rt::Ease::InOut, 6},   {165, "writheB", rt::Ease::InOut, 6},
-          {180, "lieBack", rt::Ease::InOut, 6}};
+  return {{1, "kneelHurt", rt::Ease::InOut, 100},  {40, "caughtB", rt::Ease::InOut, 100},
+          {50, "crouch", rt::Ease::InOut, 100},    {62, "stagger", rt::Ease::InOut, 80},
+          {72, "walkA", rt::Ease::Linear, 55},     {80, "walkB", rt::Ease::Linear, 30},
+          {84, "walkA", rt::Ease::Linear, 22},     {87, "caughtA", rt::Ease::Out, 20},
+          {100, "caughtB", rt::Ease::InOut, 20},   {125, "caughtA", rt::Ease::InOut, 20},
+          {135, "stagger", rt::Ease::InOut, 14},   {139, "lieArmsDown", rt::Ease::Out, 6},
+          {150, "writheLowA", rt::Ease::InOut, 6}, {165, "writheLowB", rt::Ease::InOut, 6},
+          {180, "lieArmsDown", rt::Ease::InOut, 6}};
 }
 
 }  // namespace
@@ -77,7 +86,7 @@ Poses moreTraps() {
 void addKillerBearTraps(rt::ClassLibrary& lib) {
   // part_1 loops after the resume at 130 and the screen blood at 132; part_2 at 142 resumes
   // seven frames after the scene sends it, on the frame the scene stops.
-  lib.add(killerClip(
+  rt::ClassDef first = killerClip(
       lib,
       {"killer_killed_beartraps__564",
        149,
@@ -86,7 +95,9 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
        {{"part_1", 135}, {"part_2", 142}},
        {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -20), kit::Frames(130, 149))},
        firstTrap()},
-      kAgonyHead));
+      kProwlHead);
+  headFrom(first, kBite, kAgonyHead);  // the trap bites
+  lib.add(std::move(first));
   lib.add(killerClip(lib,
                      {"killer_killed_beartraps_part2_567",
                       195,

@@ -195,6 +195,7 @@ void addKillerHeads(rt::ClassLibrary& lib) {
   addFixedHead(lib, kAgonyHead, {Eyes::Shut, Brows::Worried, Mouth::Scream});
   addFixedHead(lib, kDeadHead, {Eyes::Dead, Brows::None, Mouth::Tongue, Mark::Blood});
   addFixedHead(lib, kTerrorHead, {Eyes::Wide, Brows::Worried, Mouth::Scream});
+  addFixedHead(lib, kProwlHead, {Eyes::Open, Brows::Angry, Mouth::Grin});
   addFaceHead(lib, "killer_tete_448", kStandardHead, true);
   addFaceHead(lib, "killer_tetecopy5_967", kHeadWithoutBeard, false);
   addFaceHead(lib, "killer_tetecopy19_658", kFaceOnlyHead, false, sufferingKillerFaces());
