@@ -20,6 +20,7 @@ constexpr int kMacheteFrames = 530, kTakesSaw = 205;
 constexpr int kMachetePart1 = 280, kMachetePart2 = 446, kMachetePart3 = 460, kMachetePart4 = 496;
 constexpr int kJitterFrames = 20;
 constexpr int kDownFrames = 110, kDownPart1 = 60;
+constexpr int kDies = 95;  // the last blow: his tail drops, his face is dead
 constexpr int kPoseFrames = 58, kPickFrames = 112;
 constexpr int kCorpseFrames = 40;
 // Where the saw lies on him as he lies on his back, bar down into his chest.
@@ -62,7 +63,7 @@ std::span<const rt::CueRow> macheteSheet() {
 std::span<const rt::CueRow> downSheet() {
   static const std::vector<rt::CueRow> sheet{
       {55, {resume(), hold()}},
-      {95, {shake(15), sound(530), sound(586), tailDead()}},
+      {kDies, {shake(15), sound(530), sound(586), tailDead()}},
       {110, {hold()}},
   };
   return sheet;
@@ -95,7 +96,7 @@ std::span<const rt::CueRow> pickChainsawSheet() {
 }
 
 // He comes on with the machete, reaches up for the chainsaw on the wall, swings it through
-// his part 1 loop, charges on part 2, and on part 4 stumbles and falls on it.
+// his part 1 loop, charges on part 2, and on part 4 stumbles and falls back to the floor.
 Poses machete() {
   Poses p = kit::figure::walk(1, 196, 0, 0, 14);
   for (const kit::figure::Key& k : Poses{{kTakesSaw, "reachHigh"},
@@ -110,7 +111,7 @@ Poses machete() {
                                          {478, "strike"},
                                          {495, "swingBack"},
                                          {kMachetePart4, "stagger", rt::Ease::Out},
-                                         {519, "thrown"},
+                                         {519, "stagger", rt::Ease::In},
                                          {kMacheteFrames, "lieBack"}})
     p.push_back(k);
   return p;
@@ -125,7 +126,7 @@ Poses jitter() {
   return p;
 }
 
-Poses down() {
+Poses downPoses() {
   return {{1, "writheB"},
           {30, "lieBack"},
           {kDownPart1, "lieBack"},
@@ -182,13 +183,15 @@ void addChainsaw(rt::ClassLibrary& lib) {
                                           jitter()});
   shaking.make = jitterClip();
   lib.add(std::move(shaking));
-  lib.add(killerClip(lib, {"killer_killed_chainsaw_part2_868",
-                           kDownFrames,
-                           "down",
-                           downSheet(),
-                           {{"part_1", kDownPart1}},
-                           {},
-                           down()}));
+  rt::ClassDef down = killerClip(lib, {"killer_killed_chainsaw_part2_868",
+                                       kDownFrames,
+                                       "down",
+                                       downSheet(),
+                                       {{"part_1", kDownPart1}},
+                                       {},
+                                       downPoses()});
+  deadHeadFrom(down, kDies);
+  lib.add(std::move(down));
   // What is left of him with the chainsaw in it: the saw, until Lisa starts it in her hands.
   rt::ClassDef corpse =
       kit::makeClass("killer_corps1copy9_865", kCorpseFrames, {}, {sawOnChest("chainsawqv", 1)});

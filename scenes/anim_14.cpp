@@ -90,7 +90,7 @@ std::vector<rt::Placement> children() {
                  kit::Frames(1, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, 549,
             {keyAt(1, At(790, kFloor)), keyAt(430, At(790, kFloor)),
-             keyAt(500, At(kBodyX + 40, kFloor)), keyAt(549, At(kBodyX + 40, kFloor))}),
+             keyAt(500, At(kBodyX + 75, kFloor)), keyAt(549, At(kBodyX + 75, kFloor))}),
       actor("dog_2", "whiskyMc_1_419", 550, kFrames, kBodyX + 130),
       actor("killer_1", "killer_machete_850", 1, 549,
             {keyAt(1, At(kKillerX + 60, kFloor)), keyAt(200, At(kKillerX, kFloor)),
