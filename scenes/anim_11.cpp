@@ -106,13 +106,14 @@ std::vector<rt::Placement> children() {
   int i = 0;
   for (std::string_view d : kDolls) {
     const double x = 420 + 30 * i;
+    const bool right = i >= 2;  // turned to face him, knife on his side
     const double at = kKillerX + (i < 2 ? -80 + 38 * i : -34 + 38 * i);
     const double aside = i < 3 ? 420 + 45 * i : 660;  // clear of where he lies
-    out.push_back(
-        actor(std::string(d), "DollsMc_1copy_798", 300, kFrames,
-              {keyAt(300, At(x, kFloor)), keyAt(360, At(at, kFloor)), keyAt(487, At(at, kFloor)),
-               keyAt(544, At(at, kFloor)), keyAt(776, At(at + (i < 2 ? 12 : -12), kFloor)),
-               keyAt(790, At(aside, kFloor))}));
+    out.push_back(actor(std::string(d), "DollsMc_1copy_798", 300, kFrames,
+                        {keyAt(300, At(x, kFloor)), keyAt(360, At(at, kFloor), 1, right),
+                         keyAt(487, At(at, kFloor), 1, right), keyAt(544, At(at, kFloor), 1, right),
+                         keyAt(776, At(at + (right ? -12 : 12), kFloor), 1, right),
+                         keyAt(790, At(aside, kFloor), 1, right)}));
     ++i;
   }
   return out;
