@@ -65,13 +65,13 @@ Poses inTheMaiden() {
           {212, "pinnedA"}, {225, "pinnedB"}, {239, "pinnedA"}};
 }
 
-// Torn off the spikes he sags (22), slumps out of the maiden to his knees (110) and falls on
+// Torn off the spikes he hangs limp (22), slumps out of the maiden to his knees (110) and falls on
 // his face before it (119).
 Poses deathInTheMaiden() {
   return {{1, "pinnedB"},
-          {22, "pinnedA"},
-          {60, "stagger"},
-          {110, "kneelHurt", rt::Ease::InOut, 15},
+          {22, "hangDead", rt::Ease::Out},
+          {60, "hangDead"},
+          {110, "kneel", rt::Ease::InOut, 15},
           {119, "lieFront", rt::Ease::Out, 20},
           {128, "lieFront", rt::Ease::InOut, 20}};
 }

@@ -246,7 +246,7 @@ void addBearTrap(rt::ClassLibrary& lib) {
 }
 
 // A spiked iron coffin: its lining (`door_3`) and spikes (`door_1`) behind and on the killer
-// inside, and one front door (`door_2`) hinged on its left that swings open and slams shut on
+// inside, and one front door (`door_2`) hinged on its right that swings open and slams shut on
 // him. Each of the three reddens with the blood stage `ironMaidenBlood`.
 void addIronMaiden(rt::ClassLibrary& lib) {
   constexpr double kW = 90, kH = 176;
@@ -285,15 +285,15 @@ void addIronMaiden(rt::ClassLibrary& lib) {
   };
   // The door on the maiden's frames: shut at 1, swung open by 30 (part 1), slammed shut from
   // 47 to 52 (part 3), open again by 60 (part 4).
-  constexpr double kOpen = -0.3;
-  rt::Placement door = kit::place("door_2", "ob_iron_maiden_door", kit::At(-kW / 2, 0));
+  // Hinged on the right, the side Lisa works it from, it swings open towards her.
+  constexpr double kOpen = 0.3, kShut = -1, kHinge = kW / 2;
+  rt::Placement door =
+      kit::place("door_2", "ob_iron_maiden_door", kit::At(kHinge, 0), kit::Frames::all(), kShut);
   door.to = 60;
-  door.keys = {{.frame = 1, .x = -kW / 2},
-               {.frame = 30, .x = -kW / 2, .scaleX = kOpen},
-               {.frame = 47, .x = -kW / 2, .scaleX = kOpen},
-               {.frame = 52, .x = -kW / 2},
-               {.frame = 53, .x = -kW / 2},
-               {.frame = 60, .x = -kW / 2, .scaleX = kOpen}};
+  door.keys = {
+      {.frame = 1, .x = kHinge, .scaleX = kShut},  {.frame = 30, .x = kHinge, .scaleX = kOpen},
+      {.frame = 47, .x = kHinge, .scaleX = kOpen}, {.frame = 52, .x = kHinge, .scaleX = kShut},
+      {.frame = 53, .x = kHinge, .scaleX = kShut}, {.frame = 60, .x = kHinge, .scaleX = kOpen}};
   rt::ClassDef maiden = kit::makeClass(
       "ob_iron_maiden_578", 60,
       kit::art(

@@ -50,7 +50,7 @@ TEST_F(RealGame, MaidenDoorIsShutWhenItSlamsAndOpenWhenHeGoesIn) {
                                         rt::Clip* maiden = scene()->child("ironMaiden");
                                         rt::Clip* door = maiden ? maiden->child("door_2") : nullptr;
                                         if (!door) return;
-                                        const bool shut = door->scaleX() > 0.95;
+                                        const bool shut = std::abs(door->scaleX()) > 0.95;
                                         if (maiden->currentFrame() == 52)
                                           ++(shut ? shutSlams : openSlams);
                                         if (maiden->currentFrame() == 40 && !shut) ++openWhenIn;
