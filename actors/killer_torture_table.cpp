@@ -1,5 +1,6 @@
 // The killer on the torture table: dragged, strapped, cranked, and his blood spray.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/figures.h"
@@ -48,17 +49,70 @@ std::span<const rt::CueRow> tortureTableSheet() {
   return sheet;
 }
 
+// Torn, he lies lower: his stretched back flat on the board.
+constexpr double kTornDrop = 10;
+constexpr int kDead = 240;
+
 // Dragged by the feet, arms trailing; jerked at each pull. On the table each crank stretches
 // him further until the last one tears him (216).
 Poses onTheTable() {
-  return {{1, "lieArmsUp"},   {2, "lieArmsUp"},   {11, "strainA"},
-          {19, "lieArmsUp"},  {27, "strainB"},    {35, "lieArmsUp"},
-          {50, "lieArmsUp"},  {51, "lieArmsUp"},  {62, "strainA"},
-          {73, "lieArmsUp"},  {84, "strainB"},    {95, "lieArmsUp"},
-          {96, "lieArmsUp"},  {134, "stretched"}, {140, "strainA"},
-          {169, "stretched"}, {176, "strainB"},   {183, "stretched"},
-          {190, "strainA"},   {215, "stretched"}, {216, "torn", rt::Ease::Out},
-          {240, "torn"},      {329, "torn"}};
+  return {{1, "lieArmsUp"},
+          {2, "lieArmsUp"},
+          {11, "strainA"},
+          {19, "lieArmsUp"},
+          {27, "strainB"},
+          {35, "lieArmsUp"},
+          {50, "lieArmsUp"},
+          {51, "lieArmsUp"},
+          {62, "strainA"},
+          {73, "lieArmsUp"},
+          {84, "strainB"},
+          {95, "lieArmsUp"},
+          {96, "lieArmsUp"},
+          {134, "stretched"},
+          {140, "strainA"},
+          {169, "stretched"},
+          {176, "strainB"},
+          {183, "stretched"},
+          {190, "strainA"},
+          {215, "stretched"},
+          {216, "torn", rt::Ease::Out, 0, kTornDrop},
+          {240, "torn", rt::Ease::InOut, 0, kTornDrop},
+          {329, "torn", rt::Ease::InOut, 0, kTornDrop}};
+}
+
+// The last crank tears him open at the waist: a ragged wet split, torn flesh in it.
+void addTear(rt::ClassLibrary& lib) {
+  constexpr rt::Colour kWet{225, 40, 48};
+  namespace c = kit::cast;
+  lib.add(kit::makeClass(
+      "killer_rack_tear", 1,
+      kit::art(lib, {kit::polygon(lib,
+                                  {{-13, -4},
+                                   {-8, -9},
+                                   {-3, -5},
+                                   {2, -10},
+                                   {7, -5},
+                                   {13, -9},
+                                   {13, 4},
+                                   {7, 8},
+                                   {2, 3},
+                                   {-3, 8},
+                                   {-8, 4},
+                                   {-13, 7}},
+                                  kWet),
+                     kit::ellipseAround(kit::At(0, 0), 9, 2.5, rt::Colour{90, 8, 12}),
+                     kit::ellipseAround(kit::At(-5, 1), 3, 2, rt::Colour{232, 150, 140}),
+                     kit::ellipseAround(kit::At(5, -1), 2.5, 1.8, rt::Colour{232, 150, 140})})));
+  // The leather strap round each wrist and its cord to the roller beyond his hands.
+  lib.add(kit::makeClass("killer_rack_strap", 1,
+                         kit::art(lib, {kit::line(lib, {{0, 6}, {0, 20}}, c::kDark, 2),
+                                        kit::rect(-5, 2, 10, 5, {90, 60, 36}, c::kDark, 1)})));
+}
+
+rt::Placement onWrist(std::string name, int bone) {
+  return kit::figure::onBone(
+      kit::place(std::move(name), "killer_rack_strap", kit::At(0, 0), kit::Frames(96, 329)), bone);
 }
 
 rt::Placement onChest(std::string name, double along, int from, int to) {
@@ -71,15 +125,24 @@ rt::Placement onChest(std::string name, double along, int from, int to) {
 
 // He lies feet first towards Lisa, who drags him and then cranks the table from his head's end.
 void addKillerTortureTable(rt::ClassLibrary& lib) {
-  lib.add(killerClip(lib, {"killer_killed_torturetable__534",
-                           329,
-                           "torture table",
-                           tortureTableSheet(),
-                           {{"part_1", 2}, {"part_2", 51}, {"part_3", 96}},
-                           {onChest("blood_1", -36, 216, 329), onChest("blood_2", -18, 216, 329)},
-                           onTheTable(),
-                           {},
-                           true}));
+  addTear(lib);
+  rt::ClassDef d = killerClip(
+      lib, {"killer_killed_torturetable__534",
+            329,
+            "torture table",
+            tortureTableSheet(),
+            {{"part_1", 2}, {"part_2", 51}, {"part_3", 96}},
+            {onWrist("strap_far", kit::figure::kFarHand), onChest("blood_1", -36, 216, 329),
+             onChest("blood_2", -18, 216, 329),
+             kit::figure::onBone(
+                 kit::place("tear", "killer_rack_tear", kit::At(0, -8), kit::Frames(216, 329)),
+                 kit::figure::kTorso),
+             onWrist("strap_near", kit::figure::kNearHand)},
+            onTheTable(),
+            {},
+            true});
+  deadHeadFrom(d, kDead);  // the scream spent, he is gone
+  lib.add(std::move(d));
 }
 
 }  // namespace qm::actors
