@@ -16,7 +16,7 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 1095;
-constexpr double kKillerX = 560;
+constexpr double kKillerX = 500;    // left of the chair, clear of its seat
 constexpr double kShoulders = 112;  // the lead doll's feet on the kneeling killer's shoulders
 constexpr std::string_view kDolls[] = {"doll_1", "doll_2", "doll_3", "doll_4"};
 
@@ -83,23 +83,23 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_ob_dolls__797", 1, kFrames, 360),
       actor("", "killer_stand_leadin", 1, 139, 640),
       actor("killer_1", "killer_killed_dolls_part1_801", 140, 176,
-            {keyAt(140, At(640, kFloor)), keyAt(176, At(560, kFloor))}),
+            {keyAt(140, At(640, kFloor)), keyAt(176, At(kKillerX, kFloor))}),
       actor("killer_1", "killer_killed_dolls_part2_802", 177, kFrames, kKillerX),
       // The lead doll keeps clear of the others by his side, walks up behind him as he kneels
       // and climbs his back onto his shoulders, its screwdriver on the top of his head; it hops
       // down beside him as he falls.
-      actor(
-          "chucky", "DollsMc_1_768", 80, kFrames,
-          {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(720, kFloor)),
-           keyAt(866, At(720, kFloor)), keyAt(900, At(kKillerX + 40, kFloor)),
-           keyAt(922, At(kKillerX + 2, kFloor - kShoulders)),
-           keyAt(993, At(kKillerX + 2, kFloor - kShoulders)),
-           keyAt(1003, At(kKillerX + 40, kFloor - kShoulders - 30)), keyAt(1020, At(690, kFloor))}),
-      actor("", "Symbol199_810", 544, 776, 560),
-      actor("", "fightCloud_1_817", 544, 776, 560),
+      actor("chucky", "DollsMc_1_768", 80, kFrames,
+            {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(720, kFloor)),
+             keyAt(866, At(720, kFloor)), keyAt(900, At(kKillerX + 40, kFloor)),
+             keyAt(922, At(kKillerX + 2, kFloor - kShoulders)),
+             keyAt(993, At(kKillerX + 2, kFloor - kShoulders)),
+             keyAt(1003, At(kKillerX + 40, kFloor - kShoulders - 30)),
+             keyAt(1020, At(kKillerX + 200, kFloor))}),
+      actor("", "Symbol199_810", 544, 776, kKillerX),
+      actor("", "fightCloud_1_817", 544, 776, kKillerX),
       // the fists fly at his chest
-      actor("", "Symbol202_822", 544, 776, {keyAt(544, At(540, kFloor - 70))}),
-      actor("", "Symbol202_822", 560, 776, {keyAt(560, At(590, kFloor - 80))}),
+      actor("", "Symbol202_822", 544, 776, {keyAt(544, At(kKillerX - 20, kFloor - 70))}),
+      actor("", "Symbol202_822", 560, 776, {keyAt(560, At(kKillerX + 30, kFloor - 80))}),
   };
   // The dolls come out by the box, close in on the killer either side of him to stab his legs,
   // press in on him, feet on the floor, through the brawl and step aside when it ends.
@@ -108,7 +108,7 @@ std::vector<rt::Placement> children() {
     const double x = 420 + 30 * i;
     const bool right = i >= 2;  // turned to face him, knife on his side
     const double at = kKillerX + (i < 2 ? -80 + 38 * i : -34 + 38 * i);
-    const double aside = i < 3 ? 420 + 45 * i : 660;  // clear of where he lies
+    const double aside = kKillerX + (right ? 30 + 40 * i : -110 + 40 * i);  // clear of him
     out.push_back(actor(std::string(d), "DollsMc_1copy_798", 300, kFrames,
                         {keyAt(300, At(x, kFloor)), keyAt(360, At(at, kFloor), 1, right),
                          keyAt(487, At(at, kFloor), 1, right), keyAt(544, At(at, kFloor), 1, right),
