@@ -86,15 +86,15 @@ std::vector<rt::Placement> children() {
             {keyAt(140, At(640, kFloor)), keyAt(176, At(kKillerX, kFloor))}),
       actor("killer_1", "killer_killed_dolls_part2_802", 177, kFrames, kKillerX),
       // The lead doll keeps clear of the others by his side, walks up behind him as he kneels
-      // and climbs his back onto his shoulders, its screwdriver on the top of his head; it hops
-      // down beside him as he falls.
+      // and climbs his back onto his shoulders, its screwdriver on the top of his head; it jumps
+      // down by his head as he falls.
       actor("chucky", "DollsMc_1_768", 80, kFrames,
             {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(720, kFloor)),
              keyAt(866, At(720, kFloor)), keyAt(900, At(kKillerX + 40, kFloor)),
              keyAt(922, At(kKillerX + 2, kFloor - kShoulders)),
              keyAt(993, At(kKillerX + 2, kFloor - kShoulders)),
-             keyAt(1003, At(kKillerX + 40, kFloor - kShoulders - 30)),
-             keyAt(1020, At(kKillerX + 200, kFloor))}),
+             keyAt(1000, At(kKillerX + 45, kFloor - kShoulders + 10)),
+             keyAt(1010, At(kKillerX + 105, kFloor))}),
       actor("", "Symbol199_810", 544, 776, kKillerX),
       actor("", "fightCloud_1_817", 544, 776, kKillerX),
       // the fists fly at his chest
@@ -108,7 +108,7 @@ std::vector<rt::Placement> children() {
     const double x = 420 + 30 * i;
     const bool right = i >= 2;  // turned to face him, knife on his side
     const double at = kKillerX + (i < 2 ? -80 + 38 * i : -34 + 38 * i);
-    const double aside = kKillerX + (right ? 30 + 40 * i : -110 + 40 * i);  // clear of him
+    const double aside = kKillerX + (right ? 70 + 40 * i : -110 + 40 * i);  // clear of him
     out.push_back(actor(std::string(d), "DollsMc_1copy_798", 300, kFrames,
                         {keyAt(300, At(x, kFloor)), keyAt(360, At(at, kFloor), 1, right),
                          keyAt(487, At(at, kFloor), 1, right), keyAt(544, At(at, kFloor), 1, right),
