@@ -147,7 +147,7 @@ void addKillerSurgery(rt::ClassLibrary& lib) {
             {kit::figure::onBone(
                  kit::place("body", "killer_surgery_body", kit::At(0, 0), kit::Frames(1, kFrames)),
                  kit::figure::kTorso),
-             kit::place("surgeryTools", "killer_surgery_tools", kit::At(-62, -2),
+             kit::place("surgeryTools", "killer_surgery_tools", kit::At(64, -2),  // by his feet
                         kit::Frames(1, kFrames)),
              kit::hidden(kit::figure::onBone(
                  kit::place("deadHead", std::string(kDeadHead), kit::At(0, kit::figure::kHeadLift),

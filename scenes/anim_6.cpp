@@ -24,7 +24,7 @@ constexpr int kLoop = 232;
 constexpr int kChest = 406, kHead = 694;
 constexpr int kOrganClip = 445;  // its resume at 11 falls on the wait at 453
 constexpr double kTableX = 1290, kHeadX = 1150, kChestX = 1275;
-constexpr double kCamX = 1345;  // the lead-in's pool, left of the room, stays out of sight
+constexpr double kCamX = 1375;  // the lead-in's pool, left of the room, stays out of sight
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -58,8 +58,9 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
-// Behind the table for the chest passes, her legs behind its legs, her hands over him.
-constexpr double kBehind = kFloor - 22;
+// The table stands over the room's own one, so that the two show as one; behind it for the
+// chest passes, her legs behind its legs, her hands over him.
+constexpr double kTableY = kFloor - 20, kBehind = kFloor - 50;
 
 std::vector<rt::Placement> children() {
   return {
@@ -70,10 +71,10 @@ std::vector<rt::Placement> children() {
             {keyAt(kOrganClip, At(kChestX, kBehind))}),
       kit::keyed("lisaArms", "lisa_ob_surgery_arms", kit::Frames(kOrganClip, kHead - 1),
                  {keyAt(kOrganClip, At(kChestX, kBehind))}),
-      kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, kFloor),
+      kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, kTableY),
                  kit::Frames(1, kFrames)),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1095),
-      kit::place("killer_1", "killer_killed_surgerytools__614", kit::At(kTableX, kFloor - 80),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1450),  // clear of the table's foot
+      kit::place("killer_1", "killer_killed_surgerytools__614", kit::At(kTableX, kTableY - 62),
                  kit::Frames(1, kFrames)),
       actor("lisa_1", "lisa_ob_surgerytools__608", 1, kChest - 1, kHeadX),
       actor("lisa_1", "lisa_ob_surgery_brain_636", kHead, kFrames, kHeadX),
