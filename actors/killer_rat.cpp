@@ -19,6 +19,7 @@ namespace {
 constexpr int kFrames = 256;
 constexpr int kGnawFrom = 161, kGnawTo = 190;  // the loop of part_31, with its rat burst
 constexpr int kBodyFrames = 175;
+constexpr int kDead = 246;  // part_9: the rats are through him
 
 const core::TriggerData kBodyRat{.field = "bodyRatGo"};
 
@@ -66,26 +67,32 @@ std::span<const rt::CueRow> bodySheet() {
 }
 
 // His belly under the cage, the shirt torn open and the wound gnawed wider and deeper as the
-// body clip plays: torn cloth round a red hole, his guts showing in it.
+// body clip plays: torn cloth round a dark red hole wider than the cage, his guts showing in
+// it, blood running from it down his sides.
 void addBody(rt::ClassLibrary& lib) {
-  constexpr rt::Colour guts{214, 120, 130}, torn{90, 14, 18};
+  constexpr rt::Colour guts{214, 120, 130}, torn{90, 14, 18}, deep{70, 0, 6};
   std::vector<rt::Shape> art;
   for (int f = 1; f <= kBodyFrames; ++f) {
-    const double k = 0.4 + 0.6 * f / kBodyFrames, w = 44 * k, h = 16 * k;
-    art.push_back(kit::onFrames(kit::polygon(lib,
-                                             {{-w / 2 - 4, 0},
-                                              {-w / 4, -h / 2 - 3},
-                                              {0, -h / 2 - 1},
-                                              {w / 4, -h / 2 - 4},
-                                              {w / 2 + 4, 0},
-                                              {w / 4, h / 2 + 3},
-                                              {-w / 4, h / 2 + 2}},
-                                             torn),
-                                f, f));
-    art.push_back(kit::onFrames(kit::ellipse(-w / 2, -h / 2, w, h, c::kBlood), f, f));
-    for (double gx : {-0.25, 0.05, 0.3})
-      art.push_back(
-          kit::onFrames(kit::ellipse(gx * w - 0.12 * w, -0.2 * h, 0.24 * w, 0.4 * h, guts), f, f));
+    const double k = 0.5 + 0.5 * f / kBodyFrames, w = 76 * k, h = 22 * k;
+    const auto on = [&](rt::Shape s) { art.push_back(kit::onFrames(std::move(s), f, f)); };
+    on(kit::polygon(lib,
+                    {{-w / 2 - 6, 0},
+                     {-w / 4, -h / 2 - 4},
+                     {0, -h / 2 - 2},
+                     {w / 4, -h / 2 - 5},
+                     {w / 2 + 6, 0},
+                     {w / 4, h / 2 + 4},
+                     {-w / 4, h / 2 + 3}},
+                    torn));
+    on(kit::ellipse(-w / 2, -h / 2, w, h, c::kBlood));
+    on(kit::ellipse(-w / 3, -h / 4, 2 * w / 3, h / 2, deep));
+    for (double gx : {-0.3, 0.05, 0.32})
+      on(kit::ellipse(gx * w - 0.1 * w, -0.15 * h, 0.2 * w, 0.3 * h, guts));
+    for (double dx : {-0.38, -0.05, 0.3}) {
+      const double x = dx * w, drop = h / 3 + 4 + 18 * k * (1.2 - dx);
+      on(kit::line(lib, {{x, h / 3}, {x + 2, drop}}, deep, 2));
+      on(kit::ellipse(x, drop - 2, 4, 4, deep));
+    }
   }
   rt::ClassDef body = kit::makeClass("killer_corps1copy7_962", kBodyFrames, kit::art(lib, art));
   body.cues = bodySheet();
@@ -97,11 +104,13 @@ void addBody(rt::ClassLibrary& lib) {
 // gnaw and at each of his short parts.
 Poses onHisBack() {
   return {
-      {1, "lieArmsUp"}, {11, "writheA"},  {19, "lieArmsUp"}, {27, "writheB"},  {35, "lieArmsUp"},
-      {52, "lieBack"},  {60, "writheA"},  {75, "writheB"},   {95, "lieBack"},  {96, "lieBack"},
-      {130, "writheA"}, {160, "lieBack"}, {161, "writheA"},  {175, "writheB"}, {190, "writheA"},
-      {191, "writheB"}, {198, "writheA"}, {199, "writheB"},  {205, "writheA"}, {213, "writheB"},
-      {221, "writheA"}, {229, "writheB"}, {236, "writheA"},  {246, "lieBack"}, {256, "lieBack"}};
+      {1, "lieArmsUp"},      {11, "tableWritheA"},  {19, "lieArmsUp"},     {27, "tableWritheB"},
+      {35, "lieArmsUp"},     {52, "lieBack"},       {60, "tableWritheA"},  {75, "tableWritheB"},
+      {95, "lieBack"},       {96, "lieBack"},       {130, "tableWritheA"}, {160, "lieBack"},
+      {161, "tableWritheA"}, {175, "tableWritheB"}, {190, "tableWritheA"}, {191, "tableWritheB"},
+      {198, "tableWritheA"}, {199, "tableWritheB"}, {205, "tableWritheA"}, {213, "tableWritheB"},
+      {221, "tableWritheA"}, {229, "tableWritheB"}, {236, "tableWritheA"}, {246, "lieBack"},
+      {256, "lieBack"}};
 }
 
 }  // namespace
@@ -109,7 +118,7 @@ Poses onHisBack() {
 void addKillerRat(rt::ClassLibrary& lib) {
   // part_1 sits 40 frames before its resume, so that the drag's sends of part 1 come back
   // while the drag plays the scene and the scene's send at 263 ends the wait at 272.
-  lib.add(killerClip(
+  rt::ClassDef rat = killerClip(
       lib, {"killer_killed_rat__955",
             kFrames,
             "rats",
@@ -125,11 +134,13 @@ void addKillerRat(rt::ClassLibrary& lib) {
              {"part_6", 221},
              {"part_7", 229},
              {"part_8", 236},
-             {"part_9", 246}},
+             {"part_9", kDead}},
             {kit::place("", "Symbol243_959", kit::At(0, -70), kit::Frames(kGnawFrom, kGnawTo))},
             onHisBack(),
             {},
-            true}));
+            true});
+  deadHeadFrom(rat, kDead);
+  lib.add(std::move(rat));
   addBody(lib);
 }
 

@@ -56,13 +56,26 @@ constexpr double kArmLength = 48, kPi = 3.14159265358979;
 constexpr double kBellyX = 103, kBellyY = 6;  // from her shoulder
 constexpr int kCageDown = 95;
 
+constexpr double kPipeLength = 46;
+// Once the cage is down, the pipe's hot tip rests on the cage's near side wherever her hand is.
+constexpr double kHotX = kBellyX - 15, kHotY = kBellyY - 2;
+
 rt::Placement onArm(const char* name, const char* cls, bool pipe) {
   rt::Placement p = kit::keyed(name, cls, kit::Frames(1, kFrames), {});
   p.keys.clear();
   for (const ArmKey& k : kArm) {
     const double a = k.reach * kPi / 180;
-    const double hx = pipe ? kArmLength * std::sin(a) : 0, hy = pipe ? kArmLength * std::cos(a) : 0;
-    p.keys.push_back({k.frame, hx, hy, 1, 1, pipe ? 90 - k.reach : -k.reach, 1});
+    if (!pipe) {
+      p.keys.push_back({k.frame, 0, 0, 1, 1, -k.reach, 1});
+      continue;
+    }
+    const double hx = kArmLength * std::sin(a), hy = kArmLength * std::cos(a);
+    double rotation = 90 - k.reach, length = 1;
+    if (k.frame >= kCageDown) {
+      rotation = std::atan2(kHotY - hy, kHotX - hx) * 180 / kPi;
+      length = std::hypot(kHotX - hx, kHotY - hy) / kPipeLength;
+    }
+    p.keys.push_back({k.frame, hx, hy, length, 1, rotation, 1});
   }
   return p;
 }
@@ -92,9 +105,16 @@ void addArm(rt::ClassLibrary& lib) {
   rt::ClassDef armCage = kit::makeClass("lisa_rat_cage", kCageFrames, kit::art(lib, cage));
   armCage.cues = shut;
   lib.add(std::move(armCage));
-  lib.add(kit::makeClass("lisa_rat_pipe", 1,
-                         kit::art(lib, {rect(0, -3, 46, 6, c::kSteel, c::kDark, 1),
-                                        rect(36, -3, 10, 6, {230, 90, 30})})));
+  // The pipe, its tip glowing red-hot and smoking.
+  lib.add(kit::makeClass(
+      "lisa_rat_pipe", 1,
+      kit::art(lib, {rect(0, -3, kPipeLength, 6, c::kSteel, c::kDark, 1),
+                     kit::ellipse(kPipeLength - 14, -7, 18, 14, {255, 150, 40, 110}),
+                     rect(kPipeLength - 12, -3, 12, 6, {240, 80, 20}),
+                     rect(kPipeLength - 5, -2, 5, 4, {255, 230, 120}),
+                     kit::ellipse(kPipeLength - 10, -16, 9, 8, {170, 170, 170, 150}),
+                     kit::ellipse(kPipeLength - 14, -25, 11, 9, {150, 150, 150, 110}),
+                     kit::ellipse(kPipeLength - 9, -35, 13, 10, {140, 140, 140, 70})})));
   lib.add(kit::makeClass(
       "lisa_rat_limb", 1,
       kit::art(lib, {rect(-5, -3, 10, 27, c::kLisa, c::kDark, 1),

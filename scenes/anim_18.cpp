@@ -1,5 +1,6 @@
 // Kill 18, the rats: Lisa drags the knocked-out killer to the torture table, sets a cage of
 // rats on his belly and heats it; the night passes in time skips until the rats break out.
+#include <string>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kFrames = 1277;
 constexpr int kDragEnd = 120;     // the drag leaves during the first time skip
-constexpr int kBodyFrom = 1000;   // the body clip waits for the trigger at 1019
+constexpr int kBodyFrom = 544;    // the wound shows from the first gnawing; it grows at 1019
 constexpr int kRatFrom = 1138;    // the rat waits for the trigger at 1214
 constexpr int kSmokeFrom = 1130;  // the smoke resumes at its 103, on the wait at 1226
 constexpr double kTableX = 1290;
@@ -25,7 +26,8 @@ constexpr double kDragX = 1240;  // where the drag leaves her, as the screen goe
 // Through the night she stands at the foot of the table, turned to him, her pipe reaching his
 // belly, so that his head and face stay clear of her.
 constexpr double kLisaX = 1392;
-// The dog waits left of where she drags him, then sits clear of the table through the night.
+// The dog waits left of where she drags him, then sits clear of the table, in view, through the
+// night.
 constexpr double kDogX = 780, kDogNightX = 1120;
 // The dog sits restless through the rest of the night, from the dark of the second time skip.
 constexpr int kDogRestless = 600;
@@ -66,6 +68,18 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+// Through the night she leans in over the cage and back, every kSway frames; her arm with her.
+constexpr int kSway = 36;
+constexpr double kLean = 7;
+rt::Placement leaning(std::string name, std::string cls, double x, double y) {
+  rt::Placement p =
+      kit::keyed(std::move(name), std::move(cls), kit::Frames(kDragEnd + 1, kFrames), {});
+  p.keys.clear();
+  for (int f = kDragEnd + 1, i = 0; f <= kFrames; f += kSway, ++i)
+    p.keys.push_back(keyAt(f, At(x - (i % 2) * kLean, y), 1, true));
+  return p;
+}
+
 std::vector<rt::Placement> children() {
   const double bellyY = 562;  // his belly as he lies on the table
   return {
@@ -75,12 +89,14 @@ std::vector<rt::Placement> children() {
                  kit::Frames(1, kFrames)),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, 600),
                  kit::Frames(kDragEnd + 1, kFrames)),
-      actor("dog_1", "whiskyMc_1_419", 1, kDogRestless - 1, kDogX),
+      actor("dog_1", "whiskyMc_1_419", 1, kDogRestless - 1,
+            {keyAt(1, At(kDogX, kFloor)), keyAt(kDragEnd, At(kDogX, kFloor)),
+             keyAt(kDragEnd + 1, At(kDogNightX, kFloor))}),
       actor("dog_1", "whiskyMc_1copy3_1107", kDogRestless, kFrames, kDogNightX),
       actor("killer_1", "killer_killed_rat__955", 1, kFrames,
             {keyAt(1, At(900, kFloor)), keyAt(kDragEnd, At(1150, kFloor)),
              keyAt(kDragEnd + 1, At(kTableX, 570)), keyAt(kFrames, At(kTableX, 570))}),
-      kit::place("", "killer_corps1copy7_962", kit::At(kTableX - 4, bellyY),
+      kit::place("", "killer_corps1copy7_962", kit::At(kTableX - 4, bellyY - 5),
                  kit::Frames(kBodyFrom, kFrames)),
       kit::place("", "Symbol139_965", kit::At(kTableX + 20, bellyY),
                  kit::Frames(kRatFrom, kFrames)),
@@ -89,10 +105,8 @@ std::vector<rt::Placement> children() {
       // She walks backwards pulling him by the feet, her arms' length clear of his legs.
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
             {keyAt(1, At(1000, kFloor)), keyAt(kDragEnd, At(kDragX, kFloor))}),
-      actor("lisa_1", "lisa_ob_rat__949", kDragEnd + 1, kFrames,
-            {keyAt(kDragEnd + 1, At(kLisaX, kFloor), 1, true)}),
-      kit::place("lisaArm", "lisa_ob_rat_arm_971", kit::At(kLisaX - 2, kFloor - 98),
-                 kit::Frames(kDragEnd + 1, kFrames), -1, 1),
+      leaning("lisa_1", "lisa_ob_rat__949", kLisaX, kFloor),
+      leaning("lisaArm", "lisa_ob_rat_arm_971", kLisaX - 2, kFloor - 98),
   };
 }
 

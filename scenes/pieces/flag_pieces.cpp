@@ -113,15 +113,15 @@ void addTrapAndRat(rt::ClassLibrary& lib) {
                      art::disc(kit::At(14, -12), 3, {190, 140, 140}),
                      art::disc(kit::At(20, -8), 1.5, c::kOutline),
                      kit::line(lib, {{-16, -2}, {-30, 2}, {-40, -4}}, {150, 110, 110}, 2)})));
-  // The rat gnaws its way out of his belly and runs up his chest.
+  // The rat gnaws its way out of the wound in his belly and leaps down off the table.
   static const std::vector<rt::CueRow> rat{
       {1, {hold()}}, {4, {killer(7)}}, {75, {killer(8)}}, {79, {killer(9), hold()}}};
   lib.add(withMake(
       kit::makeClass("Symbol139_965", 79, {},
                      {kit::keyed("rat", "ratBody", kit::Frames(1, 79),
-                                 {key(1, kit::At(0, 6), 0.2), key(2, kit::At(0, 6), 0.2),
-                                  key(40, kit::At(0, -10)), key(75, kit::At(-45, -8), 1, -10),
-                                  key(79, kit::At(-52, -6))})}),
+                                 {key(1, kit::At(-14, 4), 0.2), key(2, kit::At(-14, 4), 0.2),
+                                  key(40, kit::At(-4, -2)), key(75, kit::At(8, 40), 1, 60),
+                                  key(79, kit::At(12, 52), 1, 70)})}),
       rat, core::triggerListener(kRat)));
 }
 

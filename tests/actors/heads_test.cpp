@@ -120,6 +120,27 @@ TEST(Heads, TheHandSawKillerWearsNoBeardBeforePart2) {
   }
 }
 
+// A killer who dies in his clip wears the dead man's head from the part that kills him on.
+TEST(Heads, TheDeadHeadComesWithTheDeath) {
+  struct Row {
+    const char* clip;
+    const char* alive;
+    const char* dead;
+  };
+  for (const Row& r : {Row{"killer_killed_rat__955", "part_8", "part_9"}}) {
+    Harness h;
+    rt::Clip* killer = h.add(r.clip);
+    for (const char* part : {r.alive, r.dead, r.alive}) {
+      killer->gotoAndStop(part);
+      h.tick();
+      ASSERT_TRUE(killer->child("head")) << r.clip << " " << part;
+      EXPECT_EQ(killer->child("head")->className() == "killer_head_dead",
+                std::string_view(part) == r.dead)
+          << r.clip << " " << part;
+    }
+  }
+}
+
 // The head with the screw in it keeps a face on every frame while the screw turns (1 to 60)
 // and once it is home (61 on), never the bare back of a head.
 TEST(Heads, TheScrewedHeadKeepsItsFaceOnEveryFrame) {
