@@ -20,7 +20,7 @@ namespace {
 constexpr int kFrames = 510;
 constexpr int kFirstSpray = 459, kFirstHold = 476;
 constexpr int kSecondSpray = 478, kSecondHold = 495;
-constexpr int kSawing = 345, kDrops = 496;  // the saw in his hand from part_4 until part_9
+constexpr int kSawing = 345;                // the saw in his hand from part_4 on
 constexpr int kPart2 = 312;                 // days on: the beard has grown
 
 std::span<const rt::CueRow> handSawSheet() {
@@ -74,7 +74,7 @@ std::span<const rt::CueRow> handSawSheet() {
 }
 
 // Chained by the leg on the floor: he pulls at the chain, waits, saws at the chain by his
-// ankle in the loops of his later parts, then at his shin, jerking at each spray.
+// ankle in the loops of his later parts, then at his shin through each spray, and slumps.
 Poses chained() {
   return {{1, "sitTied"},      {10, "sitStrainA"},  {33, "sitTied"},     {47, "sitStrainB"},
           {63, "sitTied"},     {100, "sit"},        {161, "reachLow"},   {200, "sit"},
@@ -82,8 +82,9 @@ Poses chained() {
           {336, "sitSlump"},   {337, "sitStrainA"}, {344, "sitSlump"},   {345, "sitSawLowA"},
           {362, "sitSawLowB"}, {380, "sitSawLowA"}, {381, "sitSawLowA"}, {400, "sitSawLowB"},
           {422, "sitSawLowA"}, {423, "sitStrainA"}, {427, "sitSawLowA"}, {428, "sitSawLowB"},
-          {457, "sitStrainB"}, {458, "sitStrainA"}, {476, "sitSlump"},   {477, "sitStrainB"},
-          {495, "sitSlump"},   {496, "sitSlump"},   {510, "sitDead"}};
+          {457, "sitSawLowA"}, {458, "sitSawLowB"}, {463, "sitSawLowA"}, {468, "sitSawLowB"},
+          {476, "sitSawLowA"}, {477, "sitSawLowB"}, {482, "sitSawLowA"}, {488, "sitSawLowB"},
+          {495, "sitSawLowA"}, {510, "sitSawLowA"}};
 }
 
 // On the near shin, from the first spray on: the cut he saws, and where the blood comes from.
@@ -93,10 +94,15 @@ std::vector<rt::Placement> sawnLeg() {
     return fig::onBone(kit::place(name, cls, kit::At(0, 12), kit::Frames(from, to)),
                        fig::kNearShin);
   };
+  // the sprays at half size: the drops land about the leg, not across the room
+  const auto spray = [&onShin](const char* name, int from, int to) {
+    rt::Placement p = onShin(name, "bloodDropEmitter", from, to);
+    p.keys.front().scaleX = p.keys.front().scaleY = 0.5;
+    return p;
+  };
   return {onShin("", "killer_shin_cut", kFirstSpray, kFrames),
-          onShin("blood_1", "bloodDropEmitter", kFirstSpray, kFirstHold),
-          onShin("blood_2", "bloodDropEmitter", kSecondSpray, kSecondHold),
-          onHand("handSaw", "killer_held_handsaw", kSawing, kDrops - 1, -70)};
+          spray("blood_1", kFirstSpray, kFirstHold), spray("blood_2", kSecondSpray, kSecondHold),
+          onHand("handSaw", "killer_held_handsaw", kSawing, kFrames, 110)};
 }
 
 // The chair he sits on, drawn beneath him.
@@ -105,11 +111,21 @@ std::vector<rt::Shape> chair(rt::ClassLibrary& lib) {
                           {.w = 50, .h = 56, .centre = {6, -28}, .mirrored = true});
 }
 
+// A ragged gash across the shin, open and dark in the middle, blood running from it.
 void addShinCut(rt::ClassLibrary& lib) {
   namespace c = kit::cast;
-  lib.add(kit::makeClass("killer_shin_cut", 1,
-                         kit::art(lib, {kit::rect(-8, -4, 16, 8, c::kBlood, c::kDark, 1),
-                                        kit::rect(-4, 4, 3, 14, c::kBlood)})));
+  const rt::Colour open{60, 4, 8};
+  lib.add(kit::makeClass(
+      "killer_shin_cut", 1,
+      kit::art(
+          lib,
+          {kit::polygon(lib,
+                        {{-9, -3}, {-3, -5}, {3, -3}, {9, -6}, {9, 4}, {2, 5}, {-4, 3}, {-9, 5}},
+                        c::kBlood),
+           kit::polygon(lib, {{-9, 0}, {-4, -2}, {1, 0}, {9, -2}, {9, 1}, {1, 2}, {-4, 1}, {-9, 2}},
+                        open),
+           kit::polygon(lib, {{-6, 3}, {-3, 3}, {-4, 16}, {-5, 17}}, c::kBlood),
+           kit::polygon(lib, {{3, 4}, {6, 4}, {5, 11}, {4, 12}}, c::kBlood)})));
 }
 
 // A year on: what is left of him, grey and dry, still sitting chained where he bled out, the
@@ -154,7 +170,7 @@ void shavenFirstDay(rt::ClassDef& d) {
 
 void addKillerHandSaw(rt::ClassLibrary& lib) {
   addShinCut(lib);
-  addHeld(lib, "killer_held_handsaw", kit::props::Object::HandSaw, 14, 50);
+  addHeld(lib, "killer_held_handsaw", kit::props::Object::HandSaw, 24, 64);
   // The long part_1 hands over at 294; the later parts loop and chain as their last frames
   // say, part_6 back into the loop of part_4 and part_62 on into part_7.
   rt::ClassDef sawing = killerClip(lib, {"killer_killed_handsaw__991",

@@ -591,6 +591,7 @@ std::vector<rt::Shape> held(rt::ClassLibrary& lib, Object o, double w, double le
       return draw(lib, o, {.w = w, .h = length, .centre = {0, length / 2 - 2}});
     case Object::Shotgun:
     case Object::Chainsaw:
+    case Object::HandSaw:
     case Object::Torch:  // drawn lying, muzzle or nozzle to +x: a quarter turn points it away
       return draw(lib, o, {.w = length, .h = w, .centre = {0, length / 2 - 8}, .quarterTurns = 1});
     case Object::Shovel:  // drawn blade down: the blade already goes first

@@ -62,6 +62,12 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+// On his lap the saw lies turned round, its grip still in his dead hand.
+rt::Placement lapSaw(rt::Placement p) {
+  p.keys.front().scaleX = -1;
+  return p;
+}
+
 // The clock runs until the year goes by, then hangs dead under the cobwebs. The saw lies in
 // reach until he takes it; once he is dead it lies across his lap, until it slips off.
 std::vector<rt::Placement> children() {
@@ -80,7 +86,7 @@ std::vector<rt::Placement> children() {
       kit::place("", "anim_20_chain", kit::At(kKillerX, kFloor), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_handsaw__991", 1, kYearOn - 1, kKillerX),
       actor("killer_1", "killer_handsaw_year", kYearOn, kFrames, kKillerX),
-      kit::place("saw", "anim_20_saw", lap, kit::Frames(kYearOn, kFrames)),
+      lapSaw(kit::place("saw", "anim_20_saw", lap, kit::Frames(kYearOn, kFrames))),
       kit::place("", "anim_20_cobwebs", kit::At(kKillerX, kFloor),
                  kit::Frames(kYearLater, kFrames)),
   };

@@ -122,11 +122,10 @@ std::vector<rt::Shape> web(rt::ClassLibrary& lib, kit::At at, double r) {
   return out;
 }
 
-// A year on: webs from the killer's head to the wall and under the chair, dust on the floor.
+// A year on: webs from the killer's head to the wall and under the chair.
 void addYearLater(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> s = web(lib, kit::At(28, -84), 34);
   for (const rt::Shape& w : web(lib, kit::At(-10, -18), 22)) s.push_back(w);
-  s.push_back(kit::ellipse(-120, -10, 240, 16, {120, 112, 100, 70}));
   lib.add(kit::makeClass("anim_20_cobwebs", 1, kit::art(lib, std::move(s))));
   lib.add(kit::makeClass(
       "anim_20_deadClock", 1,

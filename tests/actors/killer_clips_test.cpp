@@ -1,9 +1,10 @@
 // The killer's clips: the body hole follows the death throes; the torture-table killer plays
 // on only from his holds; the iron-maiden killer's skips stay inside his loop; the vice
-// death counts its passes down.
+// death counts its passes down; the hand-saw killer keeps his saw once he has it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/cue_bindings.h"
@@ -79,6 +80,22 @@ TEST(TortureTableKiller, Part99PlaysHimOnOnlyFromAHold) {
     EXPECT_EQ(body->currentFrame(), next);
     EXPECT_FALSE(body->isPlaying());
   }
+}
+
+// Once he has taken up the hand saw (part_4) it stays in his hand through every later part,
+// the sprays and the pause of part_9 included.
+TEST(HandSawKiller, HoldsTheSawFromPart4ToHisLastFrame) {
+  Harness h;
+  rt::Clip* killer = h.add("killer_killed_handsaw__991");
+  for (const char* part : {"part_3", "part_4", "part_5", "part_62", "part_7", "part_8", "part_9"}) {
+    killer->gotoAndStop(part);
+    h.tick();
+    const rt::Clip* saw = killer->child("handSaw");
+    EXPECT_EQ(saw && saw->visible(), std::string_view(part) != "part_3") << part;
+  }
+  killer->gotoAndStop(killer->def().frames);
+  h.tick();
+  EXPECT_TRUE(killer->child("handSaw"));
 }
 
 TEST(IronMaidenKiller, EverySkipLandsFrom217To237AndTheLoopComesRound) {
