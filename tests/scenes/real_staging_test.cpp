@@ -1,6 +1,6 @@
 // What a player sees of the kills' staging in the real game: a clip that steadies the camera
 // shake undone by the next, the iron maiden's door on the killer, one killer and one saw in the
-// chainsaw kill, the machete's blow as it lands, the combo bar on load.
+// chainsaw kill, the machete's and the shovel's blows as they land, the combo bar on load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +147,32 @@ TEST_F(RealGame, MacheteBlowShowsWhenTheBladeLands) {
   ASSERT_TRUE(stall.empty()) << stall;
   ASSERT_GT(landed, 0);
   EXPECT_GE(shown, landed);
+}
+
+// Kill 5's shovel cuts his head when it lands (her frame 99), not before; the mask it knocks off
+// ends lying on the floor.
+TEST_F(RealGame, ShovelCutsHisHeadAsItLandsAndTheMaskFallsToTheFloor) {
+  pick(1, 5);
+  int landed = 0, shown = 0;
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() >= 803; },
+                [&] {
+                  rt::Clip* lisa = scene()->child("lisa_1");
+                  if (!landed && lisa && lisa->className() == "lisa_ob_shovel__591" &&
+                      lisa->currentFrame() >= 99)
+                    landed = scene()->currentFrame();
+                  if (!shown && countShown(*scene(), {"killer_shovel_gash"}) > 0)
+                    shown = scene()->currentFrame();
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  ASSERT_GT(landed, 0);
+  EXPECT_GE(shown, landed);
+  rt::Clip* mask = scene()->child("maskFly");
+  ASSERT_NE(mask, nullptr);
+  rt::Rect box;
+  ASSERT_TRUE(rt::artBounds(mask->art(), mask->currentFrame(), box));
+  const rt::Vec2 bottom = scene()->globalToLocal(mask->localToGlobal({box.x, box.y + box.h}));
+  EXPECT_NEAR(bottom.y, 650, 12) << "the mask is not on the floor";
 }
 
 // The combo bar is not drawn on the level's first frame, before the loop has laid it out.
