@@ -129,44 +129,39 @@ TEST_F(RealGame, LeadIn33LisaPassesBehindTheKillersBack) {
   EXPECT_EQ(inFront, 0);
 }
 
+// A blow that lands and what shows it: the scene frames at which Lisa's clip `lisaClass` first
+// reaches `landsOn` and at which one of `shows` first shows, played to scene frame `until`.
+class Blow : public RealGame {
+ protected:
+  void play(int until, const char* lisaClass, int landsOn,
+            std::initializer_list<std::string_view> shows) {
+    const std::string stall = playUntil(
+        [&] { return scene()->currentFrame() >= until; },
+        [&] {
+          rt::Clip* lisa = scene()->child("lisa_1");
+          if (!landed && lisa && lisa->className() == lisaClass && lisa->currentFrame() >= landsOn)
+            landed = scene()->currentFrame();
+          if (!shown && countShown(*scene(), shows) > 0) shown = scene()->currentFrame();
+        });
+    ASSERT_TRUE(stall.empty()) << stall;
+    ASSERT_GT(landed, 0);
+    EXPECT_GE(shown, landed);
+  }
+  int landed = 0, shown = 0;
+};
+
 // Kill 13's blow shows on his neck when Lisa's machete lands (her frame 59), not while she
 // still raises it.
-TEST_F(RealGame, MacheteBlowShowsWhenTheBladeLands) {
+TEST_F(Blow, MacheteBlowShowsWhenTheBladeLands) {
   pick(1, 13);
-  int landed = 0, shown = 0;
-  const std::string stall =
-      playUntil([&] { return scene()->currentFrame() >= 500; },
-                [&] {
-                  rt::Clip* lisa = scene()->child("lisa_1");
-                  if (!landed && lisa && lisa->className() == "lisa_killed_machetesink__847" &&
-                      lisa->currentFrame() >= 59)
-                    landed = scene()->currentFrame();
-                  if (!shown && countShown(*scene(), {"Symbol345_1095", "BloodSpark_10_464"}) > 0)
-                    shown = scene()->currentFrame();
-                });
-  ASSERT_TRUE(stall.empty()) << stall;
-  ASSERT_GT(landed, 0);
-  EXPECT_GE(shown, landed);
+  play(500, "lisa_killed_machetesink__847", 59, {"Symbol345_1095", "BloodSpark_10_464"});
 }
 
 // Kill 5's shovel cuts his head when it lands (her frame 99), not before; the mask it knocks off
 // ends lying on the floor.
-TEST_F(RealGame, ShovelCutsHisHeadAsItLandsAndTheMaskFallsToTheFloor) {
+TEST_F(Blow, ShovelCutsHisHeadAsItLandsAndTheMaskFallsToTheFloor) {
   pick(1, 5);
-  int landed = 0, shown = 0;
-  const std::string stall =
-      playUntil([&] { return scene()->currentFrame() >= 803; },
-                [&] {
-                  rt::Clip* lisa = scene()->child("lisa_1");
-                  if (!landed && lisa && lisa->className() == "lisa_ob_shovel__591" &&
-                      lisa->currentFrame() >= 99)
-                    landed = scene()->currentFrame();
-                  if (!shown && countShown(*scene(), {"killer_shovel_gash"}) > 0)
-                    shown = scene()->currentFrame();
-                });
-  ASSERT_TRUE(stall.empty()) << stall;
-  ASSERT_GT(landed, 0);
-  EXPECT_GE(shown, landed);
+  ASSERT_NO_FATAL_FAILURE(play(803, "lisa_ob_shovel__591", 99, {"killer_shovel_gash"}));
   rt::Clip* mask = scene()->child("maskFly");
   ASSERT_NE(mask, nullptr);
   rt::Rect box;
