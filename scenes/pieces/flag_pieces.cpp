@@ -206,8 +206,8 @@ void addReadoutAndCrank(rt::ClassLibrary& lib) {
   rt::ClassDef crank =
       kit::makeClass("Symbol117copy_553", 1,
                      kit::art(lib, {art::disc(kit::At(0, 0), 7, c::kIron, c::kOutline, 1),
-                                    rect(0, -3, 34, 6, c::kSteel, c::kOutline, 1),
-                                    rect(30, -14, 7, 14, c::kWoodDark)}));
+                                    rect(-3, -34, 6, 34, c::kSteel, c::kOutline, 1),
+                                    rect(-7, -37, 14, 7, c::kWoodDark)}));  // the grip on top
   crank.make = rotationFollower(kCrank);
   lib.add(std::move(crank));
 }
