@@ -111,6 +111,20 @@ rt::Placement spikeWounds(int from, int to) {
       kit::figure::kTorso);
 }
 
+// As he falls on his face (110 to 119) his tail turns down along his legs to the floor.
+void layTailDown(rt::ClassDef& d) {
+  constexpr double kLaid = -70;
+  for (rt::Placement& p : d.placements)
+    if (p.name == "tail") {
+      const rt::Keyframe at = p.keys.front();
+      p.keys = {at, at, at};
+      p.keys[0].frame = 1;
+      p.keys[1].frame = 110;
+      p.keys[2].frame = 119;
+      p.keys[2].rotation = kLaid;
+    }
+}
+
 }  // namespace
 
 // He faces the maiden and Lisa beyond it.
@@ -138,15 +152,17 @@ void addKillerIronMaiden(rt::ClassLibrary& lib) {
                       {},
                       true},
                      "killer_tetecopy19_658"));
-  lib.add(killerClip(lib, {"killer_killed_ironmaiden_copy_598",
-                           128,
-                           "maiden death",
-                           maidenDeathSheet(),
-                           {},
-                           {spikeWounds(1, 128), headGash(1, 128)},
-                           deathInTheMaiden(),
-                           {},
-                           true}));
+  rt::ClassDef death = killerClip(lib, {"killer_killed_ironmaiden_copy_598",
+                                        128,
+                                        "maiden death",
+                                        maidenDeathSheet(),
+                                        {},
+                                        {spikeWounds(1, 128), headGash(1, 128)},
+                                        deathInTheMaiden(),
+                                        {},
+                                        true});
+  layTailDown(death);
+  lib.add(std::move(death));
 }
 
 }  // namespace qm::actors
