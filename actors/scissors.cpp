@@ -135,8 +135,10 @@ Poses scissorsThird() {
           {kThirdFrames, "lieBack"}};
 }
 
+// The last stab: he writhes, draws his knees up and dies so.
+constexpr int kDies = 24;
 Poses scissorsLast() {
-  return {{1, "lieBack"}, {16, "writheA"}, {kLastFrames, "lieBack"}};
+  return {{1, "lieBack"}, {16, "writheA"}, {kDies, "lieKneesUp"}, {kLastFrames, "lieKneesUp"}};
 }
 
 // Lisa with the scissors: a jump, stabs, a run back and the last stab.
@@ -177,18 +179,22 @@ Poses runBackAgain() {
 // From the first struggle on he bleeds from the stabs in his chest, and his face shows the pain.
 constexpr std::string_view kHurtHead = "killer_tetecopy19_658";
 std::vector<rt::Placement> stabbed() {
-  return {kit::figure::onBone(kit::place("", "killer_stab_wounds", kit::At(0, -30)),
-                              kit::figure::kTorso)};
+  return {kit::figure::onBone(
+      kit::place("", "killer_stab_wounds", kit::At(0, -30), kit::Frames::all(), 1.4, 1.4),
+      kit::figure::kTorso)};
 }
 
+// Dark holes torn in his shirt, each with a bright wet rim, and dark blood running down from them.
 void addWounds(rt::ClassLibrary& lib) {
-  namespace c = kit::cast;
+  constexpr rt::Colour hole{30, 0, 4}, rim{240, 60, 50}, run{60, 0, 6};
   lib.add(kit::makeClass(
       "killer_stab_wounds", 1,
-      kit::art(lib, {kit::polygon(lib, {{-8, -10}, {-2, -4}, {-4, -2}, {-10, -8}}, c::kBlood),
-                     kit::polygon(lib, {{2, -2}, {9, 4}, {7, 6}, {0, 0}}, c::kBlood),
-                     kit::rect(-6, -4, 3, 14, c::kBlood), kit::rect(5, 4, 3, 12, c::kBlood),
-                     kit::ellipse(-3, 12, 10, 6, c::kBlood)})));
+      kit::art(lib, {kit::rect(-7, 0, 4, 16, run), kit::rect(4, 6, 4, 14, run),
+                     kit::ellipse(-5, 14, 12, 7, run),
+                     kit::polygon(lib, {{-10, -11}, {-1, -4}, {-4, -1}, {-12, -8}}, rim),
+                     kit::polygon(lib, {{-9, -9}, {-2, -4}, {-4, -3}, {-10, -7}}, hole),
+                     kit::polygon(lib, {{1, -3}, {11, 4}, {8, 7}, {-1, 0}}, rim),
+                     kit::polygon(lib, {{2, -1}, {9, 4}, {7, 5}, {0, 0}}, hole)})));
 }
 
 }  // namespace
@@ -225,15 +231,17 @@ void addScissors(rt::ClassLibrary& lib) {
                       stabbed(),
                       scissorsThird()},
                      kHurtHead));
-  lib.add(killerClip(lib,
-                     {"killer_killed_scissors_part4_898",
-                      kLastFrames,
-                      "scissors 4",
-                      scissorsLastSheet(),
-                      {},
-                      stabbed(),
-                      scissorsLast()},
-                     kHurtHead));
+  rt::ClassDef last = killerClip(lib,
+                                 {"killer_killed_scissors_part4_898",
+                                  kLastFrames,
+                                  "scissors 4",
+                                  scissorsLastSheet(),
+                                  {},
+                                  stabbed(),
+                                  scissorsLast()},
+                                 kHurtHead);
+  deadHeadFrom(last, kDies);
+  lib.add(std::move(last));
   struct LisaScissors {
     std::string_view name;
     int frames;

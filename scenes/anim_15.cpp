@@ -70,19 +70,26 @@ std::span<const rt::CueRow> sheet() {
 // run back at 340 sends it part 6 and ends 381; his last clip at 385 ends 408.
 // Lisa keeps an arm's and a blade's length from him, so that the two stay two figures.
 constexpr double kLisaFight = 1180, kLisaClose = 1195;
+// Her last run back throws him down away from her (her part 6 to him lands at 345), so that he
+// lies clear of her feet and she stabs down into his chest.
+constexpr double kKillerX = 1280, kKillerDown = 1310, kLisaLast = 1210;
+constexpr int kThrown = 345, kDown = 352;
 
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1120, 530), 0.6), keyAt(135, At(1230, 545), 0.5),
                     keyAt(kFrames, At(1240, 550), 0.5)}),
       // Her last stab, in his chest as he lies.
-      kit::place("blood_1", "bloodDropEmitter", At(1262, kFloor - 24), kit::Frames(382, kFrames)),
+      kit::place("blood_1", "bloodDropEmitter", At(kKillerDown - 18, kFloor - 24),
+                 kit::Frames(382, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
-      actor("", "killer_stand_leadin", 1, 134, 1280),
-      actor("killer_1", "killer_killed_scissors__880", 135, 162, 1280),
-      actor("killer_1", "killer_killed_scissors_part2_883", 163, 194, 1280),
-      actor("killer_1", "killer_killed_scissors_part3_889", 195, 384, 1280),
-      actor("killer_1", "killer_killed_scissors_part4_898", 385, kFrames, 1280),
+      actor("", "killer_stand_leadin", 1, 134, kKillerX),
+      actor("killer_1", "killer_killed_scissors__880", 135, 162, kKillerX),
+      actor("killer_1", "killer_killed_scissors_part2_883", 163, 194, kKillerX),
+      actor("killer_1", "killer_killed_scissors_part3_889", 195, 384,
+            {keyAt(195, At(kKillerX, kFloor)), keyAt(kThrown, At(kKillerX, kFloor)),
+             keyAt(kDown, At(kKillerDown, kFloor))}),
+      actor("killer_1", "killer_killed_scissors_part4_898", 385, kFrames, kKillerDown),
       actor("lisa_1", "lisa_walkback_glove__894", 1, 83,
             {keyAt(1, At(1040, kFloor)), keyAt(83, At(1130, kFloor))}),
       actor("lisa_1", "lisa_ob_scissors_jumpfirst_878", 84, 92, 1130),
@@ -94,7 +101,7 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_runback_scissors_part1_893", 250, 339,
             {keyAt(250, At(1120, kFloor)), keyAt(300, At(kLisaClose, kFloor))}),
       actor("lisa_1", "lisa_runback_scissors_part2_896", 340, kFrames,
-            {keyAt(340, At(1120, kFloor)), keyAt(385, At(kLisaClose, kFloor))}),
+            {keyAt(340, At(1120, kFloor)), keyAt(385, At(kLisaLast, kFloor))}),
   };
 }
 

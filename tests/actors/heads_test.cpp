@@ -120,23 +120,23 @@ TEST(Heads, TheHandSawKillerWearsNoBeardBeforePart2) {
   }
 }
 
-// A killer who dies in his clip wears the dead man's head from the part that kills him on.
+// A killer who dies in his clip wears the dead man's head from the frame he dies on: the rats'
+// part_9, the last writhe after the last stab.
 TEST(Heads, TheDeadHeadComesWithTheDeath) {
   struct Row {
     const char* clip;
-    const char* alive;
-    const char* dead;
+    int alive, dead;
   };
-  for (const Row& r : {Row{"killer_killed_rat__955", "part_8", "part_9"}}) {
+  for (const Row& r :
+       {Row{"killer_killed_rat__955", 236, 246}, Row{"killer_killed_scissors_part4_898", 16, 24}}) {
     Harness h;
     rt::Clip* killer = h.add(r.clip);
-    for (const char* part : {r.alive, r.dead, r.alive}) {
-      killer->gotoAndStop(part);
+    for (int frame : {r.alive, r.dead, r.alive}) {
+      killer->gotoAndStop(frame);
       h.tick();
-      ASSERT_TRUE(killer->child("head")) << r.clip << " " << part;
-      EXPECT_EQ(killer->child("head")->className() == "killer_head_dead",
-                std::string_view(part) == r.dead)
-          << r.clip << " " << part;
+      ASSERT_TRUE(killer->child("head")) << r.clip << " " << frame;
+      EXPECT_EQ(killer->child("head")->className() == "killer_head_dead", frame == r.dead)
+          << r.clip << " " << frame;
     }
   }
 }
