@@ -119,6 +119,14 @@ rt::Placement onBoneFor(const char* cls, int bone, int from, int to) {
   return kit::figure::onBone(kit::place("", cls, kit::At(0, 0), kit::Frames(from, to)), bone);
 }
 
+// A piece at the katana's wound in his chest, over the clip's frames.
+rt::Placement chestWound(const char* name, const char* cls, int frames) {
+  namespace fig = kit::figure;
+  return fig::onBone(
+      kit::place(name, cls, kit::At(0, 25 - fig::kTorsoLength), kit::Frames(1, frames)),
+      fig::kTorso);
+}
+
 rt::Placement mask(int to) {
   return onBoneFor("killer_finale_mask", kit::figure::kHead, 1, to);
 }
@@ -180,8 +188,13 @@ Poses struck() {
   return {
       {1, "recoil", Ease::Out}, {16, "stagger"}, {20, "stand"}, {40, "standTall"}, {55, "stand"}};
 }
+// The blade through his chest throws him back from them; he drops to his knees where he
+// stood and falls on his back, away from them, before they go.
 Poses dies() {
-  return {{1, "recoil", Ease::Out}, {40, "stagger"}, {90, "kneelHurt"}, {kDead, "lieBack"}};
+  return {{1, "recoil", Ease::Out},
+          {14, "stagger"},
+          {40, "kneelHurt", Ease::Out},
+          {70, "lieBack", Ease::Out}};
 }
 Poses bleeds() {
   return {{1, "stagger"}, {40, "kneelHurt"}, {76, "writheA"}, {85, "writheB"}, {95, "writheA"}};
@@ -239,8 +252,7 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                        "dies",
                        deathSheet(),
                        {},
-                       cut(kDyingFrames, {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -90),
-                                                     kit::Frames(1, kDyingFrames))}),
+                       cut(kDyingFrames, {chestWound("blood_1", "bloodDropEmitter", kDyingFrames)}),
                        dies()});
   diesWithDeadFace(lib, dying);
   lib.add(std::move(dying));

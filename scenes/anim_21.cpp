@@ -171,9 +171,19 @@ rt::Placement copy(std::string_view name) {
   return prop(std::string(name), "anim_21_" + std::string(name), p ? p->x : 0, p ? p->y : 0);
 }
 
-// The ending, once the last wait (1704) is over: as the killer sinks to his knees Lisa lets go
-// of Patrick and runs past him to the door, opens it with the key, Patrick following her; both
-// pass in front of the killer.
+// A standing prop that nothing holds up, laid on its side on the floor where it stood.
+rt::Placement laidDown(rt::Placement p) {
+  const std::string_view name = std::string_view(p.className).substr(sizeof("anim_21_") - 1);
+  const PropSpot* spot = propSpot(name);
+  rt::Keyframe& k = p.keys.front();
+  k.rotation = -90;
+  if (spot) k.y = kFloor - spot->w / 2;
+  return p;
+}
+
+// The ending, once the last wait (1704) is over: the killer down on his back, Lisa lets go of
+// Patrick and runs to the door, opens it with the key, Patrick following her; both pass on the
+// near side of his body.
 constexpr int kHugEnd = 1784, kFollows = 1795, kAtTheDoor = 1850;
 constexpr int kDoorOpens = kAtTheDoor + 38;  // her door clip's frame 39
 
@@ -193,7 +203,6 @@ std::vector<rt::Placement> children() {
       prop("chair", "anim_21_chair", 1400, f - 40),  // the level's chair is moved aside
       copy("guillotine"),
       copy("propane"),
-      copy("sledgeHammer"),
       prop("trap", "basement_latchcopy_1009", kTrapX, f),
       prop("lockk", "anim_21_lock", kTrapX - 25, f - 8),
       prop("maskOff", "anim_21_maskOff", kKillerX, f - 140),
@@ -221,10 +230,12 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_katana__1048", 710, 1190, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, 1280, kKillerX),
       actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
-      actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames, kKillerX),
+      actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames,
+            {keyAt(1707, At(kKillerX, f)), keyAt(1750, At(kKillerX + 30, f))}),  // thrown back
       // the ending, in front of the dying killer
       actor("lisa_1", "lisa_run_1044", kHugEnd + 1, kAtTheDoor - 1,
-            {keyAt(kHugEnd + 1, At(1150, f)), keyAt(kAtTheDoor - 1, At(atDoor, f))}),
+            {keyAt(kHugEnd + 1, At(1150, f)), keyAt(1796, At(1245, f + finale::kNearer)),
+             keyAt(1815, At(1400, f + finale::kNearer)), keyAt(kAtTheDoor - 1, At(atDoor, f))}),
       actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, atDoor),
       actor("patrick_1", "anim_21_walkOut", kFollows, kFrames, kPatrickX),
       // Patrick
@@ -241,6 +252,8 @@ std::vector<rt::Placement> children() {
       actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, 1729, kPatrickX),
       actor("patrick_1", "patrick_finale_lowers", 1730, kFollows - 1, kPatrickX),
       // the checks, over the fighters
+      // nearer than Patrick, who stops beside it with the blade held out over it
+      laidDown(copy("sledgeHammer")),
       check(0, 1230, 540),
       check(1, 1200, 500),
       check(2, 1150, 560),

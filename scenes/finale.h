@@ -17,6 +17,8 @@ inline constexpr int kCheckLead = 39;
 // The ending: Patrick's walk to the door after Lisa, over the holder's frames and this distance.
 inline constexpr int kWalkOutFrames = 83;
 inline constexpr double kWalkOut = 360;
+// How much nearer the floor's front edge the two go past the killer's body.
+inline constexpr double kNearer = 22;
 // The props the level hides while the finale runs and the scene shows as the level draws them.
 inline constexpr std::array<std::string_view, 5> kPropCopies{
     "barrel", "chair", "guillotine", "propane",

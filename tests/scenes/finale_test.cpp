@@ -15,6 +15,7 @@
 #include "core/gameplay/level_access.h"
 #include "core/progress.h"
 #include "scenes/quick_time_check.h"
+#include "scenes/scene_kit.h"
 #include "tests/scenes/real_game.h"
 
 namespace qm::test {
@@ -229,6 +230,39 @@ TEST_F(Finale, TheEndingOpensTheDoorAndPatrickStopsBehindLisa) {
   const double gap = lisa->x() - (walk->parent()->x() + walk->x());  // in the scene's units
   EXPECT_GT(gap, 100);  // the blade he holds out before him clear of her
   EXPECT_LT(gap, 180);
+}
+
+// The last blow throws the killer back on to the floor, clear of Patrick's feet, and the two
+// heroes go past his body to the door on its near side, never across it.
+TEST_F(Finale, TheHeroesPassTheDeadKillerOnTheNearSide) {
+  toFinale(7);
+  constexpr double kBody = 80;  // half his length lying, in the scene's units
+  int passing = 0;
+  const std::string stall = playUntil(
+      [&] { return scene() && scene()->currentFrame() == fin::kFrames; },
+      [&] {
+        touchChecks();
+        rt::Clip* killer = scene()->child("killer_1");
+        if (!killer || killer->className() != "killer_killed_katana_part2copy2_1090") return;
+        if (killer->currentFrame() < 75) return;  // down on his back from here
+        const double body = killer->x();
+        rt::Clip* walk = rt::childPath(*scene(), "patrick_1.walk");
+        std::vector<std::pair<const char*, rt::Vec2>> heroes{
+            {"lisa", {scene()->child("lisa_1")->x(), scene()->child("lisa_1")->y()}}};
+        if (walk) {
+          heroes.push_back(
+              {"patrick", {walk->parent()->x() + walk->x(), walk->parent()->y() + walk->y()}});
+        } else if (rt::Clip* p = scene()->child("patrick_1")) {
+          EXPECT_LT(p->x(), body - kBody) << "Patrick stands clear of his legs";
+        }
+        for (const auto& [who, at] : heroes)
+          if (std::abs(at.x - body) < kBody) {
+            ++passing;
+            EXPECT_GT(at.y, scenes::kFloor + fin::kNearer / 2) << who << " at x " << at.x;
+          }
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(passing, 10);
 }
 
 TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
