@@ -76,7 +76,7 @@ std::vector<rt::Placement> children() {
       kit::place("maskFly", "anim_5_maskKnocked", kit::At(kStruckX + 4, kFloor - 132),
                  kit::Frames(1, kFrames)),  // knocked off away from her blow
       kit::place("", "BloodType_6_part2__204", kit::At(kStruckX + 10, kFloor - 138),
-                 kit::Frames(425, 436)),
+                 kit::Frames(425, 431)),  // where the blade strikes, gone as he reels away
       kit::place("", "anim_5_deathStandIn", kit::At(kMaidenX, kFloor), kit::Frames(803, kFrames)),
       actor("", "killer_killed_ironmaiden_copy_598", 803, kFrames,
             {keyAt(803, At(kMaidenX, kFloor), 1, true), keyAt(903, At(kMaidenX, kFloor), 1, true),
