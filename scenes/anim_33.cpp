@@ -20,8 +20,10 @@ constexpr int kPickUp = 80;     // her pick-up resumes at its 65, after the wait
 constexpr int kWalkTo = 140;    // the pick-up ends before it would wrap
 constexpr int kBlow = 192;      // her blow resumes at its 55, after the wait at 243
 constexpr int kKnocked = 244;   // the knock-out resumes at its 220, at the wait at 257
-constexpr int kStepBack = 250;  // after the blow she steps back from where he falls
+constexpr int kStepBack = 246;  // after the blow she steps back from where he falls
+constexpr int kStepped = 256;   // before the wait at 257
 constexpr double kKillerX = 1390, kHammerX = 1590, kBlowX = 1470, kUpstage = kFloor - 18;
+constexpr double kClear = kFloor - 30;  // upstage of his boots and the floor's lump beyond them
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -54,9 +56,9 @@ std::vector<rt::Placement> children() {
       actor(
           "lisa_1", "lisa_ob_sledgehammer__486", kBlow, kFrames,
           {keyAt(kBlow, At(kBlowX, kFloor), 1, true), keyAt(kStepBack, At(kBlowX, kFloor), 1, true),
-           keyAt(kStepBack + 12, At(kBlowX + 46, kFloor), 1, true)}),
+           keyAt(kStepped, At(kBlowX + 30, kClear), 1, true)}),
       // Busy with his back to her while she passes behind him: drawn over her.
-      actor("", "killer_stand_leadin", 1, kKnocked - 1, kKillerX),
+      actor("", "killer_busy_leadin", 1, kKnocked - 1, kKillerX),
   };
 }
 

@@ -119,7 +119,7 @@ TEST_F(RealGame, LeadIn33LisaPassesBehindTheKillersBack) {
                   rt::Clip* lisa = s->child("lisa_1");
                   rt::Clip* him = nullptr;
                   for (const rt::ClipRef& c : s->children())
-                    if (c->className() == "killer_stand_leadin") him = c.get();
+                    if (c->className() == "killer_busy_leadin") him = c.get();
                   if (!lisa || !him || std::abs(lisa->x() - him->x()) > 40) return;
                   ++level;
                   if (lisa->y() >= him->y() || s->childIndex(lisa) > s->childIndex(him)) ++inFront;
