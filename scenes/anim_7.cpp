@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kFrames = 1228;
 constexpr double kKillerX = 780, kLisaX = 590;
+// Where she strikes from: behind the bear traps' row (640 to 765), the whip and the torch in
+// reach of him.
+constexpr double kStrikeX = 712, kBehindTraps = kFloor - 22;
+constexpr int kAtStrike = 186;  // the whip taken up once she stands there
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -68,6 +72,7 @@ std::span<const rt::CueRow> sheet() {
 // the killer's part 4 at scene frame 420; the whip death gives way to the tar at 429, before its
 // part 4 reaches the steady shake at its frame 87 that only its frame 149 would end.
 std::vector<rt::Placement> children() {
+  const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 30, kBehindTraps);
   return {
       // Lisa and the killer side by side, the floor he falls on above the skip button.
       cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(770, 540), 0.62),
@@ -97,17 +102,19 @@ std::vector<rt::Placement> children() {
             {keyAt(1, At(600, kFloor)), keyAt(100, At(490, kFloor))}),
       actor("lisa_1", "lisa_pickbackup_646", 101, 136, 490),
       actor("lisa_1", "lisa_pickbackbottom_647", 137, 163, kLisaX),
-      actor("lisa_1", "lisa_ob_whip__675", 164, 479, kLisaX),
-      actor("lisa_1", "lisa_ob_hottar__648", 480, 592, kLisaX),
-      actor("lisa_1", "lisa_ob_torsh__670", 593, 704, kLisaX),
+      // She steps behind the traps to him before the first crack.
+      actor("lisa_1", "lisa_walk_631", 164, kAtStrike - 1,
+            {keyAt(164, At(kLisaX, kFloor)), keyAt(kAtStrike - 1, spot)}),
+      actor("lisa_1", "lisa_ob_whip__675", kAtStrike, 479, {keyAt(1, spot)}),
+      actor("lisa_1", "lisa_ob_hottar__648", 480, 592, {keyAt(1, spot)}),
+      actor("lisa_1", "lisa_ob_torsh__670", 593, 704, {keyAt(1, spot)}),
       // She steps in with the torch to thrust it at him (her frame 20), then back.
       actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 864,
-            {keyAt(705, At(kLisaX, kFloor)), keyAt(722, At(kLisaX + 45, kFloor)),
-             keyAt(790, At(kLisaX + 45, kFloor)), keyAt(864, At(kLisaX, kFloor))}),
-      actor("lisa_1", "lisa_ob_whip__675", 865, 1083, kLisaX),
+            {keyAt(705, spot), keyAt(722, stepIn), keyAt(790, stepIn), keyAt(864, spot)}),
+      actor("lisa_1", "lisa_ob_whip__675", 865, 1083, {keyAt(1, spot)}),
       // And steps in again to pour the second pot over him.
       actor("lisa_1", "lisa_ob_hottar__648", 1084, kFrames,
-            {keyAt(1084, At(kLisaX, kFloor)), keyAt(1110, At(kLisaX + 45, kFloor))}),
+            {keyAt(1084, spot), keyAt(1110, stepIn)}),
   };
 }
 
