@@ -26,6 +26,8 @@ inline constexpr double kStoryFloor = 400, kGateX = 560;
 inline constexpr double kLisaX = kGateX + 4, kCellLeft = kGateX - 48, kCellRight = kGateX + 48;
 // The doorway right of the cell, where the killer stands and reaches his arm in towards her.
 inline constexpr double kDoorX = 720, kArmX = kDoorX - 14, kArmY = kStoryFloor - 92;
+// How far past the bars his hand comes at full reach: a hand short of where she stood.
+inline constexpr double kReach = kArmX - kCellRight + 14;
 // Patrick creeps in from the left and stops a step short of the gate's hinge.
 inline constexpr double kPatrickFromX = -40, kPatrickToX = kGateX - 78;
 // The holder's frames where the arm reaches in and Lisa shrinks back from it.

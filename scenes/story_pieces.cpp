@@ -1,6 +1,7 @@
 // The pieces of the story cutscene's second sequence: the piece that carries Patrick's walk-in
 // and plays the cutscene through its waits, the arm, the flicker and the gate.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -75,18 +76,33 @@ std::vector<rt::Shape> killerInTheDoorway(rt::ClassLibrary& lib) {
   return s;
 }
 
+// His arm as it reaches `out` (0 to 1) towards her: bent at the elbow, which drops as the arm
+// draws back, the forearm through the bars of the cell; the clawed fingers open wide at full
+// reach and grasp at the air a hand short of her.
+std::vector<rt::Shape> reachingArm(rt::ClassLibrary& lib, double out, int frame) {
+  const double reach = 18 + kReach * out, bend = 22 * (1 - out);
+  const rt::Vec2 elbow{-reach * 0.45, 10 + bend}, hand{-reach, 6 + 3 * std::sin(frame * 0.7)};
+  std::vector<rt::Shape> s{
+      kit::line(lib, {{4, 0}, elbow, hand}, c::kDark, 11),
+      kit::line(lib, {{4, 0}, elbow, hand}, c::kKiller, 8),
+      kit::ellipse(hand.x - 8, hand.y - 6, 12, 12, c::kKillerSkin, c::kDark, 1.5f)};
+  const double spread = 2 + 4 * out;  // the claws open as he reaches
+  for (int k = -1; k <= 1; ++k)
+    s.push_back(kit::line(lib,
+                          {{hand.x - 6, hand.y + k * 3},
+                           {hand.x - 14, hand.y + k * spread},
+                           {hand.x - 18, hand.y + k * spread + 3}},
+                          c::kDark, 1.5f));
+  return s;
+}
+
 void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> arm;
   const std::vector<rt::Shape> body = killerInTheDoorway(lib);
   for (int f = 2; f <= 74; ++f) {  // the arm reaches out from his shoulder and back
     for (const rt::Shape& x : body) arm.push_back(kit::onFrame(x, f));
-    const double len = 2.4 * (f < 38 ? f : 76 - f);
-    arm.push_back(kit::onFrame(rect(-len, -5, len + 6, 10, c::kKiller, c::kDark, 1.5f), f));
-    arm.push_back(
-        kit::onFrame(kit::ellipse(-len - 10, -6, 12, 12, c::kKillerSkin, c::kDark, 1.5f), f));
-    for (double y : {-5.0, 0.0, 5.0})  // the claws
-      arm.push_back(
-          kit::onFrame(kit::line(lib, {{-len - 9, y}, {-len - 15, y + 2}}, c::kDark, 1.5f), f));
+    for (rt::Shape& x : reachingArm(lib, (f < 38 ? f - 2 : 74 - f) / 36.0, f))
+      arm.push_back(kit::onFrame(std::move(x), f));
   }
   rt::ClassDef armDef = kit::makeClass("Symbol295_1180", 74, kit::art(lib, std::move(arm)));
   armDef.cues = armSheet();
