@@ -6,6 +6,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -67,9 +68,20 @@ Poses strappedIn() {
           {332, "sitSlump"},   {417, "sitDead"}};
 }
 
+// The electrode strapped on his head, its lead running back towards the chair's post.
+void addElectrodeCap(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  lib.add(
+      kit::makeClass("killer_electrode_cap", 1,
+                     kit::art(lib, {kit::line(lib, {{4, -38}, {10, -48}, {20, -52}}, c::kDark, 3),
+                                    kit::rect(-13, -38, 26, 9, c::kSteel, c::kDark, 1),
+                                    kit::rect(-15, -31, 30, 4, c::kDark)})));
+}
+
 }  // namespace
 
 void addKillerElectricChair(rt::ClassLibrary& lib) {
+  addElectrodeCap(lib);
   // part_2 lies between the countdown's set at 59 and its step at 66, so the loop's second
   // pass resumes the scene; part_4 and part_5 hand over after the scene's waits.
   rt::ClassDef d = killerClip(
@@ -78,7 +90,9 @@ void addKillerElectricChair(rt::ClassLibrary& lib) {
             "electric chair",
             electricChairSheet(),
             {{"part_1", 2}, {"part_2", 60}, {"part_31", 131}, {"part_4", 160}, {"part_5", 278}},
-            {},
+            {kit::figure::onBone(
+                kit::place("", "killer_electrode_cap", kit::At(0, 0), kit::Frames(1, kFrames)),
+                kit::figure::kHead)},
             strappedIn()});
   burningHeadFrom(d, kBurnsFrom);
   lib.add(std::move(d));

@@ -1,5 +1,6 @@
 // Kill 16, the electric chair: after the lug the killer wakes strapped in the chair; Lisa
 // throws the fuse box's switch twice, and the second jolt sets his head on fire.
+#include <string>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -18,6 +19,15 @@ namespace {
 constexpr int kFrames = 752;
 constexpr int kAtBox = 141;  // her switch clip resumes at its 59, on the wait at 199
 constexpr double kChairX = 1640, kBoxX = 1730;
+// The chair stands upstage, a little smaller: Lisa's ways in and out pass in front of it.
+constexpr double kChairY = kFloor - 80, kChairScale = 0.82;
+
+rt::Placement upstage(std::string name, std::string className, double y) {
+  return kit::keyed(
+      std::move(name), std::move(className), kit::Frames(1, kFrames),
+      {rt::Keyframe{
+          .frame = 1, .x = kChairX, .y = y, .scaleX = kChairScale, .scaleY = kChairScale}});
+}
 
 Cue current(bool on) {
   return setChildFlag("electricFx", "on", on);
@@ -52,10 +62,9 @@ std::vector<rt::Placement> children() {
       cam(kFrames, {keyAt(1, At(1400, 520), 0.7), keyAt(120, At(1600, 540), 0.6),
                     keyAt(kFrames, At(1600, 540), 0.55)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1450),
-      kit::place("chair", "anim_16_chair", kit::At(kChairX, kFloor), kit::Frames(1, kFrames)),
-      actor("killer_1", "killer_killed_electricchair__903", 1, kFrames, kChairX),
-      kit::place("electricFx", "Symbol148_914", kit::At(kChairX, kFloor - 10),
-                 kit::Frames(1, kFrames)),
+      upstage("chair", "anim_16_chair", kChairY),
+      upstage("killer_1", "killer_killed_electricchair__903", kChairY),
+      upstage("electricFx", "Symbol148_914", kChairY - 10),
       actor("lisa_1", "lisa_walk_631", 1, kAtBox - 1,
             {keyAt(1, At(1010, kFloor)), keyAt(kAtBox - 1, At(kBoxX, kFloor))}),
       actor("lisa_1", "lisa_ob_electricchair__924", kAtBox, kFrames, kBoxX),

@@ -24,15 +24,14 @@ constexpr int kAxeFrames = 6;  // frame 1: in Lisa's hand; 2 to 6: left after bl
 constexpr int kSawFrames = 110;
 constexpr int kSawCut = 41;  // "part_3": the last cut
 
+// The chair faces left, its back post behind him; the cable runs from the post to the fuse box.
 void addElectricChair(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass(
       "anim_16_chair", 1,
-      kit::art(lib,
-               {rect(-40, -120, 10, 120, c::kWood, c::kDark, 2),
-                rect(-40, -50, 80, 12, c::kWood, c::kDark, 2),
-                rect(30, -50, 10, 50, c::kWood, c::kDark, 2),
-                rect(-34, -150, 26, 20, c::kSteel, c::kDark, 1),
-                kit::line(lib, {{-21, -150}, {-21, -190}, {90, -190}, {90, -320}}, c::kDark, 3)})));
+      kit::art(lib, {rect(30, -120, 10, 120, c::kWood, c::kDark, 2),
+                     rect(-40, -50, 80, 12, c::kWood, c::kDark, 2),
+                     rect(-40, -50, 10, 50, c::kWood, c::kDark, 2),
+                     kit::line(lib, {{35, -120}, {35, -175}, {100, -175}}, c::kDark, 3)})));
 }
 
 // The axe left in him, its blade in the wound and its handle towards Lisa: in his chest after
