@@ -55,6 +55,13 @@ Poses waits() {
           {67, "stand"}, {84, "scared"}, {102, "hug"}, {120, "scared"}};
 }
 
+// Locked in, waiting: she breathes, hugs herself, glances up and lets her arms fall, over
+// and over; the loop starts and ends on the same pose.
+Poses caged() {
+  return {{1, "stand"},   {18, "standTall"}, {34, "stand"},      {50, "hug"},   {74, "hug"},
+          {90, "scared"}, {108, "scared"},   {124, "standTall"}, {144, "stand"}};
+}
+
 // She takes the key (10) and opens the door (39).
 Poses opensTheDoor() {
   return {{1, "stand"}, {8, "reachMid"}, {18, "stand"}, {34, "reachMid"}, {50, "stand"}};
@@ -65,6 +72,7 @@ Poses opensTheDoor() {
 void addLisaExtras(rt::ClassLibrary& lib) {
   lib.add(lisaClip(
       lib, {"lisa_standscared_intro__1201", 160, "scared", scaredSheet(), {}, {}, scared()}));
+  lib.add(lisaClip(lib, {"lisa_caged_story", 144, "caged", {}, {}, {}, caged()}));
   lib.add(lisaClip(lib, {"lisa_standidle_1112",
                          120,
                          "idle",

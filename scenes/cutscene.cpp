@@ -87,7 +87,7 @@ void addHolder(rt::ClassLibrary& lib) {
       "cutscene_1_boxx", kHolderFrames, kit::art(lib, std::move(art)),
       {kit::place("", "Symbol293_1184", kit::At(420, 70), kit::Frames(1, kHolderFrames)),
        kit::keyed(
-           "", "lisa_stand_hub", kit::Frames(1, kScaredFrom - 1),
+           "", "lisa_caged_story", kit::Frames(1, kScaredFrom - 1),
            {keyAt(1, kit::At(kLisaX + 12, floor)), keyAt(kArmReaches, kit::At(kLisaX + 12, floor)),
             keyAt(kLisaFlinches, kit::At(kLisaX - 10, floor))}),
        kit::place("", "lisa_standscared_intro__1201", kit::At(kLisaX - 10, floor),
