@@ -94,10 +94,10 @@ std::vector<rt::Placement> sawnLeg() {
     return fig::onBone(kit::place(name, cls, kit::At(0, 12), kit::Frames(from, to)),
                        fig::kNearShin);
   };
-  // the sprays at half size: the drops land about the leg, not across the room
+  // the sprays at a third of their size: the drops land about the leg, not across the room
   const auto spray = [&onShin](const char* name, int from, int to) {
     rt::Placement p = onShin(name, "bloodDropEmitter", from, to);
-    p.keys.front().scaleX = p.keys.front().scaleY = 0.5;
+    p.keys.front().scaleX = p.keys.front().scaleY = 0.3;
     return p;
   };
   return {onShin("", "killer_shin_cut", kFirstSpray, kFrames),
