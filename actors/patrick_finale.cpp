@@ -178,6 +178,7 @@ Poses takeKatana() {
 Poses drawKatana() {
   return {{1, "stand"}, {50, "swingBack"}, {58, "strike", Ease::Out}, {90, "standTall"}};
 }
+// She holds him from his free side, clear of the blade held out before him.
 Poses holdLisa() {
   return {{1, "stand"}, {99, "hugOneArm"}, {180, "hugOneArm"}, {207, "stand"}, {308, "standTall"}};
 }
@@ -314,7 +315,7 @@ void addPatrickFinale(rt::ClassLibrary& lib) {
                             "holds Lisa",
                             katana3Sheet(),
                             {{"part_1", 180}},
-                            {sword(308), kit::place("lisa_1", "lisa_hug_1045", kit::At(40, 0),
+                            {sword(308), kit::place("lisa_1", "lisa_hug_1045", kit::At(-40, 0),
                                                     kit::Frames(1, 308))},
                             holdLisa()}));
   lib.add(patrickClip(

@@ -149,7 +149,10 @@ std::span<const rt::CueRow> sheet() {
 
 constexpr double kTrapX = 1120, kKillerX = 1270, kPatrickX = 1190, kDogX = 965;
 constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock in reach
-constexpr int kCheckShown = 20;       // frames after the decision: the success section to its end
+constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana clip holds her
+constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
+constexpr int kLisaBack = 632;
+constexpr int kCheckShown = 20;  // frames after the decision: the success section to its end
 
 // A check over its window and success frames, coming on screen kCheckLead frames before its
 // decision; none spans the beat-up loop.
@@ -216,11 +219,14 @@ std::vector<rt::Placement> children() {
             {keyAt(1, At(880, f)), keyAt(83, At(kLisaAtTrap, f))}),
       actor("lisa_1", "lisa_ob_crowbar__1029", 84, 109, kLisaAtTrap),
       actor("lisa_1", "lisa_ob_crowbar__1029", 110, 419, kLisaAtTrap),
-      actor("lisa_1", "lisa_run_1044", 606, 709,
-            {keyAt(606, At(kLisaAtTrap, f)), keyAt(709, At(940, f))}),
-      actor("lisa_1", "lisa_run_1044", 710, 899, {keyAt(710, At(940, f)), keyAt(899, At(860, f))}),
+      // she steps back from the fight, facing where she goes, and waits there, watching it
+      actor("lisa_1", "lisa_run_1044", 606, kLisaBack - 1,
+            {keyAt(606, At(kLisaHeld, f), 1, true),
+             keyAt(kLisaBack - 1, At(kLisaWaits, f), 1, true)}),
+      actor("lisa_1", "lisa_standidle_1112", kLisaBack, 709, kLisaWaits),
+      actor("lisa_1", "lisa_standidle_1112", 710, 899, kLisaWaits),
       actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 1119,
-            {keyAt(900, At(860, f)), keyAt(943, At(1150, f))}),
+            {keyAt(900, At(kLisaWaits, f)), keyAt(943, At(1150, f))}),
       actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706, 1150),
       actor("lisa_1", "lisa_hug_1045", 1707, kHugEnd, 1150),
       // the killer, behind Patrick so that his blade shows across him

@@ -265,6 +265,32 @@ TEST_F(Finale, TheHeroesPassTheDeadKillerOnTheNearSide) {
   EXPECT_GT(passing, 10);
 }
 
+// Lisa runs the way she faces, and once Patrick is out she never goes through the dog.
+TEST_F(Finale, LisaRunsTheWaySheFacesAndGoesRoundTheDog) {
+  toFinale(7);
+  double last = 0;
+  int runs = 0;
+  const std::string stall = playUntil(
+      [&] { return scene() && scene()->currentFrame() == fin::kFrames; },
+      [&] {
+        touchChecks();
+        const rt::Clip* lisa = scene()->child("lisa_1");
+        const rt::Clip* dog = scene()->child("dog_1");
+        if (!lisa) return;
+        const double dx = lisa->x() - last;
+        last = lisa->x();
+        if (lisa->className().starts_with("lisa_run") && std::abs(dx) > 0.5 && std::abs(dx) < 40) {
+          ++runs;
+          EXPECT_EQ(dx > 0, lisa->scaleX() > 0) << "frame " << scene()->currentFrame();
+        }
+        if (dog && scene()->currentFrame() > 605) {  // once Patrick is out
+          EXPECT_GT(std::abs(lisa->x() - dog->x()), 50) << "frame " << scene()->currentFrame();
+        }
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(runs, 50);
+}
+
 TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
   const rt::ClassDef* finale = lib.find("anim_21");
   ASSERT_NE(finale, nullptr);
