@@ -31,6 +31,12 @@ std::span<const rt::CueRow> appearsAfter() {
   return sheet;
 }
 
+template <int Last>
+std::span<const rt::CueRow> goneAfter() {
+  static const std::vector<rt::CueRow> sheet{{Last, {hideSelf(), hold()}}};
+  return sheet;
+}
+
 // A piece unseen until its frame `After`, then there for good.
 template <int After>
 void addAppearing(rt::ClassLibrary& lib, const char* name, std::vector<rt::Shape> shapes) {
@@ -58,17 +64,50 @@ void addTarCoat(rt::ClassLibrary& lib) {
   addAppearing<kFeathersAfter>(lib, "killer_tar_feathers", std::move(feathers));
 }
 
-// Tar on his chest and head from `from`, and the feathers stuck in it when `feathers`.
+// The pour splashing over him as it hits: gobs thrown off his chest and dripping down.
+void addTarSplash(rt::ClassLibrary& lib) {
+  constexpr int kFrames = 9;
+  std::vector<rt::Shape> gobs;
+  for (int f = 1; f <= kFrames; ++f)
+    for (int k = 0; k < 5; ++k) {
+      const double out = 4.0 * f, x = -16 + 8 * k;
+      gobs.push_back(
+          kit::onFrames(kit::ellipse(x + (k - 2) * out * 0.6, -70 + 3.0 * f * f * 0.4 + k % 2 * 8,
+                                     8, 11, kTar, kTarShine, 1),
+                        f, f));
+    }
+  rt::ClassDef d = kit::makeClass("killer_tar_splash", kFrames, kit::art(lib, std::move(gobs)));
+  d.cues = goneAfter<kFrames>();
+  lib.add(std::move(d));
+}
+
+std::vector<rt::Placement> welts();
+
+// Tar on his chest and head from `from`, the welts still showing over it, and the feathers
+// stuck in it when `feathers`.
 std::vector<rt::Placement> tarred(int from, bool feathers = false) {
   std::vector<rt::Placement> p{
       fig::onBone(kit::place("tar", "killer_tar_coat", kit::At(0, 0), kit::Frames(from, 0)),
                   fig::kTorso),
       fig::onBone(kit::place("tarCap", "killer_tar_cap", kit::At(0, 0), kit::Frames(from, 0)),
                   fig::kHead)};
+  for (rt::Placement& w : welts()) {
+    w.from = from;
+    p.push_back(std::move(w));
+  }
   if (feathers)
     p.push_back(
         fig::onBone(kit::place("feathers", "killer_tar_feathers", kit::At(0, 0), kit::Frames(1, 0)),
                     fig::kTorso));
+  return p;
+}
+
+// The tar on him from the frame it hits, splashing as it does.
+std::vector<rt::Placement> splashed() {
+  std::vector<rt::Placement> p = tarred(kTarHits);
+  p.push_back(fig::onBone(
+      kit::place("splash", "killer_tar_splash", kit::At(0, 0), kit::Frames(kTarHits, 0)),
+      fig::kTorso));
   return p;
 }
 
@@ -215,6 +254,7 @@ Poses firstBlow() {
 
 void addKillerWhipTar(rt::ClassLibrary& lib) {
   addTarCoat(lib);
+  addTarSplash(lib);
   addWelts(lib);
   lib.add(killerClip(lib,
                      {"killer_killed_whip__687",
@@ -270,7 +310,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                       "the tar",
                       firstBlowSheet(),
                       {},
-                      tarred(kTarHits),
+                      splashed(),
                       firstBlow()},
                      kTarHead));
 }

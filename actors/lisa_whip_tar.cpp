@@ -99,7 +99,8 @@ rt::ClassDef lashClass(rt::ClassLibrary& lib) {
   return d;
 }
 
-// Each crack of the whip: drawn back a few frames before, struck out on the frame of the crack.
+// Each crack of the whip: drawn back a few frames before, struck out on the frame of the crack;
+// after the last lash she swings the pot she holds and pours its tar over him (332).
 Poses whipping() {
   constexpr int kCracks[] = {10, 50, 58, 111, 148, 163, 203, 221, 301};
   Poses p{{1, "stand"}};
@@ -107,7 +108,13 @@ Poses whipping() {
     p.push_back({std::max(p.back().frame + 1, crack - 6), "swingBack"});
     p.push_back({crack, "strike", rt::Ease::Out});
   }
-  p.insert(p.end(), {{320, "stand"}, {396, "stand"}, {470, "swingBack"}, {480, "stand"}});
+  p.insert(p.end(), {{312, "stand"},
+                     {324, "swingBack"},
+                     {332, "strike", rt::Ease::Out},
+                     {350, "carry"},
+                     {396, "carry"},
+                     {470, "swingBack"},
+                     {480, "stand"}});
   return p;
 }
 
