@@ -22,6 +22,7 @@ namespace {
 constexpr int kDevilFrames = 460;
 constexpr int kDevilPart2 = 328;  // where the controller holds it from its 327 to its 399
 constexpr int kHeadFrames = 3;
+constexpr int kRisenFrames = 840;  // the devil's own figure: risen, he moves on until the end
 
 // It plays the cutscene on at 449.
 std::span<const rt::CueRow> devilSheet() {
@@ -139,16 +140,25 @@ void addFloor(rt::ClassLibrary& lib) {
 // The devil, the killer's figure, rising out of the floor with his arms raised.
 void addDevil(rt::ClassLibrary& lib) {
   using kit::figure::Key;
+  // Risen, he gloats: arms up, a start, arms spread, a reach at the watcher, a shrug, again.
   const Key rising[] = {{1, "standTall", rt::Ease::Linear, 0, 170},
                         {200, "standTall", rt::Ease::Out, 0, 60},
                         {300, "reachHigh", rt::Ease::InOut, 0, 0},
                         {360, "surprised"},
-                        {kDevilFrames, "reachHigh"}};
+                        {420, "reachHigh"},
+                        {470, "standTall"},
+                        {520, "reachMid"},
+                        {570, "surprised"},
+                        {620, "reachHigh"},
+                        {680, "stand"},
+                        {730, "reachMid"},
+                        {780, "reachHigh"},
+                        {kRisenFrames, "surprised"}};
   rt::ClassDef devil = kit::makeClass(
-      "introDevl_devil", kDevilFrames,
+      "introDevl_devil", kRisenFrames,
       kit::figure::roleFigure(lib, kit::figure::Role::Killer, "the devil", rising, {}, true),
-      kit::figure::roleParts(kit::figure::Role::Killer, kDevilFrames));
-  static const std::vector<rt::CueRow> standsThere{{kDevilFrames, {hold()}}};
+      kit::figure::roleParts(kit::figure::Role::Killer, kRisenFrames));
+  static const std::vector<rt::CueRow> standsThere{{kRisenFrames, {hold()}}};
   devil.cues = standsThere;  // risen, he stays
   lib.add(std::move(devil));
 }
