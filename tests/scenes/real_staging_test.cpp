@@ -1,11 +1,13 @@
 // What a player sees of the kills' staging in the real game: a clip that steadies the camera
 // shake undone by the next, the iron maiden's door on the killer, one killer and one saw in the
-// chainsaw kill, the machete's and the shovel's blows as they land, the combo bar on load.
+// chainsaw kill, the machete's and the shovel's blows as they land, the combo bar on load,
+// Lisa passing in front of the electric chair on her way off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/gameplay/scene_container.h"
 #include "tests/scenes/real_game.h"
 
 namespace qm::test {
@@ -27,6 +29,29 @@ TEST_F(RealGame, WhipLeavesNoSteadyShakeBeforeTheBurn) {
     EXPECT_EQ(most, 0) << "seed " << seed;
     calls = {};
   }
+}
+
+// After the electric chair Lisa's walk-off, drawn over the whole scene, passes in front of the
+// chair: wherever she crosses it her feet are nearer the front than the killer's.
+TEST_F(RealGame, ElectricChairWalkOffPassesInFrontOfTheChair) {
+  pick(1, 16);
+  const std::string stall = playUntil([&] { return calls.done > 0; });
+  ASSERT_TRUE(stall.empty()) << stall;
+  rt::Clip* killer = scene()->child("killer_1");
+  ASSERT_NE(killer, nullptr);
+  int crossed = 0;
+  for (int t = 0; t < 600; ++t) {
+    tick();
+    const core::SceneContainer* anims = core::sceneContainer(root());
+    if (!anims || !anims->lisaEnd) continue;
+    const rt::Vec2 her = anims->lisaEnd->localToGlobal({0, 0});
+    const rt::Vec2 him = killer->localToGlobal({0, 0});
+    const double reach = 60 * std::abs(killer->localToGlobal({1, 0}).x - him.x);
+    if (std::abs(her.x - him.x) > reach) continue;
+    ++crossed;
+    EXPECT_GT(her.y, him.y) << "tick " << t;
+  }
+  EXPECT_GT(crossed, 0);
 }
 
 // At the end his death has taken the place of the one pinned inside: one killer shows.
