@@ -147,7 +147,7 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
-constexpr double kTrapX = 1120, kKillerX = 1270, kPatrickX = 1190, kDogX = 965;
+constexpr double kTrapX = 1120, kKillerX = 1300, kPatrickX = 1190, kDogX = 965;
 constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock in reach
 constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana clip holds her
 constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
@@ -238,12 +238,6 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames,
             {keyAt(1707, At(kKillerX, f)), keyAt(1750, At(kKillerX + 30, f))}),  // thrown back
-      // the ending, in front of the dying killer
-      actor("lisa_1", "lisa_run_1044", kHugEnd + 1, kAtTheDoor - 1,
-            {keyAt(kHugEnd + 1, At(1150, f)), keyAt(1796, At(1245, f + finale::kNearer)),
-             keyAt(1815, At(1400, f + finale::kNearer)), keyAt(kAtTheDoor - 1, At(atDoor, f))}),
-      actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, atDoor),
-      actor("patrick_1", "anim_21_walkOut", kFollows, kFrames, kPatrickX),
       // Patrick
       actor("patrick_1", "patrick_walk_1031", 242, 279,
             {keyAt(242, At(kTrapX, f)), keyAt(279, At(1250, f))}),
@@ -258,6 +252,12 @@ std::vector<rt::Placement> children() {
       actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, 1729, kPatrickX),
       actor("patrick_1", "patrick_finale_lowers", 1730, kFollows - 1, kPatrickX),
       // the checks, over the fighters
+      // the ending, in front of the dead killer; Lisa nearer than Patrick, who follows her
+      actor("patrick_1", "anim_21_walkOut", kFollows, kFrames, kPatrickX),
+      actor("lisa_1", "lisa_run_1044", kHugEnd + 1, kAtTheDoor - 1,
+            {keyAt(kHugEnd + 1, At(1150, f)), keyAt(1796, At(1245, f + finale::kNearer)),
+             keyAt(1815, At(1400, f + finale::kNearer)), keyAt(kAtTheDoor - 1, At(atDoor, f))}),
+      actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, atDoor),
       // nearer than Patrick, who stops beside it with the blade held out over it
       laidDown(copy("sledgeHammer")),
       check(0, 1230, 540),
