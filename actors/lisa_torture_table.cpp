@@ -71,7 +71,7 @@ rt::Placement crank(const rt::Rig& r) {
     keys.push_back({.frame = f,
                     .x = hub.x,
                     .y = hub.y,
-                    .scaleY = std::clamp(std::hypot(dx, dy) / kGripUp, 0.4, 1.5),
+                    .scaleY = std::clamp(std::hypot(dx, dy) / kGripUp, 0.25, 1.5),
                     .rotation = turn});
   }
   rt::Placement p = kit::keyed("crank", "Symbol117copy_553", kit::Frames(1, 115), {keys.front()});

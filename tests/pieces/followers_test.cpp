@@ -2,8 +2,11 @@
 // trap's flesh and the vice's blood; the crank's wheels and the flames that keep upright.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "content/figure.h"
+#include "runtime/rig.h"
 #include "tests/pieces/pieces_game.h"
 
 namespace qm::test {
@@ -92,6 +95,27 @@ TEST(Crank, TurnsTheTablesWheelsAgainstItDegreeForDegree) {
   EXPECT_NEAR(table->child("wheel_1")->rotation(), -170 + 340, 1e-9);
   g.tick(5);
   EXPECT_NEAR(table->child("wheel_2")->rotation(), 170, 1e-9) << "still while the crank is";
+}
+
+// While she turns it her near fist stays on the crank's grip, at the top of its arm.
+TEST(Crank, StaysInLisasFistAsSheTurnsIt) {
+  PiecesGame g;
+  g.place("anim_3_tortureTable", 0, 0, nullptr, "tortureTable");
+  rt::Clip* lisa = g.place("lisa_ob_torturetable__552", 0, 0, nullptr, "lisa_1");
+  rt::Clip* crank = lisa->child("crank");
+  ASSERT_NE(crank, nullptr);
+  double worst = 0;
+  for (int t = 0; t < 84; ++t) {
+    g.tick();
+    const rt::Vec2 fist =
+        rt::boneMatrix(*lisa->def().art.rig, lisa->currentFrame(), kit::figure::kNearHand)
+            .apply({0, 5});
+    const rt::Vec2 grip = rt::Affine::fromTransform(crank->x(), crank->y(), crank->scaleX(),
+                                                    crank->scaleY(), crank->rotation())
+                              .apply({0, -33.5});
+    worst = std::max(worst, std::hypot(fist.x - grip.x, fist.y - grip.y));
+  }
+  EXPECT_LT(worst, 4) << "the grip this far from her fist";
 }
 
 TEST(UprightFlames, KeepUprightWhileTheirHolderTilts) {
