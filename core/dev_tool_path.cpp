@@ -116,7 +116,7 @@ bool PathEnd::write(double v) const {
   if (record) {  // only a number already saved: the tool adds no key to the progress
     const auto it = record->values.find(key);
     if (it == record->values.end() || !std::holds_alternative<double>(it->second)) return false;
-    it->second = v;
+    record->set(key, v);
     return true;
   }
   if (real) {

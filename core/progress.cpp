@@ -33,7 +33,7 @@ void checkFlag(rt::StoreRecord& r, std::string_view key, std::vector<std::string
   const double* v = std::get_if<double>(&it->second);
   if (v && (*v == 1 || *v == 2)) return;
   dropped.push_back(key);
-  it->second = 1.0;
+  r.set(key, 1);
 }
 
 void defaultNumber(rt::StoreRecord& r, std::string_view key, double v,
@@ -42,7 +42,7 @@ void defaultNumber(rt::StoreRecord& r, std::string_view key, double v,
   if (it == r.values.end()) return r.set(key, v);
   if (std::holds_alternative<double>(it->second)) return;
   dropped.push_back(key);
-  it->second = v;
+  r.set(key, v);
 }
 
 }  // namespace

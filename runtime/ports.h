@@ -1,5 +1,6 @@
 #pragma once
 // Services the platform provides to the game. Each has an in-memory version for tests.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,7 +33,17 @@ struct StoreRecord {
     return fallback;
   }
   bool has(std::string_view key) const { return values.find(key) != values.end(); }
-  void set(std::string_view key, double v) { values[std::string(key)] = v; }
+  // A key already there keeps its node: no allocation.
+  void set(std::string_view key, double v) {
+    if (auto it = values.find(key); it != values.end())
+      it->second = v;
+    else
+      values.emplace(std::string(key), v);
+    ++changes;
+  }
+  // Counts the changes made through set. Code that changes `values` in place calls set, so
+  // that readers keeping what they read (the autoplay's done kills) see it.
+  std::uint64_t changes = 0;
 };
 using RecordRef = std::shared_ptr<StoreRecord>;
 

@@ -19,7 +19,7 @@ constexpr int kMaxFailures = 3;
 constexpr int kCheckFirst = 2, kCheckLast = 35;  // frames of a quick-time check to touch
 
 bool startsWith(const std::string& s, std::string_view p) {
-  return s.compare(0, p.size(), p) == 0;
+  return s.size() >= p.size() && s[0] == p[0] && s.compare(0, p.size(), p) == 0;
 }
 
 double distance(rt::Vec2 a, rt::Vec2 b) {
@@ -48,12 +48,17 @@ bool visibleNow(const rt::Clip* c) {
 
 }  // namespace
 
-Autoplay::Autoplay(rt::Stage& stage) : stage_(stage) {
+Autoplay::Autoplay(rt::Stage& stage)
+    : stage_(stage), game_(&dynamic_cast<core::GameRoot&>(*stage.root())) {
   makePlan();
+  walk_.reserve(256);
+  checks_.reserve(16);
+  checksTapped_.reserve(16);
+  points_.reserve(32);
 }
 
 core::GameRoot& Autoplay::game() const {
-  return dynamic_cast<core::GameRoot&>(*stage_.root());
+  return *game_;
 }
 
 void Autoplay::makePlan() {
@@ -260,20 +265,23 @@ void Autoplay::pickObject(core::GameRoot& g, int n) {
                            area.clamp(*centre, kComfortX, kComfortY).x == centre->x &&
                            area.clamp(*centre, kComfortX, kComfortY).y == centre->y;
   if (centre && !comfortable && stuckObject_ != n) return startDrag(g, n, *centre);
-  const std::vector<rt::Vec2> points = hotspotPoints(stage_, *h, area);
-  if (points.empty()) {
-    if (centre && stuckObject_ != n) return startDrag(g, n, *centre);
-    return giveUp(g, objectName(g, n) +
-                         " cannot be brought on screen: the camera stops with it at " +
-                         (centre ? describePoint(*centre) : std::string("no place (no art)")) +
-                         ", outside the visible area " + describeArea(area));
-  }
   if (hover_.object == n && g.obOver == n) {  // its name shows: the finger comes down
     stage_.tracef("autoplay: tap object %d at %.0f,%.0f", n, hover_.at.x, hover_.at.y);
     tapAt(hover_.at);
     hover_ = {};
     wait_ = kAfterTap;
     return;
+  }
+  // The point to hover comes within the first tries + 1; fewer found are all there are.
+  const std::size_t tries = hover_.object == n ? hover_.tries : 0;
+  std::vector<rt::Vec2>& points = points_;
+  hotspotPoints(stage_, *h, area, points, tries + 1);
+  if (points.empty()) {
+    if (centre && stuckObject_ != n) return startDrag(g, n, *centre);
+    return giveUp(g, objectName(g, n) +
+                         " cannot be brought on screen: the camera stops with it at " +
+                         (centre ? describePoint(*centre) : std::string("no place (no art)")) +
+                         ", outside the visible area " + describeArea(area));
   }
   if (hover_.object != n) hover_ = {n, {}, 0};
   if (hover_.tries >= kHoverRounds * points.size())
@@ -289,16 +297,27 @@ void Autoplay::giveUp(core::GameRoot& g, const std::string& why) {
   problem_ = why + ", at " + describeWhere(g);
 }
 
+// The scene's checks, in the order the walk meets them; walked again only after the tree
+// has changed.
+void Autoplay::findChecks(rt::Clip& scene) {
+  checks_.clear();
+  walk_.assign(1, &scene);
+  while (!walk_.empty()) {
+    rt::Clip* c = walk_.back();
+    walk_.pop_back();
+    for (const rt::ClipRef& ch : c->children()) walk_.push_back(ch.get());
+    if (startsWith(c->name(), "keyEvent_")) checks_.push_back(c);
+  }
+  checksScene_ = &scene;
+  checksVersion_ = stage_.treeVersion();
+}
+
 void Autoplay::quickTimeChecks(core::GameRoot& g) {
   rt::Clip* scene = core::runningScene(g);
   if (!scene) return;
-  std::vector<rt::Clip*>& stack = walk_;  // kept, so a steady tick allocates nothing
-  stack.assign(1, scene);
-  while (!stack.empty()) {
-    rt::Clip* c = stack.back();
-    stack.pop_back();
-    for (const rt::ClipRef& ch : c->children()) stack.push_back(ch.get());
-    if (!startsWith(c->name(), "keyEvent_") || !visibleNow(c)) continue;
+  if (scene != checksScene_ || stage_.treeVersion() != checksVersion_) findChecks(*scene);
+  for (rt::Clip* c : checks_) {
+    if (!visibleNow(c)) continue;
     if (c->currentFrame() < kCheckFirst || c->currentFrame() > kCheckLast) continue;
     bool done = false;
     for (const auto& w : checksTapped_) done = done || w.lock().get() == c;

@@ -77,6 +77,7 @@ class Autoplay {
   // Ends the play: why, with where the game stands.
   void giveUp(core::GameRoot& g, const std::string& why);
   void quickTimeChecks(core::GameRoot& g);
+  void findChecks(rt::Clip& scene);
   void noteFailurePanel(rt::Clip& panel);
   void failurePanel(core::GameRoot& g, rt::Clip& panel);
   bool losingScene(core::GameRoot& g);
@@ -87,6 +88,7 @@ class Autoplay {
   void skipEverything(const std::string& why);
 
   rt::Stage& stage_;
+  core::GameRoot* game_;
   std::vector<Route> plan_;
   std::vector<Skip> skipped_;
   std::size_t next_ = 0;
@@ -96,7 +98,11 @@ class Autoplay {
   int stuckObject_ = 0;  // the camera cannot bring it nearer: tap it where it is
   int place_ = 0;        // the root's frame last seen
   std::vector<std::weak_ptr<rt::Clip>> checksTapped_;
-  std::vector<rt::Clip*> walk_;  // the quick-time checks' walk of the scene
+  std::vector<rt::Clip*> walk_;    // the quick-time checks' walk of the scene
+  std::vector<rt::Clip*> checks_;  // the checks it found, while the tree keeps its shape
+  const rt::Clip* checksScene_ = nullptr;
+  std::uint64_t checksVersion_ = 0;
+  std::vector<rt::Vec2> points_;  // the hovered object's points on screen
   std::weak_ptr<rt::Clip> failurePanel_;
   int failures_ = 0;
   bool finished_ = false;

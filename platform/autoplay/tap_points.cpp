@@ -1,6 +1,7 @@
 #include "platform/autoplay/tap_points.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/gameplay/gameplay_loop.h"
@@ -21,15 +22,24 @@ bool shown(const rt::Clip& c) {
   return c.inTree();
 }
 
-// Grid points over a clip's art, in design units: the centre first, then rows of 5.
-std::vector<rt::Vec2> artGrid(const rt::Clip& c) {
+// Grid points over a clip's art, in design units: the centre first, then rows of 5; none
+// without art.
+struct Grid {
+  std::array<rt::Vec2, 26> points;
+  std::size_t size = 0;
+  const rt::Vec2* begin() const { return points.data(); }
+  const rt::Vec2* end() const { return points.data() + size; }
+};
+
+Grid artGrid(const rt::Clip& c) {
+  Grid g;
   rt::Rect box;
-  if (!rt::artBounds(c.art(), c.currentFrame(), box)) return {};
-  std::vector<rt::Vec2> out{c.localToGlobal({box.x + box.w / 2, box.y + box.h / 2})};
+  if (!rt::artBounds(c.art(), c.currentFrame(), box)) return g;
+  g.points[g.size++] = c.localToGlobal({box.x + box.w / 2, box.y + box.h / 2});
   for (int j = 1; j <= 5; ++j)
     for (int i = 1; i <= 5; ++i)
-      out.push_back(c.localToGlobal({box.x + box.w * i / 6, box.y + box.h * j / 6}));
-  return out;
+      g.points[g.size++] = c.localToGlobal({box.x + box.w * i / 6, box.y + box.h * j / 6});
+  return g;
 }
 
 bool onHotspot(core::GameRoot& g, rt::Vec2 p) {
@@ -64,13 +74,14 @@ std::optional<rt::Vec2> buttonPoint(const rt::Stage& stage, const rt::Clip& butt
   return std::nullopt;
 }
 
-std::vector<rt::Vec2> hotspotPoints(const rt::Stage& stage, const rt::Clip& hotspot,
-                                    const Area& a) {
-  std::vector<rt::Vec2> out;
-  for (rt::Vec2 p : artGrid(hotspot))
+void hotspotPoints(const rt::Stage& stage, const rt::Clip& hotspot, const Area& a,
+                   std::vector<rt::Vec2>& out, std::size_t most) {
+  out.clear();
+  for (rt::Vec2 p : artGrid(hotspot)) {
+    if (out.size() >= most) return;
     if (a.contains(p, kEdge) && hotspot.hitTestPoint(p, true, true) && !stage.buttonAt(p))
       out.push_back(p);
-  return out;
+  }
 }
 
 std::optional<rt::Vec2> freePoint(core::GameRoot& g, const Area& a, rt::Vec2 want) {

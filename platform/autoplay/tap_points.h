@@ -1,6 +1,7 @@
 #pragma once
 // Where a player would put a finger: on a button, on an object of the level, or on a free spot
 // of the level to drag the camera. Points are in design units and lie on the visible screen.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,8 +27,10 @@ std::optional<rt::Vec2> artCentre(const rt::Clip& c);
 // A point that presses the button (its hit area `bt` takes it), or none when the button is
 // hidden, off screen or covered.
 std::optional<rt::Vec2> buttonPoint(const rt::Stage& stage, const rt::Clip& button, const Area& a);
-// Points inside a level hotspot that are on screen and under no button, its centre first.
-std::vector<rt::Vec2> hotspotPoints(const rt::Stage& stage, const rt::Clip& hotspot, const Area& a);
+// Points inside a level hotspot that are on screen and under no button, its centre first,
+// into `out` (its storage reused); the first `most` of them.
+void hotspotPoints(const rt::Stage& stage, const rt::Clip& hotspot, const Area& a,
+                   std::vector<rt::Vec2>& out, std::size_t most = SIZE_MAX);
 // A point near `want` with no hotspot and no button under it, where a press picks nothing.
 std::optional<rt::Vec2> freePoint(core::GameRoot& g, const Area& a, rt::Vec2 want);
 

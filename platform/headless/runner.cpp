@@ -151,7 +151,7 @@ void Run::afterTick(std::uint64_t tick) {
   const KillSet now = reporter_.kills();
   const KillSet done = now & ~kills_;
   kills_ = now;
-  for (int n = 1; n <= kKills; ++n)
+  for (int n = 1; done.any() && n <= kKills; ++n)
     if (done.test(std::size_t(n)))
       line(o_.autoplay ? autoplay::killDoneLine(n, tick) : Reporter::killLine(n, tick));
   if (o_.report && tick > 0 && tick % o_.report == 0)

@@ -36,6 +36,7 @@ void DropSpray::frameScript(int frame) {
   if (frame != 1 || started_) return;
   started_ = true;
   stop();
+  kept_.reserve(data_->drops.size());  // on the tick that builds it, not the first it flies
   startEveryFrame();
 }
 

@@ -69,6 +69,7 @@ void ParticleSystem::begin() {
       cnt->setY(cnt->y() + (e.num("speedRangeY") - e.num("speedMinusY")) * 2);
     }
   stop();
+  kept_.reserve(data_->names.size());  // here, not on the first tick it moves them
   startEveryFrame();
 }
 

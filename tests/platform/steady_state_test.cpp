@@ -7,6 +7,7 @@
 #include "content/root_places.h"
 #include "core/game_root.h"
 #include "core/progress.h"
+#include "platform/autoplay/done_kills.h"
 #include "platform/game.h"
 #include "platform/headless/ports.h"
 #include "runtime/memory_ports.h"
@@ -43,6 +44,23 @@ TEST(SteadyState, TheCounterCountsEachAllocation) {
   void* p = ::operator new(64);
   ::operator delete(p);
   EXPECT_EQ(bench::allocations() - before, 1u);
+}
+
+// A kill marked done again, as each save does, keeps its key; the done kills are read again
+// only when the record has changed, and then without allocating.
+TEST(SteadyState, MarkingAKillAgainAndReadingTheDoneKillsAllocateNothing) {
+  rt::RecordRef progress = core::freshProgress();
+  autoplay::DoneKills done;
+  EXPECT_EQ(done.read(progress).count(), 0u);
+  const std::uint64_t changes = progress->changes;
+  const std::uint64_t before = bench::allocations();
+  progress->set(core::killKey(1, 3), 2);
+  const autoplay::KillSet read = done.read(progress);
+  EXPECT_EQ(bench::allocations() - before, 0u);
+  EXPECT_EQ(progress->changes, changes + 1);
+  EXPECT_EQ(read.to_ulong(), 1ul << 3);
+  progress->set(core::killKey(1, 3), 1);
+  EXPECT_EQ(done.read(progress).count(), 0u);
 }
 
 TEST(SteadyState, TheIdleMainMenuAndHubAllocateNothing) {
