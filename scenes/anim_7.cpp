@@ -21,7 +21,8 @@ constexpr double kKillerX = 780, kLisaX = 590;
 // Where she strikes from: behind the bear traps' row (640 to 765), the whip and the torch in
 // reach of him.
 constexpr double kStrikeX = 712, kBehindTraps = kFloor - 22;
-constexpr int kAtStrike = 186;  // the whip taken up once she stands there
+constexpr int kAtStrike = 186;           // the whip taken up once she stands there
+constexpr double kLieX = kKillerX + 58;  // lying, his feet clear of the traps
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -73,20 +74,26 @@ std::span<const rt::CueRow> sheet() {
 // part 4 reaches the steady shake at its frame 87 that only its frame 149 would end.
 std::vector<rt::Placement> children() {
   const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 30, kBehindTraps);
+  const At standing(kKillerX, kFloor), lying(kLieX, kFloor);
   return {
       // Lisa and the killer side by side, the floor he falls on above the skip button.
       cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(770, 540), 0.62),
                     keyAt(kFrames, At(770, 540), 0.62)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 440),
-      kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kFloor), kit::Frames(1, kFrames)),
-      kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kFloor), kit::Frames(1, kFrames)),
+      // The ropes hold him until the tar; he charges about loose after.
+      kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kFloor), kit::Frames(1, 479)),
+      kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kFloor), kit::Frames(1, 479)),
       actor("killer_1", "killer_killed_whip__687", 1, 428, kKillerX),
       actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kKillerX),
       actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
-      actor("killer_1", "killer_chargerunning_hottar__660", 480, kFrames, kKillerX),
+      // He falls (from 593) and gets up burning (725) where he lies clear of the traps, his
+      // head between the table's legs.
+      actor("killer_1", "killer_chargerunning_hottar__660", 480, kFrames,
+            {keyAt(480, standing), keyAt(600, standing), keyAt(615, lying), keyAt(725, lying),
+             keyAt(735, standing), keyAt(1155, standing), keyAt(1156, lying)}),
       // Dead where he lies from 1156: a dead face over his, the crown of his head to the right.
       kit::keyed("", "killer_head_dead", kit::Frames(1156, kFrames),
-                 {{.x = kKillerX + 56, .y = kFloor - 16, .rotation = 90}}),
+                 {{.x = kLieX + 56, .y = kFloor - 16, .rotation = 90}}),
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
                  kit::Frames(400, kFrames)),
       // The feathers fly out of Lisa's throw onto him: the burst turned to blow rightwards,
