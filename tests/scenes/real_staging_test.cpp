@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/figure.h"
 #include "core/gameplay/scene_container.h"
+#include "runtime/rig.h"
 #include "tests/scenes/real_game.h"
 
 namespace qm::test {
@@ -104,6 +106,29 @@ TEST_F(RealGame, BearTrapsLisaStaysBehindTheSetTraps) {
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(shown, 0);
   EXPECT_EQ(onTheRow, 0);
+}
+
+// The killer comes in from well beyond the last trap, off the frame's edge, and walks up to
+// the first; he is not standing on the traps when he first shows.
+TEST_F(RealGame, BearTrapsTheKillerWalksInFromOffTheFrame) {
+  pick(1, 4);
+  double first = 0;
+  bool seen = false;
+  const std::string stall =
+      playUntil([&] { return seen; },
+                [&] {
+                  rt::Clip* him = scene()->child("killer_1");
+                  if (!him || him->className() != "killer_killed_beartraps__564") return;
+                  seen = true;
+                  first = him->x() + rt::boneMatrix(*him->def().art.rig, him->currentFrame(),
+                                                    kit::figure::kHips)
+                                         .apply({0, 0})
+                                         .x;
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  rt::Clip* lastTrap = scene()->child("bearTrap_3");
+  ASSERT_NE(lastTrap, nullptr);
+  EXPECT_GT(first, lastTrap->x() + 200) << "he first shows this near the traps";
 }
 
 int countShown(const rt::Clip& c, std::initializer_list<std::string_view> classes) {
