@@ -184,6 +184,17 @@ rt::Placement laidDown(rt::Placement p) {
   return p;
 }
 
+// The crowbar on the floor at her feet from the frame she lets it go.
+constexpr int kCrowbarFalls = 563;
+rt::Placement dropped(rt::Placement p, double x, int from) {
+  p.from = from;
+  rt::Keyframe& k = p.keys.front();
+  k.x = x;
+  k.y = kFloor + 2;  // a little nearer than her feet
+  k.rotation = 90;
+  return p;
+}
+
 // The ending, once the last wait (1704) is over: the killer down on his back, Lisa lets go of
 // Patrick and runs to the door, opens it with the key, Patrick following her; both pass on the
 // near side of his body.
@@ -258,6 +269,8 @@ std::vector<rt::Placement> children() {
             {keyAt(kHugEnd + 1, At(1150, f)), keyAt(1796, At(1245, f + finale::kNearer)),
              keyAt(1815, At(1400, f + finale::kNearer)), keyAt(kAtTheDoor - 1, At(atDoor, f))}),
       actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, atDoor),
+      // the crowbar she lets fall as Patrick comes out with the katana (her hand empty, 563)
+      dropped(copy("crowbar"), kLisaHeld - 35, kCrowbarFalls),
       // nearer than Patrick, who stops beside it with the blade held out over it
       laidDown(copy("sledgeHammer")),
       check(0, 1230, 540),

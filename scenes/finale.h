@@ -20,9 +20,9 @@ inline constexpr double kWalkOut = 360;
 // How much nearer the floor's front edge the two go past the killer's body.
 inline constexpr double kNearer = 22;
 // The props the level hides while the finale runs and the scene shows as the level draws them.
-inline constexpr std::array<std::string_view, 5> kPropCopies{
-    "barrel", "chair", "guillotine", "propane",
-    "sledgeHammer"};  // a check comes on screen this many frames before it is read
+inline constexpr std::array<std::string_view, 6> kPropCopies{
+    "barrel",  "chair",       "crowbar", "guillotine",
+    "propane", "sledgeHammer"};  // a check comes on screen this many frames before it is read
 
 // A wait, the clip whose resume on its frame ends it, and the scene frame where that clip's
 // placement begins. The trap clip is built inside the trap door when the scene plays the

@@ -291,6 +291,24 @@ TEST_F(Finale, LisaRunsTheWaySheFacesAndGoesRoundTheDog) {
   EXPECT_GT(runs, 50);
 }
 
+// The crowbar she lets go of lies on the floor from the frame her hand is empty.
+TEST_F(Finale, TheCrowbarLiesOnTheFloorOnceSheLetsItGo) {
+  toFinale(7);
+  int seen = 0;
+  const std::string stall =
+      playUntil([&] { return scene() && scene()->currentFrame() >= 700; },
+                [&] {
+                  bool lies = false;
+                  for (const rt::ClipRef& c : scene()->children())
+                    lies = lies || (c->className() == "anim_21_crowbar" && c->visible());
+                  const bool let = scene()->currentFrame() >= 563 && root().obHand == 1;
+                  EXPECT_EQ(lies, let) << "frame " << scene()->currentFrame();
+                  seen += lies;
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(seen, 50);
+}
+
 TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
   const rt::ClassDef* finale = lib.find("anim_21");
   ASSERT_NE(finale, nullptr);
