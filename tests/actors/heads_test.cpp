@@ -121,14 +121,15 @@ TEST(Heads, TheHandSawKillerWearsNoBeardBeforePart2) {
 }
 
 // A killer who dies in his clip wears the dead man's head from the frame he dies on: the rats'
-// part_9, the last writhe after the last stab.
+// part_9, the last writhe after the last stab, the rack once his scream is spent.
 TEST(Heads, TheDeadHeadComesWithTheDeath) {
   struct Row {
     const char* clip;
     int alive, dead;
   };
   for (const Row& r :
-       {Row{"killer_killed_rat__955", 236, 246}, Row{"killer_killed_scissors_part4_898", 16, 24}}) {
+       {Row{"killer_killed_rat__955", 236, 246}, Row{"killer_killed_scissors_part4_898", 16, 24},
+        Row{"killer_killed_torturetable__534", 216, 240}}) {
     Harness h;
     rt::Clip* killer = h.add(r.clip);
     for (int frame : {r.alive, r.dead, r.alive}) {
