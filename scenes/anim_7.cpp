@@ -86,11 +86,11 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_whip__687", 1, 428, kKillerX),
       actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kKillerX),
       actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
-      // He falls (from 593) and gets up burning (725) where he lies clear of the traps, his
+      // He falls (from 593) and gets up burning (725 to 729), where he lies clear of the traps, his
       // head between the table's legs.
       actor("killer_1", "killer_chargerunning_hottar__660", 480, kFrames,
             {keyAt(480, standing), keyAt(600, standing), keyAt(615, lying), keyAt(725, lying),
-             keyAt(735, standing), keyAt(1155, standing), keyAt(1156, lying)}),
+             keyAt(729, standing), keyAt(1155, standing), keyAt(1156, lying)}),
       // Dead where he lies from 1156: a dead face over his, the crown of his head to the right.
       kit::keyed("", "killer_head_dead", kit::Frames(1156, kFrames),
                  {{.x = kLieX + 56, .y = kFloor - 16, .rotation = 90}}),

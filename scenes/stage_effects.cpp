@@ -34,13 +34,13 @@ constexpr Effect kEffects[] = {
     {"anim_2", kKiller, "Symbol287_571", 826, 925, 0, -130, 1.4, true},
     {"anim_2", kKiller, "BloodType_6_530", 424, 880, -16, -64, 0.6},  // his burnt chest
     // Kill 7: the tar splashes on him and drips, twice; the torch sets him and the feathers
-    // ablaze, and burning feathers rain down.
+    // ablaze once he is up from the floor, and burning feathers rain down.
     {"anim_7", kKiller, "Symbol305_639", 522, 546, 0, -110, 1.2, true},
     {"anim_7", kKiller, "tarDropsMc_2_654", 524, 590, -10, -90},
     {"anim_7", kKiller, "tarDropsMc_2_654", 530, 600, 15, -110},
     {"anim_7", kKiller, "tarDropsMc_2_654", 538, 610, 0, -60},
-    {"anim_7", kKiller, "fireSerial2_227", 725, 1155, 5, -40, 0.8},
-    {"anim_7", kKiller, "Symbol317_668", 725, 1155, 5, -70, 0.7},
+    {"anim_7", kKiller, "fireSerial2_227", 729, 1155, 5, -40, 0.8},
+    {"anim_7", kKiller, "Symbol317_668", 729, 1155, 5, -70, 0.7},
     {"anim_7", kKiller, "fireSerial5_226", 730, 1155, 10, -110, 0.6},
     {"anim_7", kKiller, "Symbol261_505", 1156, 1228, 40, -30, 0.8},
     {"anim_7", kKiller, "newBasementFire8_178", 730, 870, -180, -270, 0.3},
