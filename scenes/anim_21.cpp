@@ -152,6 +152,7 @@ constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock
 constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana clip holds her
 constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
 constexpr int kLisaBack = 632;
+constexpr double kBehindDog = 10;
 constexpr int kCheckShown = 20;  // frames after the decision: the success section to its end
 
 // A check over its window and success frames, coming on screen kCheckLead frames before its
@@ -222,12 +223,11 @@ std::vector<rt::Placement> children() {
       prop("maskOff", "anim_21_maskOff", kKillerX, f - 140),
       kit::place("", "anim_21_doorway", At(door ? door->x : 0, door ? door->y : 0),
                  kit::Frames(kDoorOpens, kFrames)),
-      // the dog
-      actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
-      actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
       // Lisa
+      // she runs in behind the dog, a step farther from the front of the floor
       actor("lisa_1", "lisa_run_1044", 1, 83,
-            {keyAt(1, At(880, f)), keyAt(83, At(kLisaAtTrap, f))}),
+            {keyAt(1, At(880, f - kBehindDog)), keyAt(70, At(1015, f - kBehindDog)),
+             keyAt(83, At(kLisaAtTrap, f))}),
       actor("lisa_1", "lisa_ob_crowbar__1029", 84, 109, kLisaAtTrap),
       actor("lisa_1", "lisa_ob_crowbar__1029", 110, 419, kLisaAtTrap),
       // she steps back from the fight, facing where she goes, and waits there, watching it
@@ -249,6 +249,9 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames,
             {keyAt(1707, At(kKillerX, f)), keyAt(1750, At(kKillerX + 30, f))}),  // thrown back
+      // the dog, nearer than Lisa and the killer
+      actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
+      actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
       // Patrick
       actor("patrick_1", "patrick_walk_1031", 242, 279,
             {keyAt(242, At(kTrapX, f)), keyAt(279, At(1250, f))}),

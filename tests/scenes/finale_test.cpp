@@ -265,7 +265,7 @@ TEST_F(Finale, TheHeroesPassTheDeadKillerOnTheNearSide) {
   EXPECT_GT(passing, 10);
 }
 
-// Lisa runs the way she faces, and once Patrick is out she never goes through the dog.
+// Lisa runs the way she faces, and never through the dog: where she passes it she runs behind.
 TEST_F(Finale, LisaRunsTheWaySheFacesAndGoesRoundTheDog) {
   toFinale(7);
   double last = 0;
@@ -283,8 +283,8 @@ TEST_F(Finale, LisaRunsTheWaySheFacesAndGoesRoundTheDog) {
           ++runs;
           EXPECT_EQ(dx > 0, lisa->scaleX() > 0) << "frame " << scene()->currentFrame();
         }
-        if (dog && scene()->currentFrame() > 605) {  // once Patrick is out
-          EXPECT_GT(std::abs(lisa->x() - dog->x()), 50) << "frame " << scene()->currentFrame();
+        if (dog && std::abs(lisa->x() - dog->x()) < 50) {
+          EXPECT_LT(lisa->y(), dog->y() - 5) << "frame " << scene()->currentFrame();
         }
       });
   ASSERT_TRUE(stall.empty()) << stall;
