@@ -75,6 +75,7 @@ std::span<const rt::CueRow> sheet() {
 std::vector<rt::Placement> children() {
   const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 30, kBehindTraps);
   const At standing(kKillerX, kFloor), lying(kLieX, kFloor);
+  const At shelf(490, kBehindTraps), bag(kLisaX, kBehindTraps);  // behind the log pile
   return {
       // Lisa and the killer side by side, the floor he falls on above the skip button.
       cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(770, 540), 0.62),
@@ -99,19 +100,18 @@ std::vector<rt::Placement> children() {
       // The feathers fly out of Lisa's throw onto him: the burst turned to blow rightwards,
       // high enough that they settle on the floor.
       kit::keyed("featherAnim", "anim_7_featherAnim", kit::Frames(1, kFrames),
-                 {keyAt(1, At(kLisaX + 70, kFloor - 150), 1, true)}),
-      kit::place("featherBag", "anim_7_featherBag", kit::At(kLisaX + 30, kFloor),
+                 {keyAt(1, At(kStrikeX + 40, kFloor - 150), 1, true)}),
+      kit::place("featherBag", "anim_7_featherBag", kit::At(kStrikeX + 30, kBehindTraps),
                  kit::Frames(1, kFrames)),
       // At his mouth as he lies choking.
       kit::place("featherChoke", "anim_7_featherChoke", kit::At(kKillerX + 60, kFloor - 30),
                  kit::Frames(1, kFrames)),
-      actor("lisa_1", "lisa_walk_631", 1, 100,
-            {keyAt(1, At(600, kFloor)), keyAt(100, At(490, kFloor))}),
-      actor("lisa_1", "lisa_pickbackup_646", 101, 136, 490),
-      actor("lisa_1", "lisa_pickbackbottom_647", 137, 163, kLisaX),
+      actor("lisa_1", "lisa_walk_631", 1, 100, {keyAt(1, At(600, kFloor)), keyAt(100, shelf)}),
+      actor("lisa_1", "lisa_pickbackup_646", 101, 136, {keyAt(1, shelf)}),
+      actor("lisa_1", "lisa_pickbackbottom_647", 137, 163, {keyAt(1, bag)}),
       // She steps behind the traps to him before the first crack.
       actor("lisa_1", "lisa_walk_631", 164, kAtStrike - 1,
-            {keyAt(164, At(kLisaX, kFloor)), keyAt(kAtStrike - 1, spot)}),
+            {keyAt(164, bag), keyAt(kAtStrike - 1, spot)}),
       actor("lisa_1", "lisa_ob_whip__675", kAtStrike, 479, {keyAt(1, spot)}),
       actor("lisa_1", "lisa_ob_hottar__648", 480, 592, {keyAt(1, spot)}),
       actor("lisa_1", "lisa_ob_torsh__670", 593, 704, {keyAt(1, spot)}),
