@@ -88,7 +88,7 @@ std::span<const rt::CueRow> burnSheet() {
 }
 
 // The whip's lash in her hand, a thin leather cord that shows against the dark floor: hanging
-// on frame 1, cracking out over the frames after, long enough to reach him, its tip flicking
+// on frame 1, cracking out forwards over the frames after to reach him, its tip flicking
 // down so it reads as a cord and not a stick.
 rt::ClassDef lashClass(rt::ClassLibrary& lib) {
   constexpr rt::Colour kLeather{150, 96, 52};
@@ -96,11 +96,11 @@ rt::ClassDef lashClass(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> lash{
       kit::onFrames(kit::line(lib, {{0, 0}, {3, 14}, {-2, 30}}, kLeather, 2.5f), 1, 1)};
   for (int f = 2; f <= kLashFrames; ++f) {
-    const double length = 8 + 8 * f, flick = f % 2 ? 1 : -1;
+    const double length = 8 + 5 * f, flick = f % 2 ? 1 : -1;
     std::vector<rt::Vec2> cord;
     for (int k = 0; k < kPoints; ++k) {
       const double t = static_cast<double>(k) / (kPoints - 1);
-      cord.push_back({length * t, 0.22 * length * t * t + flick * 5 * t * (k % 2 ? 1 : -1)});
+      cord.push_back({-length * t, 0.22 * length * t * t + flick * 5 * t * (k % 2 ? 1 : -1)});
     }
     lash.push_back(kit::onFrames(kit::line(lib, std::move(cord), kLeather, 2.5f), f, f));
   }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "tests/scenes/real_game.h"
 
@@ -101,6 +102,46 @@ TEST_F(RealGame, RatKillLeavesHisFaceClear) {
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(seen, 0);
   EXPECT_EQ(covered, 0);
+}
+
+// The whip-and-tar kill's blows reach him: the pot at him as the tar hits, the cracked lash's
+// tip on him, the torch's flame on him as she thrusts it.
+TEST_F(RealGame, WhipTarAndTorchReachHim) {
+  pick(1, 7);
+  int pours = 0, lashes = 0, burns = 0, lashFrame = 0;
+  const auto onHim = [&](rt::Clip* killer, rt::Clip* c, rt::Vec2 at, const char* what) {
+    const rt::Vec2 p = killer->globalToLocal(c->localToGlobal(at));
+    EXPECT_LT(std::abs(p.x), 45) << what << " misses him sideways: " << p.x;
+    EXPECT_GT(p.y, -190) << what << " passes over him";
+    EXPECT_LT(p.y, 0) << what << " is below the floor";
+  };
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() == scene()->totalFrames() && calls.done > 0; },
+                [&] {
+                  rt::Clip* killer = scene()->child("killer_1");
+                  rt::Clip* lisa = scene()->child("lisa_1");
+                  if (!killer || !lisa) return;
+                  const std::string_view cls = lisa->className();
+                  if (cls == "lisa_ob_whip__675" && lisa->currentFrame() == 332 &&
+                      killer->className() == "killer_killed_hottar_part_1_651") {
+                    onHim(killer, lisa->child("ob"), {0, 0}, "the pot");
+                    ++pours;
+                  }
+                  rt::Clip* lash = cls == "lisa_ob_whip__675" ? lisa->child("rope") : nullptr;
+                  const int was = std::exchange(lashFrame, lash ? lash->currentFrame() : 0);
+                  if (lash && lashFrame == 20 && was != 20) {
+                    onHim(killer, lash, {-108, 0.22 * 108}, "the lash");  // its tip
+                    ++lashes;
+                  }
+                  if (cls == "lisa_ob_torsh_part2_674" && lisa->currentFrame() == 20) {
+                    onHim(killer, lisa->child("flame"), {0, 0}, "the torch");
+                    ++burns;
+                  }
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(pours, 0);
+  EXPECT_GT(lashes, 0);
+  EXPECT_GT(burns, 0);
 }
 
 }  // namespace
