@@ -168,7 +168,7 @@ Poses runBack() {
           {29, "runA"},
           {37, "charge"},
           {44, "stab", rt::Ease::Out},
-          {57, "stand"}};
+          {57, "stab"}};
 }
 
 Poses runBackAgain() {
