@@ -18,6 +18,7 @@ namespace {
 constexpr int kFrames = 1095;
 constexpr double kKillerX = 500;    // left of the chair, clear of its seat
 constexpr double kShoulders = 112;  // the lead doll's feet on the kneeling killer's shoulders
+constexpr double kBehindHead = 14;  // and her body behind his head, clear of his face
 constexpr std::string_view kDolls[] = {"doll_1", "doll_2", "doll_3", "doll_4"};
 
 std::span<const rt::CueRow> sheet() {
@@ -91,8 +92,8 @@ std::vector<rt::Placement> children() {
       actor("chucky", "DollsMc_1_768", 80, kFrames,
             {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(720, kFloor)),
              keyAt(866, At(720, kFloor)), keyAt(900, At(kKillerX + 40, kFloor)),
-             keyAt(922, At(kKillerX + 2, kFloor - kShoulders)),
-             keyAt(993, At(kKillerX + 2, kFloor - kShoulders)),
+             keyAt(922, At(kKillerX + kBehindHead, kFloor - kShoulders)),
+             keyAt(993, At(kKillerX + kBehindHead, kFloor - kShoulders)),
              keyAt(1000, At(kKillerX + 45, kFloor - kShoulders + 10)),
              keyAt(1010, At(kKillerX + 105, kFloor))}),
       actor("", "Symbol199_810", 544, 776, kKillerX),
