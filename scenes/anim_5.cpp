@@ -80,7 +80,7 @@ std::vector<rt::Placement> children() {
       kit::place("", "anim_5_deathStandIn", kit::At(kMaidenX, kFloor), kit::Frames(803, kFrames)),
       actor("", "killer_killed_ironmaiden_copy_598", 803, kFrames,
             {keyAt(803, At(kMaidenX, kFloor), 1, true), keyAt(903, At(kMaidenX, kFloor), 1, true),
-             keyAt(925, At(kMaidenX - 44, kFloor), 1, true)}),  // his head clear of the rack's leg
+             keyAt(925, At(kMaidenX - 110, kFloor), 1, true)}),  // his legs clear of the maiden
       actor("lisa_1", "lisa_walk_631", 1, 69,
             {keyAt(1, At(1100, kFloor)), keyAt(69, At(1540, kFloor))}),
       actor("lisa_1", "lisa_pickbackmiddle_588", 70, 120, 1560),

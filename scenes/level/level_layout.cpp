@@ -35,7 +35,6 @@ constexpr std::array<PropSpot, 38> kProps{{
     {"cage", 160, 610, 130, 100, kDark},
     {"chainSaw", 860, 300, 100, 45, kYellow, true, "ob_chainsaw_321"},
     {"chair", 560, 610, 60, 80, kWood},
-    {"crowbar", 60, 180, 20, 100, kRust},
     {"door", 1760, 460, 70, 160, kWood},
     {"electricBox", 1740, 250, 70, 80, kDark, true, "lvl_electricBox"},
     {"electricChair", 1660, 420, 100, 140, kWood},
@@ -59,6 +58,7 @@ constexpr std::array<PropSpot, 38> kProps{{
     {"stake", 370, 170, 20, 90, kWood},
     {"surgeryTools", 900, 540, 90, 40, kSteel, true, "lvl_surgeryTools"},
     {"tortureTable", 1290, 600, 170, 60, kWood},
+    {"crowbar", 60, 180, 20, 100, kRust},  // after the table: a scene put above it stands in front
     {"vice", 1320, 430, 70, 50, kBlue},
     {"oven", 480, 370, 100, 200, kDark, true, "ob_oven_214"},
     {"shelf", 720, 250, 220, 130, kWood, true, "lvl_shelf"},
