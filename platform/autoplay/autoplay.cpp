@@ -18,10 +18,6 @@ constexpr std::size_t kHoverRounds = 3;  // times over an object's points before
 constexpr int kMaxFailures = 3;
 constexpr int kCheckFirst = 2, kCheckLast = 35;  // frames of a quick-time check to touch
 
-bool startsWith(const std::string& s, std::string_view p) {
-  return s.size() >= p.size() && s[0] == p[0] && s.compare(0, p.size(), p) == 0;
-}
-
 double distance(rt::Vec2 a, rt::Vec2 b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -306,7 +302,7 @@ void Autoplay::findChecks(rt::Clip& scene) {
     rt::Clip* c = walk_.back();
     walk_.pop_back();
     for (const rt::ClipRef& ch : c->children()) walk_.push_back(ch.get());
-    if (startsWith(c->name(), "keyEvent_")) checks_.push_back(c);
+    if (c->name().starts_with("keyEvent_")) checks_.push_back(c);
   }
   checksScene_ = &scene;
   checksVersion_ = stage_.treeVersion();

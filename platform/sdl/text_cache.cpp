@@ -16,6 +16,11 @@ std::uint32_t pack(SDL_Color c) {
   return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
 }
 
+// The colour's RGB as an ARGB8888 pixel's low bytes.
+std::uint32_t rgbOf(SDL_Color c) {
+  return std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+}
+
 // FNV-1a over the text, its style and turn.
 std::uint64_t keyOf(std::string_view text, const TextStyle& st, const TextCache::Turn& turn) {
   std::uint64_t h = 1469598103934665603ULL;
@@ -136,8 +141,7 @@ TextCache::Copy TextCache::place(const rt::DrawItem& item, const rt::Affine& m, 
   copy.y = int(std::lround(t.ty)) + e->dy;
   copy.alpha = static_cast<std::uint8_t>(std::lround(a));
   copy.smooth = smooth;
-  copy.colour =
-      std::uint32_t(style.colour.r) << 16 | std::uint32_t(style.colour.g) << 8 | style.colour.b;
+  copy.colour = rgbOf(style.colour);
   return copy;
 }
 
@@ -245,8 +249,7 @@ bool TextCache::turnFrom(const Entry& up, Slot& slot) {
   SDL_Surface* out =
       SDL_CreateRGBSurfaceWithFormat(0, turn.w(), turn.h(), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return false;
-  const SDL_Color col = slot.style.colour;  // one colour throughout, the alpha varies
-  const Uint32 colour = Uint32(col.r) << 16 | Uint32(col.g) << 8 | col.b;
+  const Uint32 colour = rgbOf(slot.style.colour);  // one colour throughout, the alpha varies
   for (int j = 0; j < turn.h(); ++j) {
     Uint32* dst = row(out, j);
     int from = 0, to = 0;
