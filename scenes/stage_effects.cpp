@@ -134,8 +134,6 @@ kit::At placeOf(const Effect& e, const std::vector<rt::Placement>& children) {
   return kit::At(at.x + e.dx, at.y + e.dy);
 }
 
-}  // namespace
-
 // Many effects place themselves at random about their holder's origin: each stands in a
 // holder of its own, placed where the effect belongs.
 std::string spotFor(rt::ClassLibrary& lib, const std::string& cls) {
@@ -144,6 +142,8 @@ std::string spotFor(rt::ClassLibrary& lib, const std::string& cls) {
     lib.add(kit::makeClass(spot, 1, {}, {kit::place("effect", cls, kit::At(0, 0))}));
   return spot;
 }
+
+}  // namespace
 
 void addStageEffects(rt::ClassLibrary& lib, std::string_view scene,
                      std::vector<rt::Placement>& children) {

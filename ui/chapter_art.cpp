@@ -11,7 +11,11 @@ using namespace kit;
 using namespace kit::palette;
 using props::Object;
 
-void add(std::vector<rt::Shape>& out, std::vector<rt::Shape> shapes, int chapter) {
+void append(std::vector<rt::Shape>& out, const std::vector<rt::Shape>& shapes) {
+  out.insert(out.end(), shapes.begin(), shapes.end());
+}
+
+void add(std::vector<rt::Shape>& out, const std::vector<rt::Shape>& shapes, int chapter) {
   for (const rt::Shape& s : shapes) out.push_back(onFrame(s, chapter));
 }
 
@@ -22,12 +26,10 @@ std::vector<rt::Shape> basement(rt::ClassLibrary& lib, double w, double h) {
                            ellipse(-w * 0.3, -h * 0.5, w * 0.6, h * 0.9, {255, 240, 200, 26}),
                            line(lib, {{0, -h / 2}, {0, -h * 0.38}}, kAsh, 1),
                            ellipse(-w * 0.03, -h * 0.4, w * 0.06, h * 0.1, {255, 230, 150})};
-  for (const rt::Shape& d :
-       props::draw(lib, Object::Door, {.w = w * 0.26, .h = h * 0.62, .centre = {0, h * 0.01}}))
-    s.push_back(d);
-  for (const rt::Shape& a :
-       props::draw(lib, Object::Axe, {.w = w * 0.1, .h = h * 0.42, .centre = {w * 0.25, h * 0.1}}))
-    s.push_back(a);
+  append(s,
+         props::draw(lib, Object::Door, {.w = w * 0.26, .h = h * 0.62, .centre = {0, h * 0.01}}));
+  append(s, props::draw(lib, Object::Axe,
+                        {.w = w * 0.1, .h = h * 0.42, .centre = {w * 0.25, h * 0.1}}));
   s.push_back(polygon(lib,
                       {{-w * 0.3, -h * 0.05},
                        {-w * 0.26, -h * 0.2},
@@ -43,8 +45,7 @@ std::vector<rt::Shape> basement(rt::ClassLibrary& lib, double w, double h) {
 std::vector<rt::Shape> locked(rt::ClassLibrary& lib, double w, double h) {
   std::vector<rt::Shape> s = props::draw(lib, Object::Door, {.w = w * 0.26, .h = h * 0.62});
   s.insert(s.begin(), rect(-w / 2, h * 0.3, w, h * 0.2, {30, 26, 26}));
-  for (const rt::Shape& p : props::draw(lib, Object::Padlock, {.w = w * 0.12, .h = h * 0.3}))
-    s.push_back(p);
+  append(s, props::draw(lib, Object::Padlock, {.w = w * 0.12, .h = h * 0.3}));
   s.push_back(rect(-w * 0.13, -h * 0.31, w * 0.26, h * 0.62, {0, 0, 0, 110}));
   return s;
 }

@@ -123,8 +123,8 @@ void addChapterScreens(rt::ClassLibrary& lib) {
   addBackground(lib, "submenuu_5_bg", kNight, "CHAPTER COMPLETE", true, kUnfitted);
   // The floating box: the chapter's picture (its frame) at its origin, which the sting
   // stamps done, and the two lines under it.
-  std::vector<rt::Shape> box{rect(-250, -75, 500, 250, kBloodDark, kGold, 2)};
-  for (const rt::Shape& s : chapterPictures(lib, 200, 110)) box.push_back(s);
+  std::vector<rt::Shape> box = chapterPictures(lib, 200, 110);
+  box.insert(box.begin(), rect(-250, -75, 500, 250, kBloodDark, kGold, 2));
   rt::ClassDef inner =
       makeClass("chapterDoneArt", kChapterPictures, art(lib, std::move(box)),
                 {place("sting", "Symbol441_12", At(0, 0)), place("title_1", "titleBox", At(0, 95)),
