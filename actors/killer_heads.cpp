@@ -180,14 +180,14 @@ void addTailAndTwitch(rt::ClassLibrary& lib) {
   lib.add(std::move(readout));
 }
 
-}  // namespace
-
-// Heads of one face, for clips whose cues set no face: a death throe and a death.
-static void addFixedHead(rt::ClassLibrary& lib, std::string_view name, kit::face::Expression face) {
+// A head of one face, for clips whose cues set none.
+void addFixedHead(rt::ClassLibrary& lib, std::string_view name, kit::face::Expression face) {
   lib.add(kit::makeClass(
       std::string(name), 1,
       kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, {&face, 1}, false))));
 }
+
+}  // namespace
 
 void addKillerHeads(rt::ClassLibrary& lib) {
   addParts(lib);

@@ -37,6 +37,11 @@ class Pen {
     rect(x, y, w, h, fill, line);
     out_.back().kind = rt::ShapeKind::Ellipse;
   }
+  // An unfilled oval, its outline `width` wide.
+  void ring(double x, double y, double w, double h, rt::Colour c, float width) {
+    oval(x, y, w, h, kNone, c);
+    out_.back().strokeWidth = width;
+  }
   // A convex outline.
   void poly(std::initializer_list<rt::Vec2> pts, rt::Colour fill, rt::Colour line = kInk) {
     out_.push_back({.kind = rt::ShapeKind::Polygon,
@@ -52,7 +57,6 @@ class Pen {
                     .strokeWidth = width,
                     .points = lib_.keepPoints(mapped(pts))});
   }
-  std::vector<rt::Shape>& out() { return out_; }
   std::vector<rt::Shape> take() { return std::move(out_); }
 
  private:
@@ -263,8 +267,7 @@ void glove(Pen& p) {
 }
 
 void keys(Pen& p) {
-  p.oval(-0.5, -0.5, 0.5, 0.5, kNone, kYellow);
-  p.out().back().strokeWidth = 2;
+  p.ring(-0.5, -0.5, 0.5, 0.5, kYellow, 2);
   p.line({{-0.1, -0.1}, {0.45, 0.45}}, 2, kYellow);
   p.line({{0.3, 0.3}, {0.42, 0.18}}, 2, kYellow);
   p.line({{-0.2, -0.05}, {0.1, 0.45}}, 2, {200, 200, 190, 255});
@@ -392,18 +395,14 @@ void sinkBlood(Pen& p) {
 void scissors(Pen& p) {  // open, the blades up
   p.line({{-0.05, 0.1}, {-0.35, -0.5}}, 2.5f, kSteel);
   p.line({{0.05, 0.1}, {0.35, -0.5}}, 2.5f, kSteel);
-  p.oval(-0.45, 0.1, 0.4, 0.4, kNone, kRed);
-  p.out().back().strokeWidth = 3;
-  p.oval(0.05, 0.1, 0.4, 0.4, kNone, kRed);
-  p.out().back().strokeWidth = 3;
+  p.ring(-0.45, 0.1, 0.4, 0.4, kRed, 3);
+  p.ring(0.05, 0.1, 0.4, 0.4, kRed, 3);
   p.oval(-0.05, 0.0, 0.1, 0.1, kIron);
 }
 
 void rope(Pen& p) {  // a coil with its loose end
-  p.oval(-0.5, -0.4, 1, 0.8, kNone, kRope);
-  p.out().back().strokeWidth = 4;
-  p.oval(-0.3, -0.24, 0.6, 0.48, kNone, kRope);
-  p.out().back().strokeWidth = 4;
+  p.ring(-0.5, -0.4, 1, 0.8, kRope, 4);
+  p.ring(-0.3, -0.24, 0.6, 0.48, kRope, 4);
   p.line({{0.3, 0.2}, {0.42, 0.5}}, 4, kRope);
 }
 
@@ -426,8 +425,7 @@ void trapDoor(Pen& p) {  // a floor hatch, seen from above, its ring handle
   p.rect(-0.5, -0.5, 1, 1, kDarkWood);
   for (double y : {-0.2, 0.1}) p.line({{-0.5, y}, {0.5, y}}, 1, kBlack);
   for (double y : {-0.4, 0.3}) p.rect(-0.45, y, 0.3, 0.1, kIron);
-  p.oval(0.15, -0.1, 0.24, 0.24, kNone, kIron);
-  p.out().back().strokeWidth = 2;
+  p.ring(0.15, -0.1, 0.24, 0.24, kIron, 2);
 }
 
 void oven(Pen& p) {
