@@ -63,6 +63,7 @@ class GameplayLoop {
   std::array<bool, ObjectRecord::kSize> shown_{};
   bool walkerCamSaved_ = false;
   rt::Vec2 walkerCam_{};
+  double walkerCamScale_ = 1;
   rt::ClipRef level_, hoverLabel_, comboBar_, tuto_, fx_, shadow_, drift_;
 };
 

@@ -14,6 +14,11 @@ namespace {
 constexpr double kLisaSize = 0.57, kDogSize = 0.37, kStep = 12, kArrive = 20;
 constexpr rt::Vec2 kLisaFirst{364, 414}, kLisaSecond{297, 357}, kLisaRest{297, 357};
 constexpr rt::Vec2 kDogFirst{398, 414}, kDogRest{388, 414};
+// The frame follows her 200 above her feet, and the view's drift moves it up to 24 more: at
+// the scenes' closing frames (scale 0.5 to 0.6, zoom 1.2 to 1.3) her legs fell below the
+// screen. While she walks the frame widens to this scale at least (zoom 0.96), and narrows
+// back with the return.
+constexpr double kWalkFrame = 1.15, kWiden = 0.3;
 
 void showFrame(rt::Clip& c, int frame) {
   if (c.currentFrame() != frame) c.gotoAndStop(frame);
@@ -33,6 +38,11 @@ bool stepToward(GameRoot& g, rt::Clip& w, rt::Vec2 to, double size, bool setFram
   w.setScaleX(w.scaleX() + (size * dir - w.scaleX()) * 0.02);
   w.setScaleY(std::abs(w.scaleX()));
   return true;
+}
+
+void easeScale(rt::Clip& c, double to, double part) {
+  c.setScaleX(c.scaleX() + (to - c.scaleX()) * part);
+  c.setScaleY(c.scaleY() + (to - c.scaleY()) * part);
 }
 
 void insertAt(SceneContainer& anims, const rt::ClipRef& c, int index) {
@@ -96,14 +106,17 @@ void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
     if (!walkerCamSaved_) {
       walkerCamSaved_ = true;
       walkerCam_ = {cam->x(), cam->y()};
+      walkerCamScale_ = cam->scaleX();
     }
     cam->setX(w.x());
     cam->setY(w.y() - 200);
+    if (cam->scaleX() < kWalkFrame) easeScale(*cam, kWalkFrame, kWiden);
   } else if (g.lisaEndGo == 5 && w.currentFrame() == 4) {
     rt::Clip* rest = w.child("boxx_4");
     if (rest && rest->currentFrame() >= 80) {
       cam->setX(cam->x() + (walkerCam_.x - cam->x()) * 0.1);
       cam->setY(cam->y() + (walkerCam_.y - cam->y()) * 0.1);
+      if (walkerCamScale_ < kWalkFrame) easeScale(*cam, walkerCamScale_, 0.1);
     }
   }
 }

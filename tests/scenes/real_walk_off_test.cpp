@@ -1,0 +1,98 @@
+// Lisa's walk-off as a player sees it: while the view follows her she is drawn whole inside
+// the visible area, on a 16:9 screen and a wide phone alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/gameplay/scene_container.h"
+#include "runtime/draw_list.h"
+#include "tests/scenes/real_game.h"
+
+namespace qm::test {
+namespace {
+
+bool within(const rt::Clip* c, const rt::Clip& top) {
+  for (; c; c = c->parent())
+    if (c == &top) return true;
+  return false;
+}
+
+// What the stage draws of `top` and its children, in design units; false when nothing.
+bool drawnBox(const rt::Stage& stage, const rt::Clip& top, rt::Rect& out) {
+  rt::DrawList list;
+  rt::buildDrawList(*stage.root(), list);
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const rt::DrawItem& item : list.items) {
+    if (!within(item.clip, top)) continue;
+    rt::Rect box;
+    const rt::Art one{{item.shape, 1}};
+    if (!rt::artBounds(one, item.clip->currentFrame(), box)) continue;
+    for (rt::Vec2 p : {rt::Vec2{box.x, box.y}, rt::Vec2{box.x + box.w, box.y},
+                       rt::Vec2{box.x, box.y + box.h}, rt::Vec2{box.x + box.w, box.y + box.h}}) {
+      const rt::Vec2 q = item.world.apply(p);
+      x0 = std::min(x0, q.x), y0 = std::min(y0, q.y);
+      x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    }
+  }
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return x1 >= x0;
+}
+
+struct Case {
+  int kill;
+  double w, h;
+};
+
+class WalkOff : public RealGame, public ::testing::WithParamInterface<Case> {};
+
+// From the scene's end until the view turns back to the scene's framing (her rest's frame 80),
+// every drawn part of her walker lies inside the visible area.
+TEST_P(WalkOff, KeepsLisaWholeOnScreen) {
+  const Case c = GetParam();
+  setDevice(c.w, c.h);
+  ASSERT_NO_FATAL_FAILURE(pick(1, c.kill));
+  ports.trace.on = false;  // no tags drawn over her
+  const std::string stall = playUntil([&] { return calls.done > 0; });
+  ASSERT_TRUE(stall.empty()) << stall;
+  const rt::ScreenFit& fit = root().rd;
+  int seen = 0, worst = 0;
+  double out = 0;
+  rt::Rect at;
+  for (int t = 0; t < 700; ++t) {
+    tick();
+    const core::SceneContainer* anims = core::sceneContainer(root());
+    if (!anims || !anims->lisaEnd || root().lisaEndGo < 3) continue;
+    const rt::Clip& w = *anims->lisaEnd;
+    const rt::Clip* rest = w.child("boxx_4");
+    if (root().lisaEndGo == 5 && (!rest || rest->currentFrame() >= 80)) break;
+    rt::Rect box;
+    if (!drawnBox(stage(), w, box)) continue;
+    ++seen;
+    const double by = std::max({-fit.adjustX - box.x, box.x + box.w - 800 - fit.adjustX,
+                                -fit.adjustY - box.y, box.y + box.h - 450 - fit.adjustY});
+    if (by > out) out = by, worst = t, at = box;
+  }
+  EXPECT_GT(seen, 30);
+  EXPECT_LE(out, 0) << "her figure leaves the screen by " << out << " at walk-off tick " << worst
+                    << ": " << at.x << "," << at.y << " " << at.w << "x" << at.h;
+}
+
+std::vector<Case> cases() {
+  std::vector<Case> out;
+  for (int kill : {1, 2, 3, 4, 5, 7, 8, 9, 13, 14, 15, 16, 17, 19})
+    for (const auto& [w, h] : {std::pair{1280.0, 720.0}, std::pair{2400.0, 1080.0}})
+      out.push_back({kill, w, h});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, WalkOff, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                           return "kill" + std::to_string(i.param.kill) + "_" +
+                                  std::to_string(int(i.param.w));
+                         });
+
+}  // namespace
+}  // namespace qm::test
