@@ -88,8 +88,8 @@ void addMask(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
-// The katana's cuts: across his face and down his chest, bleeding. Placed before the blows
-// that make them, they show only once the mask has flown.
+// The katana's cuts: across his cheeks under the eyes and down his chest, bleeding. Placed before
+// the blows that make them, they show only once the mask has flown.
 void addWounds(rt::ClassLibrary& lib) {
   namespace c = kit::cast;
   const double y = kit::figure::kHeadLift, t = -kit::figure::kTorsoLength;
@@ -102,8 +102,8 @@ void addWounds(rt::ClassLibrary& lib) {
         "killer_finale_faceCut" + later, 1,
         kit::art(
             lib,
-            {kit::polygon(lib, {{-13, y - 9}, {11, y + 5}, {10, y + 8}, {-13, y - 6}}, c::kBlood),
-             kit::rect(-2, y, 2.5, 12, c::kBlood), kit::rect(7, y + 5, 2, 9, c::kBlood)}));
+            {kit::polygon(lib, {{-13, y - 1}, {12, y + 2}, {11, y + 5}, {-13, y + 2}}, c::kBlood),
+             kit::rect(-10, y + 1, 2.5, 11, c::kBlood), kit::rect(9, y + 4, 2, 9, c::kBlood)}));
     rt::ClassDef chest = kit::makeClass(
         "killer_finale_chestCut" + later, 1,
         kit::art(lib, {kit::polygon(lib, {{-9, t + 12}, {10, t + 34}, {7, t + 37}, {-10, t + 15}},

@@ -95,8 +95,9 @@ Poses scissorBlows() {
 void addLisaFinale(rt::ClassLibrary& lib) {
   lib.add(
       lisaClip(lib, {"lisa_ob_crowbar__1029", 53, "crowbar", crowbarSheet(), {}, {}, crowbar()}));
-  lib.add(
-      lisaClip(lib, {"lisa_hug_1045", 41, "hug", hugSheet(), {{"part_1", 2}}, {}, {{1, "hug"}}}));
+  // One arm round him; the near one lowered, what it holds hanging at her side, clear of him.
+  lib.add(lisaClip(
+      lib, {"lisa_hug_1045", 41, "hug", hugSheet(), {{"part_1", 2}}, {}, {{1, "hugOneArm"}}}));
   lib.add(lisaClip(lib, {"lisa_run_scissors_copy_1083",
                          95,
                          "run",

@@ -1,6 +1,7 @@
 // Patrick's clips of the finale: out of the trap door, taking the katana, his strikes, the
 // fight with its part labels, the uppercut that goes with the fourth check, and his walks.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,45 @@ Poses uppercut() {
           {128, "standTall"}, {130, "stagger"}, {165, "kneel"}};
 }
 
+// His body of the spinning strike: while the figure crouches into the blow, a see-through
+// copy of him turns about his feet twice (its width the cosine of the turn), with rings of
+// motion wrapped round his chest and knees. It stands in his place, shifted up by `kSpinLift`.
+constexpr double kSpinLift = 90;
+constexpr int kSpinFrames = 30, kSpinTurn = 14;  // frames to a whole turn
+
+void addSpinningBody(rt::ClassLibrary& lib) {
+  constexpr double kPi = 3.14159265358979;
+  lib.add(patrickClip(lib, {"patrick_strike_turning",
+                            kSpinFrames,
+                            "spins",
+                            {},
+                            {},
+                            {},
+                            {{1, "crouch"}, {kSpinFrames, "swingBack"}}}));
+  rt::Placement turning =
+      kit::place("", "patrick_strike_turning", kit::At(0, kSpinLift), kit::Frames(2, kSpinFrames));
+  turning.keys.clear();
+  std::vector<rt::Shape> rings;
+  constexpr rt::Colour air{235, 235, 225, 150};
+  for (int f = 2; f <= kSpinFrames; ++f) {
+    const double a = 2 * kPi * (f - 2) / kSpinTurn;
+    turning.keys.push_back(
+        {.frame = f, .x = 0, .y = kSpinLift, .scaleX = std::cos(a), .alpha = 0.55});
+    for (const auto& [y, rx] : {std::pair{10.0, 40.0}, std::pair{55.0, 34.0}}) {
+      std::vector<rt::Vec2> arc;  // the near half of the ring, its ends going round
+      for (int i = 0; i <= 8; ++i) {
+        const double t = a + kPi * i / 8;
+        arc.push_back({rx * std::cos(t), y + 7 * std::sin(t)});
+      }
+      rings.push_back(kit::onFrame(kit::line(lib, std::move(arc), air, 2.5f), f));
+    }
+  }
+  rt::ClassDef body = kit::makeClass("patrick_strike_body", kSpinFrames, kit::art(lib, rings),
+                                     {std::move(turning)});
+  body.cues = kit::stopOnFirstFrame();
+  lib.add(std::move(body));
+}
+
 // The katana in his hand with the blade's glint `boxx`, his spinning body of the strike, and
 // Lisa's hair beside him on the walk together.
 void addPieces(rt::ClassLibrary& lib) {
@@ -249,15 +289,7 @@ void addPieces(rt::ClassLibrary& lib) {
       {kit::keyed(
           "glint", "Symbol350_1093", kit::Frames(1, 1),
           {{.x = 43 * d.x, .y = 43 * d.y, .scaleX = 0.75, .scaleY = 0.75, .rotation = 20}})}));
-  std::vector<rt::Shape> spin;
-  for (int f = 2; f <= 30; ++f)
-    spin.push_back(kit::onFrames(
-        kit::polygon(lib, {{0, 0}, {(f % 2 ? 1 : -1) * (12.0 + 4 * (f % 8)), -20}, {0, -40}},
-                     c::kPatrick),
-        f, f));
-  rt::ClassDef body = kit::makeClass("patrick_strike_body", 30, kit::art(lib, spin));
-  body.cues = kit::stopOnFirstFrame();
-  lib.add(std::move(body));
+  addSpinningBody(lib);
   lib.add(kit::makeClass("patrick_walk_hair", 1,
                          kit::art(lib, {kit::ellipse(-12, -8, 24, 16, c::kHair)})));
 }
@@ -326,8 +358,8 @@ void addPatrickFinale(rt::ClassLibrary& lib) {
                             "spins and strikes",
                             spinStrikeSheet(),
                             {},
-                            {sword(100), kit::place("body", "patrick_strike_body", kit::At(0, -90),
-                                                    kit::Frames(1, 100))},
+                            {sword(100), kit::place("body", "patrick_strike_body",
+                                                    kit::At(0, -kSpinLift), kit::Frames(1, 100))},
                             spinStrike()}));
   // Lowered, the blade stays down: the clip stands on its last frame.
   static const std::vector<rt::CueRow> lowered{{30, {hold()}}};

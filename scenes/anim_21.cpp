@@ -151,6 +151,8 @@ constexpr double kTrapX = 1120, kKillerX = 1300, kPatrickX = 1190, kDogX = 965;
 constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock in reach
 constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana clip holds her
 constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
+constexpr double kLisaStabs = 1385;   // behind the killer, his back in the scissors' reach
+constexpr double kBehind = 8;         // how much farther she runs behind them
 constexpr int kLisaBack = 632;
 constexpr double kBehindDog = 10;
 constexpr int kCheckShown = 20;  // frames after the decision: the success section to its end
@@ -196,10 +198,10 @@ rt::Placement dropped(rt::Placement p, double x, int from) {
   return p;
 }
 
-// The ending, once the last wait (1704) is over: the killer down on his back, Lisa lets go of
-// Patrick and runs to the door, opens it with the key, Patrick following her; both pass on the
-// near side of his body.
-constexpr int kHugEnd = 1784, kFollows = 1795, kAtTheDoor = 1850;
+// The ending, once the last wait (1704) is over: the killer down on his back, Lisa runs on
+// from behind him to the door and opens it with the key; Patrick follows her on the near side
+// of his body.
+constexpr int kRunsOff = 1784, kFollows = 1795, kAtTheDoor = 1850;
 constexpr int kDoorOpens = kAtTheDoor + 38;  // her door clip's frame 39
 
 std::vector<rt::Placement> children() {
@@ -209,7 +211,7 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1040, 540), 0.6), keyAt(84, At(1100, 560), 0.55),
                     keyAt(242, At(1160, 560), 0.6), keyAt(640, At(1220, 560), 0.6),
-                    keyAt(900, At(1180, 550), 0.65), keyAt(kHugEnd, At(1200, 550), 0.65),
+                    keyAt(900, At(1180, 550), 0.65), keyAt(kRunsOff, At(1200, 550), 0.65),
                     keyAt(kAtTheDoor, At(atDoor - 90, 545), 0.6),
                     keyAt(kFrames, At(atDoor - 90, 545), 0.6)}),
       // the scene's own copies of the props the level hides, where the level has them
@@ -236,10 +238,11 @@ std::vector<rt::Placement> children() {
              keyAt(kLisaBack - 1, At(kLisaWaits, f), 1, true)}),
       actor("lisa_1", "lisa_standidle_1112", kLisaBack, 709, kLisaWaits),
       actor("lisa_1", "lisa_standidle_1112", 710, 899, kLisaWaits),
+      // with the scissors she runs round behind the two of them, and out on the near side of
+      // the killer's back
       actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 1119,
-            {keyAt(900, At(kLisaWaits, f)), keyAt(943, At(1150, f))}),
-      actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706, 1150),
-      actor("lisa_1", "lisa_hug_1045", 1707, kHugEnd, 1150),
+            {keyAt(900, At(kLisaWaits, f - kBehind)), keyAt(930, At(kKillerX, f - kBehind)),
+             keyAt(943, At(kLisaStabs, f + finale::kNearer))}),
       // the killer, behind Patrick so that his blade shows across him
       actor("killer_1", "killer_finale_rush", 606, 639,
             {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
@@ -249,6 +252,12 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames,
             {keyAt(1707, At(kKillerX, f)), keyAt(1750, At(kKillerX + 30, f))}),  // thrown back
+      // she stabs the killer in the back, facing Patrick over him, then watches him die from
+      // there, his body falling behind her
+      actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706,
+            {keyAt(1120, At(kLisaStabs, f + finale::kNearer), 1, true)}),
+      actor("lisa_1", "lisa_standidle_1112", 1707, kRunsOff,
+            {keyAt(1707, At(kLisaStabs, f + finale::kNearer), 1, true)}),
       // the dog, nearer than Lisa and the killer
       actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
       actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
@@ -266,11 +275,11 @@ std::vector<rt::Placement> children() {
       actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, 1729, kPatrickX),
       actor("patrick_1", "patrick_finale_lowers", 1730, kFollows - 1, kPatrickX),
       // the checks, over the fighters
-      // the ending, in front of the dead killer; Lisa nearer than Patrick, who follows her
+      // the ending: Patrick in front of the dead killer, following Lisa
       actor("patrick_1", "anim_21_walkOut", kFollows, kFrames, kPatrickX),
-      actor("lisa_1", "lisa_run_1044", kHugEnd + 1, kAtTheDoor - 1,
-            {keyAt(kHugEnd + 1, At(1150, f)), keyAt(1796, At(1245, f + finale::kNearer)),
-             keyAt(1815, At(1400, f + finale::kNearer)), keyAt(kAtTheDoor - 1, At(atDoor, f))}),
+      actor("lisa_1", "lisa_run_1044", kRunsOff + 1, kAtTheDoor - 1,
+            {keyAt(kRunsOff + 1, At(kLisaStabs, f + finale::kNearer)),
+             keyAt(kAtTheDoor - 1, At(atDoor, f))}),
       actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, atDoor),
       // the crowbar she lets fall as Patrick comes out with the katana (her hand empty, 563)
       dropped(copy("crowbar"), kLisaHeld - 35, kCrowbarFalls),
