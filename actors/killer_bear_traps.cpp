@@ -6,6 +6,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -69,16 +70,26 @@ Poses firstTrap() {
 }
 
 // From his knees at the first trap (100 behind him) he staggers into the second (20 behind),
-// which bites his near leg, then falls back with his head in the third.
+// which bites his near leg, then falls back with his head in the third, writhes and dies.
+constexpr int kHeadTrapped = 139, kDead = 175;
+
 Poses moreTraps() {
-  return {{1, "kneelHurt", rt::Ease::InOut, 100},  {40, "caughtB", rt::Ease::InOut, 100},
-          {50, "crouch", rt::Ease::InOut, 100},    {62, "stagger", rt::Ease::InOut, 80},
-          {72, "walkA", rt::Ease::Linear, 55},     {80, "walkB", rt::Ease::Linear, 30},
-          {84, "walkA", rt::Ease::Linear, 22},     {87, "caughtA", rt::Ease::Out, 20},
-          {100, "caughtB", rt::Ease::InOut, 20},   {125, "caughtA", rt::Ease::InOut, 20},
-          {135, "stagger", rt::Ease::InOut, 14},   {139, "lieArmsDown", rt::Ease::Out, 6},
-          {150, "writheLowA", rt::Ease::InOut, 6}, {165, "writheLowB", rt::Ease::InOut, 6},
-          {180, "lieArmsDown", rt::Ease::InOut, 6}};
+  return {
+      {1, "kneelHurt", rt::Ease::InOut, 100},    {40, "caughtB", rt::Ease::InOut, 100},
+      {50, "crouch", rt::Ease::InOut, 100},      {62, "stagger", rt::Ease::InOut, 80},
+      {72, "walkA", rt::Ease::Linear, 55},       {80, "walkB", rt::Ease::Linear, 30},
+      {84, "walkA", rt::Ease::Linear, 22},       {87, "caughtA", rt::Ease::Out, 20},
+      {100, "caughtB", rt::Ease::InOut, 20},     {125, "caughtA", rt::Ease::InOut, 20},
+      {135, "stagger", rt::Ease::InOut, 14},     {kHeadTrapped, "lieArmsDown", rt::Ease::Out, 6},
+      {148, "writheLowA", rt::Ease::InOut, 6},   {160, "writheLowB", rt::Ease::InOut, 6},
+      {kDead, "lieArmsDown", rt::Ease::InOut, 6}};
+}
+
+// The third trap, hidden in the scene as his head lands in it, shut on his head.
+rt::Placement trapOnHead() {
+  rt::Placement p = kit::place("", "ob_beartrapcopy_197", kit::At(0, kit::figure::kHeadLift + 14),
+                               kit::Frames(kHeadTrapped, 0));
+  return kit::figure::onBone(std::move(p), kit::figure::kHead);
 }
 
 }  // namespace
@@ -98,15 +109,17 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
       kProwlHead);
   headFrom(first, kBite, kAgonyHead);  // the trap bites
   lib.add(std::move(first));
-  lib.add(killerClip(lib,
-                     {"killer_killed_beartraps_part2_567",
-                      195,
-                      "bear traps 2, 3",
-                      moreTrapsSheet(),
-                      {},
-                      {},
-                      moreTraps()},
-                     kAgonyHead));
+  rt::ClassDef more = killerClip(lib,
+                                 {"killer_killed_beartraps_part2_567",
+                                  195,
+                                  "bear traps 2, 3",
+                                  moreTrapsSheet(),
+                                  {},
+                                  {trapOnHead()},
+                                  moreTraps()},
+                                 kAgonyHead);
+  deadHeadFrom(more, kDead);
+  lib.add(std::move(more));
 }
 
 }  // namespace qm::actors

@@ -32,7 +32,7 @@ std::span<const rt::CueRow> bearTrapsSheet() {
 }
 
 // She crouches at each trap in turn (40, 120 and 200 ahead of her) to open it, backs away
-// behind where she started, and waits.
+// well behind where she started, clear of the counter, and waits.
 Poses settingTraps() {
   using rt::Ease;
   return {{1, "sneakA"},
@@ -52,11 +52,11 @@ Poses settingTraps() {
           {220, "stand", Ease::InOut, 160},
           {240, "walkB", Ease::Linear, 100},
           {260, "walkA", Ease::Linear, 40},
-          {280, "walkB", Ease::Linear, -20},
-          {300, "stand", Ease::InOut, -60},
-          {313, "scared", Ease::InOut, -60},
-          {330, "stand", Ease::InOut, -60},
-          {390, "stand", Ease::InOut, -60}};
+          {280, "walkB", Ease::Linear, -30},
+          {300, "stand", Ease::InOut, -95},
+          {313, "scared", Ease::InOut, -95},
+          {330, "stand", Ease::InOut, -95},
+          {390, "stand", Ease::InOut, -95}};
 }
 
 }  // namespace

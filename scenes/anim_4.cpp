@@ -45,27 +45,34 @@ std::span<const rt::CueRow> sheet() {
 // resumes the wait at 240; the dog's action at 241 resumes the wait at 251.
 // Lisa sets the traps from a step behind their row, so she never treads on one.
 constexpr double kBehindTraps = kFloor - 14;
+// The traps lie right of the counter's middle (820 to 980), which comes over the scene at its
+// end: he falls beyond its right leg, his head in the third trap, and she waits left of it.
+constexpr double kTrapX = 940, kLisaX = 900;
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(700, 520), 0.6), keyAt(196, At(850, 520), 0.6),
-                    keyAt(kFrames, At(880, 520), 0.55)}),
-      kit::place("bearTrap_1", "ob_beartrapcopy_197", kit::At(800, kFloor),
+      // The frame holds the row of traps left of the skip button while she sets them, leads
+      // him into the second and third, and ends on him lying with the last one on his head.
+      cam(kFrames, {keyAt(1, At(700, 520), 0.6), keyAt(196, At(930, 520), 0.6),
+                    keyAt(240, At(930, 520), 0.6), keyAt(297, At(880, 520), 0.6),
+                    keyAt(370, At(905, 520), 0.6), keyAt(kFrames, At(1000, 520), 0.55)}),
+      kit::place("bearTrap_1", "ob_beartrapcopy_197", kit::At(kTrapX, kFloor),
                  kit::Frames(1, kFrames)),
-      kit::place("bearTrap_2", "ob_beartrapcopy_197", kit::At(880, kFloor),
+      kit::place("bearTrap_2", "ob_beartrapcopy_197", kit::At(kTrapX + 80, kFloor),
                  kit::Frames(1, kFrames)),
-      kit::place("bearTrap_3", "ob_beartrapcopy_197", kit::At(960, kFloor),
+      kit::place("bearTrap_3", "ob_beartrapcopy_197", kit::At(kTrapX + 160, kFloor),
                  kit::Frames(1, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, 240, 640),
       actor("dog_1", "whiskyMc_1copy5_560", 241, kFrames, 640),
-      actor("killer_1", "killer_killed_beartraps__564", 197, 297, 800),
-      actor("killer_1", "killer_killed_beartraps_part2_567", 298, kFrames, 900),
+      actor("killer_1", "killer_killed_beartraps__564", 197, 297, kTrapX),
+      actor("killer_1", "killer_killed_beartraps_part2_567", 298, kFrames, kTrapX + 100),
       actor("lisa_1", "lisa_walkstealth_beartraps__557", 1, 14,
             {keyAt(1, At(620, kFloor)), keyAt(14, At(700, kFloor))}),
       actor("lisa_1", "lisa_pickback_beartraps__556", 15, 120, 700),
       actor("lisa_1", "lisa_walkstealth_beartraps__557", 121, 170,
-            {keyAt(121, At(700, kFloor)), keyAt(170, At(760, kBehindTraps))}),
-      actor("lisa_1", "lisa_ob_beartraps__558", 171, kFrames, {keyAt(171, At(760, kBehindTraps))}),
+            {keyAt(121, At(700, kFloor)), keyAt(170, At(kLisaX, kBehindTraps))}),
+      actor("lisa_1", "lisa_ob_beartraps__558", 171, kFrames,
+            {keyAt(171, At(kLisaX, kBehindTraps))}),
   };
 }
 

@@ -121,7 +121,8 @@ TEST(Heads, TheHandSawKillerWearsNoBeardBeforePart2) {
 }
 
 // A killer who dies in his clip wears the dead man's head from the frame he dies on: the rats'
-// part_9, the last writhe after the last stab, the rack once his scream is spent.
+// part_9, the last writhe after the last stab, the rack once his scream is spent, the bear
+// traps once he lies still with the third on his head.
 TEST(Heads, TheDeadHeadComesWithTheDeath) {
   struct Row {
     const char* clip;
@@ -129,7 +130,8 @@ TEST(Heads, TheDeadHeadComesWithTheDeath) {
   };
   for (const Row& r :
        {Row{"killer_killed_rat__955", 236, 246}, Row{"killer_killed_scissors_part4_898", 16, 24},
-        Row{"killer_killed_torturetable__534", 216, 240}}) {
+        Row{"killer_killed_torturetable__534", 216, 240},
+        Row{"killer_killed_beartraps_part2_567", 160, 175}}) {
     Harness h;
     rt::Clip* killer = h.add(r.clip);
     for (int frame : {r.alive, r.dead, r.alive}) {

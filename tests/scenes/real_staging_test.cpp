@@ -1,7 +1,8 @@
 // What a player sees of the kills' staging in the real game: a clip that steadies the camera
 // shake undone by the next, the iron maiden's door on the killer, one killer and one saw in the
-// chainsaw kill, the machete's and the shovel's blows as they land, the combo bar on load,
-// Lisa passing in front of the electric chair on her way off.
+// chainsaw kill, the machete's and the shovel's blows as they land, the last bear trap on
+// his dead head, the combo bar on load, Lisa passing in front of the electric chair on her
+// way off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +130,28 @@ TEST_F(RealGame, BearTrapsTheKillerWalksInFromOffTheFrame) {
   rt::Clip* lastTrap = scene()->child("bearTrap_3");
   ASSERT_NE(lastTrap, nullptr);
   EXPECT_GT(first, lastTrap->x() + 200) << "he first shows this near the traps";
+}
+
+// He dies with the third trap shut on his head, his dead face right of the counter, which
+// comes over the scene at its end: the trap and the face show on the last frame.
+TEST_F(RealGame, BearTrapsHeDiesWithTheLastTrapOnHisHeadClearOfTheCounter) {
+  pick(1, 4);
+  const std::string stall = playUntil([&] { return calls.done > 0; });
+  ASSERT_TRUE(stall.empty()) << stall;
+  rt::Clip* him = scene()->child("killer_1");
+  ASSERT_NE(him, nullptr);
+  rt::Clip* head = him->child("head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->className(), "killer_head_dead");
+  int traps = 0;
+  for (const rt::ClipRef& c : him->children())
+    traps += c->visible() && c->className() == "ob_beartrapcopy_197";
+  EXPECT_EQ(traps, 1) << "no trap on his head";
+  rt::Clip* counter = core::levelChild(root(), "counter");
+  ASSERT_NE(counter, nullptr);
+  const rt::Rect box = counter->boundsInParent();
+  const rt::Vec2 face = scene()->globalToLocal(head->localToGlobal({0, 0}));
+  EXPECT_GT(face.x, box.x + box.w) << "his face lies under the counter";
 }
 
 int countShown(const rt::Clip& c, std::initializer_list<std::string_view> classes) {
