@@ -79,13 +79,14 @@ void addLatches(rt::ClassLibrary& lib) {
   rt::ClassDef door =
       timeline(lib, "basement_latchcopy_1009", 80, {rect(-64, 0, 128, 74, c::kSoot)}, trap,
                {kit::place("maskk", "trapDoorMask", kit::At(0, 2)),
-                // Patrick climbing out, over the door's first two segments
-                kit::place("", "patrick_trap_1011", kit::At(0, 0), kit::Frames(2, 53)),
+                // the leaf behind Patrick, so that he climbs out in front of it, never through it
                 kit::keyed("leaf", "trapDoorLeaf", kit::Frames(1, 80),
                            {key(1, kit::At(-60, 0)), key(2, kit::At(-60, 0)),
                             key(21, kit::At(-60, 0), 1, -35), key(22, kit::At(-60, 0), 1, -35),
                             key(53, kit::At(-60, 0), 1, -82), key(54, kit::At(-60, 0), 1, -82),
-                            key(80, kit::At(-60, 0), 1, 0)})});
+                            key(80, kit::At(-60, 0), 1, 0)}),
+                // Patrick climbing out, over the door's first two segments
+                kit::place("", "patrick_trap_1011", kit::At(0, 0), kit::Frames(2, 53))});
   door.labels = {{"part_1", 2}, {"part_2", 22}, {"part_3", 54}};
   lib.add(std::move(door));
 }
