@@ -20,8 +20,8 @@ namespace {
 constexpr int kFrames = 510;
 constexpr int kFirstSpray = 459, kFirstHold = 476;
 constexpr int kSecondSpray = 478, kSecondHold = 495;
-constexpr int kSawing = 345;                // the saw in his hand from part_4 on
-constexpr int kPart2 = 312;                 // days on: the beard has grown
+constexpr int kSawing = 345;  // the saw in his hand from part_4 on
+constexpr int kPart2 = 312;   // days on: the beard has grown
 
 std::span<const rt::CueRow> handSawSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -100,9 +100,10 @@ std::vector<rt::Placement> sawnLeg() {
     p.keys.front().scaleX = p.keys.front().scaleY = 0.3;
     return p;
   };
-  return {onShin("", "killer_shin_cut", kFirstSpray, kFrames),
-          spray("blood_1", kFirstSpray, kFirstHold), spray("blood_2", kSecondSpray, kSecondHold),
-          onHand("handSaw", "killer_held_handsaw", kSawing, kFrames, 110)};
+  // the saw first: the gash and the sprays show over its blade, where it cuts
+  return {onHand("handSaw", "killer_held_handsaw", kSawing, kFrames, 110),
+          onShin("", "killer_shin_cut", kFirstSpray, kFrames),
+          spray("blood_1", kFirstSpray, kFirstHold), spray("blood_2", kSecondSpray, kSecondHold)};
 }
 
 // The chair he sits on, drawn beneath him.
@@ -128,8 +129,7 @@ void addShinCut(rt::ClassLibrary& lib) {
            kit::polygon(lib, {{3, 4}, {6, 4}, {5, 11}, {4, 12}}, c::kBlood)})));
 }
 
-// A year on: what is left of him, grey and dry, still sitting chained where he bled out, the
-// cut leg black with old blood and the saw on the floor.
+// Hours on: dead and grey, still sitting chained where he bled out, the cut leg red.
 void addYearOn(rt::ClassLibrary& lib, std::vector<rt::Shape> chair) {
   static const kit::face::Expression gone[] = {{kit::face::Eyes::Dead, kit::face::Brows::None,
                                                 kit::face::Mouth::Teeth, kit::face::Mark::None}};
@@ -142,7 +142,7 @@ void addYearOn(rt::ClassLibrary& lib, std::vector<rt::Shape> chair) {
       killerClip(lib,
                  {"killer_handsaw_year",
                   1,
-                  "a year on",
+                  "bled out",
                   {},
                   {},
                   {fig::onBone(kit::place("", "killer_shin_cut", kit::At(0, 12), kit::Frames(1, 1)),

@@ -16,9 +16,12 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 1345;
-constexpr double kKillerX = 1010;  // over the lug's pool, clear of the surgery table (984 on)
-constexpr int kSawing = 467, kYearLater = 894;  // the saw in his hand; the last time skip
-constexpr int kYearOn = 984;                    // the fade-in after it: no cue reaches him any more
+// Chained where the torture table stood, away from the lug's pool: no blood under him until
+// his own cut bleeds.
+constexpr double kKillerX = 1300;
+constexpr int kFirstSkip = 148;  // the clock stops in the dark of the first skip
+constexpr int kSawing = 467;     // the saw in his hand
+constexpr int kDead = 984;       // the fade-in after the last skip: no cue reaches him any more
 constexpr int kWeek = 232, kMonth = 467, kYear = 686;  // the fade-ins after each skip
 
 // Heard in the dark after each of the first three fade-outs.
@@ -62,33 +65,32 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
-// On his lap the saw lies turned round, its grip still in his dead hand.
-rt::Placement lapSaw(rt::Placement p) {
-  p.keys.front().scaleX = -1;
-  return p;
-}
-
-// The clock runs until the year goes by, then hangs dead under the cobwebs. The saw lies in
-// reach until he takes it; once he is dead it lies across his lap, until it slips off.
+// The clock runs through the first day only and hangs dead from the first skip on, so the
+// days scratched on the wall tell the time. The saw lies in reach until he takes it; once he
+// is dead it hangs from his hand, until it slips from it and drops.
 std::vector<rt::Placement> children() {
-  const kit::At clock(kKillerX + 200, 420), saw(kKillerX - 70, kFloor - 4);
-  const kit::At lap(kKillerX - 22, kFloor - 40), tally(kKillerX + 130, 448);
+  // the clock and the tally on the wall right of the iron maiden, the frame a little right of
+  // him to keep the lug's pool out of it
+  const kit::At clock(kKillerX + 225, 420), saw(kKillerX - 70, kFloor - 4);
+  const kit::At hand(kKillerX - 16, kFloor - 53), tally(kKillerX + 180, 452);
+  const double camX = kKillerX + 60;
+  const auto scratched = [&tally](const char* cls, int from, int to) {
+    return kit::place("", cls, tally, kit::Frames(from, to), 0.7, 0.7);
+  };
   return {
-      cam(kFrames, {keyAt(1, At(kKillerX, 540), 0.6), keyAt(1221, At(kKillerX, 560), 0.5),
-                    keyAt(kFrames, At(kKillerX, 560), 0.45)}),
-      kit::place("", "Symbol325_993", clock, kit::Frames(1, kYearLater - 1)),
-      kit::place("", "anim_20_deadClock", clock, kit::Frames(kYearLater, kFrames)),
+      cam(kFrames, {keyAt(1, At(camX, 540), 0.6), keyAt(1221, At(camX, 560), 0.5),
+                    keyAt(kFrames, At(camX, 560), 0.45)}),
+      kit::place("", "Symbol325_993", clock, kit::Frames(1, kFirstSkip - 1)),
+      kit::place("", "anim_20_deadClock", clock, kit::Frames(kFirstSkip, kFrames)),
       kit::place("saw", "anim_20_saw", saw, kit::Frames(1, kSawing - 1)),
       // the days he has counted on the wall, after each skip
-      kit::place("", "anim_20_tally7", tally, kit::Frames(kWeek, kMonth - 1)),
-      kit::place("", "anim_20_tally31", tally, kit::Frames(kMonth, kYear - 1)),
-      kit::place("", "anim_20_tally365", tally, kit::Frames(kYear, kFrames)),
+      scratched("anim_20_tally7", kWeek, kMonth - 1),
+      scratched("anim_20_tally31", kMonth, kYear - 1),
+      scratched("anim_20_tally365", kYear, kFrames),
       kit::place("", "anim_20_chain", kit::At(kKillerX, kFloor), kit::Frames(1, kFrames)),
-      actor("killer_1", "killer_killed_handsaw__991", 1, kYearOn - 1, kKillerX),
-      actor("killer_1", "killer_handsaw_year", kYearOn, kFrames, kKillerX),
-      lapSaw(kit::place("saw", "anim_20_saw", lap, kit::Frames(kYearOn, kFrames))),
-      kit::place("", "anim_20_cobwebs", kit::At(kKillerX, kFloor),
-                 kit::Frames(kYearLater, kFrames)),
+      actor("killer_1", "killer_killed_handsaw__991", 1, kDead - 1, kKillerX),
+      actor("killer_1", "killer_handsaw_year", kDead, kFrames, kKillerX),
+      kit::place("saw", "anim_20_sawHand", hand, kit::Frames(kDead, kFrames)),
   };
 }
 

@@ -1,6 +1,5 @@
 // The scenes' own copies of the props of kills 16 to 20: the electric chair, the axe left in
 // the body, and the hand saw.
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -73,64 +72,48 @@ void addAxe(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
-// The hand saw, toothed blade and wooden grip, as it lies on frame 1. "part_2" slips it slowly
-// off the dead man's lap; "part_3" drops it, its blade red with his blood, to the floor below.
+// The hand saw, toothed blade and wooden grip, lying on the floor in reach ("anim_20_saw"), and
+// hanging by its grip from the dead man's hand ("anim_20_sawHand", its origin at the grip):
+// "part_2" slips it slowly through his fingers, "part_3" drops it, its blade red with his
+// blood, flat on the floor by his foot.
 void addSaw(rt::ClassLibrary& lib) {
   for (const bool bloody : {false, true}) {
-    std::vector<rt::Shape> s =
-        kit::props::draw(lib, kit::props::Object::HandSaw, {.w = 64, .h = 24, .centre = {0, -12}});
-    if (bloody) s.push_back(rect(-10, -8, 40, 6, c::kBlood));
-    lib.add(kit::makeClass(bloody ? "anim_20_sawBloody" : "anim_20_sawClean", 1,
-                           kit::art(lib, std::move(s))));
+    const std::string name = bloody ? "anim_20_sawBloody" : "anim_20_sawClean";
+    const auto blade = [&lib, bloody](double x) {
+      std::vector<rt::Shape> s = kit::props::draw(lib, kit::props::Object::HandSaw,
+                                                  {.w = 64, .h = 24, .centre = {x, -12}});
+      if (bloody) s.push_back(rect(x - 10, -8, 40, 6, c::kBlood));
+      return s;
+    };
+    if (!bloody) lib.add(kit::makeClass(name, 1, kit::art(lib, blade(0))));
+    lib.add(kit::makeClass(name + "Grip", 1, kit::art(lib, blade(26))));
   }
+  lib.add(kit::makeClass("anim_20_saw", 1, {},
+                         {kit::place("blade", "anim_20_sawClean", kit::At(0, 0))}));
   const auto at = [](int f, double x, double y, double turn) {
     return rt::Keyframe{.frame = f, .x = x, .y = y, .rotation = turn};
   };
-  constexpr double kLap = 40;  // from his lap to the floor
+  // the blade down from his hand; from there to the floor in front of the pool below him
+  constexpr double kHang = 100, kDrop = 94, kAside = -50;
   static const std::vector<rt::CueRow> sheet{{1, {hold()}}, {kSawFrames, {hold()}}};
-  rt::ClassDef d =
-      kit::makeClass("anim_20_saw", kSawFrames, {},
-                     {kit::keyed("blade", "anim_20_sawClean", kit::Frames(1, kSawCut - 1),
-                                 {at(1, 0, 0, 0), at(2, 0, 0, 0), at(kSawCut - 1, -8, 3, -14)}),
-                      kit::keyed("blade", "anim_20_sawBloody", kit::Frames(kSawCut, kSawFrames),
-                                 {at(kSawCut, -8, 3, -14), at(kSawCut + 9, -22, kLap - 6, -60),
-                                  at(kSawCut + 13, -28, kLap + 2, -6),
-                                  at(kSawCut + 16, -29, kLap, 0), at(kSawFrames, -29, kLap, 0)})});
+  rt::ClassDef d = kit::makeClass(
+      "anim_20_sawHand", kSawFrames, {},
+      {kit::keyed("blade", "anim_20_sawCleanGrip", kit::Frames(1, kSawCut - 1),
+                  {at(1, 0, 0, kHang), at(2, 0, 0, kHang), at(kSawCut - 1, 1, 7, kHang - 6)}),
+       kit::keyed("blade", "anim_20_sawBloodyGrip", kit::Frames(kSawCut, kSawFrames),
+                  {at(kSawCut, 1, 7, kHang - 6), at(kSawCut + 8, kAside / 2, kDrop * 0.6, 40),
+                   at(kSawCut + 12, kAside, kDrop, -8), at(kSawCut + 15, kAside, kDrop - 4, -3),
+                   at(kSawCut + 18, kAside, kDrop, 0), at(kSawFrames, kAside, kDrop, 0)})});
   d.labels = {{"part_2", 2}, {"part_3", kSawCut}};
   d.cues = sheet;
   lib.add(std::move(d));
 }
 
-// A web of spokes and rings spun round a centre, in the figure's units.
-std::vector<rt::Shape> web(rt::ClassLibrary& lib, kit::At at, double r) {
-  constexpr rt::Colour silk{210, 210, 215, 150};
-  std::vector<rt::Shape> out;
-  for (int k = 0; k < 6; ++k) {
-    const double a = k * 3.14159265 / 3;
-    out.push_back(
-        kit::line(lib, {{at.x, at.y}, {at.x + r * std::cos(a), at.y + r * std::sin(a)}}, silk, 1));
-  }
-  for (double ring : {0.35, 0.7}) {
-    std::vector<rt::Vec2> pts;
-    for (int k = 0; k <= 6; ++k) {
-      const double a = k * 3.14159265 / 3;
-      pts.push_back({at.x + ring * r * std::cos(a), at.y + ring * r * std::sin(a)});
-    }
-    out.push_back(kit::line(lib, std::move(pts), silk, 1));
-  }
-  return out;
-}
-
-// A year on: webs from the killer's head to the wall and under the chair.
-void addYearLater(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> s = web(lib, kit::At(28, -84), 34);
-  for (const rt::Shape& w : web(lib, kit::At(-10, -18), 22)) s.push_back(w);
-  lib.add(kit::makeClass("anim_20_cobwebs", 1, kit::art(lib, std::move(s))));
-  lib.add(kit::makeClass(
-      "anim_20_deadClock", 1,
-      kit::art(lib, {rect(-46, -14, 92, 28, {20, 22, 20}, c::kDark, 2),
-                     rect(-40, -8, 80, 16, {34, 36, 34}),
-                     kit::line(lib, {{-46, -14}, {-10, 4}, {46, 14}}, {210, 210, 215, 150}, 1)})));
+// From the first skip on: the clock hangs dead, its display dark.
+void addDeadClock(rt::ClassLibrary& lib) {
+  lib.add(kit::makeClass("anim_20_deadClock", 1,
+                         kit::art(lib, {rect(-46, -14, 92, 28, {20, 22, 20}, c::kDark, 2),
+                                        rect(-40, -8, 80, 16, {34, 36, 34})})));
 }
 
 // The days he has counted, scratched on the wall in fives: a week, a month, a year.
@@ -171,7 +154,7 @@ void addLateKillProps(rt::ClassLibrary& lib) {
   addSaw(lib);
   addChain(lib);
   addTally(lib);
-  addYearLater(lib);
+  addDeadClock(lib);
 }
 
 }  // namespace qm::scenes

@@ -88,10 +88,11 @@ constexpr Effect kEffects[] = {
     {"anim_19", kKiller, "Symbol278_576", 235, 291, -7, -40, 1, true},
     {"anim_19", kKiller, "bloodJetMc_4shortcopy_704", 235, 296, -7, -32},
     {"anim_19", kKiller, "Symbol278copy_926", 381, 409, -7, -40, 1, true},
-    // Kill 20: the bomb's clock ticks on the wall, its lamp blinking; in the last days before
-    // the year goes by it counts down faster and faster, and stops. He strains at the chain.
-    {"anim_20", "Symbol325_993", "Symbol362_998", 1, 751, 0, -24},
-    {"anim_20", "Symbol325_993", "Symbol362copy_1007", 707, 893, 0, -24, 1, true},
+    // Kill 20: the bomb's clock ticks on the wall through the first day, its lamp blinking;
+    // dead from then on, its lamp blinks faster and faster once more in the last days, and
+    // goes out. He strains at the chain.
+    {"anim_20", "Symbol325_993", "Symbol362_998", 1, 147, 0, -24},
+    {"anim_20", "anim_20_deadClock", "Symbol362copy_1007", 707, 893, 0, -24, 1, true},
     {"anim_20", {}, "Symbol20_474", 686, 736, 1100, 500},
     // The finale (the katana's glint is Patrick's own): a spark off the first blow, blood at
     // the blows, the beat-up in a cloud of dust, the case opened.
