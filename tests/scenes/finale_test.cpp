@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,15 @@ class Finale : public RealGame {
     return playUntil(
         [&] { return scene() && scene()->currentFrame() == fin::kFrames && calls.done > 0; },
         [&] { touchChecks(special, touch); });
+  }
+
+  // To the finale's last frame with every check hit, `each` run after every tick.
+  std::string watchToTheEnd(const std::function<void()>& each) {
+    return playUntil([&] { return scene() && scene()->currentFrame() == fin::kFrames; },
+                     [&] {
+                       touchChecks();
+                       each();
+                     });
   }
 
   // How often sound n of a bank has played so far.
@@ -238,31 +248,50 @@ TEST_F(Finale, TheHeroesPassTheDeadKillerOnTheNearSide) {
   toFinale(7);
   constexpr double kBody = 80;  // half his length lying, in the scene's units
   int passing = 0;
-  const std::string stall = playUntil(
-      [&] { return scene() && scene()->currentFrame() == fin::kFrames; },
-      [&] {
-        touchChecks();
-        rt::Clip* killer = scene()->child("killer_1");
-        if (!killer || killer->className() != "killer_killed_katana_part2copy2_1090") return;
-        if (killer->currentFrame() < 75) return;  // down on his back from here
-        const double body = killer->x();
-        rt::Clip* walk = rt::childPath(*scene(), "patrick_1.walk");
-        std::vector<std::pair<const char*, rt::Vec2>> heroes{
-            {"lisa", {scene()->child("lisa_1")->x(), scene()->child("lisa_1")->y()}}};
-        if (walk) {
-          heroes.push_back(
-              {"patrick", {walk->parent()->x() + walk->x(), walk->parent()->y() + walk->y()}});
-        } else if (rt::Clip* p = scene()->child("patrick_1")) {
-          EXPECT_LT(p->x(), body - kBody) << "Patrick stands clear of his legs";
-        }
-        for (const auto& [who, at] : heroes)
-          if (std::abs(at.x - body) < kBody) {
-            ++passing;
-            EXPECT_GT(at.y, scenes::kFloor + fin::kNearer / 2) << who << " at x " << at.x;
-          }
-      });
+  const std::string stall = watchToTheEnd([&] {
+    rt::Clip* killer = scene()->child("killer_1");
+    if (!killer || killer->className() != "killer_killed_katana_part2copy2_1090") return;
+    if (killer->currentFrame() < 75) return;  // down on his back from here
+    const double body = killer->x();
+    rt::Clip* walk = rt::childPath(*scene(), "patrick_1.walk");
+    std::vector<std::pair<const char*, rt::Vec2>> heroes{
+        {"lisa", {scene()->child("lisa_1")->x(), scene()->child("lisa_1")->y()}}};
+    if (walk) {
+      heroes.push_back(
+          {"patrick", {walk->parent()->x() + walk->x(), walk->parent()->y() + walk->y()}});
+    } else if (rt::Clip* p = scene()->child("patrick_1")) {
+      EXPECT_LT(p->x(), body - kBody) << "Patrick stands clear of his legs";
+    }
+    for (const auto& [who, at] : heroes)
+      if (std::abs(at.x - body) < kBody) {
+        ++passing;
+        EXPECT_GT(at.y, scenes::kFloor + fin::kNearer / 2) << who << " at x " << at.x;
+      }
+  });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(passing, 10);
+}
+
+// Through the beat-up Lisa's scissors strike the killer's back: she stands behind him, within
+// reach and facing him, on the far side of him from Patrick, never behind Patrick's blade.
+TEST_F(Finale, LisaStabsTheKillerFromBehindOutOfPatricksWay) {
+  toFinale(7);
+  constexpr double kReach = 100;  // from her feet to his, in the scene's units
+  int frames = 0;
+  const std::string stall = watchToTheEnd([&] {
+    const rt::Clip* lisa = scene()->child("lisa_1");
+    const rt::Clip* killer = scene()->child("killer_1");
+    const rt::Clip* patrick = scene()->child("patrick_1");
+    if (!lisa || !killer || !patrick || lisa->className() != "lisa_ob_scissorsfinal__1052") return;
+    ++frames;
+    const int at = scene()->currentFrame();
+    EXPECT_LT(patrick->x(), killer->x()) << "frame " << at;
+    EXPECT_GT(lisa->x(), killer->x()) << "frame " << at;
+    EXPECT_LT(lisa->x() - killer->x(), kReach) << "frame " << at;
+    EXPECT_LT(lisa->scaleX(), 0) << "she faces him, frame " << at;
+  });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(frames, 200);
 }
 
 // Lisa runs the way she faces, and never through the dog: where she passes it she runs behind.
@@ -270,23 +299,20 @@ TEST_F(Finale, LisaRunsTheWaySheFacesAndGoesRoundTheDog) {
   toFinale(7);
   double last = 0;
   int runs = 0;
-  const std::string stall = playUntil(
-      [&] { return scene() && scene()->currentFrame() == fin::kFrames; },
-      [&] {
-        touchChecks();
-        const rt::Clip* lisa = scene()->child("lisa_1");
-        const rt::Clip* dog = scene()->child("dog_1");
-        if (!lisa) return;
-        const double dx = lisa->x() - last;
-        last = lisa->x();
-        if (lisa->className().starts_with("lisa_run") && std::abs(dx) > 0.5 && std::abs(dx) < 40) {
-          ++runs;
-          EXPECT_EQ(dx > 0, lisa->scaleX() > 0) << "frame " << scene()->currentFrame();
-        }
-        if (dog && std::abs(lisa->x() - dog->x()) < 50) {
-          EXPECT_LT(lisa->y(), dog->y() - 5) << "frame " << scene()->currentFrame();
-        }
-      });
+  const std::string stall = watchToTheEnd([&] {
+    const rt::Clip* lisa = scene()->child("lisa_1");
+    const rt::Clip* dog = scene()->child("dog_1");
+    if (!lisa) return;
+    const double dx = lisa->x() - last;
+    last = lisa->x();
+    if (lisa->className().starts_with("lisa_run") && std::abs(dx) > 0.5 && std::abs(dx) < 40) {
+      ++runs;
+      EXPECT_EQ(dx > 0, lisa->scaleX() > 0) << "frame " << scene()->currentFrame();
+    }
+    if (dog && std::abs(lisa->x() - dog->x()) < 50) {
+      EXPECT_LT(lisa->y(), dog->y() - 5) << "frame " << scene()->currentFrame();
+    }
+  });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(runs, 50);
 }
