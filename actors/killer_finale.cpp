@@ -100,10 +100,10 @@ void addWounds(rt::ClassLibrary& lib) {
     const std::string later = waits ? "Later" : "";
     rt::ClassDef face = kit::makeClass(
         "killer_finale_faceCut" + later, 1,
-        kit::art(
-            lib,
-            {kit::polygon(lib, {{-13, y - 1}, {12, y + 2}, {11, y + 5}, {-13, y + 2}}, c::kBlood),
-             kit::rect(-10, y + 1, 2.5, 11, c::kBlood), kit::rect(9, y + 4, 2, 9, c::kBlood)}));
+        kit::art(lib, {kit::polygon(
+                           lib, {{-12, y}, {12, y + 3}, {11, y + 5.5}, {-2, y + 4}, {-12, y + 1.5}},
+                           c::kBlood),
+                       kit::rect(7, y + 4, 2, 7, c::kBlood)}));
     rt::ClassDef chest = kit::makeClass(
         "killer_finale_chestCut" + later, 1,
         kit::art(lib, {kit::polygon(lib, {{-9, t + 12}, {10, t + 34}, {7, t + 37}, {-10, t + 15}},
