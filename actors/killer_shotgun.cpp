@@ -58,14 +58,15 @@ Poses shotAndFalls() {
           {255, "lieBack"}};
 }
 
-// Blown off his feet onto his back, then the throes: he jerks and kicks all through, the
-// last of them repeating from 70 to 95.
+// Hit in the chest: he jerks and staggers back (seen through the gun's flash), is blown off his
+// feet onto his back, then the throes: he jerks and kicks all through, the last of them
+// repeating from 70 to 95.
 Poses deathThroes() {
-  return {{1, "thrown", rt::Ease::Out},
-          {10, "lieBack", rt::Ease::Out},
-          {18, "writheA"},
-          {26, "writheB"},
-          {34, "lieBack"},
+  return {{1, "surprised"},
+          {4, "stagger", rt::Ease::Out},
+          {16, "thrown", rt::Ease::Out},
+          {26, "lieBack", rt::Ease::Out},
+          {34, "writheA"},
           {42, "writheB"},
           {50, "writheA"},
           {58, "lieBack"},

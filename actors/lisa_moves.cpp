@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/figures.h"
@@ -166,9 +167,11 @@ constexpr Pickup kPickups[] = {
 };
 
 void addCarriedArt(rt::ClassLibrary& lib) {
-  for (const char* name : {"shotgun", "hammer", "bearTrap_1"})
+  // The shotgun is carried at the length she fires it.
+  for (const auto& [name, length] :
+       {std::pair{"shotgun", 72.0}, std::pair{"hammer", 40.0}, std::pair{"bearTrap_1", 40.0}})
     lib.add(kit::makeClass(std::string("lisa_carried_") + name, 1,
-                           kit::art(lib, kit::props::held(lib, carried(name), 14, 40))));
+                           kit::art(lib, kit::props::held(lib, carried(name), 14, length))));
   lib.add(kit::makeClass(
       "lisa_carried_bearTraps", 1,
       kit::art(lib, kit::props::held(lib, kit::props::Object::BearTrapOpen, 30, 18))));

@@ -76,7 +76,7 @@ void addShotgunArt(rt::ClassLibrary& lib) {
 }
 
 // Gun lowered, pumped, raised to aim; each shot kicks her back; she lowers it to reload and
-// turns the shells, then aims again for the second shot.
+// turns the shells, then aims down at him where he lies for the second shot.
 Poses firing() {
   return {{1, "gunDown"},
           {40, "gunDown"},
@@ -103,11 +103,11 @@ Poses firing() {
           {463, "pump"},
           {485, "pump"},
           {502, "gunDown"},
-          {537, "aim"},
-          {544, "aim", rt::Ease::Hold},
-          {545, "recoil", rt::Ease::Out},
-          {556, "aim"},
-          {581, "aim"}};
+          {537, "aimLow"},
+          {544, "aimLow", rt::Ease::Hold},
+          {545, "recoilLow", rt::Ease::Out},
+          {556, "aimLow"},
+          {581, "aimLow"}};
 }
 
 }  // namespace

@@ -388,8 +388,14 @@ void ratHole(Pen& p) {  // a rat's eyes shine in it
   p.oval(0.08, 0.05, 0.12, 0.12, kYellow, kNone);
 }
 
+// The first shot's spray on the wall behind the killer, hidden by him until he falls: a
+// blot, its spatter and its runs.
 void sinkBlood(Pen& p) {
-  p.oval(-0.5, -0.3, 1, 0.6, kBlood, kNone);
+  p.oval(-0.35, -0.4, 0.7, 0.45, kBlood, kNone);
+  p.oval(-0.5, -0.48, 0.16, 0.12, kBlood, kNone);
+  p.oval(0.3, -0.5, 0.14, 0.1, kBlood, kNone);
+  p.line({{-0.15, 0}, {-0.15, 0.42}}, 1.5f, kBlood);
+  p.line({{0.12, 0}, {0.12, 0.5}}, 1.5f, kBlood);
 }
 
 void scissors(Pen& p) {  // open, the blades up

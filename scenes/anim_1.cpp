@@ -51,29 +51,38 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
-// The first shot's death copy resumes the waits at 99 (its frame 99, on the same tick) and
-// 135 (its frame 255); it stays hidden, for the killer stands unaware at his bench until Lisa
-// comes back with the gun. The second copy, placed at the second shot, resumes the wait at 868.
+// The scene's pace before Lisa comes back with the gun: it resumes the waits at 99 and 135 as
+// they come, while the killer scrubs at the chair she was tied to. The second death copy,
+// placed at the second shot, resumes the wait at 868.
+std::span<const rt::CueRow> paceSheet() {
+  static const std::vector<rt::CueRow> rows{{99, {resume()}}, {135, {resume(), hold()}}};
+  return rows;
+}
+
+constexpr int kPicked = 70;  // her pick-up has the gun in hand and holds
+constexpr double kKillerX = 655, kKillerY = kFloor - 40;  // past the chair, behind the traps
+
 std::vector<rt::Placement> children() {
-  const double killerX = 580;
   return {
       cam(kFrames, {keyAt(1, At(450, 470), 0.8), keyAt(425, At(540, 480), 0.6),
-                    keyAt(kFrames, At(520, 470), 0.7)}),
+                    keyAt(kFrames, At(540, 470), 0.7)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 320),
-      kit::hidden(actor("", "killer_killed_shotgun_copy_480", 1, 280, killerX)),
-      actor("", "killer_stand_leadin", 1, 280, killerX),
-      actor("", "killer_surprisedback_444", 281, 424, killerX),
-      actor("", "killer_killed_shotgun__457", 425, 816, killerX),
-      actor("", "killer_killed_shotgun_copy_480", 817, kFrames, killerX),
-      kit::place("bodyhole", "killer_bodyhole", kit::At(killerX + 20, kFloor - 22),
+      kit::place("", "anim_1_pace", At(0, 0), kit::Frames(1, 135)),
+      actor("", "killer_busy_leadin", 1, 280, {keyAt(1, At(kKillerX, kKillerY))}),
+      actor("", "killer_surprisedback_444", 281, 424, {keyAt(281, At(kKillerX, kKillerY))}),
+      actor("", "killer_killed_shotgun__457", 425, 816, {keyAt(425, At(kKillerX, kKillerY))}),
+      actor("", "killer_killed_shotgun_copy_480", 817, kFrames,
+            {keyAt(817, At(kKillerX, kKillerY))}),
+      kit::place("bodyhole", "killer_bodyhole", At(kKillerX + 20, kKillerY - 22),
                  kit::Frames(425, 816)),
-      kit::place("blood_1", "bloodDropEmitter", kit::At(killerX + 20, kFloor - 24),
+      kit::place("blood_1", "bloodDropEmitter", At(kKillerX + 20, kKillerY - 24),
                  kit::Frames(426, kFrames)),
-      kit::place("blood_2", "bloodDropEmitter", kit::At(killerX + 20, kFloor - 24),
+      kit::place("blood_2", "bloodDropEmitter", At(kKillerX + 20, kKillerY - 24),
                  kit::Frames(817, kFrames)),
-      actor("lisa_1", "lisa_pickback_shotgun__436", 1, 135, 245),
-      actor("lisa_1", "lisa_walk_shotgun__443", 136, 230,
-            {keyAt(136, At(245, kFloor)), keyAt(230, At(430, kFloor))}),
+      // She takes the gun off the wall beside the glove, not in front of it.
+      actor("lisa_1", "lisa_pickback_shotgun__436", 1, kPicked, 205),
+      actor("lisa_1", "lisa_walk_shotgun__443", kPicked + 1, 230,
+            {keyAt(kPicked + 1, At(205, kFloor)), keyAt(230, At(430, kFloor))}),
       actor("lisa_1", "lisa_walkreverse_shotgun__479", 231, 280,
             {keyAt(231, At(430, kFloor)), keyAt(280, At(380, kFloor))}),
       actor("lisa_1", "lisa_ob_shotgun__439", 281, kFrames, 380),
@@ -83,6 +92,9 @@ std::vector<rt::Placement> children() {
 }  // namespace
 
 void addScene1(rt::ClassLibrary& lib) {
+  rt::ClassDef pace = kit::makeClass("anim_1_pace", 135);
+  pace.cues = paceSheet();
+  lib.add(std::move(pace));
   lib.add(sceneClip(lib, {"anim_1", kFrames, "the shotgun", 450, 300, sheet(), children()}));
 }
 

@@ -53,7 +53,7 @@ constexpr std::array<PropSpot, 38> kProps{{
     {"ratHole", 1500, 640, 60, 30, kDark},
     {"shotgun", 160, 320, 120, 30, kDark},
     {"shovel", 1560, 330, 30, 120, kSteel},
-    {"sinkBlood", 740, 345, 60, 20, kRed, false},
+    {"sinkBlood", 657, 524, 16, 24, kRed, false},  // on the wall behind the first shot
     {"sledgeHammer", 1620, 630, 50, 80, kSteel},
     {"stake", 370, 170, 20, 90, kWood},
     {"surgeryTools", 900, 540, 90, 40, kSteel, true, "lvl_surgeryTools"},
