@@ -173,23 +173,28 @@ void addChainsaw(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass(
       "killer_corpse_chainsaw", 1,
       kit::art(lib, kit::props::draw(lib, kit::props::Object::Chainsaw, {.w = 70, .h = 24}))));
-  // The saw lies across his chest, its bar in him, from his fall until Lisa takes it up.
-  rt::ClassDef shaking = killerClip(lib, {"killer_killed_chainsaw__864",
-                                          kJitterFrames,
-                                          "",
-                                          {},
-                                          {},
-                                          {sawOnChest("saw", kJitterFrames)},
-                                          jitter()});
+  // The saw lies across his chest, its bar in him, from his fall until Lisa takes it up; he
+  // screams under it until he dies.
+  rt::ClassDef shaking = killerClip(lib,
+                                    {"killer_killed_chainsaw__864",
+                                     kJitterFrames,
+                                     "",
+                                     {},
+                                     {},
+                                     {sawOnChest("saw", kJitterFrames)},
+                                     jitter()},
+                                    kAgonyHead);
   shaking.make = jitterClip();
   lib.add(std::move(shaking));
-  rt::ClassDef down = killerClip(lib, {"killer_killed_chainsaw_part2_868",
-                                       kDownFrames,
-                                       "down",
-                                       downSheet(),
-                                       {{"part_1", kDownPart1}},
-                                       {},
-                                       downPoses()});
+  rt::ClassDef down = killerClip(lib,
+                                 {"killer_killed_chainsaw_part2_868",
+                                  kDownFrames,
+                                  "down",
+                                  downSheet(),
+                                  {{"part_1", kDownPart1}},
+                                  {},
+                                  downPoses()},
+                                 kAgonyHead);
   deadHeadFrom(down, kDies);
   lib.add(std::move(down));
   // What is left of him with the chainsaw in it: the saw, until Lisa starts it in her hands.
