@@ -32,6 +32,8 @@ struct ActorClip {
 inline constexpr std::string_view kKillerHead = "killer_tete_448";
 // Heads of one face for clips that set none: screaming in agony, and dead.
 inline constexpr std::string_view kAgonyHead = "killer_head_agony", kDeadHead = "killer_head_dead";
+// Dead, his face burnt, the fire still on his head.
+inline constexpr std::string_view kBurntDeadHead = "killer_head_burnt_dead";
 // Wide-eyed, screaming: the terror of one who sees what is coming.
 inline constexpr std::string_view kTerrorHead = "killer_head_terror";
 // Eyes open, sneering: on the prowl.

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kFrames = 417;
 constexpr int kBurnsFrom = 276;  // the burning head stands from the first hand-over on
+constexpr int kDiesAt = 333;     // after the last throe of the second shock
 
 std::span<const rt::CueRow> electricChairSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -41,20 +42,6 @@ std::span<const rt::CueRow> electricChairSheet() {
       {417, {resume(), hold()}},
   };
   return sheet;
-}
-
-// The standard head until the burning head takes its place; one burning head for the rest of
-// the clip, so that it keeps its fire (a new one would find the trigger taken).
-void burningHeadFrom(rt::ClassDef& d, int from) {
-  for (rt::Placement& p : d.placements) {
-    if (p.name != "head") continue;
-    rt::Placement burning = p;
-    p.to = from - 1;
-    burning.className = "killer_tetecopy16_910";
-    burning.from = from;
-    d.placements.push_back(std::move(burning));
-    return;
-  }
 }
 
 // Strapped in the chair: he strains against the straps, shakes through the first shock's loop,
@@ -94,7 +81,10 @@ void addKillerElectricChair(rt::ClassLibrary& lib) {
                 kit::place("", "killer_electrode_cap", kit::At(0, 0), kit::Frames(1, kFrames)),
                 kit::figure::kHead)},
             strappedIn()});
-  burningHeadFrom(d, kBurnsFrom);
+  // One burning head through the second shock, so that it keeps the fire it takes from the
+  // trigger; at his death the dead face, burning still.
+  headFrom(d, kBurnsFrom, "killer_tetecopy16_910");
+  headFrom(d, kDiesAt, kBurntDeadHead);
   lib.add(std::move(d));
 }
 

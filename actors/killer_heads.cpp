@@ -7,6 +7,7 @@
 #include "actors/frame_readout.h"
 #include "actors/groups.h"
 #include "actors/hooks.h"
+#include "actors/upright.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/face.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kFaces = 38;
 constexpr int kTailFrames = 90;
+constexpr rt::Colour kSoot{48, 40, 36, 230};
 
 const FollowSetup kStandardHead{
     .frameField = "faceKiller", .blinks = true, .beard = "beard", .beardField = "goBeard"};
@@ -108,20 +110,35 @@ void addSpecialHeads(rt::ClassLibrary& lib) {
   eyePop.make = core::triggerListener(kEyePop);
   lib.add(std::move(eyePop));
 
-  const kit::face::Expression onFire[] = {
+  // On fire: a crown of flames that rises upright from his head however it tilts, and the
+  // smoke it gives off; from his death on the same fire on his dead face, burnt.
+  rt::ClassDef crown = kit::makeClass(
+      "killer_fire_crown", 1,
+      kit::art(lib,
+               {kit::polygon(lib, {{-16, 0}, {-10, -22}, {0, -12}, {8, -26}, {16, 0}}, c::kFire)}),
+      {kit::place("flames", "Symbol262_504", kit::At(2, -14), kit::Frames(1, 1), 0.8, 0.9),
+       kit::place("smoke", "Symbol261_505", kit::At(0, -28), kit::Frames(1, 1))});
+  crown.make = upright();
+  lib.add(std::move(crown));
+  const auto onFire = [&](const char* name, int frames, std::vector<rt::Shape> face) {
+    return kit::makeClass(
+        name, frames, kit::art(lib, std::move(face)),
+        {kit::place("fire", "killer_fire_crown", kit::At(0, -12), kit::Frames(frames, frames))});
+  };
+  const kit::face::Expression burningFaces[] = {
       {Eyes::Squint, Brows::Angry, Mouth::Teeth},
       {Eyes::Rolled, Brows::None, Mouth::Scream, Mark::Charred}};
-  std::vector<rt::Shape> burn = kit::face::headFrames(lib, kKillerHeadLook, onFire, false);
-  burn.push_back(kit::onFrame(
-      kit::polygon(lib, {{-16, -12}, {-10, -34}, {0, -24}, {8, -38}, {16, -12}}, c::kFire), 2));
-  // On fire: a crown of flames on the head, and the smoke it gives off.
-  rt::ClassDef burning = kit::makeClass(
-      "killer_tetecopy16_910", 2, kit::art(lib, burn),
-      {kit::place("flames", "Symbol262_504", kit::At(2, -26), kit::Frames(2, 2), 0.8, 0.9),
-       kit::place("smoke", "Symbol261_505", kit::At(0, -40), kit::Frames(2, 2))});
+  rt::ClassDef burning = onFire("killer_tetecopy16_910", 2,
+                                kit::face::headFrames(lib, kKillerHeadLook, burningFaces, false));
   burning.cues = kit::stopOnFirstFrame();
   burning.make = core::triggerListener(kBurning);
   lib.add(std::move(burning));
+  const kit::face::Expression burntDead{Eyes::Dead, Brows::None, Mouth::Open};
+  std::vector<rt::Shape> dead = kit::face::headFrames(lib, kKillerHeadLook, {&burntDead, 1}, false);
+  for (const rt::Shape& soot : {kit::ellipse(-12, -15, 24, 8, kSoot),
+                                kit::ellipse(-13, 2, 8, 7, kSoot), kit::ellipse(6, 3, 7, 6, kSoot)})
+    dead.push_back(soot);
+  lib.add(onFire(kBurntDeadHead.data(), 1, std::move(dead)));
 
   // Screaming as the screw turns in (1 to 60), dead and bleeding once it is home (61 on).
   const kit::face::Expression screwed[] = {{Eyes::Wide, Brows::Worried, Mouth::Scream},

@@ -24,23 +24,29 @@ std::span<const rt::CueRow> electricBoxSheet() {
   return sheet;
 }
 
-// Up at the fuse box: she pulls the switch down (55), lets go and backs off, frightened.
+// At the switch, turned to it and to him: she takes the lever's handle (40), pulls it down
+// (55) and holds it down through the shock; at each part_2 she pushes it back up (71 to 78)
+// and backs off, frightened.
 Poses atTheBox() {
-  return {{1, "stand"},  {40, "reachHigh"}, {55, "reachMid"}, {70, "stand"},
-          {71, "stand"}, {88, "scared"},    {100, "scared"},  {139, "scared"}};
+  return {{1, "stand"},     {40, "aim"},      {50, "aim"},    {55, "crankLow"},
+          {70, "crankLow"}, {71, "crankLow"}, {78, "aim"},    {82, "aim"},
+          {88, "scared"},   {100, "scared"},  {139, "scared"}};
 }
 
 }  // namespace
 
 void addLisaElectricChair(rt::ClassLibrary& lib) {
-  // part_2 comes after the switch's resume at 59, which only part_1 plays again.
+  // part_2 comes after the switch's resume at 59; part_1 stands five frames before the throw
+  // at 55, as the scene sends it five frames before it turns the current on again.
   lib.add(lisaClip(lib, {"lisa_ob_electricchair__924",
                          139,
                          "electric box",
                          electricBoxSheet(),
-                         {{"part_1", 2}, {"part_2", 71}, {"part_4", 100}},
+                         {{"part_1", 50}, {"part_2", 71}, {"part_4", 100}},
                          {},
-                         atTheBox()}));
+                         atTheBox(),
+                         {},
+                         true}));
 }
 
 }  // namespace qm::actors

@@ -18,7 +18,11 @@ namespace {
 
 constexpr int kFrames = 752;
 constexpr int kAtBox = 141;  // her switch clip resumes at its 59, on the wait at 199
-constexpr double kChairX = 1640, kBoxX = 1730;
+constexpr double kChairX = 1640, kBoxX = 1757;
+// The switch under the fuse box, between the chair and the door; she stands right of it, turned
+// to it and to him, the lever's handle in her hands up and pulled down.
+constexpr double kSwitchX = kBoxX - 67, kSwitchY = kFloor - 82;
+constexpr double kLeverOff = 57, kLeverOn = 156;
 // The chair stands upstage, a little smaller: Lisa's ways in and out pass in front of it.
 constexpr double kChairY = kFloor - 80, kChairScale = 0.82;
 
@@ -57,12 +61,31 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+// Her hands throw the lever down as each shock starts and push it up as it ends.
+rt::Placement lever() {
+  const auto at = [](int f, double turn) {
+    return rt::Keyframe{.frame = f, .x = kSwitchX, .y = kSwitchY, .rotation = turn};
+  };
+  return kit::keyed("lever", "anim_16_lever", kit::Frames(1, kFrames),
+                    {at(1, kLeverOff), at(190, kLeverOff), at(195, kLeverOn), at(360, kLeverOn),
+                     at(367, kLeverOff), at(453, kLeverOff), at(458, kLeverOn), at(663, kLeverOn),
+                     at(670, kLeverOff)});
+}
+
+rt::Placement sparks(int from, int to) {
+  return kit::place("", "anim_16_current", kit::At(kSwitchX, kSwitchY), kit::Frames(from, to));
+}
+
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1400, 520), 0.7), keyAt(120, At(1600, 540), 0.6),
                     keyAt(kFrames, At(1600, 540), 0.55)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1450),
       upstage("chair", "anim_16_chair", kChairY),
+      kit::place("switch", "anim_16_switch", kit::At(kSwitchX, kSwitchY), kit::Frames(1, kFrames)),
+      lever(),
+      sparks(201, 359),
+      sparks(458, 662),
       upstage("killer_1", "killer_killed_electricchair__903", kChairY),
       upstage("electricFx", "Symbol148_914", kChairY - 10),
       actor("lisa_1", "lisa_walk_631", 1, kAtBox - 1,

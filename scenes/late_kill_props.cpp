@@ -1,5 +1,7 @@
 // The scenes' own copies of the props of kills 16 to 20: the electric chair, the axe left in
 // the body, and the hand saw.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "content/prop_art.h"
 #include "scenes/groups.h"
 #include "scenes/pieces/followers.h"
+#include "scenes/pieces/piece_art.h"
 
 namespace qm::scenes {
 
@@ -23,14 +26,56 @@ constexpr int kAxeFrames = 6;  // frame 1: in Lisa's hand; 2 to 6: left after bl
 constexpr int kSawFrames = 110;
 constexpr int kSawCut = 41;  // "part_3": the last cut
 
-// The chair faces left, its back post behind him; the cable runs from the post to the fuse box.
+// The chair faces left, its back post behind him; the cable runs from the post to the switch.
 void addElectricChair(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass(
       "anim_16_chair", 1,
-      kit::art(lib, {rect(30, -120, 10, 120, c::kWood, c::kDark, 2),
-                     rect(-40, -50, 80, 12, c::kWood, c::kDark, 2),
-                     rect(-40, -50, 10, 50, c::kWood, c::kDark, 2),
-                     kit::line(lib, {{35, -120}, {35, -175}, {100, -175}}, c::kDark, 3)})));
+      kit::art(lib,
+               {rect(30, -120, 10, 120, c::kWood, c::kDark, 2),
+                rect(-40, -50, 80, 12, c::kWood, c::kDark, 2),
+                rect(-40, -50, 10, 50, c::kWood, c::kDark, 2),
+                kit::line(lib, {{54, -51}, {54, -150}, {35, -150}, {35, -120}}, c::kDark, 3)})));
+}
+
+// The switch on the wall under the fuse box, its conduit running up to the box: a steel plate
+// and a lever on the pivot (0, 0), drawn pointing up. While the current is on, sparks run
+// along the cable from the switch over to the chair's post.
+constexpr int kCurrentFrames = 8, kSparks = 3;
+void addSwitchAndCurrent(rt::ClassLibrary& lib) {
+  lib.add(kit::makeClass(
+      "anim_16_switch", 1,
+      kit::art(lib, {rect(6, -306, 6, 268, c::kDark), rect(6, -306, 18, 6, c::kDark),
+                     rect(-13, -40, 26, 80, kIron, c::kDark, 2), rect(-7, 24, 14, 8, {200, 60, 40}),
+                     rect(-7, -32, 14, 8, {60, 160, 70})})));
+  lib.add(kit::makeClass("anim_16_lever", 1,
+                         kit::art(lib, {rect(-2.5, -30, 5, 30, c::kSteel, c::kDark, 1),
+                                        rect(-6, -38, 12, 10, {40, 34, 30}, c::kDark, 1),
+                                        kit::ellipse(-4, -4, 8, 8, c::kDark)})));
+  // The cable's path from the plate's top to the post's top, from the lever's pivot.
+  constexpr rt::Vec2 path[] = {{-6, -40}, {-6, -121}, {-21, -121}, {-21, -96}};
+  double total = 0;
+  for (int i = 1; i < 4; ++i)
+    total += std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+  const auto along = [&](double d) {
+    for (int i = 1; i < 4; ++i) {
+      const double leg = std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+      if (d <= leg || i == 3) {
+        const double u = std::min(1.0, d / leg);
+        return kit::At(path[i - 1].x + (path[i].x - path[i - 1].x) * u,
+                       path[i - 1].y + (path[i].y - path[i - 1].y) * u);
+      }
+      d -= leg;
+    }
+    return kit::At(path[3].x, path[3].y);
+  };
+  std::vector<rt::Shape> sparks;
+  for (int f = 1; f <= kCurrentFrames; ++f)
+    for (int k = 0; k < kSparks; ++k) {
+      const double d = (k + double(f - 1) / kCurrentFrames) / kSparks * total;
+      sparks.push_back(onFrames(
+          pieces::art::star(lib, along(d), 5, 8, 3, f * 0.7, pieces::art::colour::kSpark), f, f));
+    }
+  lib.add(kit::makeClass("anim_16_current", kCurrentFrames, kit::art(lib, std::move(sparks))));
 }
 
 // The axe left in him, its blade in the wound and its handle towards Lisa: in his chest after
@@ -150,6 +195,7 @@ void addChain(rt::ClassLibrary& lib) {
 
 void addLateKillProps(rt::ClassLibrary& lib) {
   addElectricChair(lib);
+  addSwitchAndCurrent(lib);
   addAxe(lib);
   addSaw(lib);
   addChain(lib);

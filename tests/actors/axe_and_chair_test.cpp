@@ -1,9 +1,11 @@
 // The clips of the axe and electric-chair kills where a playthrough cannot see a fault: the
 // chop's reaction to each blow count, the scream kept on the scene, the chair's countdown that
-// resumes on the second pass only, and the burning head that keeps its fire.
+// resumes on the second pass only, and the burning head that keeps its fire, upright, to his
+// dead face.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -114,24 +116,54 @@ TEST(ElectricChair, TheCountdownResumesOnTheLoopsSecondPassOnly) {
   EXPECT_FALSE(s->isPlaying());
 }
 
-TEST(ElectricChair, TheHeadTakesTheFireAndKeepsItThroughPartFive) {
-  Harness h;
+// The chair's killer held at the end of part 4, the burning head's trigger set.
+rt::Clip* heldForTheFire(Harness& h) {
   rt::Clip* s = startStill(h, {at1("killer_1", "killer_killed_electricchair__903")});
   rt::Clip* k = s->child("killer_1");
   send(h, 4);
   h.tick(120);
-  ASSERT_EQ(k->currentFrame(), 276);
+  EXPECT_EQ(k->currentFrame(), 276);
+  h.root().setNum("fireElectricHeadGo", 2);
+  return k;
+}
+
+TEST(ElectricChair, TheHeadTakesTheFireAndKeepsItThroughPartFive) {
+  Harness h;
+  rt::Clip* k = heldForTheFire(h);
   rt::Clip* head = k->child("head");
   ASSERT_EQ(head->className(), "killer_tetecopy16_910");
-  h.root().setNum("fireElectricHeadGo", 2);
   h.tick(2);
   EXPECT_EQ(h.root().num("fireElectricHeadGo"), 3);
   EXPECT_EQ(head->currentFrame(), 2);
   send(h, 5);
-  h.tick(150);
-  EXPECT_EQ(k->currentFrame(), 417);
+  h.tick(50);  // his throes: the same head, burning
+  ASSERT_LT(k->currentFrame(), 333);
   EXPECT_EQ(k->child("head"), head);
   EXPECT_EQ(head->currentFrame(), 2);
+  h.tick(100);  // dead: the dead face, the fire still on it
+  EXPECT_EQ(k->currentFrame(), 417);
+  rt::Clip* dead = k->child("head");
+  ASSERT_NE(dead, nullptr);
+  EXPECT_EQ(dead->className(), "killer_head_burnt_dead");
+  EXPECT_NE(dead->child("fire"), nullptr);
+}
+
+// However far his head tilts as he slumps, the flames on it stand upright on the screen.
+TEST(ElectricChair, TheFlamesRiseUprightFromTheTiltingHead) {
+  Harness h;
+  rt::Clip* k = heldForTheFire(h);
+  send(h, 5);
+  bool tilted = false;
+  for (int t = 0; t < 140; ++t) {
+    h.tick(1);
+    rt::Clip* fire = k->child("head") ? k->child("head")->child("fire") : nullptr;
+    ASSERT_NE(fire, nullptr);
+    const rt::Affine head = k->child("head")->worldMatrix(), m = fire->worldMatrix();
+    tilted = tilted || std::abs(head.c) > 0.3 * std::abs(head.d);
+    EXPECT_NEAR(m.c, 0, 1e-6 * std::abs(m.d)) << "tick " << t;
+    EXPECT_GT(m.d, 0) << "tick " << t;
+  }
+  EXPECT_TRUE(tilted);  // the test saw the head tilt
 }
 
 }  // namespace
