@@ -3,10 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "actors/faces.h"
 #include "actors/figures.h"
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/face.h"
 #include "content/figure.h"
 #include "content/roles.h"
 
@@ -20,7 +22,8 @@ namespace {
 
 constexpr int kFrames = 336;
 constexpr int kLegFall = 20;
-constexpr int kDown = 310;  // on his knees after the last blow, and dying
+constexpr int kDown = 310;     // on his knees after the last blow, and dying
+constexpr int kHeadOff = 336;  // Lisa holds his head up; the neck bleeds
 constexpr rt::Colour kTrousers{44, 36, 38, 255}, kShoes{22, 18, 18, 255};
 
 std::span<const rt::CueRow> axeSheet() {
@@ -99,6 +102,12 @@ void withoutLimbs(rt::ClassLibrary& lib, rt::ClassDef& d) {
     stump.bone = bone;
     body.push_back(stump);
   }
+  // The first blow's wound in his chest, and the blood run from it down his front.
+  for (rt::Shape wound :
+       {kit::ellipse(-11, -36, 14, 16, c::kBlood, c::kDark, 1), rect(-9, -24, 5, 22, c::kBlood)}) {
+    wound.bone = kit::figure::kTorso;
+    body.push_back(wound);
+  }
   const rt::Rig* rig = d.art.rig;
   d.art = kit::art(lib, std::move(body));
   d.art.rig = rig;
@@ -117,32 +126,48 @@ Poses strapped() {
           {kDown, "kneelHurt"}, {335, "kneelHurt"}, {336, "lieBack"}};
 }
 
+// From the first blow on he screams, his face bloodied; at the end only the neck is left.
+void addHeads(rt::ClassLibrary& lib) {
+  using namespace kit::face;
+  const Expression hurt{Eyes::Shut, Brows::Worried, Mouth::Scream, Mark::Blood};
+  lib.add(kit::makeClass("killer_axe_hurt", 1,
+                         kit::art(lib, headFrames(lib, kKillerHeadLook, {&hurt, 1}, false))));
+  lib.add(kit::makeClass("killer_axe_neck", 1,
+                         kit::art(lib, {kit::ellipse(-8, 6, 16, 12, c::kBlood, c::kDark, 1),
+                                        kit::ellipse(-3, 9, 6, 4, kit::palette::kBone),
+                                        rect(-2, 16, 4, 9, c::kBlood)})));
+}
+
 }  // namespace
 
 void addKillerAxe(rt::ClassLibrary& lib) {
   addLimbs(lib);
+  addHeads(lib);
   lib.add(kit::makeClass("killer_axe_strap", 1,
                          kit::art(lib, {rect(-20, -4, 40, 7, {60, 40, 28}, c::kDark, 1)})));
   lib.add(killerClip(lib, {"killer_axe_rest", 1, "strapped", {}, {}, straps(1), {{1, "stand"}}}));
   // The odd parts run into the loop of the even part after them, where the killer waits for
   // the next blow; part_1 comes after the hand-over at 115.
-  rt::ClassDef d = killerClip(lib, {"killer_killed_axe__930",
-                                    kFrames,
-                                    "axe",
-                                    axeSheet(),
-                                    {{"part_1", 116},
-                                     {"part_2", 133},
-                                     {"part_3", 137},
-                                     {"part_4", 180},
-                                     {"part_5", 201},
-                                     {"part_6", 230},
-                                     {"part_7", 246},
-                                     {"part_8", 270},
-                                     {"part_9", 286}},
-                                    limbs(kFrames),
-                                    strapped()});
+  rt::ClassDef d = killerClip(lib,
+                              {"killer_killed_axe__930",
+                               kFrames,
+                               "axe",
+                               axeSheet(),
+                               {{"part_1", 116},
+                                {"part_2", 133},
+                                {"part_3", 137},
+                                {"part_4", 180},
+                                {"part_5", 201},
+                                {"part_6", 230},
+                                {"part_7", 246},
+                                {"part_8", 270},
+                                {"part_9", 286}},
+                               limbs(kFrames),
+                               strapped()},
+                              "killer_axe_hurt");
   withoutLimbs(lib, d);
   deadHeadFrom(d, kDown);  // the last blow has dropped him
+  headFrom(d, kHeadOff, "killer_axe_neck");
   lib.add(std::move(d));
 }
 

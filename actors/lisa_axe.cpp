@@ -74,11 +74,11 @@ Poses chopping() {
           {45, "chop"},
           {kChopFrames, "carry"}};
 }
+// She reaches for the limb as the scene hands it to her (her frame 21), then raises it behind
+// her, clear of him.
 Poses throwing() {
-  return {{1, "carry"},
-          {70, "carry"},
-          {95, "swingBack"},
-          {108, "strike", rt::Ease::In},
+  return {{1, "carry"},      {14, "reachMid"},  {21, "reachMid"},
+          {34, "swingBack"}, {95, "swingBack"}, {108, "strike", rt::Ease::In},
           {110, "strike"}};
 }
 Poses gripping() {

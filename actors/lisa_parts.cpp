@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/faces.h"
+#include "actors/figures.h"
 #include "actors/follower.h"
 #include "actors/groups.h"
 #include "actors/hooks.h"
@@ -60,7 +61,7 @@ constexpr std::array<Held, kObjects + 1> kHeldObjects{{
     {Object::Crowbar, 10, 50, "crowbar"},
     {Object::Limb, 14, 40},
     {Object::Limb, 16, 52},
-    {Object::Limb, 18, 30},
+    {Object::Limb, 16, 8, "killerHead"},
     {Object::Brain, 22, 18},
 }};
 
@@ -117,16 +118,17 @@ void addArmAndHand(rt::ClassLibrary& lib) {
 }
 
 // The killer's limb cut off by the axe, held by its hand or foot, the cut end bloody, the bone
-// showing: an arm (17), a leg (18), and what the last blow takes (19).
+// showing: an arm (17), a leg (18); or his head that the last blow takes (19), held up by the
+// bleeding neck, upright when her arm is raised (the head is an art child).
+constexpr int kSeveredHead = 19;
+constexpr double kHeadDrop = 18;  // from her grip to the centre of the head
 std::vector<rt::Shape> killerLimb(int f, double w, double length) {
   constexpr rt::Colour trousers{44, 36, 38, 255}, shoes{22, 18, 18, 255};
   const bool leg = f == 18;
-  const double end = f == 19 ? 0 : 0.28 * length;  // the hand or foot at the grip
+  const double end = 0.28 * length;  // the hand or foot at the grip
   std::vector<rt::Shape> out;
   const rt::Colour cloth = leg ? trousers : c::kKiller;
-  if (f == 19)
-    out.push_back(kit::ellipse(-w / 2, -2, w, length, c::kKillerSkin, c::kDark, 1.5f));
-  else
+  if (f != kSeveredHead)
     out.push_back(kit::rect(-w / 2, end - 2, w, length - end, cloth, c::kDark, 1.5f));
   if (leg)
     out.push_back(kit::rect(-w / 2 - 2, -4, w + 6, end + 2, shoes, c::kDark, 1.5f));
@@ -154,7 +156,14 @@ void addHeldObject(rt::ClassLibrary& lib) {
       drawn.push_back(kit::polygon(lib, {{-4, 24}, {4, 24}, {0, 40}}, c::kFire));
     if (h.name) {
       const std::string cls = std::string("lisa_held_") + h.name;
-      lib.add(kit::makeClass(cls, 1, kit::art(lib, std::move(drawn))));
+      rt::ClassDef d = kit::makeClass(cls, 1, kit::art(lib, std::move(drawn)));
+      if (f == kSeveredHead) {
+        rt::Placement head =
+            kit::place("", std::string(kDeadHead), kit::At(0, kHeadDrop), kit::Frames(1, 1));
+        head.keys.front().rotation = 180;
+        d.placements.push_back(std::move(head));
+      }
+      lib.add(std::move(d));
       named.push_back(kit::place(h.name, cls, kit::At(0, 0), kit::Frames(f, f)));
       continue;
     }

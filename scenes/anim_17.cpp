@@ -19,7 +19,8 @@ namespace {
 constexpr int kFrames = 855;
 constexpr int kFirstBlow = 256;  // the killer's axe clip from the first blow on
 constexpr double kKillerX = 1250, kLisaX = 1155;
-// The limbs she throws down at his feet, each from the scene frame her hand lets it go.
+// The limbs she throws down at his feet, each from the scene frame her hand lets it go, and
+// his head, which she throws down by his body once her throw has ended the wait at 822.
 struct Thrown {
   const char* cls;
   int from;
@@ -28,7 +29,8 @@ struct Thrown {
 constexpr Thrown kThrown[] = {{"anim_17_cutArm", 528, 1192, 664, -84},
                               {"anim_17_cutArm", 585, 1214, 670, -100},
                               {"anim_17_cutLeg", 672, 1178, 674, -78},
-                              {"anim_17_cutLeg", 741, 1208, 680, -96}};
+                              {"anim_17_cutLeg", 741, 1208, 680, -96},
+                              {"killer_head_dead", 823, 1232, 676, 100}};
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -79,7 +81,8 @@ std::span<const rt::CueRow> sheet() {
 
 // Lisa's clips in turn, each over a span of the scene. A chop's frame 28 reads the blow count,
 // so it starts at most 27 frames before its blow; a grip resumes 20 frames after it starts, so
-// it starts at most 18 frames before the wait it ends.
+// it starts at most 18 frames before the wait it ends. A throw starts 20 frames before the limb
+// comes to her hand; the first chop holds until then.
 struct LisaSpan {
   const char* clip;
   int from, to;
@@ -87,7 +90,7 @@ struct LisaSpan {
 constexpr LisaSpan kLisa[] = {
     {"lisa_ob_axe_part5_946", 150, 171},  // the grip on the axe, for the wait at 165
     {"lisa_ob_axe__929", 172, 329},      {"lisa_ob_axe_part2_942", 330, 454},
-    {"lisa_ob_axe_part3_943", 455, 481}, {"lisa_ob_axe_part4_944", 482, 527},
+    {"lisa_ob_axe_part3_943", 455, 499}, {"lisa_ob_axe_part4_944", 500, 527},
     {"lisa_ob_axe_part5_946", 528, 536}, {"lisa_ob_axe_part3_943", 537, 556},
     {"lisa_ob_axe_part4_944", 557, 595}, {"lisa_ob_axe_part5_946", 596, 614},
     {"lisa_ob_axe_part3_943", 615, 644}, {"lisa_ob_axe_part4_944", 645, 671},

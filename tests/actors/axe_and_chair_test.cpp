@@ -1,7 +1,7 @@
 // The clips of the axe and electric-chair kills where a playthrough cannot see a fault: the
-// chop's reaction to each blow count, the scream kept on the scene, the chair's countdown that
-// resumes on the second pass only, and the burning head that keeps its fire, upright, to his
-// dead face.
+// chop's reaction to each blow count, the scream kept on the scene, the killer's heads from the
+// first blow to the last, the chair's countdown that resumes on the second pass only, and the
+// burning head that keeps its fire, upright, to his dead face.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,6 +98,22 @@ TEST(AxeChop, TheScreamStepsUpOnTheSceneAndStaysAtItsTop) {
     EXPECT_EQ(heard.front(), expected);
     chop->removeFromParent();
   }
+}
+
+TEST(AxeChop, HeScreamsFromTheFirstBlowDiesOnHisKneesAndLeavesHisHeadToLisa) {
+  Harness h;
+  rt::Clip* s = startStill(h, {at1("killer_1", "killer_killed_axe__930")});
+  rt::Clip* k = s->child("killer_1");
+  const auto head = [k] { return std::string(k->child("head")->className()); };
+  EXPECT_EQ(head(), "killer_axe_hurt");
+  send(h, 9);  // the fifth blow: on his knees at 310, held at 335
+  h.tick(60);
+  ASSERT_EQ(k->currentFrame(), 335);
+  EXPECT_EQ(head(), "killer_head_dead");
+  send(h, 99);  // her hand takes the head
+  h.tick(1);
+  EXPECT_EQ(k->currentFrame(), 336);
+  EXPECT_EQ(head(), "killer_axe_neck");
 }
 
 TEST(ElectricChair, TheCountdownResumesOnTheLoopsSecondPassOnly) {
