@@ -181,7 +181,8 @@ Poses drawKatana() {
 }
 // She holds him from his free side, clear of the blade held out before him.
 Poses holdLisa() {
-  return {{1, "stand"}, {99, "hugOneArm"}, {180, "hugOneArm"}, {207, "stand"}, {308, "standTall"}};
+  return {
+      {1, "stand"}, {99, "holdBehind"}, {180, "holdBehind"}, {207, "stand"}, {308, "standTall"}};
 }
 Poses strike() {
   return {{1, "stand"}, {30, "swingBack"}, {40, "strike", Ease::Out}, {55, "stand"}};

@@ -337,6 +337,9 @@ std::vector<NamedPose> personPoses() {
       // One arm round her, the other lowered at his side, its wrist turned down.
       {"hugOneArm",
        person({.torso = 6, .armFar = {85, 75}, .armNear = {-20, 10, -25}, .ground = 0})},
+      // His far arm reached back round the one who holds him from behind; the near one lowered.
+      {"holdBehind",
+       person({.head = -4, .armFar = {-50, -40}, .armNear = {-20, 10, -25}, .ground = 0})},
       {"stagger", person({.lean = -14,
                           .torso = -10,
                           .head = -30,
