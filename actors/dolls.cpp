@@ -1,7 +1,6 @@
 // The dolls kill: the dolls from the toy box set on the killer. His first clip comes and
 // resumes the scene; his second is jerked about in the brawl, then takes the screw in his head.
 // Lisa stands by, played on once by the lead doll.
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,8 @@ constexpr int kSecondFrames = 172;
 // on, stand past the reach of those jerks, so that none of them builds it.
 constexpr int kPart21 = 126, kPart2 = 100, kPart3 = 130, kPart4 = 155, kPart5 = 162;
 constexpr int kLisaFrames = 50, kLisaPart11 = 20;
-constexpr int kFalls = 165;   // the screw home, he topples from his knees
-constexpr int kLying = 168;   // down on his back
-constexpr int kStabbed = 96;  // held there while the dolls' knives go in
+constexpr int kFalls = 165;  // the screw home, he topples from his knees
+constexpr int kLying = 168;  // down on his back
 
 std::span<const rt::CueRow> firstSheet() {
   static const std::vector<rt::CueRow> sheet{{50, {resume(), hold()}}};
@@ -54,15 +52,17 @@ Poses first() {
   return p;
 }
 
-// Set upon by the dolls; the brawl jerks him among his frames 97 to 123; the screw goes into
-// his head on part 3 and on part 5 he falls from his knees onto his back. His part 21 is the pose
-// the scene holds him in while the dolls finish: beaten down on his knees, where the lead doll
-// reaches his head.
+// Stabbed by the dolls (the scene starts this clip at each stab): he throws up his arms as the
+// knives go in, his legs held where they reach them, and cowers; the brawl jerks him among his frames 97 to
+// 123; the screw goes into his head on part 3 and on part 5 he falls from his knees onto his
+// back. His part 21 is the pose the scene holds him in while the dolls finish: beaten down on
+// his knees, where the lead doll reaches his head.
 Poses brawlAndScrew() {
-  return {{1, "scared"},
-          {40, "caughtA"},
-          {80, "pinnedB"},
-          {96, "caughtB"},
+  return {{1, "surprised", rt::Ease::Out},
+          {12, "scared"},
+          {40, "surprised"},
+          {70, "stagger"},
+          {96, "scared"},
           {97, "caughtA"},
           {101, "stagger"},
           {105, "caughtB"},
@@ -79,6 +79,32 @@ Poses brawlAndScrew() {
           {kSecondFrames, "lieBack"}};
 }
 
+// Where the dolls' knives go in, on the bone each lands on: the front dolls' in his shins, the
+// back ones' in his thighs. Each stab opens them, and blood spurts out of the shins.
+std::vector<rt::Placement> stabbedLegs() {
+  using kit::figure::onBone;
+  std::vector<rt::Placement> out;
+  for (int bone : {kit::figure::kNearThigh, kit::figure::kFarThigh})
+    out.push_back(onBone(kit::place("", "killer_leg_stab", kit::At(0, 22)), bone));
+  for (int bone : {kit::figure::kNearShin, kit::figure::kFarShin}) {
+    out.push_back(onBone(kit::place("", "killer_leg_stab", kit::At(0, 12)), bone));
+    rt::Placement jet = kit::place("", "bloodJetMc_4shortcopy_704", kit::At(0, 12),
+                                   kit::Frames(1, 60), 0.45, 0.45);
+    jet.keys.front().rotation = bone == kit::figure::kNearShin ? 80 : -80;  // out of the leg
+    out.push_back(onBone(std::move(jet), bone));
+  }
+  return out;
+}
+
+// A stab hole in his trouser leg: a dark slit in a wet red rim, blood running down from it.
+void addLegStab(rt::ClassLibrary& lib) {
+  constexpr rt::Colour hole{30, 0, 4}, rim{225, 40, 40}, run{120, 6, 10};
+  lib.add(kit::makeClass(
+      "killer_leg_stab", 1,
+      kit::art(lib, {kit::rect(-1.5, 0, 3, 12, run), kit::ellipse(-2.5, 10, 5, 4, run),
+                     kit::ellipse(-5, -3, 10, 6, rim), kit::ellipse(-3.5, -1.5, 7, 3, hole)})));
+}
+
 // Lisa watches the dolls come out, starts when the lead doll turns to her and hugs herself.
 Poses lisa() {
   return {{1, "scared"},
@@ -90,43 +116,41 @@ Poses lisa() {
 }  // namespace
 
 void addDolls(rt::ClassLibrary& lib) {
+  addLegStab(lib);
   lib.add(killerClip(
       lib, {"killer_killed_dolls_part1_801", kFirstFrames, "", firstSheet(), {}, {}, first()}));
-  rt::ClassDef second =
-      killerClip(lib, {"killer_killed_dolls_part2_802",
-                       kSecondFrames,
-                       "",
-                       secondSheet(),
-                       {{"part_21", kPart21},
-                        {"part_2", kPart2},
-                        {"part_3", kPart3},
-                        {"part_4", kPart4},
-                        {"part_5", kPart5}},
-                       {kit::figure::onBone(kit::place("screwHead", "killer_tetecopy30_screw__806",
-                                                       kit::At(0, kit::figure::kHeadLift),
-                                                       kit::Frames(kPart3, kSecondFrames)),
-                                            kit::figure::kHead),
-                        // the blood comes from the screw's hole and falls with his head
-                        kit::figure::onBone(kit::place("blood_1", "bloodDropEmitter",
-                                                       kit::At(0, kit::figure::kHeadLift),
-                                                       kit::Frames(kPart5, kSecondFrames)),
-                                            kit::figure::kHead),
-                        // thrown down dead, his hand still twitches
-                        kit::figure::onBone(kit::place("", "devilMc_2_4_451", kit::At(0, 0),
-                                                       kit::Frames(kLying, kSecondFrames)),
-                                            kit::figure::kNearHand)},
-                       brawlAndScrew()});
-  // From the knives on (his hold at 96) he screams in pain; the screw head takes its place.
-  for (std::size_t i = 0; i < second.placements.size(); ++i) {
-    if (second.placements[i].name != "head") continue;
-    rt::Placement hurt = second.placements[i];
-    hurt.className = std::string(kAgonyHead);
-    hurt.from = kStabbed;
-    hurt.to = kPart3 - 1;
-    second.placements[i].to = kStabbed - 1;
-    second.placements.insert(second.placements.begin() + std::ptrdiff_t(i) + 1, std::move(hurt));
-    break;
-  }
+  std::vector<rt::Placement> parts = stabbedLegs();
+  parts.push_back(kit::figure::onBone(
+      kit::place("screwHead", "killer_tetecopy30_screw__806", kit::At(0, kit::figure::kHeadLift),
+                 kit::Frames(kPart3, kSecondFrames)),
+      kit::figure::kHead));
+  // the blood comes from the screw's hole and falls with his head
+  parts.push_back(kit::figure::onBone(
+      kit::place("blood_1", "bloodDropEmitter", kit::At(0, kit::figure::kHeadLift),
+                 kit::Frames(kPart5, kSecondFrames)),
+      kit::figure::kHead));
+  // thrown down dead, his hand still twitches
+  parts.push_back(kit::figure::onBone(
+      kit::place("", "devilMc_2_4_451", kit::At(0, 0), kit::Frames(kLying, kSecondFrames)),
+      kit::figure::kNearHand));
+  rt::ClassDef second = killerClip(lib, {"killer_killed_dolls_part2_802",
+                                         kSecondFrames,
+                                         "",
+                                         secondSheet(),
+                                         {{"part_21", kPart21},
+                                          {"part_2", kPart2},
+                                          {"part_3", kPart3},
+                                          {"part_4", kPart4},
+                                          {"part_5", kPart5}},
+                                         std::move(parts),
+                                         brawlAndScrew()});
+  // From the first knife on he screams in pain, until the screw head takes the head's place.
+  for (rt::Placement& p : second.placements)
+    if (p.name == "head") {
+      p.className = std::string(kAgonyHead);
+      p.to = kPart3 - 1;
+      break;
+    }
   lib.add(std::move(second));
   lib.add(lisaClip(lib, {"lisa_ob_dolls__797",
                          kLisaFrames,

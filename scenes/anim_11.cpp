@@ -17,9 +17,22 @@ namespace {
 
 constexpr int kFrames = 1095;
 constexpr double kKillerX = 500;    // left of the chair, clear of its seat
+constexpr double kKillerY = 676;    // on the open floor in front of the log pile
 constexpr double kShoulders = 112;  // the lead doll's feet on the kneeling killer's shoulders
 constexpr double kBehindHead = 14;  // and her body behind his head, clear of his face
-constexpr std::string_view kDolls[] = {"doll_1", "doll_2", "doll_3", "doll_4"};
+
+// The dolls close in two a side, one behind the other, their knives at arm's length: the front
+// ones' go into his shins, the back ones' into his thighs. Back ones are drawn first.
+struct DollSpot {
+  std::string_view name;
+  double out;     // where it comes out by the box
+  double dx, dy;  // where it stabs, from where he stands
+  double aside;   // where it steps aside to, from him, clear of where he lies
+};
+constexpr DollSpot kDolls[] = {{"doll_1", 420, -62, -18, -98},
+                               {"doll_4", 510, 62, -18, 190},
+                               {"doll_2", 450, -58, 2, -72},
+                               {"doll_3", 480, 58, 2, 150}};
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -77,45 +90,46 @@ std::span<const rt::CueRow> sheet() {
 // 487. The twitch jerks the killer's second clip about only from 544 to 776; his part 3 at 984
 // brings the screw head, which ends 993.
 std::vector<rt::Placement> children() {
+  const At kStands(kKillerX, kKillerY);
   std::vector<rt::Placement> out{
-      cam(kFrames, {keyAt(1, At(430, 530), 0.6), keyAt(383, At(480, 545), 0.5),
-                    keyAt(kFrames, At(500, 550), 0.5)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 250),
-      actor("lisa_1", "lisa_ob_dolls__797", 1, kFrames, 360),
+      cam(kFrames, {keyAt(1, At(440, 530), 0.6), keyAt(383, At(510, 545), 0.5),
+                    keyAt(kFrames, At(515, 550), 0.5)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 275),
+      actor("lisa_1", "lisa_ob_dolls__797", 1, kFrames, 355),
       actor("", "killer_stand_leadin", 1, 139, 640),
-      actor("killer_1", "killer_killed_dolls_part1_801", 140, 176,
-            {keyAt(140, At(640, kFloor)), keyAt(176, At(kKillerX, kFloor))}),
-      actor("killer_1", "killer_killed_dolls_part2_802", 177, kFrames, kKillerX),
+      // He stands scared among the dolls until their knives go in; each stab (their resumes
+      // end the waits at 381 and 487) starts his second clip afresh: he jerks and screams.
+      actor("killer_1", "killer_killed_dolls_part1_801", 140, 381,
+            {keyAt(140, At(640, kFloor)), keyAt(176, At(kKillerX, kKillerY))}),
+      actor("killer_1", "killer_killed_dolls_part2_802", 382, 487, {keyAt(382, kStands)}),
+      actor("killer_1", "killer_killed_dolls_part2_802", 488, kFrames, {keyAt(488, kStands)}),
       // The lead doll keeps clear of the others by his side, walks up behind him as he kneels
       // and climbs his back onto his shoulders, its screwdriver on the top of his head; it jumps
       // down by his head as he falls.
       actor("chucky", "DollsMc_1_768", 80, kFrames,
             {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(720, kFloor)),
-             keyAt(866, At(720, kFloor)), keyAt(900, At(kKillerX + 40, kFloor)),
-             keyAt(922, At(kKillerX + kBehindHead, kFloor - kShoulders)),
-             keyAt(993, At(kKillerX + kBehindHead, kFloor - kShoulders)),
-             keyAt(1000, At(kKillerX + 45, kFloor - kShoulders + 10)),
-             keyAt(1010, At(kKillerX + 105, kFloor))}),
-      actor("", "Symbol199_810", 544, 776, kKillerX),
-      actor("", "fightCloud_1_817", 544, 776, kKillerX),
+             keyAt(866, At(720, kFloor)), keyAt(900, At(kKillerX + 40, kKillerY)),
+             keyAt(922, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
+             keyAt(993, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
+             keyAt(1000, At(kKillerX + 45, kKillerY - kShoulders + 10)),
+             keyAt(1010, At(kKillerX + 105, kKillerY))}),
+      actor("", "Symbol199_810", 544, 776, {keyAt(544, kStands)}),
+      actor("", "fightCloud_1_817", 544, 776, {keyAt(544, kStands)}),
       // the fists fly at his chest
-      actor("", "Symbol202_822", 544, 776, {keyAt(544, At(kKillerX - 20, kFloor - 70))}),
-      actor("", "Symbol202_822", 560, 776, {keyAt(560, At(kKillerX + 30, kFloor - 80))}),
+      actor("", "Symbol202_822", 544, 776, {keyAt(544, At(kKillerX - 20, kKillerY - 70))}),
+      actor("", "Symbol202_822", 560, 776, {keyAt(560, At(kKillerX + 30, kKillerY - 80))}),
   };
-  // The dolls come out by the box, close in on the killer either side of him to stab his legs,
-  // press in on him, feet on the floor, through the brawl and step aside when it ends.
-  int i = 0;
-  for (std::string_view d : kDolls) {
-    const double x = 420 + 30 * i;
-    const bool right = i >= 2;  // turned to face him, knife on his side
-    const double at = kKillerX + (i < 2 ? -80 + 38 * i : -34 + 38 * i);
-    const double aside = kKillerX + (right ? 70 + 40 * i : -110 + 40 * i);  // clear of him
-    out.push_back(actor(std::string(d), "DollsMc_1copy_798", 300, kFrames,
-                        {keyAt(300, At(x, kFloor)), keyAt(360, At(at, kFloor), 1, right),
-                         keyAt(487, At(at, kFloor), 1, right), keyAt(544, At(at, kFloor), 1, right),
-                         keyAt(776, At(at + (right ? -12 : 12), kFloor), 1, right),
-                         keyAt(790, At(aside, kFloor), 1, right)}));
-    ++i;
+  // The dolls come out by the box, close in on him to stab his legs, press in on him through
+  // the brawl and step aside when it ends.
+  for (const DollSpot& d : kDolls) {
+    const bool right = d.dx > 0;  // turned to face him, knife on his side
+    const At at(kKillerX + d.dx, kKillerY + d.dy);
+    const double aside = kKillerX + d.aside;
+    out.push_back(
+        actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
+              {keyAt(300, At(d.out, kFloor)), keyAt(360, at, 1, right), keyAt(544, at, 1, right),
+               keyAt(776, At(at.x + (right ? -12 : 12), at.y), 1, right),
+               keyAt(790, At(aside, at.y), 1, right)}));
   }
   return out;
 }

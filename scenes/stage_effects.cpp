@@ -48,9 +48,6 @@ constexpr Effect kEffects[] = {
     {"anim_7", kKiller, "tarDropsMc_2_654", 1135, 1210, -25, -65},
     // Kill 9: the first turn of the vice hurts.
     {"anim_9", {}, "Symbol236_913", 60, 100, 1320, 400},
-    // Kill 11: the dolls' knives go into his legs, twice.
-    {"anim_11", kKiller, "Symbol216_867", 382, 440, -8, -40},
-    {"anim_11", kKiller, "Symbol216_867", 488, 540, 6, -35},
     // Kill 13: the machete's blow on his neck (Lisa's frame 59, scene frame 465).
     {"anim_13", kKiller, "Symbol345_1095", 465, 490, -22, -112},
     {"anim_13", kKiller, "BloodSpark_10_464", 466, 502, -22, -110},

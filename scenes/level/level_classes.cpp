@@ -24,11 +24,12 @@ constexpr double kPoolY = 662;  // where the bodies lie; every pool lies on the 
 struct PoolAt {
   int kill;
   double x, y = kPoolY;
+  double flat = 1;  // its height against its width, on a narrow strip of floor
 };
-constexpr PoolAt kPools[] = {{1, 665, 616}, {2, 640},   {3, 1290},  {4, 905},   {5, 1420},
-                             {6, 1290},     {7, 770},   {8, 1000},  {9, 1320},  {10, 785, 575},
-                             {11, 510},     {14, 1150}, {15, 1280}, {17, 1250}, {19, 383, 606},
-                             {20, 1300},    {21, 1270}};
+constexpr PoolAt kPools[] = {
+    {1, 665, 616}, {2, 640},   {3, 1290},      {4, 905},       {5, 1420},           {6, 1290},
+    {7, 770},      {8, 1000},  {9, 1320},      {10, 785, 575}, {11, 515, 684, 0.5}, {14, 1150},
+    {15, 1280},    {17, 1250}, {19, 383, 606}, {20, 1300},     {21, 1270}};
 
 rt::Colour darker(rt::Colour c) {
   return {static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2),
@@ -113,12 +114,12 @@ void addFloorBlood(rt::ClassLibrary& lib) {
   rt::ClassDef blood = makeClass("lvlFloorBlood", 10 + 21);  // group k on frame 10 + k
   blood.cues = stopOnFirstFrame();
   for (int k = 1; k <= 21; ++k) {
-    double x = kLevelW / 2, y = 640;
+    double x = kLevelW / 2, y = 640, flat = 1;
     if (const Hotspot* h = killSpot(k)) x = h->x, y = std::clamp(h->y + h->h / 2, 640.0, 680.0);
     for (const PoolAt& p : kPools)
-      if (p.kill == k) x = p.x, y = p.y;
-    blood.placements.push_back(
-        place("boxx_" + std::to_string(k), "lvlFloorDecal", At(x, y), Frames(10 + k, 10 + k)));
+      if (p.kill == k) x = p.x, y = p.y, flat = p.flat;
+    blood.placements.push_back(place("boxx_" + std::to_string(k), "lvlFloorDecal", At(x, y),
+                                     Frames(10 + k, 10 + k), 1, flat));
   }
   lib.add(std::move(blood));
 }

@@ -87,19 +87,21 @@ void addDolls(rt::ClassLibrary& lib) {
       {505, {hold()}},
       {530, {hold()}},
       {560, {hold()}}};
-  rt::ClassDef b =
-      timeline("DollsMc_1copy_798", 560, chucky,
-               {kit::place("body", "dollBody", kit::At(0, 0), kit::Frames(1, 0), 1.2, 1.2),
-                kit::keyed("head", "dollHead", kit::Frames(1, 560),
-                           {key(1, kit::At(0, -66), 1.2), key(244, kit::At(4, -66), 1.2, 35),
-                            key(360, kit::At(-4, -66), 1.2, -40), key(560, kit::At(0, -66), 1.2)}),
-                // raised over the head, then down into him with the blow at 244 (and again at 360)
-                kit::keyed("knife", "dollKnife", kit::Frames(1, 560),
-                           {key(1, kit::At(15, -28)), key(232, kit::At(15, -28)),
-                            key(240, kit::At(10, -62), 1, -20), key(244, kit::At(24, -34), 1, 160),
-                            key(256, kit::At(15, -28)), key(348, kit::At(15, -28)),
-                            key(356, kit::At(10, -62), 1, -20), key(360, kit::At(24, -34), 1, 160),
-                            key(372, kit::At(15, -28)), key(560, kit::At(15, -28))})});
+  rt::ClassDef b = timeline(
+      "DollsMc_1copy_798", 560, chucky,
+      {kit::place("body", "dollBody", kit::At(0, 0), kit::Frames(1, 0), 1.2, 1.2),
+       kit::keyed("head", "dollHead", kit::Frames(1, 560),
+                  {key(1, kit::At(0, -66), 1.2), key(244, kit::At(4, -66), 1.2, 35),
+                   key(360, kit::At(-4, -66), 1.2, -40), key(560, kit::At(0, -66), 1.2)}),
+       // Drawn back over the shoulder, then thrust out at arm's length into his leg, in
+       // there through the blow at 244 (and again at 360), and pulled out.
+       kit::keyed("knife", "dollKnife", kit::Frames(1, 560),
+                  {key(1, kit::At(15, -28), 1, 30), key(228, kit::At(15, -28), 1, 30),
+                   key(236, kit::At(4, -50), 1, -40), key(240, kit::At(20, -30), 1, 100),
+                   key(246, kit::At(20, -30), 1, 100), key(254, kit::At(15, -28), 1, 30),
+                   key(344, kit::At(15, -28), 1, 30), key(352, kit::At(4, -50), 1, -40),
+                   key(356, kit::At(20, -30), 1, 100), key(362, kit::At(20, -30), 1, 100),
+                   key(370, kit::At(15, -28), 1, 30), key(560, kit::At(15, -28), 1, 30)})});
   b.labels = {{"part_1", 10},  {"part_21", 421}, {"part_2", 458},
               {"part_3", 482}, {"part_4", 506},  {"part_5", 531}};
   lib.add(std::move(b));

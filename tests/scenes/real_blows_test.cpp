@@ -2,6 +2,7 @@
 // wound is drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,46 @@ TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(driven, 0);
   EXPECT_EQ(hammered, 2);
+}
+
+// The dolls' knives go into his legs: just after each of their blows (their frame 244), while
+// the knives are still in, each point lies on one of the stab wounds his legs show; his pool lies
+// on the open floor in front of the log pile, not over it.
+TEST_F(RealGame, DollsKnivesLandInTheWoundsOnHisLegs) {
+  pick(1, 11);
+  int landed = 0;
+  double worst = 0;
+  const std::string stall = playUntil(
+      [&] { return scene()->currentFrame() >= 700; },
+      [&] {
+        rt::Clip* killer = scene()->child("killer_1");
+        for (const char* name : {"doll_1", "doll_2", "doll_3", "doll_4"}) {
+          rt::Clip* doll = scene()->child(name);
+          if (!doll || doll->currentFrame() < 245 || doll->currentFrame() > 246 || !killer)
+            continue;
+          const rt::Vec2 tip = doll->child("knife")->localToGlobal({1, -34});
+          double nearest = 1e9;
+          for (const rt::ClipRef& c : killer->children())
+            if (c->className() == "killer_leg_stab") {
+              const rt::Vec2 at = c->globalToLocal(tip);
+              nearest = std::min(nearest, std::hypot(at.x, at.y));
+            }
+          worst = std::max(worst, nearest);
+          ++landed;
+        }
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GE(landed, 3 * 4) << "the knives are not in him after both blows";
+  EXPECT_LT(worst, 10) << "a knife's point is off the wounds";
+  rt::Clip* pool = core::levelChild(root(), "blood")->child("boxx_11");
+  ASSERT_NE(pool, nullptr);
+  rt::Rect box;
+  ASSERT_TRUE(rt::artBounds(pool->art(), pool->currentFrame(), box));
+  const double poolTop = pool->y() + box.y * pool->scaleY();
+  for (const char* log : {"log_1", "log_3", "log_5"}) {
+    rt::Clip* l = core::levelChild(root(), log);
+    EXPECT_GT(poolTop, l->y() + l->height() / 2) << "the pool runs over " << log;
+  }
 }
 
 // One axe at a time in the axe kill: in her hands while she holds it, left in the wound while
