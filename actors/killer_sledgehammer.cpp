@@ -24,22 +24,23 @@ std::span<const rt::CueRow> knockedSheet() {
   return sheet;
 }
 
-// Struck from behind (the thud at 4): he reels, drops to his knees and falls on his face.
+// Struck across the small of his back (the thud at 4): he reels, drops to his knees and falls
+// on his face.
 Poses knockedOut() {
-  return {{1, "wipeA"},      {4, "stagger", rt::Ease::Out},  {24, "kneelHurt"},
-          {44, "kneelHurt"}, {56, "lieFront", rt::Ease::In}, {136, "lieFront"},
-          {230, "lieFront"}};
+  return {{1, "wipeA"},      {4, "wipeA"},      {12, "stagger", rt::Ease::Out},
+          {28, "kneelHurt"}, {46, "kneelHurt"}, {58, "lieFront", rt::Ease::In},
+          {136, "lieFront"}, {230, "lieFront"}};
 }
 
-// Where the hammer smashed his calf (the thud at 4): split, bloody, bruised round.
-rt::Placement smashedCalf(rt::ClassLibrary& lib) {
-  lib.add(kit::makeClass("killer_smashed_calf", 1,
-                         kit::art(lib, {kit::ellipseAround(kit::At(0, 12), 6, 8, {70, 40, 80}),
-                                        kit::ellipseAround(kit::At(0, 12), 4, 5, {225, 40, 48}),
-                                        kit::rect(-1, 14, 2, 9, {225, 40, 48})})));
+// Where the hammer smashed into his back (the thud at 4): split, bloody, bruised round.
+rt::Placement smashedBack(rt::ClassLibrary& lib) {
+  lib.add(kit::makeClass("killer_smashed_back", 1,
+                         kit::art(lib, {kit::ellipseAround(kit::At(0, 0), 7, 8, {70, 40, 80}),
+                                        kit::ellipseAround(kit::At(0, 0), 4, 5, {225, 40, 48}),
+                                        kit::rect(-1, 2, 2, 9, {225, 40, 48})})));
   return kit::figure::onBone(
-      kit::place("calf", "killer_smashed_calf", kit::At(0, 0), kit::Frames(4, 230)),
-      kit::figure::kNearShin);
+      kit::place("back", "killer_smashed_back", kit::At(7, -8), kit::Frames(4, 230)),
+      kit::figure::kTorso);
 }
 
 }  // namespace
@@ -51,17 +52,20 @@ void addKillerSledgehammer(rt::ClassLibrary& lib) {
                            "knocked out",
                            knockedSheet(),
                            {},
-                           {smashedCalf(lib)},
+                           {smashedBack(lib)},
                            knockedOut()}));
   lib.add(killerClip(lib, {"killer_stand_leadin", 1, "back turned", {}, {}, {}, {{1, "wipeA"}}}));
-  // The same, busy: he scrubs at the bench, to and fro, over and over.
+  // The same, busy: he scrubs with a bloodied rag, to and fro, over and over.
+  lib.add(kit::makeClass("killer_rag", 1,
+                         kit::art(lib, {kit::ellipseAround(kit::At(0, 2), 9, 6, {214, 206, 190}),
+                                        kit::ellipseAround(kit::At(2, 3), 4, 3, {150, 30, 30})})));
   lib.add(killerClip(lib,
                      {"killer_busy_leadin",
                       48,
                       "back turned, busy",
                       {},
                       {},
-                      {},
+                      {onHand("", "killer_rag")},
                       {{1, "wipeA"}, {12, "wipeB"}, {24, "wipeA"}, {36, "wipeB"}, {48, "wipeA"}}}));
 }
 

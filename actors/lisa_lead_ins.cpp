@@ -47,14 +47,15 @@ std::span<const rt::CueRow> lugSheet() {
   return sheet;
 }
 
-// The sledgehammer raised behind her (30), swung down on his head (55); she stands over him.
+// The sledgehammer raised behind her (30), swung into the small of his back (55); she stands
+// over him.
 Poses sledgehammerBlow() {
   return {{1, "carry"},
           {24, "carry"},
           {34, "swingBack"},
           {50, "swingBack"},
-          {55, "strike", rt::Ease::Out},
-          {89, "strike"},
+          {55, "chop", rt::Ease::Out},
+          {89, "chop"},
           {100, "carry"},
           {115, "stand"},
           {130, "carry"},

@@ -163,7 +163,7 @@ constexpr Pickup kPickups[] = {
     {"lisa_pickbackmiddle_cube__740", 66, &pickMiddleCube, 39, "reachMid"},
     {"lisa_pickbottom_846", 90, &pickBottom, 17, "reachLow"},
     {"lisa_pickbottom_stake__979", 100, &pickBottomStake, 33, "reachLow"},
-    {"lisa_pickmiddle_1114", 100, &pickMiddleSledge, 38, "reachMid"},
+    {"lisa_pickmiddle_1114", 100, &pickMiddleSledge, 38, "reachLow"},  // by the handle
 };
 
 void addCarriedArt(rt::ClassLibrary& lib) {

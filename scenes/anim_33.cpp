@@ -22,8 +22,10 @@ constexpr int kBlow = 192;      // her blow resumes at its 55, after the wait at
 constexpr int kKnocked = 244;   // the knock-out resumes at its 220, at the wait at 257
 constexpr int kStepBack = 246;  // after the blow she steps back from where he falls
 constexpr int kStepped = 256;   // before the wait at 257
-constexpr double kKillerX = 1390, kHammerX = 1590, kBlowX = 1470, kUpstage = kFloor - 18;
-constexpr double kClear = kFloor - 30;  // upstage of his boots and the floor's lump beyond them
+// He scrubs the table top, his body before its end roller; she swings from two steps behind.
+constexpr double kKillerX = 1372, kHammerX = 1590, kBlowX = 1462, kUpstage = kFloor - 18;
+// The rat hole's mouth (1470..1530, y 625..655): she passes behind it and steps back past it.
+constexpr double kBehindHole = kFloor - 38, kBeforeHole = kFloor + 8, kPastHole = 1572;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -48,15 +50,19 @@ std::vector<rt::Placement> children() {
       // She creeps behind his back to the sledgehammer, a step upstage of him.
       actor("lisa_1", "lisa_walk_631", 1, kPickUp - 1,
             {keyAt(1, At(1300, kFloor)), keyAt(20, At(1330, kUpstage)),
-             keyAt(62, At(1480, kUpstage)), keyAt(kPickUp - 1, At(kHammerX, kFloor))}),
+             keyAt(48, At(1440, kUpstage)), keyAt(58, At(1468, kBehindHole)),
+             keyAt(70, At(1540, kBehindHole)), keyAt(kPickUp - 1, At(kHammerX, kFloor))}),
       actor("lisa_1", "lisa_pickmiddle_1114", kPickUp, kWalkTo - 1, kHammerX),
       actor("lisa_1", "lisa_walk_631", kWalkTo, kBlow - 1,
             {keyAt(kWalkTo, At(kHammerX, kFloor), 1, true),
-             keyAt(kBlow - 1, At(kBlowX, kFloor), 1, true)}),
-      actor(
-          "lisa_1", "lisa_ob_sledgehammer__486", kBlow, kFrames,
-          {keyAt(kBlow, At(kBlowX, kFloor), 1, true), keyAt(kStepBack, At(kBlowX, kFloor), 1, true),
-           keyAt(kStepped, At(kBlowX + 30, kClear), 1, true)}),
+             keyAt(kWalkTo + 10, At(1545, kBehindHole), 1, true),
+             keyAt(kWalkTo + 32, At(1462, kBehindHole), 1, true),
+             keyAt(kBlow - 1, At(kBlowX, kBeforeHole), 1, true)}),
+      actor("lisa_1", "lisa_ob_sledgehammer__486", kBlow, kFrames,
+            {keyAt(kBlow, At(kBlowX, kBeforeHole), 1, true),
+             keyAt(kStepBack, At(kBlowX, kBeforeHole), 1, true),
+             keyAt(kStepBack + 5, At(1505, kBeforeHole + 6), 1, true),
+             keyAt(kStepped, At(kPastHole, kFloor), 1, true)}),
       // Busy with his back to her while she passes behind him: drawn over her.
       actor("", "killer_busy_leadin", 1, kKnocked - 1, kKillerX),
   };
