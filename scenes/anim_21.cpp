@@ -152,6 +152,7 @@ constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock
 constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana clip holds her
 constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
 constexpr double kLisaStabs = 1385;   // behind the killer, his back in the scissors' reach
+constexpr double kLisaNearer = 24;    // nearer than he: his body falls behind her feet
 constexpr double kBehind = 8;         // how much farther she runs behind them
 constexpr int kLisaBack = 632;
 constexpr double kBehindDog = 10;
@@ -242,7 +243,7 @@ std::vector<rt::Placement> children() {
       // the killer's back
       actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 1119,
             {keyAt(900, At(kLisaWaits, f - kBehind)), keyAt(930, At(kKillerX, f - kBehind)),
-             keyAt(943, At(kLisaStabs, f + finale::kNearer))}),
+             keyAt(943, At(kLisaStabs, f + kLisaNearer))}),
       // the killer, behind Patrick so that his blade shows across him
       actor("killer_1", "killer_finale_rush", 606, 639,
             {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
@@ -255,9 +256,9 @@ std::vector<rt::Placement> children() {
       // she stabs the killer in the back, facing Patrick over him, then watches him die from
       // there, his body falling behind her
       actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706,
-            {keyAt(1120, At(kLisaStabs, f + finale::kNearer), 1, true)}),
+            {keyAt(1120, At(kLisaStabs, f + kLisaNearer), 1, true)}),
       actor("lisa_1", "lisa_standidle_1112", 1707, kRunsOff,
-            {keyAt(1707, At(kLisaStabs, f + finale::kNearer), 1, true)}),
+            {keyAt(1707, At(kLisaStabs, f + kLisaNearer), 1, true)}),
       // the dog, nearer than Lisa and the killer
       actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
       actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
@@ -278,7 +279,7 @@ std::vector<rt::Placement> children() {
       // the ending: Patrick in front of the dead killer, following Lisa
       actor("patrick_1", "anim_21_walkOut", kFollows, kFrames, kPatrickX),
       actor("lisa_1", "lisa_run_1044", kRunsOff + 1, kAtTheDoor - 1,
-            {keyAt(kRunsOff + 1, At(kLisaStabs, f + finale::kNearer)),
+            {keyAt(kRunsOff + 1, At(kLisaStabs, f + kLisaNearer)),
              keyAt(kAtTheDoor - 1, At(atDoor, f))}),
       actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, atDoor),
       // the crowbar she lets fall as Patrick comes out with the katana (her hand empty, 563)

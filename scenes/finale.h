@@ -17,8 +17,9 @@ inline constexpr int kCheckLead = 39;
 // The ending: Patrick's walk to the door after Lisa, over the holder's frames and this distance.
 inline constexpr int kWalkOutFrames = 83;
 inline constexpr double kWalkOut = 360;
-// How much nearer the floor's front edge the two go past the killer's body.
-inline constexpr double kNearer = 22;
+// How much nearer the floor's front edge Patrick goes past the killer's body, his feet clear
+// of it.
+inline constexpr double kNearer = 40;
 // The props the level hides while the finale runs and the scene shows as the level draws them.
 inline constexpr std::array<std::string_view, 6> kPropCopies{
     "barrel",  "chair",       "crowbar", "guillotine",
