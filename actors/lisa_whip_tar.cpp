@@ -1,12 +1,14 @@
 // Lisa in the whip, hot-tar and feather kill: the whip, the tar and the feathers, the torch lit
 // in the oven and the burn.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "actors/figures.h"
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -16,6 +18,9 @@ using namespace qm::cues;
 namespace {
 
 constexpr int kWhipFrames = 480, kLashFrames = 20;
+// The lash from the end of its grip to its tip, in the hand's units (along the forearm).
+constexpr double kLashGrip = 14;
+constexpr rt::Vec2 kLashTip{-20, 91};
 
 std::span<const rt::CueRow> whipSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -87,21 +92,23 @@ std::span<const rt::CueRow> burnSheet() {
   return sheet;
 }
 
-// The whip's lash in her hand, a thin leather cord that shows against the dark floor: hanging
-// on frame 1, cracking out forwards over the frames after to reach him, its tip flicking
-// down so it reads as a cord and not a stick.
+// The whip in her near hand: a dark grip and a long leather lash that curls down off its end,
+// outlined so it shows against the wall and the floor alike. Played (from frame 2) a ripple
+// runs down it to the tip, a crack; its last frame is its first.
 rt::ClassDef lashClass(rt::ClassLibrary& lib) {
-  constexpr rt::Colour kLeather{150, 96, 52};
-  constexpr int kPoints = 7;
-  std::vector<rt::Shape> lash{
-      kit::onFrames(kit::line(lib, {{0, 0}, {3, 14}, {-2, 30}}, kLeather, 2.5f), 1, 1)};
-  for (int f = 2; f <= kLashFrames; ++f) {
-    const double length = 8 + 5 * f, flick = f % 2 ? 1 : -1;
+  constexpr rt::Colour kLeather{196, 132, 70}, kEdge{52, 30, 18}, kGrip{70, 40, 24};
+  constexpr int kPoints = 12;
+  std::vector<rt::Shape> lash{kit::rect(-2.5, -6, 5, kLashGrip + 6, kGrip, kEdge, 1)};
+  for (int f = 1; f <= kLashFrames; ++f) {
+    const bool still = f == 1 || f == kLashFrames;
+    const double crest = double(f - 2) / (kLashFrames - 3);
     std::vector<rt::Vec2> cord;
-    for (int k = 0; k < kPoints; ++k) {
-      const double t = static_cast<double>(k) / (kPoints - 1);
-      cord.push_back({-length * t, 0.22 * length * t * t + flick * 5 * t * (k % 2 ? 1 : -1)});
+    for (int k = 0; k <= kPoints; ++k) {
+      const double t = double(k) / kPoints;
+      const double ripple = still ? 0 : 10 * std::max(0.0, 1 - std::abs(t - crest) / 0.18);
+      cord.push_back({kLashTip.x * t * t - ripple, kLashGrip + (kLashTip.y - kLashGrip) * t});
     }
+    lash.push_back(kit::onFrames(kit::line(lib, cord, kEdge, 5), f, f));
     lash.push_back(kit::onFrames(kit::line(lib, std::move(cord), kLeather, 2.5f), f, f));
   }
   rt::ClassDef d = kit::makeClass("lisa_whip_lash", kLashFrames, kit::art(lib, std::move(lash)));
@@ -109,23 +116,57 @@ rt::ClassDef lashClass(rt::ClassLibrary& lib) {
   return d;
 }
 
-// Each crack of the whip: drawn back a few frames before, struck out on the frame of the crack;
-// after the last lash she swings the pot she holds and pours its tar over him (332).
-Poses whipping() {
-  constexpr int kCracks[] = {10, 50, 58, 111, 148, 163, 203, 221, 301};
-  Poses p{{1, "stand"}};
+// Each crack of the whip: ready, drawn back over her shoulder, struck out on the frame of the
+// crack, the first high over his head, the others onto him; after the last lash she swings the
+// pot in her other hand and pours its tar over him (332). The lash hangs from her hand when
+// ready, trails behind as she draws back and, bent up at her wrist, lies at him as it cracks.
+struct Beat {
+  int frame;
+  std::string_view pose;
+  double lash;  // the lash's turn in her hand
+};
+
+constexpr int kAirCrack = 58;
+constexpr double kHanging = 50, kTrailing = -70, kAimed = -41, kHigh = 0;
+
+std::vector<Beat> whipBeats() {
+  constexpr int kCracks[] = {kAirCrack, 111, 148, 184, 203, 221, 301};
+  std::vector<Beat> beats{{1, "stand", kHanging}, {20, "whipReady", kHanging}};
   for (int crack : kCracks) {
-    p.push_back({std::max(p.back().frame + 1, crack - 6), "swingBack"});
-    p.push_back({crack, "strike", rt::Ease::Out});
+    if (beats.back().frame + 8 < crack - 14)  // the lash drawn back in after a crack
+      beats.push_back({beats.back().frame + 8, "whipReady", kHanging});
+    beats.push_back({std::max(beats.back().frame + 1, crack - 14), "whipReady", kHanging});
+    beats.push_back({crack - 6, "whipRaise", kTrailing});
+    if (crack == kAirCrack)
+      beats.push_back({crack, "whipHigh", kHigh});
+    else
+      beats.push_back({crack, "whipCrack", kAimed});
   }
-  p.insert(p.end(), {{312, "stand"},
-                     {324, "swingBack"},
+  beats.push_back({312, "stand", kHanging});
+  return beats;
+}
+
+Poses whipping() {
+  Poses p;
+  for (const Beat& b : whipBeats()) {
+    const bool crack = b.pose == "whipCrack" || b.pose == "whipHigh";
+    p.push_back({b.frame, b.pose, crack ? rt::Ease::Out : rt::Ease::InOut});
+  }
+  p.insert(p.end(), {{324, "swingBack"},
                      {332, "strike", rt::Ease::Out},
                      {350, "carry"},
                      {396, "carry"},
                      {470, "swingBack"},
                      {480, "stand"}});
   return p;
+}
+
+rt::Placement lashInHand() {
+  rt::Placement p = kit::place("rope", "lisa_whip_lash", kit::At(0, 3));
+  p.keys.clear();
+  for (const Beat& b : whipBeats())
+    p.keys.push_back({.frame = b.frame, .y = 3, .rotation = b.lash});
+  return kit::figure::onBone(std::move(p), kit::figure::kNearHand);
 }
 
 // The pot swung and the tar poured (45), in a loop; then the feathers thrown (151).
@@ -155,13 +196,12 @@ Poses burning() {
 
 void addLisaWhipTar(rt::ClassLibrary& lib) {
   lib.add(lashClass(lib));
-  lib.add(lisaClip(lib, {"lisa_ob_whip__675",
-                         kWhipFrames,
-                         "whip",
-                         whipSheet(),
-                         {},
-                         {onHand("rope", "lisa_whip_lash")},
-                         whipping()}));
+  // The whip in the near hand, the sack or the pot she holds in the far one.
+  rt::ClassDef whip = lisaClip(
+      lib, {"lisa_ob_whip__675", kWhipFrames, "whip", whipSheet(), {}, {lashInHand()}, whipping()});
+  for (rt::Placement& p : whip.placements)
+    if (p.name == "ob") p.bone = kit::figure::kFarHand;
+  lib.add(std::move(whip));
   // part_1 loops the pour, with the pot of tar in her hand; part_2, after the loop's jump,
   // throws the feathers.
   lib.add(lisaClip(lib, {"lisa_ob_hottar__648",

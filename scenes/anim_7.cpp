@@ -18,11 +18,11 @@ namespace {
 
 constexpr int kFrames = 1228;
 constexpr double kKillerX = 780, kLisaX = 590;
-// Where she strikes from: behind the bear traps' row (640 to 765), the whip and the torch in
-// reach of him.
-constexpr double kStrikeX = 712, kBehindTraps = kFloor - 22;
+// Where she stands: behind the bear traps' row (640 to 765), the pot and the torch in reach of
+// him; she whips him from a lash's length away.
+constexpr double kStrikeX = 712, kBehindTraps = kFloor - 22, kLash = 126;
 constexpr int kAtStrike = 186;           // the whip taken up once she stands there
-constexpr double kLieX = kKillerX + 58;  // lying, his feet clear of the traps
+constexpr double kLieX = kKillerX + 58;  // lying, his feet clear of the traps; he burns there
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -74,7 +74,8 @@ std::span<const rt::CueRow> sheet() {
 // part 4 reaches the steady shake at its frame 87 that only its frame 149 would end.
 std::vector<rt::Placement> children() {
   const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 30, kBehindTraps);
-  const At standing(kKillerX, kFloor), lying(kLieX, kFloor);
+  const At whipping(kKillerX - kLash, kBehindTraps);
+  const At standing(kKillerX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
   const At shelf(490, kBehindTraps), bag(kLisaX, kBehindTraps);  // behind the log pile
   return {
       // Lisa and the killer side by side, the floor he falls on above the skip button.
@@ -87,21 +88,23 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_whip__687", 1, 428, kKillerX),
       actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kKillerX),
       actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
-      // He falls (from 593) and gets up burning (725 to 729), where he lies clear of the traps, his
-      // head between the table's legs.
+      // He falls (from 593) where he lies clear of the traps, his head between the table's legs,
+      // and gets up burning there (725 to 729), a step from her torch.
       actor("killer_1", "killer_chargerunning_hottar__660", 480, kFrames,
             {keyAt(480, standing), keyAt(600, standing), keyAt(615, lying), keyAt(725, lying),
-             keyAt(729, standing), keyAt(1155, standing), keyAt(1156, lying)}),
+             keyAt(729, burning), keyAt(1155, burning), keyAt(1156, lying)}),
       // Dead where he lies from 1156: a dead face over his, the crown of his head to the right.
       kit::keyed("", "killer_head_dead", kit::Frames(1156, kFrames),
                  {{.x = kLieX + 56, .y = kFloor - 16, .rotation = 90}}),
-      kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
-                 kit::Frames(400, kFrames)),
+      // Off his chest where the last lash lands, small enough that the drops fall about him.
+      kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX - 14, kFloor - 96),
+                 kit::Frames(400, kFrames), 0.3, 0.3),
       // The feathers fly out of Lisa's throw onto him: the burst turned to blow rightwards,
       // high enough that they settle on the floor.
       kit::keyed("featherAnim", "anim_7_featherAnim", kit::Frames(1, kFrames),
                  {keyAt(1, At(kStrikeX + 40, kFloor - 150), 1, true)}),
-      kit::place("featherBag", "anim_7_featherBag", kit::At(kStrikeX + 30, kBehindTraps),
+      // Dropped behind her feet, on the floor beyond the traps.
+      kit::place("featherBag", "anim_7_featherBag", kit::At(kStrikeX + 16, kFloor - 48),
                  kit::Frames(1, kFrames)),
       // At his mouth as he lies choking.
       kit::place("featherChoke", "anim_7_featherChoke", kit::At(kKillerX + 60, kFloor - 30),
@@ -109,16 +112,18 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_walk_631", 1, 100, {keyAt(1, At(600, kFloor)), keyAt(100, shelf)}),
       actor("lisa_1", "lisa_pickbackup_646", 101, 136, {keyAt(1, shelf)}),
       actor("lisa_1", "lisa_pickbackbottom_647", 137, 163, {keyAt(1, bag)}),
-      // She steps behind the traps to him before the first crack.
+      // She steps behind the traps towards him before the first crack, and in to him for the
+      // pour after the last (her frames 305 to 322).
       actor("lisa_1", "lisa_walk_631", 164, kAtStrike - 1,
-            {keyAt(164, bag), keyAt(kAtStrike - 1, spot)}),
-      actor("lisa_1", "lisa_ob_whip__675", kAtStrike, 479, {keyAt(1, spot)}),
+            {keyAt(164, bag), keyAt(kAtStrike - 1, whipping)}),
+      actor("lisa_1", "lisa_ob_whip__675", kAtStrike, 479,
+            {keyAt(kAtStrike, whipping), keyAt(403, whipping), keyAt(420, spot)}),
       actor("lisa_1", "lisa_ob_hottar__648", 480, 592, {keyAt(1, spot)}),
       actor("lisa_1", "lisa_ob_torsh__670", 593, 704, {keyAt(1, spot)}),
       // She steps in with the torch to thrust it at him (her frame 20), then back.
       actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 864,
             {keyAt(705, spot), keyAt(722, stepIn), keyAt(790, stepIn), keyAt(864, spot)}),
-      actor("lisa_1", "lisa_ob_whip__675", 865, 1083, {keyAt(1, spot)}),
+      actor("lisa_1", "lisa_ob_whip__675", 865, 1083, {keyAt(1, spot)}),  // a lash from him
       // And steps in again to pour the second pot over him.
       actor("lisa_1", "lisa_ob_hottar__648", 1084, kFrames,
             {keyAt(1084, spot), keyAt(1110, stepIn)}),

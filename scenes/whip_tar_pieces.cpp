@@ -32,16 +32,17 @@ std::span<const rt::CueRow> burstHolderSheet() {
   return sheet;
 }
 
-// The emptied sack she drops: it falls from her hand to the floor and lies there slack, a few
-// feathers spilt beside it. Its origin is on the floor.
+// The emptied sack she drops, of sacking: it falls from her hand to the floor and lies there
+// slack, a few feathers spilt from its mouth. Its origin is on the floor.
 rt::ClassDef featherBag(rt::ClassLibrary& lib) {
   constexpr int kLanded = 9;
+  constexpr rt::Colour kSacking{150, 118, 76};
   std::vector<rt::Shape> bag;
   for (int f = 2; f <= kBagFrames; ++f) {
     const double drop = f < kLanded ? 60.0 * (kLanded - f) / (kLanded - 2) : 0;
-    const double h = f < kLanded ? 18 : 7;
+    const double h = f < kLanded ? 18 : 9;
     rt::Shape sack =
-        kit::polygon(lib, {{-13, -drop}, {13, -drop}, {9, -drop - h}, {-9, -drop - h}}, c::kMask);
+        kit::polygon(lib, {{-13, -drop}, {13, -drop}, {9, -drop - h}, {-9, -drop - h}}, kSacking);
     sack.stroke = c::kDark;
     sack.strokeWidth = 1;
     bag.push_back(onFrames(sack, f, f));

@@ -143,16 +143,17 @@ void addOven(rt::ClassLibrary& lib) {
       lib, "Symbol136_215", 25, {}, door,
       {kit::keyed("plate", "ovenDoorPlate", kit::Frames(1, 25),
                   {key(1, kit::At(0, 0)), key(2, kit::At(0, 0)), {.frame = 25, .scaleX = -0.2}})}));
+  // The fire burns on a grate high in the firebox, clear of the head of one walking past.
   static const std::vector<rt::CueRow> oven{{5, {sound(86), hold()}}};
-  lib.add(timeline(
-      lib, "ob_oven_214", 5,
-      {rect(-50, -60, 100, 110, c::kIron, c::kOutline, 2), rect(-10, -130, 16, 72, c::kIron),
-       rect(-44, 50, 10, 16, c::kOutline), rect(34, 50, 10, 16, c::kOutline),
-       rect(-28, -26, 56, 52, c::kSoot), rect(-40, -52, 80, 14, {96, 98, 106})},
-      oven,
-      {kit::keyed("fire", "pieceFlame", kit::Frames(1, 5),
-                  {key(1, kit::At(0, 24), 0.4, 0, 0.4), key(5, kit::At(0, 24), 0.8)}),
-       kit::place("boxx", "Symbol136_215", kit::At(-28, 0))}));
+  lib.add(timeline(lib, "ob_oven_214", 5,
+                   {rect(-50, -60, 100, 110, c::kIron, c::kOutline, 2),
+                    rect(-10, -130, 16, 72, c::kIron), rect(-44, 50, 10, 16, c::kOutline),
+                    rect(34, 50, 10, 16, c::kOutline), rect(-28, -26, 56, 52, c::kSoot),
+                    rect(-40, -52, 80, 14, {96, 98, 106}), rect(-26, -2, 52, 4, c::kOutline)},
+                   oven,
+                   {kit::keyed("fire", "pieceFlame", kit::Frames(1, 5),
+                               {key(1, kit::At(0, -2), 0.3, 0, 0.3), key(5, kit::At(0, -2), 0.55)}),
+                    kit::place("boxx", "Symbol136_215", kit::At(-28, 0))}));
 }
 
 void addToyBox(rt::ClassLibrary& lib) {

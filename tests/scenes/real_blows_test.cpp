@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -145,16 +147,19 @@ TEST_F(RealGame, RatKillLeavesHisFaceClear) {
   EXPECT_EQ(covered, 0);
 }
 
-// The whip-and-tar kill's blows reach him: the pot at him as the tar hits, the cracked lash's
-// tip on him, the torch's flame on him as she thrusts it.
+// The whip-and-tar kill's blows reach him: the pot at him as the tar hits, the lash's tip on
+// him at each crack but the first (cracked high over his head), the torch's flame on him as
+// she thrusts it; she stands clear of him as the burning begins.
 TEST_F(RealGame, WhipTarAndTorchReachHim) {
   pick(1, 7);
-  int pours = 0, lashes = 0, burns = 0, lashFrame = 0;
-  const auto onHim = [&](rt::Clip* killer, rt::Clip* c, rt::Vec2 at, const char* what) {
+  constexpr int kCracks[] = {111, 148, 184, 203, 221, 301};
+  constexpr rt::Vec2 kLashTip{-20, 91};
+  int pours = 0, lashes = 0, burns = 0, whipFrame = 0, apart = 0;
+  const auto onHim = [&](rt::Clip* killer, rt::Clip* c, rt::Vec2 at, const std::string& what) {
     const rt::Vec2 p = killer->globalToLocal(c->localToGlobal(at));
     EXPECT_LT(std::abs(p.x), 45) << what << " misses him sideways: " << p.x;
-    EXPECT_GT(p.y, -190) << what << " passes over him";
-    EXPECT_LT(p.y, 0) << what << " is below the floor";
+    EXPECT_GT(p.y, -150) << what << " passes over him: " << p.y;
+    EXPECT_LT(p.y, -50) << what << " strikes below his chest: " << p.y;
   };
   const std::string stall =
       playUntil([&] { return scene()->currentFrame() == scene()->totalFrames() && calls.done > 0; },
@@ -169,20 +174,55 @@ TEST_F(RealGame, WhipTarAndTorchReachHim) {
                     ++pours;
                   }
                   rt::Clip* lash = cls == "lisa_ob_whip__675" ? lisa->child("rope") : nullptr;
-                  const int was = std::exchange(lashFrame, lash ? lash->currentFrame() : 0);
-                  if (lash && lashFrame == 20 && was != 20) {
-                    onHim(killer, lash, {-108, 0.22 * 108}, "the lash");  // its tip
-                    ++lashes;
+                  const int was = std::exchange(whipFrame, lash ? lisa->currentFrame() : 0);
+                  if (lash && whipFrame != was) {
+                    const std::string at = "the lash at " + std::to_string(whipFrame);
+                    if (whipFrame == 58) {
+                      EXPECT_LT(killer->globalToLocal(lash->localToGlobal(kLashTip)).y, -150) << at;
+                    }
+                    for (int crack : kCracks)
+                      if (whipFrame == crack) {
+                        onHim(killer, lash, kLashTip, at);
+                        ++lashes;
+                      }
                   }
                   if (cls == "lisa_ob_torsh_part2_674" && lisa->currentFrame() == 20) {
                     onHim(killer, lisa->child("flame"), {0, 0}, "the torch");
                     ++burns;
                   }
+                  if (cls == "lisa_ob_torsh_part2_674" && lisa->currentFrame() > 24) {
+                    EXPECT_GT(killer->x() - lisa->x(), 80) << "she stands in him as he burns";
+                    ++apart;
+                  }
                 });
   ASSERT_TRUE(stall.empty()) << stall;
-  EXPECT_GT(pours, 0);
-  EXPECT_GT(lashes, 0);
+  EXPECT_EQ(pours, 1);
+  EXPECT_EQ(lashes, 2 * std::size(kCracks));  // the whip twice
   EXPECT_GT(burns, 0);
+  EXPECT_GT(apart, 0);
+}
+
+// The whip's blood sprays from his chest and falls about him, not across the room.
+TEST_F(RealGame, WhipBloodFallsAboutHim) {
+  pick(1, 7);
+  int drops = 0;
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() >= 470; },
+                [&] {
+                  rt::Clip* killer = scene()->child("killer_1");
+                  rt::Clip* blood = scene()->child("blood_1");
+                  rt::Clip* spray = blood ? blood->child("drops") : nullptr;
+                  if (!killer || !spray) return;
+                  for (const rt::ClipRef& d : spray->children()) {
+                    if (!d->visible() || d->currentFrame() == 0) continue;
+                    const rt::Vec2 p = killer->globalToLocal(d->localToGlobal({0, 0}));
+                    EXPECT_LT(std::abs(p.x), 110) << d->name() << " lands away from him: " << p.x;
+                    EXPECT_LT(p.y, 40) << d->name() << " falls through the floor: " << p.y;
+                    ++drops;
+                  }
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(drops, 8);
 }
 
 }  // namespace
