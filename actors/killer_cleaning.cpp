@@ -13,7 +13,7 @@ using namespace qm::cues;
 
 namespace {
 
-constexpr int kFrames = 175;
+constexpr int kFrames = 175, kKnockedFrames = 110;
 
 std::span<const rt::CueRow> cleaningSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -31,6 +31,20 @@ Poses wiping() {
   for (int f = 1; f <= kFrames; f += 22) p.push_back({f, (f / 22) % 2 ? "wipeB" : "wipeA"});
   p.push_back({kFrames, "wipeA"});
   return p;
+}
+
+// The lug takes him on the back of the head: he jerks, reels forward clutching at it, drops to
+// his knees and falls on his face, out cold.
+Poses knockedOut() {
+  using rt::Ease;
+  return {{1, "wipeA"},
+          {5, "recoil", Ease::Out, 4},
+          {16, "stagger", Ease::InOut, 10},
+          {30, "stagger", Ease::InOut, 14},
+          {44, "kneelHurt", Ease::In, 14},
+          {60, "kneelHurt", Ease::InOut, 14},
+          {72, "lieFront", Ease::In, 18},
+          {kKnockedFrames, "lieFront", Ease::Linear, 18}};
 }
 
 }  // namespace
@@ -51,6 +65,11 @@ void addKillerCleaning(rt::ClassLibrary& lib) {
                                     true});
   d.make = slowMotionClip();
   lib.add(std::move(d));
+  static const std::vector<rt::CueRow> lies{{kKnockedFrames, {hold()}}};
+  lib.add(killerClip(
+      lib,
+      {"killer_knocked_lug", kKnockedFrames, "knocked out", lies, {}, {}, knockedOut(), {}, true},
+      kAgonyHead));
 }
 
 }  // namespace qm::actors

@@ -40,7 +40,10 @@ std::vector<rt::Placement> children() {
       cam(kFrames, {keyAt(1, At(960, 500), 0.65), keyAt(kBurst, At(970, 500), 0.5),
                     keyAt(kFrames, At(970, 500), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 780),
-      actor("killer_1", "killer_cleaning_363", 1, kTable - 1, kKillerX),
+      // The lug lands on the frame after the wait at 61: his loop, stopped where the slow
+      // motion left it, gives way to his fall.
+      actor("killer_1", "killer_cleaning_363", 1, kBurst, kKillerX),
+      actor("killer_1", "killer_knocked_lug", kBurst + 1, kTable - 1, kKillerX),
       // What the lug knocks off his head flies on from the blow, a short way.
       kit::place("debris", "anim_34_debris", kit::At(kKillerX - 4, kFloor - 112),
                  kit::Frames(kBurst, kFrames), 0.35, 0.35),

@@ -25,6 +25,7 @@ constexpr int kChest = 406, kHead = 694;
 constexpr int kOrganClip = 445;  // its resume at 11 falls on the wait at 453
 constexpr double kTableX = 1290, kHeadX = 1150, kChestX = 1275;
 constexpr double kCamX = 1375;  // the lead-in's pool, left of the room, stays out of sight
+constexpr double kLoopX = 1310, kClose = 0.32, kCloser = 0.28;  // still clear of the pool
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -64,7 +65,14 @@ constexpr double kTableY = kFloor - 20, kBehind = kFloor - 50;
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(kCamX, 520), 0.5), keyAt(kFrames, At(kCamX, 520), 0.5)}),
+      // Dark until the fade-in; then close on the table, closer in the middle of each pass
+      // and back where the loop jumps, so that no jump changes the zoom.
+      cam(kFrames,
+          {keyAt(1, At(kCamX, 520), 0.5), keyAt(208, At(kCamX, 520), 0.5),
+           keyAt(kLoop, At(kLoopX, 540), kClose), keyAt(kChest - 1, At(kLoopX, 540), kClose),
+           keyAt(kChest, At(kLoopX, 540), kClose), keyAt(550, At(kLoopX, 550), kCloser),
+           keyAt(kHead - 1, At(kLoopX, 540), kClose), keyAt(kHead, At(kLoopX, 540), kClose),
+           keyAt(745, At(kLoopX - 10, 550), kCloser), keyAt(kFrames, At(kLoopX, 540), kClose)}),
       actor("lisa_1", "lisa_walk_631", kChest, kOrganClip - 1,
             {keyAt(kChest, At(kHeadX, kFloor)), keyAt(kOrganClip - 1, At(kChestX, kBehind))}),
       actor("lisa_1", "lisa_ob_surgerytools_part2_632", kOrganClip, kHead - 1,

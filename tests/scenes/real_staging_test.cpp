@@ -1,8 +1,8 @@
 // What a player sees of the kills' staging in the real game: a clip that steadies the camera
 // shake undone by the next, the iron maiden's door on the killer, one killer and one saw in the
 // chainsaw kill, the machete's and the shovel's blows as they land, the last bear trap on
-// his dead head, the combo bar on load, Lisa passing in front of the electric chair on her
-// way off.
+// his dead head, the lug dropping him, the combo bar on load, Lisa passing in front of the electric
+// chair on her way off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,6 +152,28 @@ TEST_F(RealGame, BearTrapsHeDiesWithTheLastTrapOnHisHeadClearOfTheCounter) {
   const rt::Rect box = counter->boundsInParent();
   const rt::Vec2 face = scene()->globalToLocal(head->localToGlobal({0, 0}));
   EXPECT_GT(face.x, box.x + box.w) << "his face lies under the counter";
+}
+
+// The lug's blow drops him: from the frame he is struck to the fade-out his hips go down to the
+// floor; he does not stand on in his last pose.
+TEST_F(RealGame, LeadIn34TheLugDropsHim) {
+  pick(1, 34);
+  const auto hips = [&] {
+    rt::Clip* him = scene()->child("killer_1");
+    if (!him || !him->def().art.rig) return -1.0;
+    const rt::Vec2 at = him->localToGlobal(
+        rt::boneMatrix(*him->def().art.rig, him->currentFrame(), kit::figure::kHips).apply({0, 0}));
+    return scene()->globalToLocal(at).y;
+  };
+  double struck = -1, later = -1;
+  const std::string stall = playUntil([&] { return scene()->currentFrame() >= 150; },
+                                      [&] {
+                                        if (scene()->currentFrame() <= 61) struck = hips();
+                                        later = hips();
+                                      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  ASSERT_GT(struck, 0);
+  EXPECT_GT(later - struck, 30) << "he stands on after the blow";
 }
 
 int countShown(const rt::Clip& c, std::initializer_list<std::string_view> classes) {

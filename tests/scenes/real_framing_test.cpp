@@ -1,5 +1,5 @@
-// Lisa's walk-off as a player sees it: while the view follows her she is drawn whole inside
-// the visible area, on a 16:9 screen and a wide phone alike.
+// What the frame shows a player: Lisa whole through her walk-off, on a 16:9 screen and a wide
+// phone alike; the surgery's loop close on Lisa and the body, both whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +41,12 @@ bool drawnBox(const rt::Stage& stage, const rt::Clip& top, rt::Rect& out) {
   return x1 >= x0;
 }
 
+// The part of `box` outside the visible area, 0 when it lies inside.
+double outside(const rt::ScreenFit& fit, const rt::Rect& box) {
+  return std::max({0.0, -fit.adjustX - box.x, box.x + box.w - 800 - fit.adjustX,
+                   -fit.adjustY - box.y, box.y + box.h - 450 - fit.adjustY});
+}
+
 struct Case {
   int kill;
   double w, h;
@@ -71,8 +77,7 @@ TEST_P(WalkOff, KeepsLisaWholeOnScreen) {
     rt::Rect box;
     if (!drawnBox(stage(), w, box)) continue;
     ++seen;
-    const double by = std::max({-fit.adjustX - box.x, box.x + box.w - 800 - fit.adjustX,
-                                -fit.adjustY - box.y, box.y + box.h - 450 - fit.adjustY});
+    const double by = outside(fit, box);
     if (by > out) out = by, worst = t, at = box;
   }
   EXPECT_GT(seen, 30);
@@ -93,6 +98,28 @@ INSTANTIATE_TEST_SUITE_P(Kills, WalkOff, ::testing::ValuesIn(cases()),
                            return "kill" + std::to_string(i.param.kill) + "_" +
                                   std::to_string(int(i.param.w));
                          });
+
+// Through the surgery's loop on his body, after the kill is reported, the frame stays close
+// (his body near a third of the screen wide) and shows Lisa and the killer whole.
+TEST_F(RealGame, SurgeryLoopShowsLisaAndTheBodyCloseAndWhole) {
+  pick(1, 6);
+  ports.trace.on = false;
+  const std::string stall = playUntil([&] { return calls.done > 0; });
+  ASSERT_TRUE(stall.empty()) << stall;
+  int seen = 0;
+  for (int t = 0; t < 1400; ++t) {
+    tick();
+    rt::Clip* him = scene()->child("killer_1");
+    rt::Clip* lisa = scene()->child("lisa_1");
+    rt::Rect body, her;
+    if (!him || !lisa || !drawnBox(stage(), *him, body) || !drawnBox(stage(), *lisa, her)) continue;
+    ++seen;
+    ASSERT_GE(body.w, 250) << "the body is small on screen at loop tick " << t;
+    ASSERT_LE(outside(root().rd, body), 0) << "the body leaves the screen at loop tick " << t;
+    ASSERT_LE(outside(root().rd, her), 0) << "Lisa leaves the screen at loop tick " << t;
+  }
+  EXPECT_GT(seen, 1000);
+}
 
 }  // namespace
 }  // namespace qm::test
