@@ -56,9 +56,9 @@ std::span<const rt::CueRow> scissorsFinalSheet() {
   return sheet;
 }
 
-// The crowbar levered back and thrust at the lock (39).
+// The crowbar raised overhead and brought down on the lock at her feet (39).
 Poses crowbar() {
-  return {{1, "stand"}, {17, "swingBack"}, {39, "strike", rt::Ease::Out}, {53, "stand"}};
+  return {{1, "stand"}, {17, "swingBack"}, {39, "reachLow", rt::Ease::Out}, {53, "stand"}};
 }
 
 // Running, the landing at 44 jolting her into a crouch.
