@@ -17,12 +17,20 @@ using namespace qm::cues;
 
 namespace {
 
+constexpr int kFreedFrames = 120;
+
 // Two levels up is the story cutscene, which she plays on through its last two waits.
 std::span<const rt::CueRow> scaredSheet() {
   static const std::vector<rt::CueRow> sheet{
       {5, {lisaFace(3), toFrame(24)}}, {28, {lisaFace(16)}},       {103, {lisaFace(18)}},
       {133, {playGrandparent()}},      {139, {playGrandparent()}},
   };
+  return sheet;
+}
+
+// Freed, she stays by Patrick.
+std::span<const rt::CueRow> freedSheet() {
+  static const std::vector<rt::CueRow> sheet{{kFreedFrames, {hold()}}};
   return sheet;
 }
 
@@ -62,6 +70,14 @@ Poses caged() {
           {90, "scared"}, {108, "scared"},   {124, "standTall"}, {144, "stand"}};
 }
 
+// The gate open, she hurries out of the cell to Patrick, facing him.
+Poses freed() {
+  Poses p = kit::figure::walk(1, 44, 0, 0, 11);
+  p.push_back({52, "stand"});
+  p.push_back({kFreedFrames, "stand"});
+  return p;
+}
+
 // She takes the key (10) and opens the door (39).
 Poses opensTheDoor() {
   return {{1, "stand"}, {8, "reachMid"}, {18, "stand"}, {34, "reachMid"}, {50, "stand"}};
@@ -73,6 +89,8 @@ void addLisaExtras(rt::ClassLibrary& lib) {
   lib.add(lisaClip(
       lib, {"lisa_standscared_intro__1201", 160, "scared", scaredSheet(), {}, {}, scared()}));
   lib.add(lisaClip(lib, {"lisa_caged_story", 144, "caged", {}, {}, {}, caged()}));
+  lib.add(lisaClip(
+      lib, {"lisa_freed_story", kFreedFrames, "freed", freedSheet(), {}, {}, freed(), {}, true}));
   lib.add(lisaClip(lib, {"lisa_standidle_1112",
                          120,
                          "idle",

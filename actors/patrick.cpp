@@ -1,4 +1,5 @@
-// Patrick: his head and lower body, and his quiet walk-in of the story cutscene.
+// Patrick: his head and lower body, and his quiet walk-in of the story cutscene and his wait
+// at the gate after it.
 #include <vector>
 
 #include "actors/faces.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kFaces = 16;
 constexpr int kClothes = 2;
 constexpr int kWalkInFrames = 140;
+constexpr int kWaitFrames = 200;
 
 const FollowSetup kHead{.frameField = "facePatrick"};  // no blink
 const FollowSetup kBasin{.frameField = "clothesPatrick", .readOnce = true};
@@ -37,6 +39,17 @@ std::span<const rt::CueRow> walkInSheet() {
       {137, {playParent(), hold()}},
   };
   return sheet;
+}
+
+// At the open gate he waits for her, beckoning her out.
+std::span<const rt::CueRow> waitSheet() {
+  static const std::vector<rt::CueRow> sheet{{kWaitFrames, {hold()}}};
+  return sheet;
+}
+
+Poses waitingAtTheGate() {
+  return {{1, "stand"},  {18, "reachMid"}, {30, "stand"}, {46, "reachMid"},
+          {58, "stand"}, {70, "reachMid"}, {86, "stand"}, {kWaitFrames, "stand"}};
 }
 
 void addRig(rt::ClassLibrary& lib) {
@@ -73,6 +86,8 @@ void addPatrick(rt::ClassLibrary& lib) {
   lib.add(patrickClip(
       lib,
       {"patrick_walkinquiet_1189", kWalkInFrames, "walks in", walkInSheet(), {}, {}, walkingIn()}));
+  lib.add(patrickClip(
+      lib, {"patrick_waits_story", kWaitFrames, "waits", waitSheet(), {}, {}, waitingAtTheGate()}));
 }
 
 }  // namespace qm::actors

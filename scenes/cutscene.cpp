@@ -72,7 +72,8 @@ std::vector<rt::Shape> cell() {
   return s;
 }
 
-void addHolder(rt::ClassLibrary& lib) {
+// The holder of the second sequence; returns the fade to black that closes it.
+rt::Placement addHolder(rt::ClassLibrary& lib) {
   const double floor = kStoryFloor;
   std::vector<rt::Shape> art{
       rect(-600, floor, 2000, 50, {50, 40, 36}),
@@ -82,8 +83,10 @@ void addHolder(rt::ClassLibrary& lib) {
       kit::traced(label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14, kit::cast::kInk))};
   for (rt::Shape& x : cell()) art.push_back(std::move(x));
   using kit::keyAt;
-  // Lisa stands in the cell behind its gate and shrinks back when his arm reaches in.
-  lib.add(kit::makeClass(
+  // Lisa stands in the cell behind its gate and shrinks back when his arm reaches in; freed,
+  // she walks out to Patrick. The holder rests on its last frame.
+  static const std::vector<rt::CueRow> rests{{kHolderFrames, {hold()}}};
+  rt::ClassDef holder = kit::makeClass(
       "cutscene_1_boxx", kHolderFrames, kit::art(lib, std::move(art)),
       {kit::place("", "Symbol293_1184", kit::At(420, 70), kit::Frames(1, kHolderFrames)),
        kit::keyed(
@@ -91,25 +94,36 @@ void addHolder(rt::ClassLibrary& lib) {
            {keyAt(1, kit::At(kLisaX + 12, floor)), keyAt(kArmReaches, kit::At(kLisaX + 12, floor)),
             keyAt(kLisaFlinches, kit::At(kLisaX - 10, floor))}),
        kit::place("", "lisa_standscared_intro__1201", kit::At(kLisaX - 10, floor),
-                  kit::Frames(kScaredFrom, kHolderFrames)),
+                  kit::Frames(kScaredFrom, kFreed - 1)),
        kit::place("gateBoxx", "intro_gate_1177", kit::At(kGateX, floor),
                   kit::Frames(1, kHolderFrames)),
-       kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames))}));
+       kit::keyed("", "lisa_freed_story", kit::Frames(kFreed, kHolderFrames),
+                  {keyAt(kFreed, kit::At(kLisaX - 10, floor)),
+                   keyAt(kFreed + 44, kit::At(kPatrickToX + 40, floor))}),
+       kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames))});
+  holder.cues = rests;
+  lib.add(std::move(holder));
+  rt::Keyframe clear = keyAt(kFade, kit::At(0, 0)), black = keyAt(kEnd - 1, kit::At(0, 0));
+  clear.alpha = 0;
+  lib.add(kit::makeClass("cutscene_1_dark", 1,
+                         kit::art(lib, {rect(-400, -225, 1600, 900, {12, 8, 10})})));
+  return kit::keyed("", "cutscene_1_dark", kit::Frames(kFade, kEnd - 1), {clear, black});
 }
 
 }  // namespace
 
 void addCutscene(rt::ClassLibrary& lib) {
   addSkipPanel(lib);
-  addHolder(lib);
+  rt::Placement fade = addHolder(lib);
   rt::ClassDef d = kit::makeClass(
       "cutscene_1", kFrames,
       kit::art(lib, {kit::onFrames(rect(-400, -225, 1600, 900, {12, 8, 10}), 1, kFrames - 1),
                      kit::onFrames(
                          kit::traced(label(lib, 200, 200, 400, 24, "...", 20, kit::cast::kInk)),
-                         kHolderTo + 1, kFrames - 1)}),
+                         kEnd, kFrames - 1)}),
       {kit::place("", "introDevlMc_34_1126", kit::At(0, 0), kit::Frames(1, 1)),
-       kit::place("boxx", "cutscene_1_boxx", kit::At(0, 0), kit::Frames(kSequence, kHolderTo)),
+       kit::place("boxx", "cutscene_1_boxx", kit::At(0, 0), kit::Frames(kSequence, kEnd - 1)),
+       std::move(fade),
        // small in the corner, inside the screen
        kit::place("", "skipPanel_1199", kit::At(700, 418), kit::Frames(1, kFrames - 1), 0.75,
                   0.75)});

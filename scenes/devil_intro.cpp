@@ -78,31 +78,45 @@ std::span<const rt::CueRow> puffSheet() {
   return sheet;
 }
 
-void addHeads(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> faces;
-  using kit::face::Brows, kit::face::Eyes, kit::face::Mouth;
-  const kit::face::Expression talking[kHeadFrames] = {{Eyes::Open, Brows::Angry, Mouth::Grin},
-                                                      {Eyes::Open, Brows::Angry, Mouth::Open},
-                                                      {Eyes::Wide, Brows::Raised, Mouth::Scream}};
-  for (const rt::Shape& x : kit::face::headFrames(
-           lib, {.skin = c::kKillerSkin, .hair = c::kHorn, .style = kit::face::Hair::Horned},
-           talking, false)) {
-    rt::Shape big = x;  // the guests' heads, drawn larger
-    faces.push_back(big);
-  }
-  rt::ClassDef head =
-      kit::makeClass("introDevl_head", kHeadFrames, kit::art(lib, std::move(faces)));
+// A round portrait: a dark ground, the shoulders in their clothes and a gilt frame; the head
+// that speaks in it is the clip's child.
+std::vector<rt::Shape> portrait(rt::ClassLibrary& lib, rt::Colour clothes, std::string_view tag) {
+  return {ellipse(-30, -30, 60, 60, {26, 18, 22}),
+          kit::polygon(lib, {{-22, 28}, {-16, 14}, {-6, 10}, {6, 10}, {16, 14}, {22, 28}}, clothes),
+          ellipse(-30, -30, 60, 60, kit::palette::kNone, kit::palette::kGold, 3),
+          kit::traced(label(lib, -60, 34, 120, 12, tag, 10, kit::cast::kInk))};
+}
+
+// The head of a portrait, its three faces for the frames the clips send it to.
+void addHead(rt::ClassLibrary& lib, const char* name, kit::figure::Role who,
+             std::span<const kit::face::Expression> faces) {
+  rt::ClassDef head = kit::makeClass(
+      name, kHeadFrames,
+      kit::art(lib, kit::face::headFrames(lib, kit::figure::headLook(who), faces, false)));
   head.cues = kit::stopOnFirstFrame();
   lib.add(std::move(head));
+}
+
+// The two the devil has come for, in portraits either side of him: Lisa speaks in hers,
+// afraid, and screams at the last; Patrick's face falls once, in his.
+void addHeads(rt::ClassLibrary& lib) {
+  using kit::face::Brows, kit::face::Eyes, kit::face::Mouth;
+  const kit::face::Expression lisa[kHeadFrames] = {{Eyes::Open, Brows::Worried, Mouth::Flat},
+                                                   {Eyes::Open, Brows::Worried, Mouth::Open},
+                                                   {Eyes::Wide, Brows::Raised, Mouth::Scream}};
+  const kit::face::Expression patrick[kHeadFrames] = {{Eyes::Open, Brows::Calm, Mouth::Flat},
+                                                      {Eyes::Open, Brows::Worried, Mouth::Frown},
+                                                      {Eyes::Wide, Brows::Angry, Mouth::Open}};
+  addHead(lib, "introDevl_headLisa", kit::figure::Role::Lisa, lisa);
+  addHead(lib, "introDevl_headPatrick", kit::figure::Role::Patrick, patrick);
   rt::ClassDef guys = kit::makeClass(
-      "introDevlMc_29_1129", 90,
-      kit::art(lib, {kit::traced(label(lib, -60, 30, 120, 12, "the guests", 10, kit::cast::kInk))}),
-      {kit::place("head", "introDevl_head", kit::At(0, 0), kit::Frames(1, 90))});
+      "introDevlMc_29_1129", 90, kit::art(lib, portrait(lib, c::kLisa, "Lisa")),
+      {kit::place("head", "introDevl_headLisa", kit::At(0, -4), kit::Frames(1, 90))});
   guys.cues = guysSheet();
   lib.add(std::move(guys));
-  rt::ClassDef oneShot =
-      kit::makeClass("introDevlMc_31_1162", 48, {},
-                     {kit::place("head", "introDevl_head", kit::At(0, 0), kit::Frames(1, 48))});
+  rt::ClassDef oneShot = kit::makeClass(
+      "introDevlMc_31_1162", 48, kit::art(lib, portrait(lib, c::kPatrick, "Patrick")),
+      {kit::place("head", "introDevl_headPatrick", kit::At(0, -4), kit::Frames(1, 48))});
   oneShot.cues = oneShotHeadSheet();
   lib.add(std::move(oneShot));
 }

@@ -9,25 +9,26 @@
 //   before its 464);
 // - Lisa's scared clip, placed on the holder from kScaredFrom, ends the waits at 419 and 423
 //   (her frames 133 and 139; her frame 5 jumps to 24), a few ticks after the cutscene
-//   stands on each.
+//   stands on each; from kFreed, just after her 139, she walks out of the cell to Patrick,
+//   who waits at the gate from the piece's last frame on, and the picture fades to black by
+//   the skip's label.
 namespace qm::scenes::story {
 
 inline constexpr int kFrames = 511;
-inline constexpr int kEnd = 480;       // the skip's label: after the last wait, before 511
-inline constexpr int kHolderTo = 423;  // the holder leaves with the last wait
-inline constexpr int kHolderFrames = 700;
+inline constexpr int kEnd = 500;   // the skip's label: after the last wait, before 511
+inline constexpr int kFade = 470;  // the picture fades out from here to kEnd
+inline constexpr int kHolderFrames = 800;
 inline constexpr int kPieceFrames = 465;
 inline constexpr int kPieceRest = 411;
 inline constexpr int kWalkInFrom = 290;
-inline constexpr int kScaredFrom = 540;
-inline constexpr int kGateFrames = 200;  // open until the holder leaves
+inline constexpr int kScaredFrom = 540, kFreed = 664;
+inline constexpr int kGateFrames = 320;  // open until the holder leaves
 inline constexpr double kStoryFloor = 400, kGateX = 560;
 // Lisa locked in the cell behind the gate (its hinge on the left, at kGateX - 40).
 inline constexpr double kLisaX = kGateX + 4, kCellLeft = kGateX - 48, kCellRight = kGateX + 48;
-// The doorway right of the cell, where the killer stands and reaches his arm in towards her.
-inline constexpr double kDoorX = 720, kArmX = kDoorX - 14, kArmY = kStoryFloor - 92;
-// How far past the bars his hand comes at full reach: a hand short of where she stood.
-inline constexpr double kReach = kArmX - kCellRight + 14;
+// The doorway beside the cell, where the killer steps out of the dark and reaches in at her,
+// his hand through the bars a hand short of where she stood.
+inline constexpr double kDoorX = kCellRight + 52, kKillerX = kDoorX - 6, kStepBack = 18;
 // Patrick creeps in from the left and stops a step short of the gate's hinge.
 inline constexpr double kPatrickFromX = -40, kPatrickToX = kGateX - 78;
 // The holder's frames where the arm reaches in and Lisa shrinks back from it.

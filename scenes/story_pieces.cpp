@@ -1,12 +1,11 @@
 // The pieces of the story cutscene's second sequence: the piece that carries Patrick's walk-in
-// and plays the cutscene through its waits, the arm, the flicker and the gate.
-#include <algorithm>
-#include <cmath>
+// and plays the cutscene through its waits, the killer reaching in, the flicker and the gate.
 #include <vector>
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
+#include "content/roles.h"
 #include "scenes/groups.h"
 #include "scenes/story_layout.h"
 
@@ -63,48 +62,29 @@ std::span<const rt::CueRow> gateSheet() {
   return sheet;
 }
 
-// The killer in the doorway, a dark shape with glowing eyes, from whose shoulder the arm reaches
-// left into the cell towards Lisa and back.
-std::vector<rt::Shape> killerInTheDoorway(rt::ClassLibrary& lib) {
-  const rt::Colour shade{44, 10, 14, 255}, eyes{255, 210, 80, 255};
-  std::vector<rt::Shape> s{rect(-2, -16, 30, 108, shade),
-                           kit::ellipse(0, -44, 26, 30, shade),
-                           kit::polygon(lib, {{2, -36}, {-2, -52}, {8, -40}}, c::kHorn),
-                           kit::polygon(lib, {{24, -36}, {28, -52}, {18, -40}}, c::kHorn),
-                           kit::ellipse(5, -34, 5, 4, eyes),
-                           kit::ellipse(15, -34, 5, 4, eyes)};
-  return s;
-}
-
-// His arm as it reaches `out` (0 to 1) towards her: bent at the elbow, which drops as the arm
-// draws back, the forearm through the bars of the cell; the clawed fingers open wide at full
-// reach and grasp at the air a hand short of her.
-std::vector<rt::Shape> reachingArm(rt::ClassLibrary& lib, double out, int frame) {
-  const double reach = 18 + kReach * out, bend = 22 * (1 - out);
-  const rt::Vec2 elbow{-reach * 0.45, 10 + bend}, hand{-reach, 6 + 3 * std::sin(frame * 0.7)};
-  std::vector<rt::Shape> s{
-      kit::line(lib, {{4, 0}, elbow, hand}, c::kDark, 11),
-      kit::line(lib, {{4, 0}, elbow, hand}, c::kKiller, 8),
-      kit::ellipse(hand.x - 8, hand.y - 6, 12, 12, c::kKillerSkin, c::kDark, 1.5f)};
-  const double spread = 2 + 4 * out;  // the claws open as he reaches
-  for (int k = -1; k <= 1; ++k)
-    s.push_back(kit::line(lib,
-                          {{hand.x - 6, hand.y + k * 3},
-                           {hand.x - 14, hand.y + k * spread},
-                           {hand.x - 18, hand.y + k * spread + 3}},
-                          c::kDark, 1.5f));
-  return s;
+// The killer steps out of the dark doorway beside the cell, reaches through its bars for
+// Lisa, grasping, and draws back into the dark.
+// His shadow falls on the floor while he is out.
+std::vector<kit::figure::Key> reachingIn() {
+  return {{1, "stand", rt::Ease::InOut, kStepBack},
+          {15, "stand"},
+          {29, "reachMid"},
+          {37, "reachHigh"},
+          {45, "reachMid"},
+          {59, "stand"},
+          {73, "stand", rt::Ease::InOut, kStepBack}};
 }
 
 void addArmFlickerAndGate(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> arm;
-  const std::vector<rt::Shape> body = killerInTheDoorway(lib);
-  for (int f = 2; f <= 74; ++f) {  // the arm reaches out from his shoulder and back
-    for (const rt::Shape& x : body) arm.push_back(kit::onFrame(x, f));
-    for (rt::Shape& x : reachingArm(lib, (f < 38 ? f - 2 : 74 - f) / 36.0, f))
-      arm.push_back(kit::onFrame(std::move(x), f));
-  }
-  rt::ClassDef armDef = kit::makeClass("Symbol295_1180", 74, kit::art(lib, std::move(arm)));
+  namespace fig = kit::figure;
+  constexpr int kPass = 73;  // the figure's frames: one pass, from the piece's frame 2
+  lib.add(kit::makeClass("killer_reaches_story", kPass,
+                         fig::roleFigure(lib, fig::Role::Killer, "reaches in", reachingIn()),
+                         fig::roleParts(fig::Role::Killer, kPass, "killer_head_prowl")));
+  rt::ClassDef armDef = kit::makeClass(
+      "Symbol295_1180", kPass + 1,
+      kit::art(lib, {kit::onFrames(kit::ellipse(-24, -3, 48, 6, {0, 0, 0, 110}), 2, kPass + 1)}),
+      {kit::place("", "killer_reaches_story", At(0, 0), kit::Frames(2, kPass + 1))});
   armDef.cues = armSheet();
   lib.add(std::move(armDef));
   rt::ClassDef flicker = kit::makeClass(
@@ -132,10 +112,14 @@ void addStoryPieces(rt::ClassLibrary& lib) {
   addArmFlickerAndGate(lib);
   rt::ClassDef piece = kit::makeClass(
       "Symbol291_1179", kPieceFrames, {},
-      {kit::place("arm", "Symbol295_1180", kit::At(kArmX, kArmY), kit::Frames(1, kPieceFrames)),
-       kit::keyed("patrick", "patrick_walkinquiet_1189", kit::Frames(kWalkInFrom, kPieceFrames),
+      {kit::place("arm", "Symbol295_1180", kit::At(kKillerX, kStoryFloor),
+                  kit::Frames(1, kPieceFrames)),
+       kit::keyed("patrick", "patrick_walkinquiet_1189", kit::Frames(kWalkInFrom, kPieceFrames - 1),
                   {keyAt(kWalkInFrom, At(kPatrickFromX, kStoryFloor)),
-                   keyAt(kPieceRest, At(kPatrickToX, kStoryFloor))})});
+                   keyAt(kPieceRest, At(kPatrickToX, kStoryFloor))}),
+       // the piece rests on its last frame; he waits at the gate for her
+       kit::place("", "patrick_waits_story", At(kPatrickToX, kStoryFloor),
+                  kit::Frames(kPieceFrames, kPieceFrames))});
   piece.cues = pieceSheet();
   lib.add(std::move(piece));
 }

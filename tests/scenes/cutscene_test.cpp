@@ -7,12 +7,13 @@
 #include <string>
 
 #include "runtime/art.h"
+#include "scenes/story_layout.h"
 #include "tests/scenes/harness.h"
 
 namespace qm::test {
 namespace {
 
-constexpr int kLast = 511, kEnd = 480, kShowAfter = 150;
+constexpr int kLast = 511, kEnd = scenes::story::kEnd, kShowAfter = 150;
 constexpr int kSilence = 355;  // every sound stops as the gate scene begins
 
 rt::Clip* startCutscene(Harness& h) {
@@ -67,7 +68,8 @@ TEST(Cutscene, ItsPiecesPlayItThroughEveryWaitToTheLoadingScreen) {
   }
 }
 
-// Lisa stands locked in behind the gate that Patrick comes to open; he never walks into her.
+// Lisa stands locked in behind the gate that Patrick comes to open, until it opens; he never
+// walks into her.
 TEST(Cutscene, PatrickOpensTheGateLisaStandsBehindWithoutWalkingIntoHer) {
   Harness h;
   rt::Clip* cs = startCutscene(h);
@@ -82,7 +84,8 @@ TEST(Cutscene, PatrickOpensTheGateLisaStandsBehindWithoutWalkingIntoHer) {
         if (!gate) return;
         for (const rt::ClipRef& c : holder->children()) {
           if (c->className().rfind("lisa_", 0) != 0) continue;
-          if (std::abs(c->x() - gate->x()) > 40) ++outsideTheGate;
+          const bool shut = gate->currentFrame() == 1;
+          if (shut && std::abs(c->x() - gate->x()) > 40) ++outsideTheGate;
           if (!patrick) continue;
           ++together;
           closest = std::min(closest, int(std::abs(c->x() - patrick->x())));
