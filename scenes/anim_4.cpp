@@ -55,7 +55,7 @@ std::vector<rt::Placement> children() {
       // him into the second and third, and ends on him lying with the last one on his head.
       cam(kFrames, {keyAt(1, At(700, 520), 0.6), keyAt(196, At(930, 520), 0.6),
                     keyAt(240, At(930, 520), 0.6), keyAt(297, At(880, 520), 0.6),
-                    keyAt(370, At(905, 520), 0.6), keyAt(kFrames, At(1000, 520), 0.55)}),
+                    keyAt(370, At(930, 520), 0.6), keyAt(kFrames, At(1040, 520), 0.55)}),
       kit::place("bearTrap_1", "ob_beartrapcopy_197", kit::At(kTrapX, kFloor),
                  kit::Frames(1, kFrames)),
       kit::place("bearTrap_2", "ob_beartrapcopy_197", kit::At(kTrapX + 80, kFloor),
