@@ -104,7 +104,7 @@ std::vector<rt::Placement> children() {
       kit::keyed("featherAnim", "anim_7_featherAnim", kit::Frames(1, kFrames),
                  {keyAt(1, At(kStrikeX + 40, kFloor - 150), 1, true)}),
       // Dropped behind her feet, on the floor beyond the traps.
-      kit::place("featherBag", "anim_7_featherBag", kit::At(kStrikeX + 16, kFloor - 48),
+      kit::place("featherBag", "anim_7_featherBag", kit::At(kKillerX - kLash + 16, kFloor - 48),
                  kit::Frames(1, kFrames)),
       // At his mouth as he lies choking.
       kit::place("featherChoke", "anim_7_featherChoke", kit::At(kKillerX + 60, kFloor - 30),
@@ -112,17 +112,19 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_walk_631", 1, 100, {keyAt(1, At(600, kFloor)), keyAt(100, shelf)}),
       actor("lisa_1", "lisa_pickbackup_646", 101, 136, {keyAt(1, shelf)}),
       actor("lisa_1", "lisa_pickbackbottom_647", 137, 163, {keyAt(1, bag)}),
-      // She steps behind the traps towards him before the first crack, and in to him for the
-      // pour after the last (her frames 305 to 322).
+      // She steps behind the traps towards him before the first crack, in to him for the pour
+      // after the last (her frames 305 to 322) and back; there she throws the feathers and
+      // lights the torch.
       actor("lisa_1", "lisa_walk_631", 164, kAtStrike - 1,
             {keyAt(164, bag), keyAt(kAtStrike - 1, whipping)}),
       actor("lisa_1", "lisa_ob_whip__675", kAtStrike, 479,
-            {keyAt(kAtStrike, whipping), keyAt(403, whipping), keyAt(420, spot)}),
-      actor("lisa_1", "lisa_ob_hottar__648", 480, 592, {keyAt(1, spot)}),
-      actor("lisa_1", "lisa_ob_torsh__670", 593, 704, {keyAt(1, spot)}),
+            {keyAt(kAtStrike, whipping), keyAt(403, whipping), keyAt(420, spot), keyAt(436, spot),
+             keyAt(450, whipping)}),
+      actor("lisa_1", "lisa_ob_hottar__648", 480, 592, {keyAt(1, whipping)}),
+      actor("lisa_1", "lisa_ob_torsh__670", 593, 704, {keyAt(1, whipping)}),
       // She steps in with the torch to thrust it at him (her frame 20), then back.
       actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 864,
-            {keyAt(705, spot), keyAt(722, stepIn), keyAt(790, stepIn), keyAt(864, spot)}),
+            {keyAt(705, whipping), keyAt(722, stepIn), keyAt(790, stepIn), keyAt(864, spot)}),
       actor("lisa_1", "lisa_ob_whip__675", 865, 1083, {keyAt(1, spot)}),  // a lash from him
       // And steps in again to pour the second pot over him.
       actor("lisa_1", "lisa_ob_hottar__648", 1084, kFrames,
