@@ -35,15 +35,16 @@ std::span<const rt::CueRow> propaneTankSheet() {
   return sheet;
 }
 
-// Tied to his chair: straining in the loops, writhing under the torch, slumping between the
-// passes, and dead in the chair at the end.
+// Tied to his chair: straining in the loops, thrashing under the torch, slumping and gasping
+// between the passes, and dead in the chair at the end.
 Poses inTheChair() {
   return {{1, "sitTied"},      {20, "sitStrainA"},  {40, "sitTied"},     {56, "sitStrainB"},
           {72, "sitTied"},     {78, "sitStrainA"},  {110, "sitStrainB"}, {130, "sitTied"},
           {131, "sitStrainB"}, {150, "sitStrainA"}, {170, "sitStrainB"}, {190, "sitStrainA"},
           {210, "sitStrainB"}, {232, "sitStrainA"}, {252, "sitStrainB"}, {272, "sitStrainA"},
-          {273, "sitSlump"},   {288, "sitTied"},    {302, "sitSlump"},   {303, "sitStrainB"},
-          {311, "sitStrainA"}, {319, "sitStrainB"}, {320, "sitStrainA"}, {350, "sitStrainB"},
+          {273, "sitSlump"},   {280, "sitTied"},    {288, "sitSlump"},   {295, "sitTied"},
+          {302, "sitSlump"},   {303, "sitStrainB"}, {307, "sitStrainA"}, {311, "sitStrainB"},
+          {315, "sitStrainA"}, {319, "sitStrainB"}, {320, "sitStrainA"}, {350, "sitStrainB"},
           {380, "sitSlump"},   {427, "sitDead"}};
 }
 

@@ -46,13 +46,18 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+// He is tied to his chair where Lisa's stood, a step upstage of the firewood and clear of the
+// traps; she works the torch from behind the logs' far end and the lug.
+constexpr double kKillerX = 572, kKillerY = kFloor - 30, kLisaX = 440, kLisaY = kFloor - 32;
+
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(570, 480), 0.7), keyAt(424, At(590, 500), 0.55),
-                    keyAt(kFrames, At(580, 490), 0.65)}),
+      cam(kFrames, {keyAt(1, At(530, 480), 0.7), keyAt(424, At(510, 500), 0.55),
+                    keyAt(kFrames, At(520, 490), 0.65)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 250),
-      actor("killer_1", "killer_killed_propanetank__492", 1, kFrames, 640),
-      actor("lisa_1", "lisa_ob_propane__508", 1, kFrames, 500),
+      actor("killer_1", "killer_killed_propanetank__492", 1, kFrames,
+            {keyAt(1, At(kKillerX, kKillerY))}),
+      actor("lisa_1", "lisa_ob_propane__508", 1, kFrames, {keyAt(1, At(kLisaX, kLisaY))}),
   };
 }
 
