@@ -1,6 +1,7 @@
 // Lisa in the rat kill: she sets the cage of rats on the killer's belly and heats it with the
 // pipe; her arm is a layer of the scene that her body clip keeps on its own frame.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "actors/figures.h"
@@ -8,6 +9,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/figure.h"
 
 namespace qm::actors {
 
@@ -58,7 +60,9 @@ constexpr int kCageDown = 95;
 
 constexpr double kPipeLength = 46;
 // Once the cage is down, the pipe's hot tip rests on the cage's near side wherever her hand is.
-constexpr double kHotX = kBellyX - 15, kHotY = kBellyY - 2;
+// The cage drawn large enough that the rats at work in it show.
+constexpr double kCageScale = 1.35;
+constexpr double kHotX = kBellyX - 15 * kCageScale, kHotY = kBellyY - 2;
 
 rt::Placement onArm(const char* name, const char* cls, bool pipe) {
   rt::Placement p = kit::keyed(name, cls, kit::Frames(1, kFrames), {});
@@ -83,26 +87,48 @@ rt::Placement onArm(const char* name, const char* cls, bool pipe) {
 rt::Placement cageOnBelly() {
   const double a = kArm[0].reach * kPi / 180;
   const double hx = kArmLength * std::sin(a) + 4, hy = kArmLength * std::cos(a) + 12;
-  return kit::keyed(
-      "armCage", "lisa_rat_cage", kit::Frames(1, kFrames),
-      {{1, hx, hy}, {60, hx, hy}, {kCageDown, kBellyX, kBellyY}, {kFrames, kBellyX, kBellyY}});
+  return kit::keyed("armCage", "lisa_rat_cage", kit::Frames(1, kFrames),
+                    {{1, hx, hy, kCageScale, kCageScale},
+                     {60, hx, hy, kCageScale, kCageScale},
+                     {kCageDown, kBellyX, kBellyY, kCageScale, kCageScale},
+                     {kFrames, kBellyX, kBellyY, kCageScale, kCageScale}});
+}
+
+// The rats in the cage at work on his belly: three of them, heads down at the cage's floor,
+// burrowing and jostling in turn, his blood flecking the floor under them.
+constexpr int kRatLoop = 12;
+void addCageRats(rt::ClassLibrary& lib) {
+  constexpr rt::Colour fur{150, 134, 124, 255}, dark{70, 60, 58, 255}, tail{205, 150, 150, 255};
+  std::vector<rt::Shape> rats;
+  for (int f = 1; f <= kRatLoop; ++f)
+    for (int i = 0; i < 3; ++i) {
+      const double a = 2 * kPi * ((f - 1) / double(kRatLoop) + i / 3.0);
+      const double x = -9 + 9 * i + 2 * std::sin(a), dig = 2 + 2 * std::cos(a);
+      for (const rt::Shape& r :
+           {kit::line(lib, {{x - 2, -4}, {x - 5 + 2 * std::sin(3 * a), -12}}, tail, 1.2f),
+            kit::ellipse(x - 5, -9 + dig / 2, 10, 9, fur, dark, 0.8f),
+            kit::ellipse(x - 3, -2 + dig, 6, 6, fur, dark, 0.8f),
+            kit::ellipse(x - 1 + std::cos(a), 5, 3, 2.5, {190, 30, 30, 255})})
+        rats.push_back(kit::onFrames(r, f, f));
+    }
+  lib.add(kit::makeClass("lisa_rat_cage_rats", kRatLoop, kit::art(lib, std::move(rats))));
 }
 
 // The cage held on the arm: its door, played from frame 2, swings shut over the rats.
 void addArm(rt::ClassLibrary& lib) {
-  // A dark wire box, the rats huddled in it, bars across.
-  constexpr rt::Colour fur{110, 100, 96, 255}, tail{190, 140, 140, 255};
-  std::vector<rt::Shape> cage{rect(-16, -14, 32, 22, {40, 36, 36, 235}, c::kSteel, 2),
-                              kit::ellipse(-12, -2, 14, 9, fur),
-                              kit::ellipse(0, -4, 12, 9, fur),
-                              kit::ellipse(-6, -9, 11, 8, {96, 88, 84, 255}),
-                              kit::line(lib, {{-12, 4}, {-18, 8}}, tail, 1.5f),
-                              kit::ellipse(10, -3, 3, 3, {190, 40, 40, 255})};
-  for (double x = -10; x <= 10; x += 5) cage.push_back(rect(x, -14, 1.5, 22, c::kSteel));
+  addCageRats(lib);
+  // A dark wire box, the rats in it, bars across.
+  std::vector<rt::Shape> cage{rect(-16, -14, 32, 22, {40, 36, 36, 235}, c::kSteel, 2)};
   for (int f = 1; f <= kCageFrames; ++f)
     cage.push_back(kit::onFrames(rect(-16, -14, 32.0 * f / kCageFrames, 3, c::kSteel), f, f));
+  std::vector<rt::Shape> bars;
+  for (double x = -10; x <= 10; x += 5) bars.push_back(rect(x, -14, 1.5, 22, c::kSteel));
+  lib.add(kit::makeClass("lisa_rat_cage_bars", 1, kit::art(lib, std::move(bars))));
   static const std::vector<rt::CueRow> shut{{1, {hold()}}, {kCageFrames, {hold()}}};
-  rt::ClassDef armCage = kit::makeClass("lisa_rat_cage", kCageFrames, kit::art(lib, cage));
+  rt::ClassDef armCage = kit::makeClass(
+      "lisa_rat_cage", kCageFrames, kit::art(lib, cage),
+      {kit::place("rats", "lisa_rat_cage_rats", kit::At(0, 0), kit::Frames(1, kCageFrames)),
+       kit::place("bars", "lisa_rat_cage_bars", kit::At(0, 0), kit::Frames(1, kCageFrames))});
   armCage.cues = shut;
   lib.add(std::move(armCage));
   // The pipe, its tip glowing red-hot and smoking.
@@ -136,6 +162,52 @@ Poses heating() {
           {330, "torchHold"}, {331, "torchHold"}, {340, "torchPush"}};
 }
 
+// Held on her last frame through the night, she keeps at it: she watches, nods off, jerks
+// awake, stretches with a yawn. A rig a phase of the loop, each the loop's keys shifted so that
+// her held frame falls on that phase; her near arm and body stay as they are.
+constexpr int kNightLoop = 240, kNightStep = 2;
+constexpr kit::figure::Key kNight[] = {
+    {0, "torchPush"},     {40, "torchPush"},    {62, "pipeDoze"},
+    {104, "pipeDoze"},    {110, "torchPush"},   {146, "torchPush"},
+    {166, "pipeStretch"}, {196, "pipeStretch"}, {220, "torchPush"}};
+
+using NightRigs = std::vector<const rt::Rig*>;
+
+std::shared_ptr<const NightRigs> nightRigs(rt::ClassLibrary& lib, const rt::Rig& held) {
+  auto rigs = std::make_shared<NightRigs>();
+  for (int phase = 0; phase < kNightLoop; phase += kNightStep) {
+    std::vector<kit::figure::Key> keys;
+    for (int pass = -1; pass <= 1; ++pass)
+      for (kit::figure::Key k : kNight) {
+        k.frame = kFrames + k.frame + pass * kNightLoop - phase;
+        keys.push_back(k);
+      }
+    rigs->push_back(
+        kit::figure::rig(lib, kit::figure::Kind::Person, keys, held.scale, held.mirrored));
+  }
+  return rigs;
+}
+
+class NightWork final : public FrameCopy {
+ public:
+  NightWork(rt::Stage& stage, const rt::ClassDef& def, std::shared_ptr<const NightRigs> rigs)
+      : FrameCopy(stage, def, kArmLayer), rigs_(std::move(rigs)) {}
+
+ protected:
+  void everyFrame() override {
+    FrameCopy::everyFrame();
+    const bool held = currentFrame() == kFrames && !isPlaying();
+    ticks_ = held ? ticks_ + 1 : 0;
+    const rt::Rig* rig =
+        held ? (*rigs_)[std::size_t(ticks_ / kNightStep) % rigs_->size()] : def().art.rig;
+    if (art().rig != rig) setArt({art().shapes, rig});
+  }
+
+ private:
+  std::shared_ptr<const NightRigs> rigs_;
+  int ticks_ = 0;  // how long she has been held
+};
+
 }  // namespace
 
 void addLisaRat(rt::ClassLibrary& lib) {
@@ -150,7 +222,9 @@ void addLisaRat(rt::ClassLibrary& lib) {
                      heating()});
   for (rt::Placement& p : body.placements)
     if (p.name == "arm" || p.name == "hand" || p.name == "ob") p.visible = false;
-  body.make = frameCopy(kArmLayer);
+  body.make = [rigs = nightRigs(lib, *body.art.rig)](rt::Stage& st, const rt::ClassDef& def) {
+    return rt::ClipRef(st.makeClip<NightWork>(def, rigs));
+  };
   lib.add(std::move(body));
 }
 

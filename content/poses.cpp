@@ -63,6 +63,18 @@ rt::Pose person(const Body& b) {
   return p;
 }
 
+// Pushing the torch or pipe forward: all but the head and the far arm stay, so the near arm
+// held out and the stance are the same in each.
+Body atThePipe(float head, Limb armFar) {
+  return {.torso = 16,
+          .head = head,
+          .armFar = armFar,
+          .armNear = {90, -5},
+          .legFar = {-22, -4},
+          .legNear = {28, -14},
+          .ground = 0};
+}
+
 // The dog's pose as written: the body's tilt (nose up negative), the head's (down positive),
 // the tail's (up negative) and each leg's swing, forward positive with a bend below.
 struct DogBody {
@@ -290,13 +302,11 @@ std::vector<NamedPose> personPoses() {
                             .legNear = {16, -4},
                             .ground = 0})},
       {"torchLowered", person({.head = 8, .armFar = {35, 55}, .armNear = {15, 30}, .ground = 0})},
-      {"torchPush", person({.torso = 16,
-                            .head = -6,
-                            .armFar = {75, 15},
-                            .armNear = {90, -5},
-                            .legFar = {-22, -4},
-                            .legNear = {28, -14},
-                            .ground = 0})},
+      {"torchPush", person(atThePipe(-6, {75, 15}))},
+      // Through a long night at the pipe she nods off, her far arm dropping, and stretches it
+      // up with a yawn.
+      {"pipeDoze", person(atThePipe(24, {12, 8}))},
+      {"pipeStretch", person(atThePipe(-22, {165, 20}))},
       {"crankHigh", person({.torso = 26,
                             .head = -14,
                             .armFar = {74, 12},

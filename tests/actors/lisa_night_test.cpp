@@ -1,0 +1,46 @@
+// Lisa's rat clip held on its last frame through the night: she keeps changing pose, her near
+// shoulder (where the scene's arm layer hangs) stays put, and played again she is her clip's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/figure.h"
+#include "runtime/rig.h"
+#include "tests/scenes/harness.h"
+
+namespace qm::test {
+namespace {
+
+namespace fig = kit::figure;
+
+rt::Vec2 joint(const rt::Clip& c, int bone) {
+  const rt::Affine m = rt::boneMatrix(*c.art().rig, c.currentFrame(), bone);
+  return {m.tx, m.ty};
+}
+
+TEST(RatClip, HeldThroughTheNightSheChangesPoseWithHerNearShoulderStill) {
+  Harness h;
+  rt::Clip* lisa = h.add("lisa_ob_rat__949");
+  ASSERT_NE(lisa, nullptr);
+  lisa->gotoAndPlay("part_4");
+  h.tick(12);
+  ASSERT_EQ(lisa->currentFrame(), 340);
+  ASSERT_FALSE(lisa->isPlaying());
+  const rt::Vec2 shoulder = joint(*lisa, fig::kNearUpperArm);
+  double lowest = 0, highest = 0;  // of her far hand
+  for (int t = 0; t < 240; ++t) {
+    h.tick();
+    const rt::Vec2 s = joint(*lisa, fig::kNearUpperArm), hand = joint(*lisa, fig::kFarHand);
+    EXPECT_NEAR(s.x, shoulder.x, 1e-6);
+    EXPECT_NEAR(s.y, shoulder.y, 1e-6);
+    lowest = t == 0 ? hand.y : std::max(lowest, hand.y);
+    highest = t == 0 ? hand.y : std::min(highest, hand.y);
+  }
+  EXPECT_GT(lowest - highest, 40);  // it drops as she dozes and rises as she stretches
+  lisa->gotoAndPlay("part_3");
+  h.tick();
+  EXPECT_EQ(lisa->art().rig, lisa->def().art.rig);
+}
+
+}  // namespace
+}  // namespace qm::test
