@@ -63,11 +63,11 @@ Poses sledgehammerBlow() {
 }
 
 // She takes the lug (11), raises it in slow motion and brings it down on the back of his
-// head at 70.
+// head at 70; then she lowers it and watches him fall.
 Poses lugBlow() {
   return {{1, "sneakA"},     {8, "reachLow"},   {14, "stand"},
           {23, "swingBack"}, {65, "swingBack"}, {70, "chop", rt::Ease::Out},
-          {87, "chop"}};
+          {76, "chop"},      {87, "hammerRest"}};
 }
 
 }  // namespace
