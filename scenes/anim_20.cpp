@@ -18,7 +18,7 @@ namespace {
 constexpr int kFrames = 1345;
 // Chained where the torture table stood, away from the lug's pool: no blood under him until
 // his own cut bleeds.
-constexpr double kKillerX = 1300;
+constexpr double kKillerX = 1320;
 constexpr int kFirstSkip = 148;  // the clock stops in the dark of the first skip
 constexpr int kSawing = 467;     // the saw in his hand
 constexpr int kDead = 984;       // the fade-in after the last skip: no cue reaches him any more
@@ -73,7 +73,7 @@ std::vector<rt::Placement> children() {
   // him to keep the lug's pool out of it
   const kit::At clock(kKillerX + 225, 420), saw(kKillerX - 70, kFloor - 4);
   const kit::At hand(kKillerX - 16, kFloor - 53), tally(kKillerX + 180, 452);
-  const double camX = kKillerX + 60;
+  const double camX = kKillerX + 70;
   const auto scratched = [&tally](const char* cls, int from, int to) {
     return kit::place("", cls, tally, kit::Frames(from, to), 0.7, 0.7);
   };
