@@ -202,17 +202,34 @@ std::span<const rt::CueRow> firstBlowSheet() {
   return sheet;
 }
 
-// Tied up: he flinches at each lash, the random loop (50 to 77) a struggle, then sinks to
-// his knees.
+// Tied up: he flinches at each lash, the random loop (50 to 77) a struggle in which he jerks
+// back at each pass, as from the lashes she keeps cracking at him, then sinks to his knees.
 Poses whipped() {
-  return {{1, "stand"},       {6, "surprised"}, {17, "stand"},
-          {21, "stagger"},    {28, "pinnedA"},  {33, "stand"},
-          {37, "stagger"},    {42, "pinnedB"},  {50, "pinnedA"},
-          {58, "pinnedB"},    {65, "pinnedA"},  {66, "pinnedB"},
-          {72, "pinnedA"},    {77, "pinnedB"},  {78, "stagger", rt::Ease::Out},
-          {87, "pinnedA"},    {102, "pinnedB"}, {132, "pinnedA"},
-          {142, "pinnedB"},   {143, "stagger"}, {149, "kneelHurt"},
-          {192, "kneelHurt"}, {207, "kneel"},   {222, "kneelHurt"}};
+  return {{1, "stand"},
+          {6, "surprised"},
+          {17, "stand"},
+          {21, "stagger"},
+          {28, "pinnedA"},
+          {33, "stand"},
+          {37, "stagger"},
+          {42, "pinnedB"},
+          {50, "stagger", rt::Ease::Out},
+          {56, "pinnedA"},
+          {62, "pinnedB"},
+          {65, "pinnedA"},
+          {66, "stagger", rt::Ease::Out},
+          {71, "pinnedB"},
+          {77, "pinnedA"},
+          {78, "stagger", rt::Ease::Out},
+          {87, "pinnedA"},
+          {102, "pinnedB"},
+          {132, "pinnedA"},
+          {142, "pinnedB"},
+          {143, "stagger"},
+          {149, "kneelHurt"},
+          {192, "kneelHurt"},
+          {207, "kneel"},
+          {222, "kneelHurt"}};
 }
 
 // The tar comes at him: shock, then fear.

@@ -2,6 +2,7 @@
 // in the oven and the burn.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "actors/figures.h"
@@ -161,6 +162,30 @@ Poses whipping() {
   return p;
 }
 
+// Where a lash lands, a spurt of blood off the tip for a few frames.
+rt::ClassDef lashSnapClass(rt::ClassLibrary& lib) {
+  constexpr rt::Colour kSpurt{200, 20, 24};
+  return kit::makeClass(
+      "lisa_whip_snap", 1,
+      kit::art(lib, {kit::star(lib, 7, 11, 4, 0, kSpurt),
+                     kit::ellipseAround(kit::At(0, 0), 3, 3, kit::cast::kBlood)}));
+}
+
+std::vector<rt::Placement> lashSnaps() {
+  std::vector<rt::Placement> out;
+  for (const Beat& b : whipBeats()) {
+    if (b.pose != "whipCrack") continue;
+    rt::Placement p =
+        kit::place("", "lisa_whip_snap", kit::At(0, 0), kit::Frames(b.frame, b.frame + 3));
+    const double turn = b.lash * std::numbers::pi / 180;
+    const rt::Vec2 tip{kLashTip.x * std::cos(turn) - kLashTip.y * std::sin(turn),
+                       kLashTip.x * std::sin(turn) + kLashTip.y * std::cos(turn) + 3};
+    p.keys = {{.x = tip.x, .y = tip.y}};
+    out.push_back(kit::figure::onBone(std::move(p), kit::figure::kNearHand));
+  }
+  return out;
+}
+
 rt::Placement lashInHand() {
   rt::Placement p = kit::place("rope", "lisa_whip_lash", kit::At(0, 3));
   p.keys.clear();
@@ -196,9 +221,17 @@ Poses burning() {
 
 void addLisaWhipTar(rt::ClassLibrary& lib) {
   lib.add(lashClass(lib));
+  lib.add(lashSnapClass(lib));
   // The whip in the near hand, the sack or the pot she holds in the far one.
-  rt::ClassDef whip = lisaClip(
-      lib, {"lisa_ob_whip__675", kWhipFrames, "whip", whipSheet(), {}, {lashInHand()}, whipping()});
+  std::vector<rt::Placement> whipParts = lashSnaps();
+  whipParts.push_back(lashInHand());
+  rt::ClassDef whip = lisaClip(lib, {"lisa_ob_whip__675",
+                                     kWhipFrames,
+                                     "whip",
+                                     whipSheet(),
+                                     {},
+                                     std::move(whipParts),
+                                     whipping()});
   for (rt::Placement& p : whip.placements)
     if (p.name == "ob") p.bone = kit::figure::kFarHand;
   lib.add(std::move(whip));
