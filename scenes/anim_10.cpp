@@ -1,6 +1,7 @@
 // Kill 10, the holes and the brick: Lisa picks up the box wired to the wall and works it; six
 // holes break open in the wall round the chained killer, each drives a spike into him, and he
 // dies hanging in his chains. No walk-off: the scene ends on its closing effect.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 constexpr int kFrames = 1166;
 constexpr int kPickUp = 200, kCube = 253;  // their resumes at 66 and 71 end 252 and 305
 constexpr double kKillerX = 800, kLisaX = 600;
+constexpr double kBackY = kFloor - 30;  // Lisa and the dog stand behind the logs and the traps
 
 // A hole opening, and the blows on them: what each row does besides its hole.
 Cue openHole(std::string_view hole) {
@@ -129,6 +131,46 @@ rt::Placement hole(int i) {
   return p;
 }
 
+// How a figure lives while its clip holds: each `events` frame jolts it by `jolt` (x, y and
+// degrees) and lets it back; through each of `sways` it sways by `sway` degrees and 2 units
+// every 30 frames, pulling at the chains or shifting on her feet.
+constexpr int kOpenings[] = {384, 411, 437, 462, 488, 519};
+constexpr int kLisaStarts[] = {384, 411, 437, 462, 488, 519, 630, 650, 670, 690, 710, 730, 1003};
+struct Span {
+  int from, to;
+};
+constexpr Span kKillerSways[] = {{100, 370}, {842, 932}}, kLisaSways[] = {{330, 380}, {760, 1000}};
+struct Life {
+  At at;
+  double scale;
+  rt::Keyframe jolt;
+  std::span<const int> events;
+  std::span<const Span> sways;
+  double sway;
+};
+std::vector<rt::Keyframe> alive(const Life& l, int from) {
+  const auto key = [&l](int f, double dx, double dy, double rotation) {
+    rt::Keyframe k = keyAt(f, At(l.at.x + dx, l.at.y + dy), l.scale);
+    k.rotation = rotation;
+    return k;
+  };
+  std::vector<rt::Keyframe> out{key(from, 0, 0, 0)};
+  for (const Span& sw : l.sways) {
+    double side = 1;
+    for (int f = sw.from + 30; f < sw.to; f += 30, side = -side)
+      out.push_back(key(f, 2 * side, 0, l.sway * side));
+    out.push_back(key(sw.to, 0, 0, 0));
+  }
+  for (int f : l.events) {
+    out.push_back(key(f, 0, 0, 0));
+    out.push_back(key(f + 3, l.jolt.x, l.jolt.y, l.jolt.rotation));
+    out.push_back(key(f + 12, 0, 0, 0));
+  }
+  std::sort(out.begin(), out.end(),
+            [](const rt::Keyframe& x, const rt::Keyframe& y) { return x.frame < y.frame; });
+  return out;
+}
+
 // Where a hole's spike goes into him: a wound from that frame on.
 rt::Placement wound(int i, int from) {
   const HoleAim& a = kAims[i];
@@ -140,28 +182,36 @@ rt::Placement wound(int i, int from) {
 
 std::vector<rt::Placement> children() {
   std::vector<rt::Placement> out{
-      cam(kFrames, {keyAt(1, At(700, 500), 0.55), keyAt(305, At(740, 520), 0.48),
-                    keyAt(kFrames, At(760, 520), 0.48)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 520),
+      cam(kFrames, {keyAt(1, At(700, 500), 0.55), keyAt(305, At(728, 520), 0.48),
+                    keyAt(kFrames, At(740, 520), 0.48)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, {keyAt(1, At(512, kBackY))}),
   };
   for (int i = 0; i < 6; ++i) out.push_back(hole(i));
   // The wire from the box in her hands to the wall round him, and the spark at each of its
   // orders: each hole opening, each blow, the last.
-  out.push_back(kit::place("", "anim_10_wire", kit::At(kLisaX, kFloor), kit::Frames(324, kFrames)));
+  out.push_back(kit::place("", "anim_10_wire", kit::At(kLisaX, kBackY), kit::Frames(324, kFrames)));
   std::vector<int> orders{384, 411, 437, 462, 488, 519, kLastGush};
   orders.insert(orders.end(), std::begin(kHitFrames), std::end(kHitFrames));
   const rt::Vec2 plate = onHim({0, -8});
   for (int f : orders) {
     out.push_back(
-        kit::place("", "anim_10_spark", kit::At(kLisaX + 36, kFloor - 74), kit::Frames(f, f + 5)));
+        kit::place("", "anim_10_spark", kit::At(kLisaX + 36, kBackY - 74), kit::Frames(f, f + 5)));
     out.push_back(
         kit::place("", "anim_10_spark", kit::At(plate.x, plate.y), kit::Frames(f, f + 5)));
   }
   const rt::Vec2 chainFar = onHim({40, -190}), chainNear = onHim({-55, -190});
   out.push_back(kit::place("", "anim_10_chainFar", kit::At(chainFar.x, chainFar.y),
                            kit::Frames(1, kFrames), kKillerScale, kKillerScale));
-  out.push_back(kit::keyed("killer_1", "killer_killed_chains_part2_759", kit::Frames(1, kDead - 1),
-                           {keyAt(1, At(kKillerX, kKillerY), kKillerScale)}));
+  rt::Placement chained = kit::place("killer_1", "killer_killed_chains_part2_759",
+                                     At(kKillerX, kKillerY), kit::Frames(1, kDead - 1));
+  chained.keys = alive({At(kKillerX, kKillerY),
+                        kKillerScale,
+                        {.x = -3, .y = -4, .rotation = -4},
+                        kOpenings,
+                        kKillerSways,
+                        1.5},
+                       1);
+  out.push_back(std::move(chained));
   out.push_back(kit::keyed("killer_1", "killer_dead_chains", kit::Frames(kDead, kFrames),
                            {keyAt(kDead, At(kKillerX, kKillerY), kKillerScale)}));
   for (int i = 0; i < 6; ++i) {
@@ -174,9 +224,15 @@ std::vector<rt::Placement> children() {
   out.push_back(kit::place("pineHead", "Symbol251_751", kit::At(kKillerX + 120, kFloor - 30),
                            kit::Frames(1, kFrames)));
   out.push_back(actor("lisa_1", "lisa_walk_631", 1, kPickUp - 1,
-                      {keyAt(1, At(520, kFloor)), keyAt(kPickUp - 1, At(kLisaX, kFloor))}));
-  out.push_back(actor("lisa_1", "lisa_pickbackmiddle_cube__740", kPickUp, kCube - 1, kLisaX));
-  out.push_back(actor("lisa_1", "lisa_ob_cube__742", kCube, kFrames, kLisaX));
+                      {keyAt(1, At(576, kBackY)), keyAt(kPickUp - 1, At(kLisaX, kBackY))}));
+  out.push_back(actor("lisa_1", "lisa_pickbackmiddle_cube__740", kPickUp, kCube - 1,
+                      {keyAt(kPickUp, At(kLisaX, kBackY))}));
+  // She flinches back at each hole and each blow, the box still held out.
+  rt::Placement working =
+      kit::place("lisa_1", "lisa_ob_cube__742", At(kLisaX, kBackY), kit::Frames(kCube, kFrames));
+  working.keys = alive(
+      {At(kLisaX, kBackY), 1, {.x = -5, .rotation = -4}, kLisaStarts, kLisaSways, 1.2}, kCube);
+  out.push_back(std::move(working));
   return out;
 }
 
@@ -186,12 +242,12 @@ void addScene10(rt::ClassLibrary& lib) {
   namespace c = kit::cast;
   constexpr rt::Colour kSpark{255, 230, 90};
   const rt::Vec2 plate = onHim({0, -8});
-  const double px = plate.x - kLisaX, py = plate.y - kFloor;
+  const double px = plate.x - kLisaX, py = plate.y - kBackY;
   lib.add(kit::makeClass(
       "anim_10_wire", 1,
       kit::art(
           lib,
-          {kit::line(lib, {{36, -72}, {34, -30}, {46, 6}, {120, 8}, {px - 30, py + 10}, {px, py}},
+          {kit::line(lib, {{36, -72}, {34, -30}, {44, -2}, {120, -8}, {px - 30, py + 10}, {px, py}},
                      c::kDark, 2),
            kit::rect(px - 7, py - 5, 14, 9, c::kSteel, c::kDark, 1)})));
   lib.add(kit::makeClass("anim_10_spark", 1, kit::art(lib, {kit::star(lib, 8, 9, 3, 0, kSpark)})));

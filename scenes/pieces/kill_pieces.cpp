@@ -126,19 +126,23 @@ void addBrawl(rt::ClassLibrary& lib) {
                                 key(110, kit::At(-30, 0))})}));
 }
 
-// A spike shoots out of the hole along its x axis at each blow and draws back; in the last
-// segments it drives in and stays. How far out, 0 to 1, on frame f.
+// A spike waits in the hole, its point showing, from the hole's opening; at its blow it shoots
+// out along the hole's x axis into him and stays there; in the last segments it draws back a
+// little and drives in again. How far out, 0 to 1, on frame f.
 constexpr double kSpike = 50;
-constexpr int kHit = 2;  // the frame of a segment on which the spike is in him
+constexpr double kWaiting = 0.3;  // the point showing in the open hole
+constexpr int kHit = 2;           // the frame of a segment on which the spike is in him
 double spikeReach(int f) {
-  constexpr double kThrust[kSegment] = {0.4, 0.8, 1, 1, 1, 0.8, 0.5, 0.2, 0};
+  constexpr double kThrust[kSegment] = {0.55, 0.85, 1, 1, 1, 1, 1, 1, 1};
+  constexpr double kAgain[kSegment] = {0.75, 0.9, 1, 1, 1, 1, 1, 1, 1};
+  if (f >= 2 && f <= 20) return kWaiting * (f - 2) / 18;
   if (f >= 21 && f < 75) return kThrust[(f - 21) % kSegment];
-  if (f >= 75) return std::min(1.0, ((f - 75) % kSegment + 1) / 3.0);
+  if (f >= 75) return kAgain[(f - 75) % kSegment];
   return 0;
 }
 // Blood on the spike from the frame it went in.
 bool spikeBloodied(int f) {
-  return f >= 21 && (f - 21) % kSegment >= kHit;
+  return f >= 75 || (f >= 21 && (f - 21) % kSegment >= kHit);
 }
 
 // The hole opens (2..20), takes six blows, then gushes in six last segments of nine frames.
@@ -216,25 +220,29 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
   h.make = effects::emitter();
   lib.add(std::move(h));
 
-  // The brick knocked off the wall (its place in the level) lands on the floor behind the traps.
+  // The brick works loose from the wall (its place in the level), slides out, drops and lands on
+  // the floor behind the traps.
   lib.add(kit::makeClass("brickShape", 1,
                          kit::art(lib, {rect(-16, -8, 32, 16, {160, 70, 50}, c::kOutline, 1),
                                         rect(-10, -4, 8, 3, {120, 50, 36})})));
   static const std::vector<rt::CueRow> brick{
       {1, {hold()}}, {3, {sound(206)}}, {35, {sound(208), shake(7)}}, {55, {hold()}}};
-  lib.add(timeline("Symbol249_729", 55, brick,
-                   {kit::keyed("brick", "brickShape", kit::Frames(1, 55),
-                               {key(1, kit::At(0, 0)), key(3, kit::At(0, -10), 1, 20),
-                                key(20, kit::At(10, -50), 1, 200), key(35, kit::At(15, 62), 1, 360),
-                                key(55, kit::At(15, 62), 1, 360)})}));
-
   lib.add(
-      kit::makeClass("pineHeadShape", 1,
-                     kit::art(lib, {kit::ellipse(-16, -22, 32, 40, {150, 110, 70}, c::kOutline, 1),
-                                    kit::line(lib, {{-12, -12}, {12, 4}}, {100, 70, 40}, 2),
-                                    kit::line(lib, {{12, -12}, {-12, 4}}, {100, 70, 40}, 2),
-                                    art::disc(kit::At(-6, -6), 2.5, c::kOutline),
-                                    art::disc(kit::At(6, -6), 2.5, c::kOutline)})));
+      timeline("Symbol249_729", 55, brick,
+               {kit::keyed("brick", "brickShape", kit::Frames(1, 55),
+                           {key(1, kit::At(0, 0)), key(3, kit::At(1, -1), 1, 4),
+                            key(8, kit::At(-1, 0), 1, -3), key(20, kit::At(8, 2), 1, 12),
+                            key(35, kit::At(15, 62), 1, 180), key(55, kit::At(15, 62), 1, 180)})}));
+
+  // A pine cone under the table, its scales in rows, that the shaking rocks, tips and rolls.
+  std::vector<rt::Shape> cone{kit::ellipse(-14, -22, 28, 40, {120, 80, 48}, c::kOutline, 1)};
+  for (int row = 0; row < 4; ++row)
+    for (int k = 0; k < 3 - row % 2; ++k) {
+      const double y = -16 + 9 * row, x = -9 + 7 * k + (row % 2 ? 3.5 : 0);
+      cone.push_back(kit::polygon(lib, {{x - 3, y}, {x + 3, y}, {x, y + 6}}, {90, 58, 34}));
+    }
+  cone.push_back(rect(-1.5, -27, 3, 6, {90, 58, 34}));  // its stalk
+  lib.add(kit::makeClass("pineHeadShape", 1, kit::art(lib, std::move(cone))));
   static const std::vector<rt::CueRow> head{{2, {sound(234)}},
                                             {67, {to("part_1")}},
                                             {77, {hold()}},

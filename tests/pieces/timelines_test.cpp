@@ -1,5 +1,6 @@
-// The timeline pieces: the hole's, the brick's and the pine head's segments, the doll's shake,
-// the face driver's spans, the case player, the props' timelines and the one-shots, one table.
+// The timeline pieces: the hole's, the brick's and the pine head's segments, the hole's spike,
+// the doll's shake, the face driver's spans, the case player, the props' timelines and the
+// one-shots, one table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +85,24 @@ TEST(Segments, TheHoleOpensHiddenAndThePineHeadIdlesInItsLoop) {
   EXPECT_GE(head->currentFrame(), 2);
   EXPECT_LE(head->currentFrame(), 67) << "loops in part_1 until sent on";
   EXPECT_GE(g.soundCount(234), 3);
+}
+
+// How far the hole's art reaches along its x axis on a frame: its spike.
+double reach(const rt::ClassDef& hole, int frame) {
+  rt::Rect r{};
+  return rt::artBounds(hole.art, frame, r) ? r.x + r.w : 0;
+}
+
+TEST(Segments, TheSpikeWaitsInTheOpenHoleAndStaysInHimFromItsBlow) {
+  PiecesGame g;
+  const rt::ClassDef& hole = *g.library().find("Symbol172_730");
+  const double open = reach(hole, 20);
+  EXPECT_GT(open, reach(hole, 2)) << "the point shows as the hole opens";
+  for (int blow = 0; blow < 6; ++blow) {
+    const int held = 29 + 9 * blow;  // the segment's stop
+    EXPECT_GT(reach(hole, held), open + 30) << "blow " << blow + 1;
+  }
+  for (int f = 75; f <= 128; ++f) EXPECT_GT(reach(hole, f), open + 20) << "frame " << f;
 }
 
 TEST(Props, TheBrickTheOvenTheDoorAndThePaintCanRunTheirFrames) {
