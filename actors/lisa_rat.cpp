@@ -2,6 +2,7 @@
 // pipe; her arm is a layer of the scene that her body clip keeps on its own frame.
 #include <cmath>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "actors/figures.h"
@@ -10,6 +11,7 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/figure.h"
+#include "runtime/field_link.h"
 
 namespace qm::actors {
 
@@ -163,49 +165,62 @@ Poses heating() {
 }
 
 // Held on her last frame through the night, she keeps at it: she watches, nods off, jerks
-// awake, stretches with a yawn. A rig a phase of the loop, each the loop's keys shifted so that
-// her held frame falls on that phase; her near arm and body stay as they are.
-constexpr int kNightLoop = 240, kNightStep = 2;
+// awake, stretches with a yawn; once he is dead she only leans in to watch the rats finish.
+// A rig a phase of each loop, the loop's keys shifted so that her held frame falls on that
+// phase; her near arm and body stay as they are.
+constexpr int kNightStep = 2, kNightLoop = 240, kWatchLoop = 140;
 constexpr kit::figure::Key kNight[] = {
     {0, "torchPush"},     {40, "torchPush"},    {62, "pipeDoze"},
     {104, "pipeDoze"},    {110, "torchPush"},   {146, "torchPush"},
     {166, "pipeStretch"}, {196, "pipeStretch"}, {220, "torchPush"}};
+constexpr kit::figure::Key kWatch[] = {
+    {0, "torchPush"}, {30, "torchPush"}, {60, "pipePeer"}, {100, "pipePeer"}};
 
 using NightRigs = std::vector<const rt::Rig*>;
 
-std::shared_ptr<const NightRigs> nightRigs(rt::ClassLibrary& lib, const rt::Rig& held) {
-  auto rigs = std::make_shared<NightRigs>();
-  for (int phase = 0; phase < kNightLoop; phase += kNightStep) {
+NightRigs loopRigs(rt::ClassLibrary& lib, const rt::Rig& held,
+                   std::span<const kit::figure::Key> loop, int length) {
+  NightRigs rigs;
+  for (int phase = 0; phase < length; phase += kNightStep) {
     std::vector<kit::figure::Key> keys;
     for (int pass = -1; pass <= 1; ++pass)
-      for (kit::figure::Key k : kNight) {
-        k.frame = kFrames + k.frame + pass * kNightLoop - phase;
+      for (kit::figure::Key k : loop) {
+        k.frame = kFrames + k.frame + pass * length - phase;
         keys.push_back(k);
       }
-    rigs->push_back(
+    rigs.push_back(
         kit::figure::rig(lib, kit::figure::Kind::Person, keys, held.scale, held.mirrored));
   }
   return rigs;
 }
 
+struct NightLoops {
+  NightRigs night, watch;
+};
+
 class NightWork final : public FrameCopy {
  public:
-  NightWork(rt::Stage& stage, const rt::ClassDef& def, std::shared_ptr<const NightRigs> rigs)
-      : FrameCopy(stage, def, kArmLayer), rigs_(std::move(rigs)) {}
+  NightWork(rt::Stage& stage, const rt::ClassDef& def, std::shared_ptr<const NightLoops> loops)
+      : FrameCopy(stage, def, kArmLayer), loops_(std::move(loops)) {}
 
  protected:
   void everyFrame() override {
     FrameCopy::everyFrame();
     const bool held = currentFrame() == kFrames && !isPlaying();
-    ticks_ = held ? ticks_ + 1 : 0;
+    const bool dead = tailDead_.num(root()) >= 2;
+    ticks_ = !held ? 0 : dead != dead_ ? 1 : ticks_ + 1;
+    dead_ = dead;
+    const NightRigs& loop = dead ? loops_->watch : loops_->night;
     const rt::Rig* rig =
-        held ? (*rigs_)[std::size_t(ticks_ / kNightStep) % rigs_->size()] : def().art.rig;
+        held ? loop[std::size_t(ticks_ / kNightStep) % loop.size()] : def().art.rig;
     if (art().rig != rig) setArt({art().shapes, rig});
   }
 
  private:
-  std::shared_ptr<const NightRigs> rigs_;
-  int ticks_ = 0;  // how long she has been held
+  std::shared_ptr<const NightLoops> loops_;
+  rt::FieldLink tailDead_{"devilTailDead"};  // 2 once he is dead
+  int ticks_ = 0;                            // how long she has been held in this loop
+  bool dead_ = false;
 };
 
 }  // namespace
@@ -222,8 +237,11 @@ void addLisaRat(rt::ClassLibrary& lib) {
                      heating()});
   for (rt::Placement& p : body.placements)
     if (p.name == "arm" || p.name == "hand" || p.name == "ob") p.visible = false;
-  body.make = [rigs = nightRigs(lib, *body.art.rig)](rt::Stage& st, const rt::ClassDef& def) {
-    return rt::ClipRef(st.makeClip<NightWork>(def, rigs));
+  const rt::Rig& held = *body.art.rig;
+  auto loops = std::make_shared<const NightLoops>(
+      NightLoops{loopRigs(lib, held, kNight, kNightLoop), loopRigs(lib, held, kWatch, kWatchLoop)});
+  body.make = [loops](rt::Stage& st, const rt::ClassDef& def) {
+    return rt::ClipRef(st.makeClip<NightWork>(def, loops));
   };
   lib.add(std::move(body));
 }

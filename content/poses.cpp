@@ -303,10 +303,11 @@ std::vector<NamedPose> personPoses() {
                             .ground = 0})},
       {"torchLowered", person({.head = 8, .armFar = {35, 55}, .armNear = {15, 30}, .ground = 0})},
       {"torchPush", person(atThePipe(-6, {75, 15}))},
-      // Through a long night at the pipe she nods off, her far arm dropping, and stretches it
-      // up with a yawn.
+      // Through a long night at the pipe she nods off, her far arm dropping, stretches it up
+      // with a yawn, and peers in at the cage.
       {"pipeDoze", person(atThePipe(24, {12, 8}))},
       {"pipeStretch", person(atThePipe(-22, {165, 20}))},
+      {"pipePeer", person(atThePipe(10, {70, 20}))},
       {"crankHigh", person({.torso = 26,
                             .head = -14,
                             .armFar = {74, 12},

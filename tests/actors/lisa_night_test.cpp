@@ -1,8 +1,10 @@
 // Lisa's rat clip held on its last frame through the night: she keeps changing pose, her near
-// shoulder (where the scene's arm layer hangs) stays put, and played again she is her clip's.
+// shoulder (where the scene's arm layer hangs) stays put, once he is dead she only watches, and
+// played again she is her clip's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/figure.h"
 #include "runtime/rig.h"
@@ -37,6 +39,17 @@ TEST(RatClip, HeldThroughTheNightSheChangesPoseWithHerNearShoulderStill) {
     highest = t == 0 ? hand.y : std::min(highest, hand.y);
   }
   EXPECT_GT(lowest - highest, 40);  // it drops as she dozes and rises as she stretches
+  h.root().setNum("devilTailDead", 2);  // he is dead: she only leans in to watch
+  double least = 1e9, most = -1e9;      // her head's turn
+  for (int t = 0; t < 140; ++t) {
+    h.tick();
+    const rt::Affine head = rt::boneMatrix(*lisa->art().rig, lisa->currentFrame(), fig::kHead);
+    const double turn = std::atan2(head.b, head.a) * 180 / 3.14159265358979;
+    least = std::min(least, turn);
+    most = std::max(most, turn);
+    EXPECT_NEAR(joint(*lisa, fig::kFarHand).y, joint(*lisa, fig::kNearHand).y, 15) << t;
+  }
+  EXPECT_GT(most - least, 10);
   lisa->gotoAndPlay("part_3");
   h.tick();
   EXPECT_EQ(lisa->art().rig, lisa->def().art.rig);
