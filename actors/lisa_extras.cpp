@@ -63,11 +63,11 @@ Poses waits() {
           {67, "stand"}, {84, "scared"}, {102, "hug"}, {120, "scared"}};
 }
 
-// Locked in, waiting: she breathes, hugs herself, glances up and lets her arms fall, over
-// and over; the loop starts and ends on the same pose.
+// Locked in, waiting: she breathes, glances up, clutches her hands to her chest and lets them
+// fall, over and over, her hands inside the bars; the loop starts and ends on the same pose.
 Poses caged() {
-  return {{1, "stand"},   {18, "standTall"}, {34, "stand"},      {50, "hug"},   {74, "hug"},
-          {90, "scared"}, {108, "scared"},   {124, "standTall"}, {144, "stand"}};
+  return {{1, "stand"},  {18, "standTall"}, {34, "stand"},      {50, "scared"}, {74, "scared"},
+          {90, "stand"}, {108, "scared"},   {124, "standTall"}, {144, "stand"}};
 }
 
 // The gate open, she hurries out of the cell to Patrick, facing him.

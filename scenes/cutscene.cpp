@@ -2,6 +2,7 @@
 // appearance, then Patrick opening the gate while Lisa stands scared. Its pieces play it on
 // through its waits; the skip control jumps to "end". Its last frame shows nothing, since the
 // clip stays on top of the root for the rest of the run.
+#include <utility>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kSequence = 2;  // the second sequence starts when the devil plays frame 1 on
 constexpr int kSkipIcon = 8, kSkipText = 98;
+// The holder's frames where his eyes show in the doorway, up to just before he steps out.
+constexpr std::pair<int, int> kEyesInTheDark[] = {{90, 150}, {156, 214}, {250, 306}};
+constexpr double kEyesY = kStoryFloor - 146;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -77,11 +81,16 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
   const double floor = kStoryFloor;
   std::vector<rt::Shape> art{
       rect(-600, floor, 2000, 50, {50, 40, 36}),
-      // the dark doorway right of the cell that the killer comes to
+      // the dark doorway beside the cell that the killer comes out of
       rect(kDoorX - 44, floor - 180, 88, 180, {58, 44, 36}),
       rect(kDoorX - 36, floor - 172, 72, 172, {4, 2, 4}),
       kit::traced(label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14, kit::cast::kInk))};
   for (rt::Shape& x : cell()) art.push_back(std::move(x));
+  // before he steps out, his eyes glow in the dark of the doorway, blinking, and go
+  for (const auto& [from, to] : kEyesInTheDark)
+    for (const double dx : {-7.0, 5.0})
+      art.push_back(
+          kit::onFrames(kit::ellipse(kKillerX + dx, kEyesY, 6, 4, {255, 200, 70}), from, to));
   using kit::keyAt;
   // Lisa stands in the cell behind its gate and shrinks back when his arm reaches in; freed,
   // she walks out to Patrick. The holder rests on its last frame.
@@ -91,14 +100,14 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
       {kit::place("", "Symbol293_1184", kit::At(420, 70), kit::Frames(1, kHolderFrames)),
        kit::keyed(
            "", "lisa_caged_story", kit::Frames(1, kScaredFrom - 1),
-           {keyAt(1, kit::At(kLisaX + 12, floor)), keyAt(kArmReaches, kit::At(kLisaX + 12, floor)),
-            keyAt(kLisaFlinches, kit::At(kLisaX - 10, floor))}),
-       kit::place("", "lisa_standscared_intro__1201", kit::At(kLisaX - 10, floor),
+           {keyAt(1, kit::At(kLisaX - 2, floor)), keyAt(kArmReaches, kit::At(kLisaX - 2, floor)),
+            keyAt(kLisaFlinches, kit::At(kLisaBack, floor))}),
+       kit::place("", "lisa_standscared_intro__1201", kit::At(kLisaBack, floor),
                   kit::Frames(kScaredFrom, kFreed - 1)),
        kit::place("gateBoxx", "intro_gate_1177", kit::At(kGateX, floor),
                   kit::Frames(1, kHolderFrames)),
        kit::keyed("", "lisa_freed_story", kit::Frames(kFreed, kHolderFrames),
-                  {keyAt(kFreed, kit::At(kLisaX - 10, floor)),
+                  {keyAt(kFreed, kit::At(kLisaBack, floor)),
                    keyAt(kFreed + 44, kit::At(kPatrickToX + 40, floor))}),
        kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames))});
   holder.cues = rests;

@@ -25,7 +25,9 @@ inline constexpr int kScaredFrom = 540, kFreed = 664;
 inline constexpr int kGateFrames = 320;  // open until the holder leaves
 inline constexpr double kStoryFloor = 400, kGateX = 560;
 // Lisa locked in the cell behind the gate (its hinge on the left, at kGateX - 40).
+// She stands mid-cell, her reach inside the bars, and shrinks back to kLisaBack.
 inline constexpr double kLisaX = kGateX + 4, kCellLeft = kGateX - 48, kCellRight = kGateX + 48;
+inline constexpr double kLisaBack = kLisaX - 14;
 // The doorway beside the cell, where the killer steps out of the dark and reaches in at her,
 // his hand through the bars a hand short of where she stood.
 inline constexpr double kDoorX = kCellRight + 52, kKillerX = kDoorX - 6, kStepBack = 18;
