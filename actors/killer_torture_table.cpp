@@ -53,21 +53,21 @@ std::span<const rt::CueRow> tortureTableSheet() {
 constexpr double kTornDrop = 10;
 constexpr int kDead = 240;
 
-// Dragged by the feet, arms trailing; jerked at each pull. On the table each crank stretches
-// him further until the last one tears him (216).
+// Dragged by the ankles, legs held up, arms trailing; jolted at each pull. On the table each
+// crank stretches him further until the last one tears him (216).
 Poses onTheTable() {
-  return {{1, "lieArmsUp"},
-          {2, "lieArmsUp"},
-          {11, "strainA"},
-          {19, "lieArmsUp"},
-          {27, "strainB"},
-          {35, "lieArmsUp"},
-          {50, "lieArmsUp"},
-          {51, "lieArmsUp"},
-          {62, "strainA"},
-          {73, "lieArmsUp"},
-          {84, "strainB"},
-          {95, "lieArmsUp"},
+  return {{1, "draggedA"},
+          {2, "draggedA"},
+          {11, "draggedB"},
+          {19, "draggedA"},
+          {27, "draggedB"},
+          {35, "draggedA"},
+          {50, "draggedA"},
+          {51, "draggedA"},
+          {62, "draggedB"},
+          {73, "draggedA"},
+          {84, "draggedB"},
+          {95, "draggedA"},
           {96, "lieArmsUp"},
           {134, "stretched"},
           {140, "strainA"},
@@ -110,6 +110,28 @@ void addTear(rt::ClassLibrary& lib) {
                                         kit::rect(-5, 2, 10, 5, {90, 60, 36}, c::kDark, 1)})));
 }
 
+// Stretched at each crank, the skin of his waist strains red, then splits and bleeds.
+void addStrain(rt::ClassLibrary& lib) {
+  constexpr rt::Colour kRaw{200, 60, 60, 200}, kWet{225, 40, 48};
+  for (int stage = 1; stage <= 3; ++stage) {
+    std::vector<rt::Shape> s;
+    for (int i = 0; i < 2 * stage; ++i) {
+      const double y = -9 + i * (18.0 / (2 * stage));
+      s.push_back(kit::line(lib, {{-10, y}, {10, y + 1}}, kRaw, 1.2f));
+    }
+    if (stage == 3) s.push_back(kit::line(lib, {{-11, 0}, {-3, -2}, {4, 1}, {11, -1}}, kWet, 2));
+    lib.add(kit::makeClass("killer_rack_strain_" + std::to_string(stage), 1,
+                           kit::art(lib, std::move(s))));
+  }
+}
+
+// The strain of the stretch from `from` to `to`, at the waist where he will tear.
+rt::Placement strain(int stage, int from, int to) {
+  return kit::figure::onBone(kit::place("", "killer_rack_strain_" + std::to_string(stage),
+                                        kit::At(0, -8), kit::Frames(from, to)),
+                             kit::figure::kTorso);
+}
+
 rt::Placement onWrist(std::string name, int bone) {
   return kit::figure::onBone(
       kit::place(std::move(name), "killer_rack_strap", kit::At(0, 0), kit::Frames(96, 329)), bone);
@@ -126,6 +148,7 @@ rt::Placement onChest(std::string name, double along, int from, int to) {
 // He lies feet first towards Lisa, who drags him and then cranks the table from his head's end.
 void addKillerTortureTable(rt::ClassLibrary& lib) {
   addTear(lib);
+  addStrain(lib);
   rt::ClassDef d = killerClip(
       lib, {"killer_killed_torturetable__534",
             329,
@@ -137,7 +160,8 @@ void addKillerTortureTable(rt::ClassLibrary& lib) {
              kit::figure::onBone(
                  kit::place("tear", "killer_rack_tear", kit::At(0, -8), kit::Frames(216, 329)),
                  kit::figure::kTorso),
-             onWrist("strap_near", kit::figure::kNearHand)},
+             onWrist("strap_near", kit::figure::kNearHand), strain(1, 135, 169),
+             strain(2, 170, 183), strain(3, 184, 215)},
             onTheTable(),
             {},
             true});

@@ -24,10 +24,11 @@ std::span<const rt::CueRow> dragSheet() {
   return sheet;
 }
 
-// Facing him, she leans back and pulls in two strokes (50 to 75 and 85 to 110).
+// Facing him, his ankles in her hands, she leans back and pulls in two strokes (50 to 75 and 85
+// to 110).
 Poses pulling() {
-  return {{1, "pullA"},  {39, "pullA"}, {50, "pullA"}, {62, "pullB"},
-          {75, "pullA"}, {85, "pullA"}, {97, "pullB"}, {110, "pullA"}};
+  return {{1, "dragA"},  {39, "dragA"}, {50, "dragA"}, {62, "dragB"},
+          {75, "dragA"}, {85, "dragA"}, {97, "dragB"}, {110, "dragA"}};
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 430;
-constexpr int kDragEnd = 120;    // the drag leaves during the time skip
-constexpr int kCrankFrom = 300;  // after the scene's killer 1 at 293, which would undo hers
+constexpr int kDragEnd = 120;     // the drag leaves during the time skip
+constexpr int kCrankFrom = 300;   // after the scene's killer 1 at 293, which would undo hers
+constexpr double kCrankX = 1156;  // her crank's hub on the axle of the table's first wheel
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -41,7 +42,9 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1000, 500), 0.7), keyAt(kDragEnd, At(1150, 500), 0.7),
                     keyAt(kDragEnd + 1, At(1260, 500), 0.6), keyAt(kFrames, At(1260, 500), 0.55)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1000),
+      // Out of the way of the drag, then by the table's end.
+      actor("dog_1", "whiskyMc_1_419", 1, kDragEnd, 790),
+      actor("dog_1", "whiskyMc_1_419", kDragEnd + 1, kFrames, 1000),
       kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(880, kFloor),
                  kit::Frames(1, kFrames)),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(tableX, 600),
@@ -49,11 +52,12 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_torturetable__534", 1, kFrames,
             {keyAt(1, At(900, kFloor)), keyAt(kDragEnd, At(1150, kFloor)),
              keyAt(kDragEnd + 1, At(tableX, 546)), keyAt(kFrames, At(tableX, 546))}),
+      // His ankles held up in her hands, a leg's length beyond his hips.
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
-            {keyAt(1, At(960, kFloor)), keyAt(kDragEnd, At(1210, kFloor))}),
+            {keyAt(1, At(995, kFloor)), keyAt(kDragEnd, At(1245, kFloor))}),
       actor("lisa_1", "lisa_walk_631", kDragEnd + 1, kCrankFrom - 1,
-            {keyAt(kDragEnd + 1, At(1210, kFloor)), keyAt(kCrankFrom - 1, At(1130, kFloor))}),
-      actor("lisa_1", "lisa_ob_torturetable__552", kCrankFrom, kFrames, 1130),
+            {keyAt(kDragEnd + 1, At(1245, kFloor)), keyAt(kCrankFrom - 1, At(kCrankX, kFloor))}),
+      actor("lisa_1", "lisa_ob_torturetable__552", kCrankFrom, kFrames, kCrankX),
   };
 }
 
