@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/gameplay/scene_container.h"
 #include "tests/scenes/real_game.h"
 
 namespace qm::test {
@@ -223,6 +224,67 @@ TEST_F(RealGame, WhipBloodFallsAboutHim) {
                 });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(drops, 8);
+}
+
+// A clip's box as drawn on the stage.
+rt::Rect onStage(const rt::Clip& c) {
+  const rt::Rect r = c.boundsInParent();
+  const rt::Vec2 a = c.parent()->localToGlobal({r.x, r.y});
+  const rt::Vec2 b = c.parent()->localToGlobal({r.x + r.w, r.y + r.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool overlap(const rt::Rect& a, const rt::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The sack she empties and drops lies on the floor clear of the bear traps: not over one, nor
+// just behind it where it would seem to lie on its jaws.
+TEST_F(RealGame, EmptiedSackLiesClearOfTheTraps) {
+  pick(1, 7);
+  int seen = 0;
+  const std::string stall = playUntil([&] { return scene()->currentFrame() >= 1200; },
+                                      [&] {
+                                        rt::Clip* sack = scene()->child("featherBag");
+                                        if (!sack || !sack->visible() || sack->currentFrame() < 9)
+                                          return;
+                                        for (const char* trap : {"bearTrap_1", "bearTrap_2"}) {
+                                          rt::Clip* t = core::levelChild(root(), trap);
+                                          ASSERT_NE(t, nullptr) << trap;
+                                          rt::Rect jaws = onStage(*t);
+                                          jaws.y -= jaws.h;
+                                          jaws.h *= 2;
+                                          EXPECT_FALSE(overlap(onStage(*sack), jaws))
+                                              << "the sack lies on " << trap;
+                                        }
+                                        ++seen;
+                                      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(seen, 0);
+}
+
+// The fire she lit in the oven burns clear above Lisa's head as she walks past it at the end.
+TEST_F(RealGame, OvenFireBurnsClearOfLisaWalkingPast) {
+  pick(1, 7);
+  int after = 0, past = 0;
+  const std::string stall =
+      playUntil([&] { return calls.done > 0 && ++after > 400; },
+                [&] {
+                  core::SceneContainer* anims = core::sceneContainer(root());
+                  rt::Clip* oven = core::levelChild(root(), "oven");
+                  rt::Clip* fire = oven ? oven->child("fire") : nullptr;
+                  if (!anims || !anims->lisaEnd || !fire) return;
+                  for (const rt::ClipRef& pose : anims->lisaEnd->children()) {
+                    rt::Clip* head = pose->visible() ? pose->child("head") : nullptr;
+                    if (!head) continue;
+                    const rt::Rect h = onStage(*head), f = onStage(*fire);
+                    if (h.x > f.x + f.w || f.x > h.x + h.w) continue;
+                    EXPECT_GT(h.y, f.y + f.h + 4) << "the oven's fire on her head";
+                    ++past;
+                  }
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(past, 0);
 }
 
 }  // namespace
