@@ -53,10 +53,10 @@ Poses first() {
 }
 
 // Stabbed by the dolls (the scene starts this clip at each stab): he throws up his arms as the
-// knives go in, his legs held where they reach them, and cowers; the brawl jerks him among his frames 97 to
-// 123; the screw goes into his head on part 3 and on part 5 he falls from his knees onto his
-// back. His part 21 is the pose the scene holds him in while the dolls finish: beaten down on
-// his knees, where the lead doll reaches his head.
+// knives go in, his legs held where they reach them, and cowers; the brawl jerks him among his
+// frames 97 to 123; the screw goes into his head on part 3 and on part 5 he falls from his knees
+// onto his back. His part 21 is the pose the scene holds him in while the dolls finish: beaten down
+// on his knees, where the lead doll reaches his head.
 Poses brawlAndScrew() {
   return {{1, "surprised", rt::Ease::Out},
           {12, "scared"},
@@ -85,22 +85,23 @@ std::vector<rt::Placement> stabbedLegs() {
   using kit::figure::onBone;
   std::vector<rt::Placement> out;
   for (int bone : {kit::figure::kNearThigh, kit::figure::kFarThigh})
-    out.push_back(onBone(kit::place("", "killer_leg_stab", kit::At(0, 22)), bone));
+    out.push_back(onBone(kit::place("", "killer_stab_hole", kit::At(0, 22)), bone));
   for (int bone : {kit::figure::kNearShin, kit::figure::kFarShin}) {
-    out.push_back(onBone(kit::place("", "killer_leg_stab", kit::At(0, 12)), bone));
-    rt::Placement jet = kit::place("", "bloodJetMc_4shortcopy_704", kit::At(0, 12),
-                                   kit::Frames(1, 60), 0.45, 0.45);
+    out.push_back(onBone(kit::place("", "killer_stab_hole", kit::At(0, 12)), bone));
+    rt::Placement jet =
+        kit::place("", "bloodJetMc_4shortcopy_704", kit::At(0, 12), kit::Frames(1, 60), 0.45, 0.45);
     jet.keys.front().rotation = bone == kit::figure::kNearShin ? 80 : -80;  // out of the leg
     out.push_back(onBone(std::move(jet), bone));
   }
   return out;
 }
 
-// A stab hole in his trouser leg: a dark slit in a wet red rim, blood running down from it.
-void addLegStab(rt::ClassLibrary& lib) {
+// A stab hole: a dark slit in a wet red rim, blood running down from it (the dolls' knives in
+// his legs, the scissors in his body).
+void addStabHole(rt::ClassLibrary& lib) {
   constexpr rt::Colour hole{30, 0, 4}, rim{225, 40, 40}, run{120, 6, 10};
   lib.add(kit::makeClass(
-      "killer_leg_stab", 1,
+      "killer_stab_hole", 1,
       kit::art(lib, {kit::rect(-1.5, 0, 3, 12, run), kit::ellipse(-2.5, 10, 5, 4, run),
                      kit::ellipse(-5, -3, 10, 6, rim), kit::ellipse(-3.5, -1.5, 7, 3, hole)})));
 }
@@ -116,7 +117,7 @@ Poses lisa() {
 }  // namespace
 
 void addDolls(rt::ClassLibrary& lib) {
-  addLegStab(lib);
+  addStabHole(lib);
   lib.add(killerClip(
       lib, {"killer_killed_dolls_part1_801", kFirstFrames, "", firstSheet(), {}, {}, first()}));
   std::vector<rt::Placement> parts = stabbedLegs();

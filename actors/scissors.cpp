@@ -176,31 +176,41 @@ Poses runBackAgain() {
           {35, "charge"}, {46, "strike", rt::Ease::Out}, {58, "stand"}};
 }
 
-// From the first struggle on he bleeds from the stabs in his chest, and his face shows the pain.
+// From the first struggle on his face shows the pain.
 constexpr std::string_view kHurtHead = "killer_tetecopy19_658";
-std::vector<rt::Placement> stabbed() {
-  return {kit::figure::onBone(
-      kit::place("", "killer_stab_wounds", kit::At(0, -30), kit::Frames::all(), 1.4, 1.4),
-      kit::figure::kTorso)};
+
+// Where each stab of the scissors lands and stays open, on the bone it went into, from the
+// frame of his clip it lands on: her stabs in the struggles in his belly; her run-back stab
+// (his part 4) below them; the stab that throws him (his part 6) in his knee; her last, as he
+// lies, low in his belly.
+struct Stab {
+  int bone;
+  kit::At at;
+};
+constexpr Stab kStruggle{kit::figure::kTorso, kit::At(7, -26)},
+    kRunBack{kit::figure::kTorso, kit::At(12, -13)}, kThrow{kit::figure::kNearShin, kit::At(-4, 7)},
+    kLast{kit::figure::kTorso, kit::At(9, 5)};
+
+rt::Placement wound(const Stab& s, int from = 1) {
+  return kit::figure::onBone(kit::place("", "killer_stab_hole", s.at, kit::Frames(from, 0)),
+                             s.bone);
 }
 
-// Dark holes torn in his shirt, each with a bright wet rim, and dark blood running down from them.
-void addWounds(rt::ClassLibrary& lib) {
-  constexpr rt::Colour hole{30, 0, 4}, rim{240, 60, 50}, run{60, 0, 6};
-  lib.add(kit::makeClass(
-      "killer_stab_wounds", 1,
-      kit::art(lib, {kit::rect(-7, 0, 4, 16, run), kit::rect(4, 6, 4, 14, run),
-                     kit::ellipse(-5, 14, 12, 7, run),
-                     kit::polygon(lib, {{-10, -11}, {-1, -4}, {-4, -1}, {-12, -8}}, rim),
-                     kit::polygon(lib, {{-9, -9}, {-2, -4}, {-4, -3}, {-10, -7}}, hole),
-                     kit::polygon(lib, {{1, -3}, {11, 4}, {8, 7}, {-1, 0}}, rim),
-                     kit::polygon(lib, {{2, -1}, {9, 4}, {7, 5}, {0, 0}}, hole)})));
+std::vector<rt::Placement> struggled() {
+  return {wound(kStruggle)};
+}
+
+std::vector<rt::Placement> runBackAndThrown() {
+  return {wound(kStruggle), wound(kRunBack, kPart4), wound(kThrow, kPart6)};
+}
+
+std::vector<rt::Placement> lastStab() {
+  return {wound(kStruggle), wound(kRunBack), wound(kThrow), wound(kLast)};
 }
 
 }  // namespace
 
 void addScissors(rt::ClassLibrary& lib) {
-  addWounds(lib);
   lib.add(killerClip(lib, {"killer_killed_scissors__880",
                            kLoopFrames,
                            "scissors",
@@ -214,7 +224,7 @@ void addScissors(rt::ClassLibrary& lib) {
                       "scissors 2",
                       scissorsSecondSheet(),
                       {},
-                      stabbed(),
+                      struggled(),
                       scissorsSecond()},
                      kHurtHead));
   lib.add(killerClip(lib,
@@ -228,7 +238,7 @@ void addScissors(rt::ClassLibrary& lib) {
                        {"part_4", kPart4},
                        {"part_5", kPart5},
                        {"part_6", kPart6}},
-                      stabbed(),
+                      runBackAndThrown(),
                       scissorsThird()},
                      kHurtHead));
   rt::ClassDef last = killerClip(lib,
@@ -237,7 +247,7 @@ void addScissors(rt::ClassLibrary& lib) {
                                   "scissors 4",
                                   scissorsLastSheet(),
                                   {},
-                                  stabbed(),
+                                  lastStab(),
                                   scissorsLast()},
                                  kHurtHead);
   deadHeadFrom(last, kDies);

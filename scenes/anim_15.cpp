@@ -83,8 +83,14 @@ std::vector<rt::Placement> children() {
       cam(kFrames, {keyAt(1, At(1120, 530), 0.6), keyAt(135, At(1230, 545), 0.5),
                     keyAt(kFrames, At(1240, 550), 0.5)}),
       // Her last stab, in his chest as he lies.
-      kit::place("blood_1", "bloodDropEmitter", At(kKillerDown - 18, kFloor - 24),
+      kit::place("blood_1", "bloodDropEmitter", At(kKillerDown - 24, kFloor - 34),
                  kit::Frames(382, kFrames)),
+      // The struggles for the scissors kick up dust behind the two of them, the blows' words
+      // flying out above their heads; the second clears for her stab as she runs back at him.
+      kit::place("", "brawlClouds", At(kKillerX - 45, kFloor - 115), kit::Frames(135, 194), 1.3,
+                 1.3),
+      kit::place("", "brawlClouds", At(kKillerX - 45, kFloor - 115), kit::Frames(255, 286), 1.3,
+                 1.3),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
       actor("", "killer_stand_leadin", 1, 134, kKillerX),
       actor("killer_1", "killer_killed_scissors__880", 135, 162, kKillerX),

@@ -58,10 +58,6 @@ constexpr Effect kEffects[] = {
     {"anim_14", kKiller, "Symbol349_1086", 743, 776, 30, -22, 1, true},
     {"anim_14", kKiller, "Symbol216_867", 744, 776, 28, -22},
     {"anim_14", kKiller, "bloodJetMc_1_702", 746, 776, 28, -20},
-    // Kill 15: the struggles for the scissors, both of them in a cloud of dust; the second
-    // clears for her stab as she runs back at him.
-    {"anim_15", kKiller, "brawlClouds", 135, 194, -40, -100, 1.7},
-    {"anim_15", kKiller, "brawlClouds", 255, 286, -40, -100, 1.7},
     // Kill 16: sparks at each jolt; once his head has burnt (its flames are the head's own),
     // the smoke.
     {"anim_16", kKiller, "Symbol252_758", 201, 260, -25, -120},

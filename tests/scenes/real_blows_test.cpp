@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/gameplay/scene_container.h"
 #include "tests/scenes/real_game.h"
@@ -74,7 +75,7 @@ TEST_F(RealGame, DollsKnivesLandInTheWoundsOnHisLegs) {
           const rt::Vec2 tip = doll->child("knife")->localToGlobal({1, -34});
           double nearest = 1e9;
           for (const rt::ClipRef& c : killer->children())
-            if (c->className() == "killer_leg_stab") {
+            if (c->className() == "killer_stab_hole") {
               const rt::Vec2 at = c->globalToLocal(tip);
               nearest = std::min(nearest, std::hypot(at.x, at.y));
             }
@@ -94,6 +95,63 @@ TEST_F(RealGame, DollsKnivesLandInTheWoundsOnHisLegs) {
     rt::Clip* l = core::levelChild(root(), log);
     EXPECT_GT(poolTop, l->y() + l->height() / 2) << "the pool runs over " << log;
   }
+}
+
+// The scissors' stabs land where his wounds open: her run-back stab (her frame 44) and the one
+// that throws him (her frame 6 of the second) each put the point on a wound that opens then;
+// her last (frame 46) lands where his blood then spurts from, the wound his last clip shows.
+TEST_F(RealGame, ScissorsStabsLandOnTheWoundsTheyOpen) {
+  pick(1, 15);
+  struct Beat {
+    std::string_view lisa;
+    int frame;
+    std::size_t wounds;  // how many he shows once it has landed
+  };
+  constexpr Beat kBeats[] = {{"lisa_runback_scissors_part1_893", 44, 2},
+                             {"lisa_runback_scissors_part2_896", 6, 3}};
+  const auto wounds = [](rt::Clip* killer) {
+    std::vector<rt::Clip*> out;
+    for (const rt::ClipRef& c : killer->children())
+      if (c->className() == "killer_stab_hole") out.push_back(c.get());
+    return out;
+  };
+  int landed = 0;
+  rt::Vec2 last{-1e9, -1e9};
+  double spurtOff = -1, woundOff = -1;
+  const std::string stall = playUntil(
+      [&] { return scene()->currentFrame() >= 420; },
+      [&] {
+        rt::Clip* killer = scene()->child("killer_1");
+        rt::Clip* lisa = scene()->child("lisa_1");
+        rt::Clip* scissors = lisa ? lisa->child("scissors") : nullptr;
+        if (!killer || !scissors) return;
+        const rt::Vec2 tip = scissors->localToGlobal({0, 40});
+        for (const Beat& b : kBeats) {
+          if (lisa->className() != b.lisa || lisa->currentFrame() != b.frame) continue;
+          const std::vector<rt::Clip*> open = wounds(killer);
+          ASSERT_EQ(open.size(), b.wounds) << b.lisa;
+          const rt::Vec2 at = open.back()->globalToLocal(tip);
+          EXPECT_LT(std::hypot(at.x, at.y), 10) << "the stab at " << b.lisa << " " << b.frame;
+          ++landed;
+        }
+        if (lisa->className() == "lisa_runback_scissors_part2_896" && lisa->currentFrame() == 46)
+          last = scene()->globalToLocal(tip);
+        rt::Clip* spurt = scene()->child("blood_1");
+        if (killer->className() == "killer_killed_scissors_part4_898" && spurt && woundOff < 0) {
+          const std::vector<rt::Clip*> open = wounds(killer);
+          ASSERT_EQ(open.size(), 4u);
+          const rt::Vec2 from = spurt->localToGlobal({0, 0});
+          const rt::Vec2 at = open.back()->globalToLocal(from);
+          woundOff = std::hypot(at.x, at.y);
+          const rt::Vec2 s = scene()->globalToLocal(from);
+          spurtOff = std::hypot(s.x - last.x, s.y - last.y);
+        }
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_EQ(landed, 2);
+  ASSERT_GE(woundOff, 0) << "his last clip never showed with the spurt";
+  EXPECT_LT(woundOff, 10) << "the spurt is off the last wound";
+  EXPECT_LT(spurtOff, 12) << "the last stab lands off the spurt";
 }
 
 // One axe at a time in the axe kill: in her hands while she holds it, left in the wound while
