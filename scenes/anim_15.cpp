@@ -87,9 +87,9 @@ std::vector<rt::Placement> children() {
                  kit::Frames(382, kFrames)),
       // The struggles for the scissors kick up dust behind the two of them, the blows' words
       // flying out above their heads; the second clears for her stab as she runs back at him.
-      kit::place("", "brawlClouds", At(kKillerX - 45, kFloor - 115), kit::Frames(135, 194), 1.3,
+      kit::place("", "brawlClouds", At(kKillerX - 45, kFloor - 140), kit::Frames(135, 194), 1.3,
                  1.3),
-      kit::place("", "brawlClouds", At(kKillerX - 45, kFloor - 115), kit::Frames(255, 286), 1.3,
+      kit::place("", "brawlClouds", At(kKillerX - 45, kFloor - 140), kit::Frames(255, 286), 1.3,
                  1.3),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
       actor("", "killer_stand_leadin", 1, 134, kKillerX),
