@@ -127,21 +127,22 @@ struct Beat {
   double lash;  // the lash's turn in her hand
 };
 
-constexpr int kAirCrack = 58;
+constexpr int kAirCrack = 58, kFollowThrough = 3;
 constexpr double kHanging = 50, kTrailing = -70, kAimed = -41, kHigh = 0;
 
+constexpr int kCracks[] = {kAirCrack, 111, 148, 184, 203, 221, 301};
+
 std::vector<Beat> whipBeats() {
-  constexpr int kCracks[] = {kAirCrack, 111, 148, 184, 203, 221, 301};
   std::vector<Beat> beats{{1, "stand", kHanging}, {20, "whipReady", kHanging}};
   for (int crack : kCracks) {
     if (beats.back().frame + 8 < crack - 14)  // the lash drawn back in after a crack
       beats.push_back({beats.back().frame + 8, "whipReady", kHanging});
     beats.push_back({std::max(beats.back().frame + 1, crack - 14), "whipReady", kHanging});
     beats.push_back({crack - 6, "whipRaise", kTrailing});
-    if (crack == kAirCrack)
-      beats.push_back({crack, "whipHigh", kHigh});
-    else
-      beats.push_back({crack, "whipCrack", kAimed});
+    const Beat struck =
+        crack == kAirCrack ? Beat{crack, "whipHigh", kHigh} : Beat{crack, "whipCrack", kAimed};
+    beats.push_back(struck);
+    beats.push_back({crack + kFollowThrough, struck.pose, struck.lash});
   }
   beats.push_back({312, "stand", kHanging});
   return beats;
@@ -173,14 +174,13 @@ rt::ClassDef lashSnapClass(rt::ClassLibrary& lib) {
 
 std::vector<rt::Placement> lashSnaps() {
   std::vector<rt::Placement> out;
-  for (const Beat& b : whipBeats()) {
-    if (b.pose != "whipCrack") continue;
-    rt::Placement p =
-        kit::place("", "lisa_whip_snap", kit::At(0, 0), kit::Frames(b.frame, b.frame + 3));
-    const double turn = b.lash * std::numbers::pi / 180;
-    const rt::Vec2 tip{kLashTip.x * std::cos(turn) - kLashTip.y * std::sin(turn),
-                       kLashTip.x * std::sin(turn) + kLashTip.y * std::cos(turn) + 3};
-    p.keys = {{.x = tip.x, .y = tip.y}};
+  const double turn = kAimed * std::numbers::pi / 180;
+  const rt::Vec2 tip{kLashTip.x * std::cos(turn) - kLashTip.y * std::sin(turn),
+                     kLashTip.x * std::sin(turn) + kLashTip.y * std::cos(turn) + 3};
+  for (int crack : kCracks) {
+    if (crack == kAirCrack) continue;
+    rt::Placement p = kit::place("", "lisa_whip_snap", kit::At(tip.x, tip.y),
+                                 kit::Frames(crack, crack + kFollowThrough));
     out.push_back(kit::figure::onBone(std::move(p), kit::figure::kNearHand));
   }
   return out;
