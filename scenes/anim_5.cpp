@@ -59,6 +59,7 @@ std::span<const rt::CueRow> sheet() {
 // steps out beside the open maiden and strikes him (425), steps back, and his charge carries him
 // in. Torn off the spikes, he falls away from her, before the maiden.
 constexpr double kMaidenX = 1420, kLisaX = 1490, kStrikeX = 1468, kStruckX = 1378;
+constexpr double kDoorX = 1512;         // working the door by its free edge, clear of him
 constexpr double kFront = kFloor + 12;  // his path, in front of the rack's feet
 
 std::vector<rt::Placement> children() {
@@ -73,14 +74,14 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_chargerunning_593", 1, 441,
             {keyAt(1, At(1068, kFront)), keyAt(410, At(kStruckX, kFront)),
              keyAt(427, At(kStruckX - 8, kFront)), keyAt(441, At(kMaidenX, kFloor))}),
-      kit::place("maskFly", "anim_5_maskKnocked", kit::At(kStruckX + 4, kFloor - 132),
-                 kit::Frames(1, kFrames)),  // knocked off away from her blow
+      kit::place("maskFly", "anim_5_bloodKnocked", kit::At(kStruckX + 4, kFloor - 132),
+                 kit::Frames(1, kFrames)),  // thrown off away from her blow
       kit::place("", "BloodType_6_part2__204", kit::At(kStruckX + 10, kFloor - 138),
                  kit::Frames(425, 431)),  // where the blade strikes, gone as he reels away
       kit::place("", "anim_5_deathStandIn", kit::At(kMaidenX, kFloor), kit::Frames(803, kFrames)),
       actor("", "killer_killed_ironmaiden_copy_598", 803, kFrames,
             {keyAt(803, At(kMaidenX, kFloor), 1, true), keyAt(903, At(kMaidenX, kFloor), 1, true),
-             keyAt(925, At(kMaidenX - 110, kFloor), 1, true)}),  // his legs clear of the maiden
+             keyAt(925, At(kMaidenX - 150, kFloor), 1, true)}),  // his legs clear of the maiden
       actor("lisa_1", "lisa_walk_631", 1, 69,
             {keyAt(1, At(1100, kFloor)), keyAt(69, At(1540, kFloor))}),
       actor("lisa_1", "lisa_pickbackmiddle_588", 70, 120, 1560),
@@ -90,7 +91,7 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_ob_shovel__591", 225, kFrames,
             {keyAt(225, At(kLisaX, kFloor)), keyAt(380, At(kLisaX, kFloor)),
              keyAt(412, At(kStrikeX, kFloor)), keyAt(426, At(kStrikeX, kFloor)),
-             keyAt(438, At(kLisaX, kFloor)), keyAt(kFrames, At(kLisaX, kFloor))}),
+             keyAt(438, At(kDoorX, kFloor)), keyAt(kFrames, At(kDoorX, kFloor))}),
   };
 }
 

@@ -66,18 +66,21 @@ void addSceneCopies(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> flyOnce{{1, {hold()}}, {30, {hold()}}};
   maskFly.cues = flyOnce;
   lib.add(std::move(maskFly));
-  // Knocked off his head, the mask spins away and drops to the floor (132 below), where it lies.
+  // Blood knocked out of his head by the blow: drops thrown away from it that fall to the floor
+  // (132 below) and splash there.
   std::vector<rt::Shape> knocked;
   for (int f = 2; f < 27; ++f) {
     const double t = f - 2;
-    knocked.push_back(
-        kit::onFrames(rect(-10 - 3 * t, -8 - 4 * t + 0.38 * t * t, 20, 10, c::kMask), f, f));
+    for (int d = 0; d < 3; ++d) {
+      const double x = -2 - (1 + 0.5 * d) * t, y = -4 * t + (0.42 + 0.03 * d) * t * t;
+      if (y < 130) knocked.push_back(kit::onFrames(ellipse(x, y, 5, 5, c::kBlood), f, f));
+    }
   }
-  knocked.push_back(kit::onFrames(rect(-90, 126, 22, 6, c::kMask, c::kDark, 1), 27, 30));
-  rt::ClassDef maskKnocked =
-      kit::makeClass("anim_5_maskKnocked", 30, kit::art(lib, std::move(knocked)));
-  maskKnocked.cues = flyOnce;
-  lib.add(std::move(maskKnocked));
+  knocked.push_back(kit::onFrames(ellipse(-50, 128, 30, 5, c::kBlood), 24, 30));
+  rt::ClassDef bloodKnocked =
+      kit::makeClass("anim_5_bloodKnocked", 30, kit::art(lib, std::move(knocked)));
+  bloodKnocked.cues = flyOnce;
+  lib.add(std::move(bloodKnocked));
   // The killer's death takes the place of the one pinned in the maiden.
   rt::ClassDef standIn = kit::makeClass("anim_5_deathStandIn", 1);
   static const std::vector<rt::CueRow> takesHisPlace{{1, {hideSibling("ironMaiden.boxx"), hold()}}};

@@ -256,11 +256,17 @@ void addIronMaiden(rt::ClassLibrary& lib) {
   for (int f = 1; f <= kDoorStages; ++f) {
     const auto red = std::uint8_t(std::min(150, 40 + f)), dark = std::uint8_t(30);
     lining.push_back(onFrames(rect(0, -kH, kW, kH, {36, 32, 36}, c::kOutline, 1), f, f));
-    for (int k = 0; k < 5; ++k) {
-      const double y = -150.0 + 30 * k;
-      for (double x : {10.0, 80.0})
-        spikes.push_back(onFrames(
-            kit::polygon(lib, {{x - 5, y}, {x + 5, y}, {x, y - 12}}, {red, dark, dark}), f, f));
+    for (int k = 0; k < 6; ++k) {  // steel spikes along both walls, pointing in, tips reddening
+      const double y = -158.0 + 28 * k;
+      for (double side : {1.0, -1.0}) {
+        const double wall = side > 0 ? 1 : kW - 1, tip = wall + side * 20;
+        spikes.push_back(
+            onFrames(kit::polygon(lib, {{wall, y - 6}, {wall, y + 6}, {tip, y}}, c::kSteel), f, f));
+        spikes.push_back(
+            onFrames(kit::polygon(lib, {{tip - side * 7, y - 2}, {tip - side * 7, y + 2}, {tip, y}},
+                                  {red, dark, dark}),
+                     f, f));
+      }
     }
     front.push_back(onFrames(rect(0, -kH, kW, kH, c::kIron, c::kOutline, 1.5), f, f));
     front.push_back(onFrames(rect(8, -kH + 10, kW - 16, 40, {86, 88, 96}), f, f));
@@ -296,6 +302,14 @@ void addIronMaiden(rt::ClassLibrary& lib) {
       {.frame = 1, .x = kHinge, .scaleX = kShut},  {.frame = 30, .x = kHinge, .scaleX = kOpen},
       {.frame = 47, .x = kHinge, .scaleX = kOpen}, {.frame = 52, .x = kHinge, .scaleX = kShut},
       {.frame = 53, .x = kHinge, .scaleX = kShut}, {.frame = 60, .x = kHinge, .scaleX = kOpen}};
+  // The inside of the open door: its spikes stand out of it towards the body.
+  std::vector<rt::Shape> doorSpikes;
+  for (int k = 0; k < 6; ++k) {
+    const double y = -150.0 + 27 * k, base = 6 + (k % 2) * 8;
+    doorSpikes.push_back(kit::polygon(lib, {{base, y - 5}, {base, y + 5}, {-14, y}}, c::kSteel));
+    doorSpikes.push_back(kit::polygon(lib, {{-8, y - 2}, {-8, y + 2}, {-14, y}}, c::kBlood));
+  }
+  lib.add(kit::makeClass("ob_iron_maiden_doorSpikes", 1, kit::art(lib, std::move(doorSpikes))));
   rt::ClassDef maiden = kit::makeClass(
       "ob_iron_maiden_578", 60,
       kit::art(
@@ -307,7 +321,9 @@ void addIronMaiden(rt::ClassLibrary& lib) {
            art::disc(kit::At(7, -172), 3, c::kOutline), rect(-6, -162, 12, 3, c::kOutline)}),
       {kit::place("door_3", "ob_iron_maiden_lining", kit::At(-kW / 2, 0)),
        kit::place("door_1", "ob_iron_maiden_spikes", kit::At(-kW / 2, 0)),
-       kit::place("boxx", "killer_killed_ironmaiden__580", kit::At(0, 0)), std::move(door)});
+       kit::place("boxx", "killer_killed_ironmaiden__580", kit::At(0, 0)), std::move(door),
+       kit::place("", "ob_iron_maiden_doorSpikes", kit::At(kHinge, 0), kit::Frames(30, 47)),
+       kit::place("", "ob_iron_maiden_doorSpikes", kit::At(kHinge, 0), kit::Frames(58, 60))});
   maiden.labels = {{"part_1", 2}, {"part_2", 31}, {"part_3", 47}, {"part_4", 53}};
   maiden.cues = sheet;
   maiden.make = frameFollower(kMaidenDoors);
