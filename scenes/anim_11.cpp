@@ -25,14 +25,14 @@ constexpr double kBehindHead = 14;  // and her body behind his head, clear of hi
 // ones' go into his shins, the back ones' into his thighs. Back ones are drawn first.
 struct DollSpot {
   std::string_view name;
-  double out;     // where it comes out by the box
+  double out;     // where it comes out, on its side of him
   double dx, dy;  // where it stabs, from where he stands
   double aside;   // where it steps aside to, from him, clear of where he lies
 };
 constexpr DollSpot kDolls[] = {{"doll_1", 420, -62, -18, -98},
-                               {"doll_4", 510, 62, -18, 190},
+                               {"doll_4", 590, 62, -18, 190},
                                {"doll_2", 450, -58, 2, -72},
-                               {"doll_3", 480, 58, 2, 150}};
+                               {"doll_3", 560, 58, 2, 150}};
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -119,16 +119,16 @@ std::vector<rt::Placement> children() {
       actor("", "Symbol202_822", 544, 776, {keyAt(544, At(kKillerX - 20, kKillerY - 70))}),
       actor("", "Symbol202_822", 560, 776, {keyAt(560, At(kKillerX + 30, kKillerY - 80))}),
   };
-  // The dolls come out by the box, close in on him to stab his legs, press in on him through
-  // the brawl and step aside when it ends.
+  // The dolls come out by the box and close in on him slowly, at his legs as the scene waits
+  // for their knives; they press in on him through the brawl and step aside when it ends.
   for (const DollSpot& d : kDolls) {
     const bool right = d.dx > 0;  // turned to face him, knife on his side
     const At at(kKillerX + d.dx, kKillerY + d.dy);
     const double aside = kKillerX + d.aside;
     out.push_back(
         actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
-              {keyAt(300, At(d.out, kFloor)), keyAt(360, at, 1, right), keyAt(544, at, 1, right),
-               keyAt(776, At(at.x + (right ? -12 : 12), at.y), 1, right),
+              {keyAt(300, At(d.out, kFloor), 1, right), keyAt(381, at, 1, right),
+               keyAt(544, at, 1, right), keyAt(776, At(at.x + (right ? -12 : 12), at.y), 1, right),
                keyAt(790, At(aside, at.y), 1, right)}));
   }
   return out;

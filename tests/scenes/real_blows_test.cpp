@@ -93,6 +93,7 @@ TEST_F(RealGame, DollsKnivesLandInTheWoundsOnHisLegs) {
   const double poolTop = pool->y() + box.y * pool->scaleY();
   for (const char* log : {"log_1", "log_3", "log_5"}) {
     rt::Clip* l = core::levelChild(root(), log);
+    ASSERT_NE(l, nullptr) << log;
     EXPECT_GT(poolTop, l->y() + l->height() / 2) << "the pool runs over " << log;
   }
 }
