@@ -69,7 +69,7 @@ void headSinkBelowShells(rt::Clip& self) {
   }
   rt::ClipRef head = self.stage().make("headSink");
   head->setName("headSink");
-  const rt::Vec2 at = level->globalToLocal(self.localToGlobal({-40, -96}));
+  const rt::Vec2 at = level->globalToLocal(self.localToGlobal({-40, -106}));
   head->setX(at.x);
   head->setY(at.y);
   level->addChildAt(head, level->childIndex(shells));

@@ -3,11 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "actors/faces.h"
 #include "actors/figures.h"
 #include "actors/groups.h"
 #include "actors/hooks.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/face.h"
 
 namespace qm::actors {
 
@@ -109,7 +111,7 @@ void headOff(rt::ClassDef& d) {
   d.placements.push_back(kit::keyed("", "headSink", kit::Frames(kSinkStruck + 1, kSinkFrames - 1),
                                     {{kSinkStruck + 1, -6, -150, 1, 1, -30},
                                      {84, -40, -130, 1, 1, 40},
-                                     {kSinkFrames - 1, -40, -96, 1, 1, 0}}));
+                                     {kSinkFrames - 1, -40, -106, 1, 1, 0}}));
 }
 
 }  // namespace
@@ -140,12 +142,14 @@ void addPaintCanSink(rt::ClassLibrary& lib) {
                        sink()});
   headOff(killer);
   lib.add(std::move(killer));
-  // The killer's head in the basin, left in the level until it is rebuilt.
-  lib.add(kit::makeClass(
-      "headSink", 1,
-      kit::art(lib, {kit::ellipse(-16, -18, 32, 30, c::kKillerSkin, c::kDark, 1.5f),
-                     kit::rect(-10, -6, 6, 3, c::kDark), kit::rect(4, -6, 6, 3, c::kDark),
-                     kit::rect(-18, 6, 36, 8, c::kBlood)})));
+  // The killer's head in the basin, horned, dead and green with the paint, left in the level
+  // until it is rebuilt.
+  using namespace kit::face;
+  const Expression dead{Eyes::Dead, Brows::None, Mouth::Open, Mark::Blood};
+  std::vector<rt::Shape> head = headFrames(lib, kKillerHeadLook, {&dead, 1}, false);
+  head.push_back(kit::ellipse(-13, -19, 26, 9, {70, 140, 70, 255}, c::kDark, 1));
+  head.push_back(kit::rect(-18, 12, 36, 6, c::kBlood));
+  lib.add(kit::makeClass("headSink", 1, kit::art(lib, std::move(head))));
 }
 
 }  // namespace qm::actors

@@ -33,22 +33,58 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+// He washes, then holds his last wipe until the machete; the scene keeps him alive: he sways
+// at the basin, jerks back when the can strikes his head at 209, and shudders under the paint.
+// The paint on him keeps to him: it takes his keys from the hit.
+constexpr int kHit = 209, kCut = 476;  // the can strikes; the last frame before the machete
+std::vector<rt::Keyframe> swaying(int from) {
+  struct Move {
+    int frame;
+    double dx, rotation;
+  };
+  static constexpr Move kMoves[] = {{1, 0, 0},       {70, 2, 1.5},  {100, -2, -1.5}, {130, 2, 1.5},
+                                    {160, -2, -1.5}, {190, 2, 1.5}, {205, 0, 0},     {kHit, 0, 0},
+                                    {212, 6, 7},     {220, 3, 4},   {232, 0, 0},     {260, 2, 2},
+                                    {290, -2, -2},   {320, 2, 2},   {350, -2, -2},   {380, 2, 2},
+                                    {410, -2, -2},   {440, 2, 2},   {kCut, 0, 0}};
+  std::vector<rt::Keyframe> out;
+  for (const Move& m : kMoves)
+    if (m.frame >= from) {
+      rt::Keyframe k = keyAt(m.frame, At(kKillerX + m.dx, kFloor));
+      k.rotation = m.rotation;
+      out.push_back(k);
+    }
+  return out;
+}
+
 // The paint-can clip comes at 180: its resume at its frame 35 ends the wait at 203 and the
 // one at 44, nine frames later, the wait at 209. The pick-up at 370 ends the wait at 418 with
 // its resume at 53 and leaves before it could come round again; the can hits the killer's
 // head at 209 and lies where it rolls, its paint run down him to the floor; the machete clip
 // at 419 ends the wait at 429 with its resume at 23 and sends the killer his part 1.
 std::vector<rt::Placement> children() {
+  rt::Placement killer = kit::place("killer_1", "killer_killed_sink__844", At(kKillerX, kFloor),
+                                    kit::Frames(1, kFrames));
+  killer.keys = swaying(1);
+  rt::Placement paint =
+      kit::place("", "anim_13_paintOnHim", At(kKillerX, kFloor), kit::Frames(kHit + 1, kCut));
+  paint.keys = swaying(kHit);
+  paint.keys.front().frame = kHit + 1;
   return {
       cam(kFrames, {keyAt(1, At(700, 530), 0.6), keyAt(180, At(1020, 540), 0.55),
                     keyAt(kFrames, At(1040, 550), 0.5)}),
-      kit::place("machette", "anim_13_machete", At(kThrowX + 50, kFloor - 4),
+      kit::place("machette", "anim_13_machete", At(kThrowX + 15, kFloor - 4),
                  kit::Frames(1, kMacheteTaken)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 795),
-      actor("killer_1", "killer_killed_sink__844", 1, kFrames, kKillerX),
+      // The paint runs off him into a pool at his feet.
+      kit::keyed("", "anim_13_paintPool", kit::Frames(kHit + 14, kFrames),
+                 {keyAt(kHit + 14, At(kKillerX - 6, kFloor + 2), 0.2),
+                  keyAt(kHit + 90, At(kKillerX - 6, kFloor + 2), 1)}),
+      std::move(killer),
+      std::move(paint),
       kit::place("", "anim_13_basin", At(kKillerX - 40, kFloor), kit::Frames(1, kFrames)),
       kit::place("canOfPaint", "canPaintHited_845", At(kKillerX - 34, kFloor - 110),
-                 kit::Frames(209, kFrames)),
+                 kit::Frames(kHit, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, 111,
             {keyAt(1, At(560, kFloor)), keyAt(40, At(600, kBehindTraps)),
              keyAt(111, At(kShelfX, kBehindTraps))}),
@@ -56,7 +92,7 @@ std::vector<rt::Placement> children() {
             {keyAt(112, At(kShelfX, kBehindTraps)), keyAt(150, At(800, kBehindTraps)),
              keyAt(179, At(kThrowX, kFloor))}),
       actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369, kThrowX),
-      actor("lisa_2", "lisa_pickbottom_846", 370, 418, kThrowX + 30),
+      actor("lisa_2", "lisa_pickbottom_846", 370, 418, kThrowX - 20),
       actor("lisa_1", "lisa_killed_machetesink__847", 419, kFrames, kThrowX + 40),
   };
 }
@@ -69,14 +105,28 @@ void addScene13(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("anim_13_machete", 1,
                          kit::art(lib, {kit::rect(-30, -6, 44, 6, c::kSteel, c::kDark, 1),
                                         kit::rect(14, -7, 18, 8, c::kWood, c::kDark, 1)})));
-  // The basin on its stand that he washes in, and where his head drops.
+  // The deep basin on its stand that he washes in, his hands down in it, and where his head
+  // drops.
   lib.add(kit::makeClass(
       "anim_13_basin", 1,
-      kit::art(lib, {kit::rect(-7, -70, 14, 66, c::kInk, c::kDark, 1.5f),
+      kit::art(lib, {kit::rect(-7, -56, 14, 52, c::kInk, c::kDark, 1.5f),
                      kit::rect(-20, -6, 40, 6, c::kInk, c::kDark, 1.5f),
-                     kit::polygon(lib, {{-34, -94}, {34, -94}, {24, -70}, {-24, -70}}, c::kInk),
-                     kit::line(lib, {{-34, -94}, {34, -94}, {24, -70}, {-24, -70}, {-34, -94}},
+                     kit::polygon(lib, {{-40, -100}, {40, -100}, {28, -56}, {-28, -56}}, c::kInk),
+                     kit::line(lib, {{-40, -100}, {40, -100}, {28, -56}, {-28, -56}, {-40, -100}},
                                c::kDark, 1.5f)})));
+  // The paint over his head and down his face and neck to his shoulders, drawn from his feet as
+  // he leans over the basin; and its pool on the floor.
+  constexpr rt::Colour kPaint{70, 140, 70, 255};
+  constexpr double hx = -40, hy = -128;  // over his head's crown in his last wipe
+  lib.add(kit::makeClass("anim_13_paintOnHim", 1,
+                         kit::art(lib, {kit::ellipse(hx - 15, hy - 17, 30, 15, kPaint, c::kDark, 1),
+                                        kit::rect(hx - 9, hy - 6, 3, 13, kPaint),
+                                        kit::rect(hx + 2, hy - 5, 3, 16, kPaint),
+                                        kit::rect(hx - 3, hy - 4, 2.5f, 9, kPaint),
+                                        kit::ellipse(hx + 14, hy + 20, 20, 8, kPaint, c::kDark, 1),
+                                        kit::rect(hx + 24, hy + 24, 3, 12, kPaint)})));
+  lib.add(kit::makeClass("anim_13_paintPool", 1,
+                         kit::art(lib, {kit::ellipse(-34, -5, 68, 10, kPaint, c::kDark, 1)})));
   lib.add(sceneClip(lib, {"anim_13", kFrames, "", 0, 0, sheet(), children()}));
 }
 

@@ -99,19 +99,20 @@ void addPaintCanAndChainsaw(rt::ClassLibrary& lib) {
   constexpr rt::Colour kGreen{70, 140, 70, 255};
   lib.add(kit::makeClass(
       "paintSplash", 1,
-      kit::art(lib, {ellipse(-30, -8, 60, 16, kGreen), art::disc(kit::At(-34, -10), 5, kGreen),
-                     art::disc(kit::At(32, -4), 4, kGreen)})));
-  // The can strikes his head, the paint splashes over him and runs down to the floor; the can
-  // bounces off and rolls to a stop there.
+      kit::art(lib,
+               {art::disc(kit::At(-14, -12), 5, kGreen), art::disc(kit::At(12, -14), 4, kGreen),
+                art::disc(kit::At(-20, 2), 3, kGreen), art::disc(kit::At(18, 0), 3.5, kGreen),
+                art::disc(kit::At(0, -18), 3, kGreen)})));
+  // The can strikes his head and the paint bursts off it (the scene's paint stays on him); the
+  // can bounces off and rolls to a stop on the floor.
   static const std::vector<rt::CueRow> can{{51, {sound(172)}}, {55, {sound(42)}}, {72, {hold()}}};
   lib.add(timeline(lib, "canPaintHited_845", 72, {}, can,
                    {kit::keyed("can", "paintCan", kit::Frames(1, 72),
                                {key(1, kit::At(0, 0)), key(8, kit::At(14, -16), 1, 70),
                                 key(24, kit::At(34, 108), 1, 160), key(51, kit::At(44, 110), 1, 90),
                                 key(72, kit::At(48, 110), 1, 90)}),
-                    kit::keyed("splash", "paintSplash", kit::Frames(2, 72),
-                               {key(2, kit::At(0, 2), 0.5), key(12, kit::At(0, 8), 1.1),
-                                key(40, kit::At(8, 60), 0.8), key(72, kit::At(16, 110), 1.2)})}));
+                    kit::keyed("splash", "paintSplash", kit::Frames(2, 12),
+                               {key(2, kit::At(0, 0), 0.4), key(12, kit::At(0, -4), 1.6)})}));
 
   // Centred on its origin: the motor housing, its handle, the guide bar and the rear grip.
   std::vector<rt::Shape> saw{
