@@ -46,14 +46,14 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
-// He is tied to his chair where Lisa's stood, a step upstage of the firewood and clear of the
-// traps; she works the torch from behind the logs' far end and the lug.
-constexpr double kKillerX = 572, kKillerY = kFloor - 30, kLisaX = 440, kLisaY = kFloor - 32;
+// He is tied to his chair a step upstage of the firewood, below the oven and clear of the tar
+// bucket and the traps; she works the torch from beyond the lug.
+constexpr double kKillerX = 515, kKillerY = kFloor - 30, kLisaX = 390, kLisaY = kFloor - 32;
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(530, 480), 0.7), keyAt(424, At(510, 500), 0.55),
-                    keyAt(kFrames, At(520, 490), 0.65)}),
+      cam(kFrames, {keyAt(1, At(480, 480), 0.7), keyAt(424, At(460, 500), 0.55),
+                    keyAt(kFrames, At(470, 490), 0.65)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 250),
       actor("killer_1", "killer_killed_propanetank__492", 1, kFrames,
             {keyAt(1, At(kKillerX, kKillerY))}),

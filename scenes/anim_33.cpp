@@ -23,7 +23,7 @@ constexpr int kKnocked = 244;   // the knock-out resumes at its 220, at the wait
 constexpr int kStepBack = 246;  // after the blow she steps back from where he falls
 constexpr int kStepped = 256;   // before the wait at 257
 // He scrubs the table top, his body before its end roller; she swings from two steps behind.
-constexpr double kKillerX = 1372, kHammerX = 1590, kBlowX = 1462, kUpstage = kFloor - 18;
+constexpr double kKillerX = 1372, kHammerX = 1590, kBlowX = 1462;
 // The rat hole's mouth (1470..1530, y 625..655): she passes behind it and steps back past it.
 constexpr double kBehindHole = kFloor - 38, kBeforeHole = kFloor + 8, kPastHole = 1572;
 
@@ -47,11 +47,10 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1180),
       // He falls in front of her: drawn below her, once she has stepped back off his legs.
       actor("", "killer_knocked_sledgehammer__485", kKnocked, kFrames, kKillerX),
-      // She creeps behind his back to the sledgehammer, a step upstage of him.
+      // She creeps up behind his back to the sledgehammer, upstage of the rat hole.
       actor("lisa_1", "lisa_walk_631", 1, kPickUp - 1,
-            {keyAt(1, At(1300, kFloor)), keyAt(20, At(1330, kUpstage)),
-             keyAt(48, At(1440, kUpstage)), keyAt(58, At(1468, kBehindHole)),
-             keyAt(70, At(1540, kBehindHole)), keyAt(kPickUp - 1, At(kHammerX, kFloor))}),
+            {keyAt(1, At(1440, kBehindHole)), keyAt(60, At(1545, kBehindHole)),
+             keyAt(kPickUp - 1, At(kHammerX, kFloor))}),
       actor("lisa_1", "lisa_pickmiddle_1114", kPickUp, kWalkTo - 1, kHammerX),
       actor("lisa_1", "lisa_walk_631", kWalkTo, kBlow - 1,
             {keyAt(kWalkTo, At(kHammerX, kFloor), 1, true),

@@ -202,11 +202,12 @@ TEST_F(RealGame, ChainsawKillShowsOneKillerAndOneSaw) {
   EXPECT_EQ(saws, 1) << "at scene frame " << frame;
 }
 
-// On her way to the sledgehammer Lisa passes behind the killer's back: wherever she is level
-// with him she stands upstage of him and is drawn below him.
-TEST_F(RealGame, LeadIn33LisaPassesBehindTheKillersBack) {
+// On her way to the sledgehammer and back Lisa keeps to the killer's back (he faces left, to
+// the table): never on the side he faces, and wherever she comes level with him she stands
+// upstage of him and is drawn below him.
+TEST_F(RealGame, LeadIn33LisaKeepsBehindTheKillersBack) {
   pick(1, 33);
-  int level = 0, inFront = 0;
+  int seen = 0, facing = 0, inFront = 0;
   const std::string stall =
       playUntil([&] { return scene()->currentFrame() >= 190; },
                 [&] {
@@ -215,12 +216,15 @@ TEST_F(RealGame, LeadIn33LisaPassesBehindTheKillersBack) {
                   rt::Clip* him = nullptr;
                   for (const rt::ClipRef& c : s->children())
                     if (c->className() == "killer_busy_leadin") him = c.get();
-                  if (!lisa || !him || std::abs(lisa->x() - him->x()) > 40) return;
-                  ++level;
+                  if (!lisa || !him) return;
+                  ++seen;
+                  if (lisa->x() < him->x()) ++facing;
+                  if (std::abs(lisa->x() - him->x()) > 40) return;
                   if (lisa->y() >= him->y() || s->childIndex(lisa) > s->childIndex(him)) ++inFront;
                 });
   ASSERT_TRUE(stall.empty()) << stall;
-  EXPECT_GT(level, 0);
+  EXPECT_GT(seen, 0);
+  EXPECT_EQ(facing, 0);
   EXPECT_EQ(inFront, 0);
 }
 
