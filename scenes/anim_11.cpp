@@ -96,16 +96,9 @@ std::vector<rt::Placement> children() {
                     keyAt(kFrames, At(515, 550), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 275),
       actor("lisa_1", "lisa_ob_dolls__797", 1, kFrames, 355),
-      actor("", "killer_stand_leadin", 1, 139, 640),
-      // He stands scared among the dolls until their knives go in; each stab (their resumes
-      // end the waits at 381 and 487) starts his second clip afresh: he jerks and screams.
-      actor("killer_1", "killer_killed_dolls_part1_801", 140, 381,
-            {keyAt(140, At(640, kFloor)), keyAt(176, At(kKillerX, kKillerY))}),
-      actor("killer_1", "killer_killed_dolls_part2_802", 382, 487, {keyAt(382, kStands)}),
-      actor("killer_1", "killer_killed_dolls_part2_802", 488, kFrames, {keyAt(488, kStands)}),
-      // The lead doll keeps clear of the others by his side, walks up behind him as he kneels
-      // and climbs his back onto his shoulders, its screwdriver on the top of his head; it jumps
-      // down by his head as he falls.
+      // The lead doll keeps clear of the others by his side, walks past behind him, comes up
+      // behind him as he kneels and climbs his back onto his shoulders, its screwdriver on the
+      // top of his head; it jumps down by his head as he falls. Drawn behind him throughout.
       actor("chucky", "DollsMc_1_768", 80, kFrames,
             {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(720, kFloor)),
              keyAt(866, At(720, kFloor)), keyAt(900, At(kKillerX + 40, kKillerY)),
@@ -113,6 +106,13 @@ std::vector<rt::Placement> children() {
              keyAt(993, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
              keyAt(1000, At(kKillerX + 45, kKillerY - kShoulders + 10)),
              keyAt(1010, At(kKillerX + 105, kKillerY))}),
+      actor("", "killer_stand_leadin", 1, 139, 640),
+      // He stands scared among the dolls until their knives go in; each stab (their resumes
+      // end the waits at 381 and 487) starts his second clip afresh: he jerks and screams.
+      actor("killer_1", "killer_killed_dolls_part1_801", 140, 381,
+            {keyAt(140, At(640, kFloor)), keyAt(176, At(kKillerX, kKillerY))}),
+      actor("killer_1", "killer_killed_dolls_part2_802", 382, 487, {keyAt(382, kStands)}),
+      actor("killer_1", "killer_killed_dolls_part2_802", 488, kFrames, {keyAt(488, kStands)}),
       actor("", "Symbol199_810", 544, 776, {keyAt(544, kStands)}),
       actor("", "fightCloud_1_817", 544, 776, {keyAt(544, kStands)}),
       // the fists fly at his chest
