@@ -97,17 +97,24 @@ void addVice(rt::ClassLibrary& lib) {
   handle.cues = handleSheet();
   lib.add(std::move(handle));
   // The jaws round his head, the screw out to the handle; the blood on them shows once
-  // `bloodOnVice` is 2.
+  // `bloodOnVice` is 2. Its stand is drawn behind him (`viceStand`).
   lib.add(kit::makeClass(
       "killer_vice_jaws", 1,
       kit::art(lib, {kit::rect(-28, -40, 9, 40, c::kSteel, c::kDark, 1),
                      kit::rect(19, -40, 9, 40, c::kSteel, c::kDark, 1),
                      kit::rect(-28, 0, 62, 7, c::kSteel),
-                     kit::rect(-5, 7, 10, kStand - 7, c::kSteel, c::kDark, 1),  // its stand
-                     kit::rect(-24, kStand - 6, 48, 6, c::kSteel, c::kDark, 1),
                      kit::rect(28, kScrewY - 3, kScrewEnd - 28, 6, c::kSteel, c::kDark, 1)}),
       {kit::place("handle", "killer_vice_handle", kit::At(0, 0), kit::Frames(1, 1)),
        kit::place("blood", "Symbol372_710", kit::At(0, -4), kit::Frames(1, 1))}));
+}
+
+// The vice's stand from under the jaws to the floor, on his head's bone like the jaws but
+// beneath his figure, so that he kneels in front of it.
+std::vector<rt::Shape> viceStand() {
+  std::vector<rt::Shape> out{kit::rect(-5, 7, 10, kStand - 7, c::kSteel, c::kDark, 1),
+                             kit::rect(-24, kStand - 6, 48, 6, c::kSteel, c::kDark, 1)};
+  for (rt::Shape& sh : out) sh.bone = kit::figure::kHead;
+  return out;
 }
 
 // The arm layer: her figure draws the arms; the layer keeps her frame for its sound.
@@ -192,7 +199,8 @@ void addViceKill(rt::ClassLibrary& lib) {
                                             kit::figure::kHead),
                         kit::place("blood_1", "bloodDropEmitter", kit::At(0, -120),
                                    kit::Frames(kCrushed, kKillerFrames))},
-                       inTheVice()});
+                       inTheVice(),
+                       viceStand()});
   deadFromTheCrush(killer);
   lib.add(std::move(killer));
   rt::ClassDef lisa = lisaClip(lib, {"lisa_ob_vice__707",
