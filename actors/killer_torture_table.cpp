@@ -53,21 +53,22 @@ std::span<const rt::CueRow> tortureTableSheet() {
 constexpr double kTornDrop = 10;
 constexpr int kDead = 240;
 
-// Dragged by the ankles, legs held up, arms trailing; jolted at each pull. On the table each
-// crank stretches him further until the last one tears him (216).
+// Dragged by the ankles (each pull restarts part 1): his legs lifted, arms trailing. On the
+// table (the part 2 loop) he lies flat and stirs; each crank stretches him further until the
+// last one tears him (216).
 Poses onTheTable() {
-  return {{1, "draggedA"},
-          {2, "draggedA"},
-          {11, "draggedB"},
-          {19, "draggedA"},
+  return {{1, "lieArmsUp"},
+          {2, "lieArmsUp"},
+          {8, "lieArmsUp"},
+          {16, "draggedA"},
           {27, "draggedB"},
-          {35, "draggedA"},
-          {50, "draggedA"},
-          {51, "draggedA"},
-          {62, "draggedB"},
-          {73, "draggedA"},
-          {84, "draggedB"},
-          {95, "draggedA"},
+          {38, "draggedA"},
+          {50, "draggedB"},
+          {51, "lieArmsUp"},
+          {62, "strainA"},
+          {73, "lieArmsUp"},
+          {84, "strainB"},
+          {95, "lieArmsUp"},
           {96, "lieArmsUp"},
           {134, "stretched"},
           {140, "strainA"},
