@@ -85,12 +85,12 @@ std::vector<rt::Placement> children() {
       // Her last stab, in his chest as he lies.
       kit::place("blood_1", "bloodDropEmitter", At(kKillerDown - 24, kFloor - 34),
                  kit::Frames(382, kFrames)),
-      // The struggles for the scissors kick up dust behind the two of them, the blows' words
-      // flying out above their heads; the second clears for her stab as she runs back at him.
+      // The struggle for the scissors kicks up dust behind the two of them, the blows' words
+      // flying out above their heads; dust flies again as her run-back stab lands (her 44).
       kit::place("", "brawlClouds", At(kKillerX - 45, kFloor - 140), kit::Frames(135, 194), 1.3,
                  1.3),
-      kit::place("", "brawlClouds", At(kKillerX - 45, kFloor - 140), kit::Frames(255, 286), 1.3,
-                 1.3),
+      kit::place("", "brawlClouds", At(kKillerX - 20, kFloor - 140), kit::Frames(293, 300), 1.1,
+                 1.1),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
       actor("", "killer_stand_leadin", 1, 134, kKillerX),
       actor("killer_1", "killer_killed_scissors__880", 135, 162, kKillerX),
