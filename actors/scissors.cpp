@@ -104,6 +104,27 @@ std::span<const rt::CueRow> runBackAgainSheet() {
   return sheet;
 }
 
+// Before his four clips, as she jumps him and stabs at him (her first jump and her second
+// section, from the scene's 84 on): he rears up from the bench in terror and shies back from
+// each stab, arms up, out of her reach. Her stabs come on his frames 10, 38, 65 and 92.
+constexpr int kFendFrames = 120;
+constexpr int kFendStabs[] = {10, 38, 65, 92};
+
+std::span<const rt::CueRow> fendSheet() {
+  static const std::vector<rt::CueRow> sheet{{kFendFrames, {hold()}}};
+  return sheet;
+}
+
+Poses fend() {
+  Poses p{{1, "wipeA"}};
+  for (int at : kFendStabs) {
+    p.push_back({at, "recoil", rt::Ease::Out});
+    p.push_back({at + 12, "surprised"});
+  }
+  p.push_back({kFendFrames, "caughtA"});
+  return p;
+}
+
 // The killer's four clips: held and stabbed in his loop, staggering, brought to his knees
 // and thrown down by her last run back.
 Poses scissorsLoop() {
@@ -211,6 +232,9 @@ std::vector<rt::Placement> lastStab() {
 }  // namespace
 
 void addScissors(rt::ClassLibrary& lib) {
+  lib.add(killerClip(lib,
+                     {"killer_fends_scissors", kFendFrames, "fends", fendSheet(), {}, {}, fend()},
+                     kTerrorHead));
   lib.add(killerClip(lib, {"killer_killed_scissors__880",
                            kLoopFrames,
                            "scissors",
