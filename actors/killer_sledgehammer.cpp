@@ -24,12 +24,14 @@ std::span<const rt::CueRow> knockedSheet() {
   return sheet;
 }
 
-// Struck across the small of his back (the thud at 4): he reels, drops to his knees and falls
-// on his face.
+// Struck across the small of his back (the thud at 4): he reels, drops to his knees, falls on
+// his face and lies there, stirring twice.
 Poses knockedOut() {
-  return {{1, "wipeA"},      {4, "wipeA"},      {12, "stagger", rt::Ease::Out},
-          {28, "kneelHurt"}, {46, "kneelHurt"}, {58, "lieFront", rt::Ease::In},
-          {136, "lieFront"}, {230, "lieFront"}};
+  return {{1, "wipeA"},      {4, "wipeA"},          {12, "stagger", rt::Ease::Out},
+          {28, "kneelHurt"}, {46, "kneelHurt"},     {58, "lieFront", rt::Ease::In},
+          {90, "lieFront"},  {104, "lieFrontStir"}, {118, "lieFront"},
+          {136, "lieFront"}, {160, "lieFrontStir"}, {176, "lieFront"},
+          {230, "lieFront"}};
 }
 
 // Where the hammer smashed into his back (the thud at 4): split, bloody, bruised round.

@@ -678,6 +678,15 @@ std::vector<NamedPose> personPoses() {
                            .legFar = {0, -20},
                            .legNear = {0, 0},
                            .ground = 8})},
+      // Knocked out on his face, stirring: the head lifts, a hand claws, a knee draws up.
+      {"lieFrontStir", person({.x = -14,
+                               .lean = 90,
+                               .head = -48,
+                               .armFar = {150, 20},
+                               .armNear = {120, 50},
+                               .legFar = {0, -20},
+                               .legNear = {24, -50},
+                               .ground = 8})},
       // Caught in a trap by the near foot.
       {"caughtA", person({.torso = 30,
                           .head = -30,

@@ -25,7 +25,7 @@ constexpr int kStepped = 256;   // before the wait at 257
 // He scrubs the table top, his body before its end roller; she swings from two steps behind.
 constexpr double kKillerX = 1372, kHammerX = 1590, kBlowX = 1462;
 // The rat hole's mouth (1470..1530, y 625..655): she passes behind it and steps back past it.
-constexpr double kBehindHole = kFloor - 38, kBeforeHole = kFloor + 8, kPastHole = 1572;
+constexpr double kBehindHole = kFloor - 38, kBeforeHole = kFloor + 8, kPastHole = 1598;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
