@@ -209,7 +209,7 @@ std::vector<rt::Placement> children() {
                         {.x = -3, .y = -4, .rotation = -4},
                         kOpenings,
                         kKillerSways,
-                        1.5},
+                        2.5},
                        1);
   out.push_back(std::move(chained));
   out.push_back(kit::keyed("killer_1", "killer_dead_chains", kit::Frames(kDead, kFrames),
@@ -230,8 +230,8 @@ std::vector<rt::Placement> children() {
   // She flinches back at each hole and each blow, the box still held out.
   rt::Placement working =
       kit::place("lisa_1", "lisa_ob_cube__742", At(kLisaX, kBackY), kit::Frames(kCube, kFrames));
-  working.keys = alive(
-      {At(kLisaX, kBackY), 1, {.x = -5, .rotation = -4}, kLisaStarts, kLisaSways, 1.2}, kCube);
+  working.keys =
+      alive({At(kLisaX, kBackY), 1, {.x = -5, .rotation = -4}, kLisaStarts, kLisaSways, 2}, kCube);
   out.push_back(std::move(working));
   return out;
 }
