@@ -82,7 +82,7 @@ std::vector<rt::Placement> children() {
                   keyAt(kHit + 90, At(kKillerX - 6, kFloor + 2), 1)}),
       std::move(killer),
       std::move(paint),
-      kit::place("", "anim_13_basin", At(kKillerX - 40, kFloor), kit::Frames(1, kFrames)),
+      kit::place("", "anim_13_basin", At(kKillerX - 42, kFloor), kit::Frames(1, kFrames)),
       kit::place("canOfPaint", "canPaintHited_845", At(kKillerX - 34, kFloor - 110),
                  kit::Frames(kHit, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, 111,
@@ -111,8 +111,8 @@ void addScene13(rt::ClassLibrary& lib) {
       "anim_13_basin", 1,
       kit::art(lib, {kit::rect(-7, -56, 14, 52, c::kInk, c::kDark, 1.5f),
                      kit::rect(-20, -6, 40, 6, c::kInk, c::kDark, 1.5f),
-                     kit::polygon(lib, {{-40, -100}, {40, -100}, {28, -56}, {-28, -56}}, c::kInk),
-                     kit::line(lib, {{-40, -100}, {40, -100}, {28, -56}, {-28, -56}, {-40, -100}},
+                     kit::polygon(lib, {{-44, -100}, {42, -100}, {30, -56}, {-31, -56}}, c::kInk),
+                     kit::line(lib, {{-44, -100}, {42, -100}, {30, -56}, {-31, -56}, {-44, -100}},
                                c::kDark, 1.5f)})));
   // The paint over his head and down his face and neck to his shoulders, drawn from his feet as
   // he leans over the basin; and its pool on the floor.
