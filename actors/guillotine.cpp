@@ -8,6 +8,7 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -77,16 +78,33 @@ void addRope(rt::ClassLibrary& lib) {
   auto blade = [&lib](double top) {
     return kit::polygon(lib, {{-28, top}, {28, top}, {28, top + 24}, {-28, top + 10}}, c::kSteel);
   };
-  // The rope runs from the blade over the beam and down the left post to its cleat.
+  // The rope runs from the blade over the beam and down the left post to its cleat, low enough
+  // for her machete. Her first blow bites into it there and leaves it fraying; it gives at 16.
+  constexpr double kPost = -41, kCleat = -40, kNick = -52;
+  constexpr rt::Colour kHemp{204, 172, 110};
+  auto strand = [](double x, double top, double bottom) {
+    return kit::rect(x, top, 2.5, bottom - top, kHemp);
+  };
   std::vector<rt::Shape> art{
       kit::onFrames(blade(kBladeTop), 1, 15),
-      kit::onFrames(kit::rect(-1, -kFrameH, 2, kFrameH + kBladeTop, c::kWood), 1, 1),
-      kit::onFrames(kit::rect(-37, -kFrameH + 4, 2, 150, c::kWood), 1, 15)};
-  for (int f = 2; f <= 15; ++f)  // cut: the end hanging from the beam frays and swings
-    art.push_back(kit::onFrames(kit::rect(-1 + (f % 3) - 1, -kFrameH, 2, 30 - f, c::kWood), f, f));
-  for (int f = 16; f <= kRopeFrames; ++f) {
-    const double t = (f - 15) / double(kRopeFrames - 15);
-    art.push_back(kit::onFrames(blade(kBladeTop + (kBladeStop - kBladeTop) * t * t), f, f));
+      kit::onFrames(strand(-1, -kFrameH, kBladeTop), 1, 15),
+      kit::onFrames(strand(kPost, -kFrameH + 4, kCleat), 1, 1),
+      kit::onFrames(strand(kPost, -kFrameH + 4, kNick - 3), 2, 15),
+      kit::onFrames(kit::rect(kPost + 0.7, kNick - 3, 1, 6, kHemp), 2, 15),  // the nick
+      kit::onFrames(strand(kPost, kNick + 3, kCleat), 2, kRopeFrames),
+      kit::rect(kPost - 3, kCleat, 8, 5, c::kSteel)};
+  for (int f = 2; f <= 15; ++f) {  // the cut strands, stirring
+    const double w = (f % 3) - 1.0;
+    art.push_back(kit::onFrames(
+        kit::line(lib, {{kPost, kNick}, {kPost - 5, kNick - 3 + w}}, kHemp, 1), f, f));
+    art.push_back(kit::onFrames(
+        kit::line(lib, {{kPost + 2, kNick + 1}, {kPost + 7, kNick + 3 - w}}, kHemp, 1), f, f));
+  }
+  for (int f = 16; f <= kRopeFrames; ++f) {  // the blade falls; the rope runs up after it
+    const double t = (f - 15) / double(kRopeFrames - 15), drop = (kBladeStop - kBladeTop) * t * t;
+    art.push_back(kit::onFrames(blade(kBladeTop + drop), f, f));
+    art.push_back(kit::onFrames(strand(-1, -kFrameH, kBladeTop + drop), f, f));
+    art.push_back(kit::onFrames(strand(kPost, -kFrameH + 4, kNick - drop), f, f));
   }
   rt::ClassDef rope =
       kit::makeClass("killer_guillotine_rope", kRopeFrames, kit::art(lib, std::move(art)));
@@ -126,7 +144,7 @@ Poses underTheBlade() {
 }
 
 // The lunette, where his neck sits, in the killer's space; the blade lands on it at 84.
-constexpr double kNeckX = -4, kNeckY = -92;
+constexpr double kNeckX = -4, kNeckY = -78;
 constexpr int kCut = 84;
 
 // His head is drawn over the frame, sticking out of the lunette; from the cut it is off, and
@@ -138,12 +156,22 @@ void headThroughLunette(rt::ClassLibrary& lib, rt::ClassDef& d) {
       kit::art(lib, {kit::ellipse(-9, -9, 18, 18, c::kBlood, c::kDark, 1.5f),
                      kit::ellipse(-4, -4, 8, 8, c::kKillerSkin), kit::rect(-7, 6, 4, 24, c::kBlood),
                      kit::rect(2, 6, 3, 16, c::kBlood)})));
+  lib.add(kit::makeClass("killer_guillotine_trickle", 1,
+                         kit::art(lib, {kit::rect(0, kNeckY + 12, 2, -kNeckY - 14, c::kBlood),
+                                        kit::ellipse(-1, -9, 4, 5, c::kBlood)})));
   auto head = std::find_if(d.placements.begin(), d.placements.end(),
                            [](const rt::Placement& p) { return p.name == "head"; });
   rt::Placement h = *head;
   d.placements.erase(head);
   h.to = kCut - 1;
   d.placements.push_back(std::move(h));
+  // Until the cut, the lug's wound on the back of his head runs down through the lunette.
+  d.placements.push_back(kit::figure::onBone(
+      kit::place("", "killer_lug_wound", kit::At(13, kit::figure::kHeadLift - 7),
+                 kit::Frames(1, kCut - 1)),
+      kit::figure::kHead));
+  d.placements.push_back(kit::place("", "killer_guillotine_trickle", kit::At(kNeckX + 6, 0),
+                                    kit::Frames(1, kCut - 1)));
   d.placements.push_back(kit::place("", "killer_guillotine_stump", kit::At(kNeckX, kNeckY),
                                     kit::Frames(kCut, kKillerFrames)));
   d.placements.push_back(kit::keyed("", std::string(kDeadHead), kit::Frames(kCut, kKillerFrames),
@@ -156,13 +184,24 @@ void headThroughLunette(rt::ClassLibrary& lib, rt::ClassDef& d) {
                                      {kKillerFrames, kNeckX - 36, -14, 1, 1, -220}}));
 }
 
-// The machete drawn back and swung at the rope (81), and again (143).
+// The machete drawn back and swung at the rope (81), at it again (128), and at him (143).
 Poses cuttingTheRope() {
-  return {{1, "stand"},      {40, "stand"},      {55, "stand"},
-          {56, "swingBack"}, {75, "swingBack"},  {81, "strike", rt::Ease::Out},
-          {100, "stand"},    {120, "stand"},     {121, "stand"},
-          {131, "stand"},    {132, "swingBack"}, {143, "strike", rt::Ease::Out},
-          {160, "stand"},    {170, "stand"}};
+  return {{1, "stand"},
+          {40, "stand"},
+          {55, "stand"},
+          {56, "swingBack"},
+          {75, "swingBack"},
+          {81, "strike", rt::Ease::Out},
+          {100, "stand"},
+          {120, "stand"},
+          {121, "stand"},
+          {124, "chopHigh"},
+          {128, "chop", rt::Ease::Out},
+          {131, "stand"},
+          {132, "swingBack"},
+          {143, "strike", rt::Ease::Out},
+          {160, "stand"},
+          {170, "stand"}};
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ Poses knockedOut() {
 
 // He faces away from Lisa, who creeps up behind him.
 void addKillerCleaning(rt::ClassLibrary& lib) {
+  // Where the lug struck the back of his head: the gash and the blood running from it.
+  lib.add(kit::makeClass(
+      "killer_lug_wound", 1,
+      kit::art(lib, {kit::ellipse(-5, -4, 10, 8, kit::cast::kBlood, kit::cast::kDark, 1),
+                     kit::rect(-1, 2, 2.5, 9, kit::cast::kBlood)})));
   lib.add(kit::makeClass(
       "killer_rag", 1,
       kit::art(lib, {kit::ellipse(-8, 0, 16, 12, kit::cast::kMask, {120, 120, 110, 255}, 1)})));

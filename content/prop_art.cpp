@@ -173,7 +173,7 @@ void guillotineFrame(Pen& p) {
   p.rect(0.33, -0.5, 0.12, 1, kWood);
   p.rect(-0.5, -0.5, 1, 0.07, kWood);
   p.rect(-0.5, 0.2, 1, 0.1, kDarkWood);
-  p.oval(-0.1, 0.12, 0.2, 0.16, kInk);
+  p.oval(-0.1, 0.2033, 0.2, 0.0733, kInk);  // the lunette, in the board
 }
 
 void guillotine(Pen& p) {
