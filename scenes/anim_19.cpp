@@ -23,7 +23,8 @@ constexpr int kHammer = 366;       // resumes at its 19, on the wait at 380
 constexpr int kHammerAgain = 396;  // a second hammer for the wait at 396: two blows
 // The killer lies on the table; Lisa comes in from the left, picks the stake up off the floor
 // and stands behind the table at his chest, so that he and the stake in him are drawn over her.
-constexpr double kKillerX = 390, kPickX = 232, kLisaX = 327, kBehind = 592;
+constexpr double kKillerX = 390, kPickX = 262, kLisaX = 327, kBehind = 592;
+constexpr double kFront = kFloor + 24;  // her way in, in front of the floor cage and clear of it
 constexpr double kHeartX = 383, kHeartY = 540;  // his heart, where the stake goes in
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -51,10 +52,11 @@ std::vector<rt::Placement> children() {
                     keyAt(kStake + 30, At(365, 530), 0.5), keyAt(kFrames, At(365, 530), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 760),
       actor("lisa_1", "lisa_walkstealth_stake__980", 1, kPickUp - 1,
-            {keyAt(1, At(40, kFloor)), keyAt(kPickUp - 1, At(kPickX, kFloor))}),
-      actor("lisa_1", "lisa_pickbottom_stake__979", kPickUp, kStake - 1, kPickX),
+            {keyAt(1, At(40, kFront)), keyAt(kPickUp - 1, At(kPickX, kFront))}),
+      actor("lisa_1", "lisa_pickbottom_stake__979", kPickUp, kStake - 1,
+            {keyAt(kPickUp, At(kPickX, kFront))}),
       actor("lisa_1", "lisa_ob_stake__981", kStake, kHammer - 1,
-            {keyAt(kStake, At(kPickX, kFloor)), keyAt(kStake + 30, At(kLisaX, kBehind)),
+            {keyAt(kStake, At(kPickX, kFront)), keyAt(kStake + 30, At(kLisaX, kBehind)),
              keyAt(kHammer - 1, At(kLisaX, kBehind))}),
       actor("lisa_1", "lisa_ob_hammer__989", kHammer, kHammerAgain - 1,
             {keyAt(kHammer, At(kLisaX, kBehind))}),
@@ -62,7 +64,9 @@ std::vector<rt::Placement> children() {
             {keyAt(kHammerAgain, At(kLisaX, kBehind))}),
       kit::place("", "anim_3_tortureTable", kit::At(kKillerX, 600), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_stake__983", 1, kFrames, {keyAt(1, At(kKillerX, 570))}),
-      kit::place("", "Symbol142_985", kit::At(kHeartX, kHeartY), kit::Frames(1, kFrames), 0.7, 0.7),
+      // His heart beats inside his chest, under the stake's point.
+      kit::place("", "Symbol142_985", kit::At(kHeartX, kHeartY + 6), kit::Frames(1, kFrames), 0.45,
+                 0.45),
       // Once her hand lets go, the stake stands in his heart.
       kit::place("", "anim_19_stake", kit::At(kHeartX, kHeartY - 18), kit::Frames(259, kFrames)),
   };

@@ -131,10 +131,9 @@ void addHeartAndVice(rt::ClassLibrary& lib) {
       kit::art(
           lib,
           {art::shape(
-               lib,
-               {{0, 14}, {-16, -2}, {-16, -10}, {-9, -16}, {0, -10}, {9, -16}, {16, -10}, {16, -2}},
-               {170, 20, 30}),
-           kit::line(lib, {{-4, -14}, {-6, -22}}, {120, 20, 30}, 3)})));
+              lib,
+              {{0, 14}, {-16, -2}, {-16, -10}, {-9, -16}, {0, -10}, {9, -16}, {16, -10}, {16, -2}},
+              {170, 20, 30})})));
   static const std::vector<rt::CueRow> heart{{1, {waitWhile("heartStopped", 2)}},
                                              {2, {sound(346)}}};
   rt::ClassDef h =
