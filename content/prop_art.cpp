@@ -382,10 +382,14 @@ void shells(Pen& p) {
   }
 }
 
-void ratHole(Pen& p) {  // a rat's eyes shine in it
-  p.poly({{-0.5, 0.5}, {-0.4, -0.2}, {0, -0.5}, {0.4, -0.2}, {0.5, 0.5}}, kBlack);
-  p.oval(-0.2, 0.05, 0.12, 0.12, kYellow, kNone);
-  p.oval(0.08, 0.05, 0.12, 0.12, kYellow, kNone);
+// A hole gnawed through the floorboards: a splintered rim round the dark, seen from above.
+void ratHole(Pen& p) {
+  p.poly({{-0.5, 0.05}, {-0.36, -0.3}, {-0.2, -0.2}, {-0.05, -0.42}, {0.12, -0.24}, {0.3, -0.38},
+          {0.5, 0.0}, {0.34, 0.36}, {0.1, 0.26}, {-0.12, 0.42}, {-0.34, 0.3}},
+         kDarkWood);
+  p.oval(-0.38, -0.26, 0.76, 0.56, kBlack, kNone);
+  p.line({{-0.32, -0.1}, {-0.16, -0.04}}, 1, kWood);
+  p.line({{0.18, 0.16}, {0.34, 0.1}}, 1, kWood);
 }
 
 // The first shot's spray on the wall behind the killer, hidden by him until he falls: a
