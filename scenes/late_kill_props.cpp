@@ -128,7 +128,13 @@ void addSaw(rt::ClassLibrary& lib) {
     const auto blade = [&lib, bloody](double x) {
       std::vector<rt::Shape> s = kit::props::draw(lib, kit::props::Object::HandSaw,
                                                   {.w = 64, .h = 24, .centre = {x, -12}});
-      if (bloody) s.push_back(rect(x - 10, -8, 40, 6, c::kBlood));
+      if (bloody) {  // smeared along the teeth' edge of the blade, a drip off it
+        s.push_back(kit::polygon(
+            lib, {{x - 8, -5}, {x - 3, -9}, {x + 5, -7}, {x + 13, -10}, {x + 22, -7}, {x + 28, -5}},
+            c::kBlood));
+        s.push_back(
+            kit::polygon(lib, {{x + 9, -5}, {x + 12, -5}, {x + 11, -1}, {x + 10, -1}}, c::kBlood));
+      }
       return s;
     };
     if (!bloody) lib.add(kit::makeClass(name, 1, kit::art(lib, blade(0))));

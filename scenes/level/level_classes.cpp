@@ -27,7 +27,7 @@ struct PoolAt {
   double flat = 1;  // its height against its width, on a narrow strip of floor
 };
 constexpr PoolAt kPools[] = {
-    {1, 665, 616}, {2, 510, 628}, {3, 1290},      {4, 905},       {5, 1420},           {6, 1290},
+    {1, 665, 616}, {2, 510, 628}, {3, 1290},      {4, 1060},      {5, 1420},           {6, 1290},
     {7, 770},      {8, 1000},     {9, 1320},      {10, 785, 575}, {11, 515, 684, 0.5}, {14, 1150},
     {15, 1280},    {17, 1250},    {19, 383, 606}, {20, 1320},     {21, 1270}};
 
@@ -144,6 +144,9 @@ void addLevelClasses(rt::ClassLibrary& lib) {
     lvl.placements.back().visible = visible;
   };
   put("limit", "lvlLimit", 0, 0, false);
+  // The floor's blood lies under everything that stands on the floor, the scene included
+  // when a cue moves it down among the props.
+  put("blood", "lvlFloorBlood", 0, 0, true);
   for (auto spots : {shadows(), fittings(), props()})
     for (const PropSpot& p : spots) {
       std::string cls(p.className);
@@ -153,7 +156,6 @@ void addLevelClasses(rt::ClassLibrary& lib) {
       }
       put(std::string(p.name), cls, p.x, p.y, p.visible);
     }
-  put("blood", "lvlFloorBlood", 0, 0, true);
   put("anims", "lvlAnims", 0, 0, true);
   for (const Hotspot& h : hotspots()) {
     const std::string cls = "lvlHotspot_" + std::to_string(h.object);

@@ -42,5 +42,28 @@ TEST_F(RealLatch, RattlesOnOnceTheFinaleIsWon) {
   EXPECT_TRUE(latch->isPlaying());
 }
 
+// The floor's blood lies under the running scene through every kill, also after the cues that
+// move the scene down among the props: a pool never covers a body or what lies in it.
+class FloorBloodDepth : public RealGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FloorBloodDepth, StaysUnderTheScene) {
+  ASSERT_NO_FATAL_FAILURE(pick(1, GetParam()));
+  const rt::Clip* lvl = core::levelClip(root());
+  ASSERT_NE(lvl, nullptr);
+  int worst = -1;
+  const std::string stall = playUntil([&] { return calls.done > 0; },
+                                      [&] {
+                                        const int b = lvl->childIndex(lvl->child("blood"));
+                                        const int a = lvl->childIndex(lvl->child("anims"));
+                                        if (worst < 0 && b > a) worst = scene()->currentFrame();
+                                      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_LT(worst, 0) << "the floor's blood is drawn over the scene from its frame " << worst;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, FloorBloodDepth,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17,
+                                           18, 19, 20));
+
 }  // namespace
 }  // namespace qm::test
