@@ -20,6 +20,8 @@ constexpr int kKillerLoop = 110;
 // He runs in from this far to the right of where he strikes: his run is his own, so that it
 // goes on while the scene waits on him.
 constexpr double kRunUp = 450;
+// After the blow he steps back off her as she falls, clear of her head.
+constexpr double kStepBack = -70;  // his figure faces the other way: off to the right
 
 std::span<const rt::CueRow> lisaKeysSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -61,18 +63,20 @@ Poses lisaKeys() {
           {kLisaFrames, "lieFront"}};
 }
 
-// The killer runs up behind her with his blade, raises it and brings it down on his 63; then
-// he stands over her, the blade held out from his side, and wipes it.
+// The killer runs up behind her with his blade, raises it and drives it into her chest on his
+// 63; then he steps back from her, the blade held out from his side, and wipes it.
 Poses killerKeys() {
   Poses p = kit::figure::walk(1, 26, -kRunUp, 0, 8, "runA", "runB");
   for (const kit::figure::Key& k : Poses{{30, "stand"},
                                          {40, "swingBack"},
                                          {62, "swingBack", rt::Ease::Hold},
-                                         {63, "strike", rt::Ease::Out},
-                                         {80, "torchHold"},
-                                         {kKillerLoop, "torchHold"},
-                                         {125, "wipeA"},
-                                         {kKillerFrames, "torchHold"}})
+                                         {63, "stab", rt::Ease::Out},
+                                         {70, "stab"},
+                                         {80, "torchHold", rt::Ease::InOut, kStepBack},
+                                         {95, "stand", rt::Ease::InOut, kStepBack},
+                                         {kKillerLoop, "torchHold", rt::Ease::InOut, kStepBack},
+                                         {125, "wipeA", rt::Ease::InOut, kStepBack},
+                                         {kKillerFrames, "torchHold", rt::Ease::InOut, kStepBack}})
     p.push_back(k);
   return p;
 }
