@@ -6,6 +6,7 @@
 #include "actors/slow_motion.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -56,9 +57,13 @@ void addKillerCleaning(rt::ClassLibrary& lib) {
       "killer_lug_wound", 1,
       kit::art(lib, {kit::ellipse(-5, -4, 10, 8, kit::cast::kBlood, kit::cast::kDark, 1),
                      kit::rect(-1, 2, 2.5, 9, kit::cast::kBlood)})));
+  // A grimy cloth bunched in his fist, its corner hanging.
+  constexpr rt::Colour kCloth{150, 128, 104}, kStain{110, 40, 34};
   lib.add(kit::makeClass(
       "killer_rag", 1,
-      kit::art(lib, {kit::ellipse(-8, 0, 16, 12, kit::cast::kMask, {120, 120, 110, 255}, 1)})));
+      kit::art(lib,
+               {kit::polygon(lib, {{-9, 0}, {7, -2}, {10, 8}, {4, 20}, {-2, 12}, {-10, 9}}, kCloth),
+                kit::ellipse(-5, 3, 7, 5, kStain)})));
   rt::ClassDef d = killerClip(lib, {"killer_cleaning_363",
                                     kFrames,
                                     "cleaning",
@@ -71,10 +76,21 @@ void addKillerCleaning(rt::ClassLibrary& lib) {
   d.make = slowMotionClip();
   lib.add(std::move(d));
   static const std::vector<rt::CueRow> lies{{kKnockedFrames, {hold()}}};
-  lib.add(killerClip(
-      lib,
-      {"killer_knocked_lug", kKnockedFrames, "knocked out", lies, {}, {}, knockedOut(), {}, true},
-      kAgonyHead));
+  // The lug's wound on the back of his head, from the blow on.
+  std::vector<rt::Placement> wound{kit::figure::onBone(
+      kit::place("", "killer_lug_wound", kit::At(-13, kit::figure::kHeadLift - 7)),
+      kit::figure::kHead)};
+  lib.add(killerClip(lib,
+                     {"killer_knocked_lug",
+                      kKnockedFrames,
+                      "knocked out",
+                      lies,
+                      {},
+                      std::move(wound),
+                      knockedOut(),
+                      {},
+                      true},
+                     kAgonyHead));
 }
 
 }  // namespace qm::actors

@@ -63,11 +63,18 @@ Poses sledgehammerBlow() {
 }
 
 // She takes the lug (11), raises it in slow motion and brings it down on the back of his
-// head at 70; then she lowers it and watches him fall.
+// head at 70, stepping in to it; then she steps back, lowers it and watches him fall.
+constexpr double kLugStep = 34;
 Poses lugBlow() {
-  return {{1, "sneakA"},     {8, "reachLow"},   {14, "stand"},
-          {23, "swingBack"}, {65, "swingBack"}, {70, "chop", rt::Ease::Out},
-          {76, "chop"},      {87, "hammerRest"}};
+  using rt::Ease;
+  return {{1, "sneakA"},
+          {8, "reachLow"},
+          {14, "stand"},
+          {23, "swingBack", Ease::InOut, kLugStep / 2},
+          {65, "swingBack", Ease::InOut, kLugStep / 2},
+          {70, "chop", Ease::Out, kLugStep},
+          {76, "chop", Ease::InOut, kLugStep},
+          {87, "hammerRest"}};
 }
 
 }  // namespace

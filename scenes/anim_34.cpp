@@ -38,7 +38,8 @@ std::span<const rt::CueRow> sheet() {
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(960, 500), 0.65), keyAt(kBurst, At(970, 500), 0.5),
-                    keyAt(kFrames, At(970, 500), 0.5)}),
+                    keyAt(kBurst + 40, At(985, 535), 0.55),  // down to him on the floor
+                    keyAt(kFrames, At(985, 535), 0.55)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 780),
       // The lug lands on the frame after the wait at 61: his loop, stopped where the slow
       // motion left it, gives way to his fall.
