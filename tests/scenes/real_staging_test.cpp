@@ -256,17 +256,17 @@ TEST_F(Blow, MacheteBlowShowsWhenTheBladeLands) {
   play(500, "lisa_killed_machetesink__847", 59, {"Symbol345_1095", "BloodSpark_10_464"});
 }
 
-// Kill 5's shovel cuts his head when it lands (her frame 99), not before; the mask it knocks off
-// ends lying on the floor.
-TEST_F(Blow, ShovelCutsHisHeadAsItLandsAndTheMaskFallsToTheFloor) {
+// Kill 5's shovel cuts his head when it lands (her frame 99), not before; the blood it knocks
+// out of him ends splashed on the floor.
+TEST_F(Blow, ShovelCutsHisHeadAsItLandsAndItsBloodFallsToTheFloor) {
   pick(1, 5);
   ASSERT_NO_FATAL_FAILURE(play(803, "lisa_ob_shovel__591", 99, {"killer_shovel_gash"}));
-  rt::Clip* mask = scene()->child("maskFly");
-  ASSERT_NE(mask, nullptr);
+  rt::Clip* blood = scene()->child("maskFly");
+  ASSERT_NE(blood, nullptr);
   rt::Rect box;
-  ASSERT_TRUE(rt::artBounds(mask->art(), mask->currentFrame(), box));
-  const rt::Vec2 bottom = scene()->globalToLocal(mask->localToGlobal({box.x, box.y + box.h}));
-  EXPECT_NEAR(bottom.y, 650, 12) << "the mask is not on the floor";
+  ASSERT_TRUE(rt::artBounds(blood->art(), blood->currentFrame(), box));
+  const rt::Vec2 bottom = scene()->globalToLocal(blood->localToGlobal({box.x, box.y + box.h}));
+  EXPECT_NEAR(bottom.y, 650, 12) << "the blood is not on the floor";
 }
 
 // The combo bar is not drawn on the level's first frame, before the loop has laid it out.
