@@ -1,5 +1,6 @@
-// What the frame shows a player: Lisa whole through her walk-off, on a 16:9 screen and a wide
-// phone alike; the surgery's loop close on Lisa and the body, both whole.
+// What the frame shows a player: Lisa whole through her walk-off, and the room filling the
+// screen, on a 16:9 screen and a wide phone alike; the surgery's loop close on Lisa and the body,
+// both whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +48,15 @@ double outside(const rt::ScreenFit& fit, const rt::Rect& box) {
                    -fit.adjustY - box.y, box.y + box.h - 450 - fit.adjustY});
 }
 
+// How far the visible area reaches past the level's bounds (the `limit`), 0 when it is covered.
+double uncovered(const rt::ScreenFit& fit, const rt::Clip& limit) {
+  const rt::Rect b = limit.boundsInParent();
+  const rt::Vec2 a = limit.parent()->localToGlobal({b.x, b.y});
+  const rt::Vec2 z = limit.parent()->localToGlobal({b.x + b.w, b.y + b.h});
+  return std::max({0.0, a.x + fit.adjustX, a.y + fit.adjustY, 800 + fit.adjustX - z.x,
+                   450 + fit.adjustY - z.y});
+}
+
 struct Case {
   int kill;
   double w, h;
@@ -55,8 +65,9 @@ struct Case {
 class WalkOff : public RealGame, public ::testing::WithParamInterface<Case> {};
 
 // From the scene's end until the view turns back to the scene's framing (her rest's frame 80),
-// every drawn part of her walker lies inside the visible area.
-TEST_P(WalkOff, KeepsLisaWholeOnScreen) {
+// every drawn part of her walker lies inside the visible area; through the walk-off and the
+// return, the room covers the whole visible area.
+TEST_P(WalkOff, KeepsLisaWholeOnScreenAndTheRoomFillingIt) {
   const Case c = GetParam();
   setDevice(c.w, c.h);
   ASSERT_NO_FATAL_FAILURE(pick(1, c.kill));
@@ -64,16 +75,21 @@ TEST_P(WalkOff, KeepsLisaWholeOnScreen) {
   const std::string stall = playUntil([&] { return calls.done > 0; });
   ASSERT_TRUE(stall.empty()) << stall;
   const rt::ScreenFit& fit = root().rd;
-  int seen = 0, worst = 0;
-  double out = 0;
+  const rt::Clip* limit = core::levelChild(root(), "limit");
+  ASSERT_NE(limit, nullptr);
+  bool back = false;
+  int seen = 0, worst = 0, bare = 0;
+  double out = 0, gap = 0;
   rt::Rect at;
   for (int t = 0; t < 700; ++t) {
     tick();
+    if (const double by = uncovered(fit, *limit); by > gap) gap = by, bare = t;
     const core::SceneContainer* anims = core::sceneContainer(root());
-    if (!anims || !anims->lisaEnd || root().lisaEndGo < 3) continue;
+    if (back || !anims || !anims->lisaEnd || root().lisaEndGo < 3) continue;
     const rt::Clip& w = *anims->lisaEnd;
     const rt::Clip* rest = w.child("boxx_4");
-    if (root().lisaEndGo == 5 && (!rest || rest->currentFrame() >= 80)) break;
+    if (root().lisaEndGo == 5 && (!rest || rest->currentFrame() >= 80)) back = true;
+    if (back) continue;
     rt::Rect box;
     if (!drawnBox(stage(), w, box)) continue;
     ++seen;
@@ -83,6 +99,8 @@ TEST_P(WalkOff, KeepsLisaWholeOnScreen) {
   EXPECT_GT(seen, 30);
   EXPECT_LE(out, 0) << "her figure leaves the screen by " << out << " at walk-off tick " << worst
                     << ": " << at.x << "," << at.y << " " << at.w << "x" << at.h;
+  EXPECT_LE(gap, 1e-6) << "the screen shows " << gap << " units past the room at walk-off tick "
+                       << bare;
 }
 
 std::vector<Case> cases() {

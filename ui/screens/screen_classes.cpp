@@ -140,13 +140,14 @@ void addChapterScreens(rt::ClassLibrary& lib) {
 }
 
 // The kill banner's box: hidden on frame 1, comes in from frame 2; from frame 30 its frame
-// lights up, which a new kill plays again with its greeting line.
+// lights up, which a new kill plays again with its greeting line. Its words come in with it,
+// read from the first frame the box shows.
 rt::ClassDef bannerBox(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> shapes{rect(-260, -50, 520, 100, kBloodDark, kBlood, 3)};
   shapes.push_back(onFrames(rect(-270, -58, 540, 116, kNone, kGold, 3), 30, 71));
   rt::ClassDef d = makeClass("Symbol104_1339", 71, art(lib, std::move(shapes)),
                              {place("boxx", "bannerText", At(0, 0), Frames(1, 71))});
-  d.placements.back().keys = {{.frame = 2, .y = -40, .scaleX = 0.6, .scaleY = 0.6, .alpha = 0},
+  d.placements.back().keys = {{.frame = 2, .y = -40, .scaleX = 0.6, .scaleY = 0.6},
                               {.frame = 12, .y = 0}};
   static const std::vector<rt::CueRow> cues{{1, {cues::hideSelf(), rt::cue::stop()}},
                                             {2, {cues::showSelf(), rt::cue::play()}},
