@@ -92,10 +92,13 @@ void addAlcove(rt::ClassLibrary& lib, std::vector<rt::Shape>& s) {
   s.push_back(rect(front1, top, 6, floor - top, {62, 50, 42}));
 }
 
+// The walls and the floor run on past the camera's bounds, so a shake or an ease that carries
+// the view beyond them still shows the room.
 rt::Art roomArt(rt::ClassLibrary& lib) {
+  constexpr double m = 300, x0 = -m, w = kLevelW + 2 * m;
   std::vector<rt::Shape> s{
-      rect(0, 0, kLevelW, 560, {52, 44, 40}), rect(0, 560, kLevelW, kLevelH - 560, {36, 30, 28}),
-      rect(0, 40, kLevelW, 18, {70, 52, 38}), rect(0, 548, kLevelW, 12, {28, 22, 20}),
+      rect(x0, -m, w, 560 + m, {52, 44, 40}), rect(x0, 560, w, kLevelH - 560 + m, {36, 30, 28}),
+      rect(x0, 40, w, 18, {70, 52, 38}), rect(x0, 548, w, 12, {28, 22, 20}),
       rect(590, 60, 14, 490, {62, 50, 42}),   rect(1196, 60, 14, 490, {62, 50, 42})};
   addAlcove(lib, s);
   return art(lib, std::move(s));

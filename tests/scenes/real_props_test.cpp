@@ -65,5 +65,21 @@ INSTANTIATE_TEST_SUITE_P(Kills, FloorBloodDepth,
                          ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17,
                                            18, 19, 20));
 
+// The room's walls and floor reach well past the camera's bounds: a shake or an ease that
+// carries the view beyond them shows more of the room, never the dark behind it.
+TEST_F(RealGame, TheRoomRunsOnPastTheCamerasBounds) {
+  const rt::ClassDef* level = lib.find("lvl_1");
+  const rt::ClassDef* limit = lib.find("lvlLimit");
+  ASSERT_TRUE(level && limit);
+  rt::Rect room, bounds;
+  ASSERT_TRUE(rt::artBounds(level->art, 1, room));
+  ASSERT_TRUE(rt::artBounds(limit->art, 1, bounds));
+  constexpr double kMargin = 150;  // beyond the largest shake and the eases' overshoot
+  EXPECT_LE(room.x, bounds.x - kMargin);
+  EXPECT_LE(room.y, bounds.y - kMargin);
+  EXPECT_GE(room.x + room.w, bounds.x + bounds.w + kMargin);
+  EXPECT_GE(room.y + room.h, bounds.y + bounds.h + kMargin);
+}
+
 }  // namespace
 }  // namespace qm::test
