@@ -112,6 +112,11 @@ Poses biting() {
       {1, "crouchLow"}, {18, "crouchLow"}, {23, "bite", rt::Ease::Out}, {30, "tug"}, {36, "tug"}};
 }
 
+// Gnawing at a rope: bites, tugs back, bites again, round and round.
+Poses gnawing() {
+  return {{1, "bite"}, {8, "tug"}, {15, "bite"}, {22, "tug"}, {30, "bite"}};
+}
+
 void addHeadAndPauses(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> shapes = dogHead(lib, 1, 1, 2);
   for (const rt::Shape& x : dogHead(lib, -1, 3, 3)) shapes.push_back(x);
@@ -140,6 +145,7 @@ void addDog(rt::ClassLibrary& lib) {
                         idling()}));
   lib.add(dogClip(lib, {"whiskyMc_1copy2_1104", 107, "caged", cagedSheet(), {}, {}, caged()}));
   lib.add(dogClip(lib, {"whiskyMc_1copy3_1107", 30, "poses", posesSheet(), {}, {}, threePoses()}));
+  lib.add(dogClip(lib, {"dog_gnaws_rope", 30, "gnaws", {}, {}, {}, gnawing()}));
   lib.add(dogClip(lib, {"whiskyMc_1copy5_560", 36, "bear trap", oneShotSheet(), {}, {}, biting()}));
 }
 

@@ -1,5 +1,6 @@
 // Lisa tied to the chair in the intro: she struggles, sees the caged dog and frees herself.
 // The intro drives her by path (parts 1, 3, 4), the cage piece sends parts 5 and 7.
+#include <utility>
 #include <vector>
 
 #include "actors/figures.h"
@@ -64,25 +65,34 @@ std::span<const rt::CueRow> chairSheet() {
 
 constexpr int kChairGone = 530;  // the level's chair stands there again once she has gone
 
-// The chair under her, until she walks away from it.
+// The chair under her, until she walks away from it: the level's chair, its feet on the floor
+// a seat's height below her.
+constexpr double kSeatUp = 16;  // the intro seats her this much above the floor
 std::vector<rt::Shape> chairArt(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> chair =
-      kit::props::draw(lib, kit::props::Object::Chair, {.w = 46, .h = 50, .centre = {-12, -25}});
+  std::vector<rt::Shape> chair = kit::props::draw(lib, kit::props::Object::Chair,
+                                                  {.w = 60, .h = 80, .centre = {0, kSeatUp - 40}});
   for (rt::Shape& s : chair) s = kit::onFrames(s, 1, kChairGone);
   return chair;
 }
 
+constexpr double kStepOff = 34;  // standing up she steps off beside the chair, not into it
+
 // Tied: straining at the ropes in the loops, quiet in part 2; from part 5 she works her hands
 // free and pulls at the rope; freed at part 7 she stands up.
 Poses tiedToTheChair() {
-  return {{1, "sitTied"},      {13, "sitTied"},     {68, "sitStrainA"},  {82, "sitStrainB"},
+  Poses p{{1, "sitTied"},      {13, "sitTied"},     {68, "sitStrainA"},  {82, "sitStrainB"},
           {90, "sitStrainA"},  {130, "sitStrainB"}, {150, "sitTied"},    {175, "sitSlump"},
           {200, "sitTied"},    {209, "sitStrainA"}, {220, "sitStrainB"}, {235, "sitStrainA"},
           {253, "sitStrainB"}, {270, "sitStrainA"}, {289, "sitTied"},    {300, "sitTied"},
           {305, "sitStrainB"}, {330, "sitTied"},    {349, "sitTied"},    {350, "sitStrainA"},
           {377, "sitStrainB"}, {400, "sitStrainA"}, {420, "sitTied"},    {421, "sitStrainB"},
           {426, "sitUntieA"},  {430, "sitUntieB"},  {435, "sitUntieA"},  {440, "sitUntieB"},
-          {441, "sit"},        {452, "crouch"},     {462, "stand"},      {600, "stand"}};
+          {441, "sit"}};
+  for (const auto& [frame, pose] : {std::pair{452, "crouch"}, {462, "stand"}, {530, "stand"}})
+    p.push_back({frame, pose, rt::Ease::InOut, kStepOff});
+  p.push_back({560, "stand"});
+  p.push_back({600, "stand"});
+  return p;
 }
 
 constexpr int kLoosened = 421;  // part 5: she works the rope loose

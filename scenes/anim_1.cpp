@@ -61,6 +61,8 @@ std::span<const rt::CueRow> paceSheet() {
 
 constexpr int kPicked = 70;  // her pick-up has the gun in hand and holds
 constexpr double kKillerX = 655, kKillerY = kFloor - 40;  // past the chair, behind the traps
+constexpr double kScrubX = 619, kScrubY = kFloor + 7;     // at the chair, left of the traps
+constexpr double kLisaX = 178, kBehindCage = kFloor - 98;  // under the gun, behind the cage
 
 std::vector<rt::Placement> children() {
   return {
@@ -68,8 +70,12 @@ std::vector<rt::Placement> children() {
                     keyAt(kFrames, At(540, 470), 0.7)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 320),
       kit::place("", "anim_1_pace", At(0, 0), kit::Frames(1, 135)),
-      actor("", "killer_busy_leadin", 1, 280, {keyAt(1, At(kKillerX, kKillerY))}),
-      actor("", "killer_surprisedback_444", 281, 424, {keyAt(281, At(kKillerX, kKillerY))}),
+      // Bent over the chair's back, his rag on its top rail; startled, he backs off behind the
+      // traps.
+      actor("", "killer_busy_leadin", 1, 280, {keyAt(1, At(kScrubX, kScrubY))}),
+      actor("", "killer_surprisedback_444", 281, 424,
+            {keyAt(281, At(kScrubX, kScrubY)), keyAt(287, At(kScrubX + 4, kKillerY + 16)),
+             keyAt(293, At(kKillerX, kKillerY))}),
       actor("", "killer_killed_shotgun__457", 425, 816, {keyAt(425, At(kKillerX, kKillerY))}),
       actor("", "killer_killed_shotgun_copy_480", 817, kFrames,
             {keyAt(817, At(kKillerX, kKillerY))}),
@@ -79,10 +85,12 @@ std::vector<rt::Placement> children() {
                  kit::Frames(426, kFrames)),
       kit::place("blood_2", "bloodDropEmitter", At(kKillerX + 20, kKillerY - 24),
                  kit::Frames(817, kFrames)),
-      // She takes the gun off the wall beside the glove, not in front of it.
-      actor("lisa_1", "lisa_pickback_shotgun__436", 1, kPicked, 205),
+      // She takes the gun off the wall from behind the cage, and comes round it past the glove.
+      actor("lisa_1", "lisa_pickback_shotgun__436", 1, kPicked,
+            {keyAt(1, At(kLisaX, kBehindCage))}),
       actor("lisa_1", "lisa_walk_shotgun__443", kPicked + 1, 230,
-            {keyAt(kPicked + 1, At(205, kFloor)), keyAt(230, At(430, kFloor))}),
+            {keyAt(kPicked + 1, At(kLisaX, kBehindCage)), keyAt(120, At(290, kBehindCage + 20)),
+             keyAt(230, At(430, kFloor))}),
       actor("lisa_1", "lisa_walkreverse_shotgun__479", 231, 280,
             {keyAt(231, At(430, kFloor)), keyAt(280, At(380, kFloor))}),
       actor("lisa_1", "lisa_ob_shotgun__439", 281, kFrames, 380),

@@ -20,10 +20,16 @@ constexpr int kFrames = 800;
 constexpr int kCageShown = 741;  // the level's cage and chair show again
 constexpr int kHintFrame = 685;  // hint 1 points at the cage, where the frame stands
 constexpr int kDogOut = 702;     // the cage piece's frame 189, just after the wait at 701
-constexpr double kBehindTraps = kFloor - 22, kInFrontOfLogs = kFloor + 24;
+constexpr double kBehindTraps = kFloor - 32, kInFrontOfLogs = kFloor + 24;
 constexpr double kChairX = 560, kCageX = 160, kCageY = 610, kHubLisaX = 900;
+constexpr double kCageFloor = 660, kOutFront = kCageFloor + 22;  // the cage's floor, its front
+// The dog at her wrists, tied behind the chair's back, from a few frames before she works at
+// the rope (the cage piece's 225) until she stands up.
+constexpr int kAtTheRope = 734;
+constexpr double kGnawX = kChairX - 62;
 // The camera frame, and with it the spotlight, on Lisa in her chair until she sees the dog.
 constexpr double kSeatY = 590;
+constexpr double kSeated = kFloor - 16;  // on the level's chair, its seat higher than a stool's
 
 // Waits: 485 for Lisa's frame 300, 688 for the tap (only while `act` is still 1: a tap from
 // 685 on may come before the scene gets there), 701 for the cage piece's frame 188 and 740
@@ -57,16 +63,23 @@ std::vector<rt::Placement> children() {
            keyAt(kHintFrame, At(kCageX, kCageY), 0.7), keyAt(690, At(kCageX, kCageY), 0.7),
            keyAt(kFrames, At(560, 480), 0.85)}),
       kit::place("cage", "anim_31_cage", kit::At(kCageX, 660), kit::Frames(1, kCageShown - 1)),
-      // Out of the open cage once the cage piece has let him go (its frame 189), and past the
-      // log pile and the chair in front of them.
-      actor("dog_1", "whiskyMc_1_419", kDogOut, kFrames,
-            {keyAt(kDogOut, At(kCageX, kFloor)), keyAt(kCageShown, At(240, kFloor)),
-             keyAt(760, At(380, kInFrontOfLogs)), keyAt(790, At(780, kInFrontOfLogs)),
-             keyAt(kFrames, At(820, kFloor))}),
-      // To her place in the hub a step behind the bear traps' row, never on them.
+      // Out through the open door at the cage's front once the cage piece has let him go (its
+      // frame 189), across to the chair, where he gnaws at the rope on her wrists while she
+      // works free; then past the log pile and the chair in front of them.
+      actor("dog_1", "whiskyMc_1_419", kDogOut, kAtTheRope - 1,
+            {keyAt(kDogOut, At(kCageX, kCageFloor)), keyAt(kDogOut + 8, At(kCageX + 6, kOutFront)),
+             keyAt(kAtTheRope - 10, At(kGnawX - 40, kInFrontOfLogs)),
+             keyAt(kAtTheRope - 1, At(kGnawX, kFloor))}),
+      actor("dog_1", "dog_gnaws_rope", kAtTheRope, kCageShown, kGnawX),
+      actor("dog_1", "whiskyMc_1_419", kCageShown + 1, kFrames,
+            {keyAt(kCageShown + 1, At(kGnawX, kFloor)),
+             keyAt(kCageShown + 10, At(kGnawX, kInFrontOfLogs)),
+             keyAt(790, At(780, kInFrontOfLogs)), keyAt(kFrames, At(820, kFloor))}),
+      // Her clip steps her off beside the chair and back over her first 30 frames here; on to
+      // her place in the hub a step behind the bear traps' row, never on them.
       actor("lisa_1", "lisa_sit_1110", 1, kFrames,
-            {keyAt(1, At(kChairX, kFloor)), keyAt(kCageShown, At(kChairX, kFloor)),
-             keyAt(kCageShown + 12, At(640, kBehindTraps)),
+            {keyAt(1, At(kChairX, kSeated)), keyAt(kCageShown, At(kChairX, kSeated)),
+             keyAt(kCageShown + 12, At(620, kBehindTraps)),
              keyAt(kFrames - 12, At(820, kBehindTraps)), keyAt(kFrames, At(kHubLisaX, kFloor))}),
   };
 }

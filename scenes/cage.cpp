@@ -1,4 +1,5 @@
-// The intro's dog cage: its back, front and grill, and the cage piece that holds the caged dog
+// The intro's dog cage, drawn as the level's (its door swinging open and the dog let out):
+// its back, front and grill, and the cage piece that holds the caged dog
 // and, on its second play, opens the cage and hands Lisa her last two parts.
 #include <vector>
 
@@ -6,18 +7,17 @@
 #include "content/cue_vocabulary.h"
 #include "scenes/groups.h"
 #include "scenes/hooks.h"
+#include "scenes/pieces/cage_art.h"
 
 namespace qm::scenes {
 
-namespace c = kit::cast;
 using namespace qm::cues;
-using kit::rect;
+namespace cage = pieces::cage;
 
 namespace {
 
 constexpr int kPieceFrames = 310;
 constexpr int kGrillFrames = 20;  // 2..10 the grill swings, 11..20 it rattles
-constexpr int kLockFrames = 3;    // shut, loosened, open
 constexpr int kDogOut = 189;      // the caged dog gives way to the scene's dog walking out
 
 // Stops at 170 until both plays have come (see hooks::cageRest); the second run re-layers
@@ -42,25 +42,20 @@ std::span<const rt::CueRow> grillSheet() {
 }
 
 void addGrill(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> lock;
-  for (int f = 1; f <= kLockFrames; ++f)
-    lock.push_back(kit::onFrames(rect(-6, -8 + 4 * (f - 1), 12, 12, c::kSteel, c::kDark, 1), f, f));
-  rt::ClassDef lockDef =
-      kit::makeClass("anim_31_lock", kLockFrames, kit::art(lib, std::move(lock)));
-  lockDef.cues = kit::stopOnFirstFrame();
-  lib.add(std::move(lockDef));
   std::vector<rt::Shape> bars;
+  std::vector<rt::Keyframe> lockAt;
   for (int f = 1; f <= kGrillFrames; ++f) {
     const double dx = f >= 11 ? ((f % 2) ? 3 : -3) : 0;  // rattling
-    const double open = f >= 2 && f <= 10 ? 0.1 * (f - 1) : 0;
-    // The door swings out on its left hinge: seen edge-on, its bars close up beside the cage.
-    for (int i = 0; i < 6; ++i)
-      bars.push_back(kit::onFrames(
-          rect(-60 + i * 22 * (1 - open) - 30 * open + dx, -96, 4, 92, c::kSteel), f, f));
+    const double open = f >= 2 && f <= 10 ? (f - 1) / 9.0 : 0;
+    for (rt::Shape& x : cage::door(lib, open, {dx, 0}))
+      bars.push_back(kit::onFrames(std::move(x), f, f));
+    const rt::Vec2 at = cage::lockOnDoor(open);
+    lockAt.push_back(kit::keyAt(f, kit::At(at.x + dx, at.y)));
   }
-  rt::ClassDef grill = kit::makeClass(
-      "anim_31_grill", kGrillFrames, kit::art(lib, std::move(bars)),
-      {kit::place("boxx", "anim_31_lock", kit::At(54, -50), kit::Frames(1, kGrillFrames))});
+  rt::Placement lock = kit::keyed("boxx", "anim_31_lock", kit::Frames(1, kGrillFrames), {});
+  lock.keys = std::move(lockAt);
+  rt::ClassDef grill = kit::makeClass("anim_31_grill", kGrillFrames, kit::art(lib, std::move(bars)),
+                                      {std::move(lock)});
   grill.cues = grillSheet();
   lib.add(std::move(grill));
 }
@@ -69,15 +64,10 @@ void addGrill(rt::ClassLibrary& lib) {
 
 void addCage(rt::ClassLibrary& lib) {
   addGrill(lib);
-  // The back wall, barred like the door, so that the cage reads as one with its door open.
-  std::vector<rt::Shape> back{rect(-66, -100, 132, 100, {40, 36, 40}, c::kDark, 2)};
-  for (int i = 0; i < 6; ++i) back.push_back(rect(-50 + i * 20, -96, 3, 92, {92, 96, 104}));
-  lib.add(kit::makeClass("anim_31_cageBack", 1, kit::art(lib, std::move(back))));
-  lib.add(kit::makeClass("anim_31_cageFront", 1,
-                         kit::art(lib, {rect(-70, -106, 140, 8, c::kSteel, c::kDark, 1),
-                                        rect(-70, -4, 140, 6, c::kSteel, c::kDark, 1),
-                                        kit::traced(kit::label(lib, -40, -122, 80, 12, "CAGE", 10,
-                                                               kit::cast::kInk))})));
+  lib.add(kit::makeClass("anim_31_cageBack", 1, kit::art(lib, cage::back(0))));
+  std::vector<rt::Shape> front = cage::frame(0);
+  front.push_back(kit::traced(kit::label(lib, -40, -122, 80, 12, "CAGE", 10, kit::cast::kInk)));
+  lib.add(kit::makeClass("anim_31_cageFront", 1, kit::art(lib, std::move(front))));
   rt::ClassDef piece = kit::makeClass(
       "Symbol89_1103", kPieceFrames, {},
       {kit::place("boxx", "whiskyMc_1copy2_1104", kit::At(0, 0), kit::Frames(1, kDogOut - 1))});

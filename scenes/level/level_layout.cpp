@@ -32,7 +32,7 @@ constexpr std::array<PropSpot, 38> kProps{{
     {"bearTrap_2", 735, 645, 60, 25, kSteel},
     {"brick", 665, 555, 50, 28, kRust},
     {"cables", 1700, 330, 30, 120, kDark},
-    {"cage", 160, 610, 130, 100, kDark},
+    {"cage", 160, 610, 130, 100, kDark, true, "lvl_cage"},  // open: the intro lets the dog out
     {"chainSaw", 860, 300, 100, 45, kYellow, true, "ob_chainsaw_321"},
     {"chair", 560, 610, 60, 80, kWood},
     {"door", 1760, 460, 70, 160, kWood},

@@ -1,3 +1,4 @@
+#include "scenes/pieces/cage_art.h"
 #include "scenes/pieces/groups.h"
 
 namespace qm::pieces {
@@ -7,6 +8,7 @@ void registerClasses(rt::ClassLibrary& lib) {
   addFireSprites(lib);
   addFightClouds(lib);
   addLevelProps(lib);
+  addCage(lib);
   addFlagPieces(lib);
   addKillPieces(lib);
   addOneShots(lib);
