@@ -358,7 +358,10 @@ void brain(Pen& p) {
   p.line({{-0.3, 0.15}, {0.0, 0.05}, {0.3, 0.2}}, 1.5f, {170, 90, 100, 255});
 }
 
+// Its top seen from above, deep enough that what stands behind it stands on the floor beyond
+// it rather than on its edge, and the tray lies on it.
 void bench(Pen& p) {
+  p.poly({{-0.5, -0.5}, {-0.44, -0.95}, {0.44, -0.95}, {0.5, -0.5}}, {156, 110, 64, 255});
   p.rect(-0.5, -0.5, 1, 0.25, kWood);
   p.rect(-0.45, -0.25, 0.1, 0.75, kDarkWood);
   p.rect(0.35, -0.25, 0.1, 0.75, kDarkWood);

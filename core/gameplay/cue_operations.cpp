@@ -145,7 +145,9 @@ void animDone(GameRoot& g) {
     rt::FieldRef open = panel->field("boxx");
     if (rt::ClipRef* screen = open.clip(); screen && *screen) (*screen)->setNum("stade", 2);
   }
-  for (std::string_view n : {"vice", "chainSaw", "shells", "counter"}) animDepth(g, n, "anims", 1);
+  // The tray on the counter comes over the scene with it, so she walks behind both.
+  for (std::string_view n : {"vice", "chainSaw", "shells", "surgeryTools", "counter"})
+    animDepth(g, n, "anims", 1);
   const int scene = rt::toInt(g.anim);
   if (scene == 7)
     for (std::string_view n :

@@ -117,6 +117,43 @@ INSTANTIATE_TEST_SUITE_P(Kills, WalkOff, ::testing::ValuesIn(cases()),
                                   std::to_string(int(i.param.w));
                          });
 
+// Her walk-offs after kills 3 and 14 cross behind the counter: while her feet are over its
+// footprint, it and the tray on it are drawn over her, and the tray lies on its top, so she
+// walks on the floor behind it rather than on its edge.
+class PastTheCounter : public RealGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PastTheCounter, SheWalksBehindItAndItsTray) {
+  ASSERT_NO_FATAL_FAILURE(pick(1, GetParam()));
+  const std::string stall = playUntil([&] { return calls.done > 0; });
+  ASSERT_TRUE(stall.empty()) << stall;
+  rt::Clip* lvl = core::levelClip(root());
+  rt::Clip* counter = core::levelChild(root(), "counter");
+  rt::Clip* tray = core::levelChild(root(), "surgeryTools");
+  ASSERT_TRUE(lvl && counter && tray);
+  const rt::Rect top = counter->boundsInParent(), on = tray->boundsInParent();
+  EXPECT_GE(on.y + on.h, top.y) << "the tray floats over the counter";
+  EXPECT_LE(on.y + on.h, top.y + top.h);
+  int behind = 0;
+  for (int t = 0; t < 400; ++t) {
+    tick();
+    const core::SceneContainer* anims = core::sceneContainer(root());
+    if (!anims || !anims->lisaEnd || root().lisaEndGo < 3) continue;
+    const rt::Vec2 feet = lvl->globalToLocal(anims->lisaEnd->localToGlobal({0, 0}));
+    if (feet.x < top.x || feet.x > top.x + top.w || feet.y < top.y || feet.y > top.y + top.h)
+      continue;
+    ++behind;
+    const int her = lvl->childIndex(core::levelChild(root(), "anims"));
+    ASSERT_GT(lvl->childIndex(counter), her) << "she walks over the counter at tick " << t;
+    ASSERT_GT(lvl->childIndex(tray), her) << "she walks over the tray at tick " << t;
+  }
+  EXPECT_GT(behind, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, PastTheCounter, ::testing::Values(3, 14),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "kill" + std::to_string(i.param);
+                         });
+
 // Through the surgery's loop on his body, after the kill is reported, the frame stays close
 // (his body near a third of the screen wide) and shows Lisa and the killer whole.
 TEST_F(RealGame, SurgeryLoopShowsLisaAndTheBodyCloseAndWhole) {
