@@ -24,33 +24,6 @@ double zoomFor(const rt::Clip* cam) {
   return 1 + (800 / w - 1) * 0.3;
 }
 
-// A new zoom scales the level about the visible area's centre, so the view zooms in place
-// rather than sliding toward the level's corner while the position eases after it.
-void zoomLayer(rt::Clip& cnt, double to) {
-  const double from = cnt.scaleX();
-  if (from == to) return;
-  if (from > 0) {
-    cnt.setX(rt::kDesignW / 2 - (rt::kDesignW / 2 - cnt.x()) * to / from);
-    cnt.setY(rt::kDesignH / 2 - (rt::kDesignH / 2 - cnt.y()) * to / from);
-  }
-  cnt.setScaleX(to);
-  cnt.setScaleY(to);
-}
-
-// Holds a position of the level layer where the level's edges meet the visible area's
-// (-adjust .. design size + adjust); the lower bound goes last, so a level narrower than the
-// view sits with its right or bottom edge on the rim.
-void clampToLevel(GameRoot& g, double& x, double& y) {
-  rt::Clip* limit = levelChild(g, "limit");
-  const double w = limit ? limit->width() : 800, h = limit ? limit->height() : 450;
-  const double minX = -(w * g.zoomed - rt::kDesignW - g.rd.adjustX);
-  const double minY = -(h * g.zoomed - rt::kDesignH - g.rd.adjustY);
-  if (x > -g.rd.adjustX) x = -g.rd.adjustX;
-  if (x < minX) x = minX;
-  if (y > -g.rd.adjustY) y = -g.rd.adjustY;
-  if (y < minY) y = minY;
-}
-
 }  // namespace
 
 void GameplayLoop::spotlight(GameRoot& g) {
@@ -81,7 +54,8 @@ void GameplayLoop::camera(GameRoot& g) {
   if (!cnt) return;
   rt::Clip* cam = sceneCam(g);
   g.zoomed = (g.act == 2 && g.animGoTimer <= 0 && cam) ? zoomFor(cam) : 1.0;
-  zoomLayer(*cnt, g.zoomed);
+  if (cnt->scaleX() != g.zoomed) cnt->setScaleX(g.zoomed);
+  if (cnt->scaleY() != g.zoomed) cnt->setScaleY(g.zoomed);
   if (g.act == 1) drag(g);
   if (g.act == 2) follow(g, cam);
   drift(g);
@@ -95,13 +69,8 @@ void GameplayLoop::camera(GameRoot& g) {
   }
   g.tracePt = "Cam ck 6";
   clampTarget(g);
-  // The eased position is held too: while the zoom changes, a position clamped for the last
-  // zoom would leave a band of the screen past the level's edge.
-  double x = cnt->x() + (g.sX - cnt->x()) * g.camSpeed;
-  double y = cnt->y() + (g.sY - cnt->y()) * g.camSpeed;
-  clampToLevel(g, x, y);
-  cnt->setX(x);
-  cnt->setY(y);
+  cnt->setX(cnt->x() + (g.sX - cnt->x()) * g.camSpeed);
+  cnt->setY(cnt->y() + (g.sY - cnt->y()) * g.camSpeed);
 }
 
 void GameplayLoop::drag(GameRoot& g) {
@@ -150,11 +119,17 @@ void GameplayLoop::drift(GameRoot& g) {
   if (y) g.sY = g.sY + f * y->y();
 }
 
+// The level's edges meet the visible area's (-adjust .. design size + adjust); the lower bound
+// goes last, so a level narrower than the view sits with its right or bottom edge on the rim.
 void GameplayLoop::clampTarget(GameRoot& g) {
-  double x = g.sX, y = g.sY;
-  clampToLevel(g, x, y);
-  g.sX = x;
-  g.sY = y;
+  rt::Clip* limit = levelChild(g, "limit");
+  const double w = limit ? limit->width() : 800, h = limit ? limit->height() : 450;
+  const double minX = -(w * g.zoomed - rt::kDesignW - g.rd.adjustX);
+  const double minY = -(h * g.zoomed - rt::kDesignH - g.rd.adjustY);
+  if (g.sX > -g.rd.adjustX) g.sX = -g.rd.adjustX;
+  if (g.sX < minX) g.sX = minX;
+  if (g.sY > -g.rd.adjustY) g.sY = -g.rd.adjustY;
+  if (g.sY < minY) g.sY = minY;
 }
 
 void GameplayLoop::shakeStep(GameRoot& g) {
@@ -165,11 +140,9 @@ void GameplayLoop::shakeStep(GameRoot& g) {
   const double s = g.shake;
   const double dx = (r.r() * s - s / 2) * g.slowmotion;
   const double dy = (r.r() * s - s / 2) * g.slowmotion;
-  if (cnt) {  // shaken within the level's edges, so no black band flickers at the rim
-    double x = cnt->x() + dx, y = cnt->y() + dy;
-    clampToLevel(g, x, y);
-    cnt->setX(x);
-    cnt->setY(y);
+  if (cnt) {
+    cnt->setX(cnt->x() + dx);
+    cnt->setY(cnt->y() + dy);
   }
   g.shake = g.shake - g.slowmotion;
 }

@@ -95,7 +95,7 @@ void addAlcove(rt::ClassLibrary& lib, std::vector<rt::Shape>& s) {
 // The walls and the floor run on past the camera's bounds, so a shake or an ease that carries
 // the view beyond them still shows the room.
 rt::Art roomArt(rt::ClassLibrary& lib) {
-  constexpr double m = 300, x0 = -m, w = kLevelW + 2 * m;
+  constexpr double m = kRoomMargin, x0 = -m, w = kLevelW + 2 * m;
   std::vector<rt::Shape> s{
       rect(x0, -m, w, 560 + m, {52, 44, 40}), rect(x0, 560, w, kLevelH - 560 + m, {36, 30, 28}),
       rect(x0, 40, w, 18, {70, 52, 38}), rect(x0, 548, w, 12, {28, 22, 20}),

@@ -9,6 +9,9 @@ namespace qm::scenes {
 
 inline constexpr double kLevelW = 1800;  // the camera's bounds (`limit`)
 inline constexpr double kLevelH = 700;
+// How far the room's walls and floor run on past those bounds on every side, for the shakes
+// and the eases that carry the view beyond them.
+inline constexpr double kRoomMargin = 300;
 
 struct Hotspot {
   int object;

@@ -10,6 +10,7 @@
 
 #include "core/gameplay/scene_container.h"
 #include "runtime/draw_list.h"
+#include "scenes/level/level_layout.h"
 #include "tests/scenes/real_game.h"
 
 namespace qm::test {
@@ -48,11 +49,13 @@ double outside(const rt::ScreenFit& fit, const rt::Rect& box) {
                    -fit.adjustY - box.y, box.y + box.h - 450 - fit.adjustY});
 }
 
-// How far the visible area reaches past the level's bounds (the `limit`), 0 when it is covered.
+// How far the visible area reaches past the room's walls and floor, which run on
+// `kRoomMargin` past the level's bounds (the `limit`); 0 when the room covers it.
 double uncovered(const rt::ScreenFit& fit, const rt::Clip& limit) {
   const rt::Rect b = limit.boundsInParent();
-  const rt::Vec2 a = limit.parent()->localToGlobal({b.x, b.y});
-  const rt::Vec2 z = limit.parent()->localToGlobal({b.x + b.w, b.y + b.h});
+  const double m = scenes::kRoomMargin;
+  const rt::Vec2 a = limit.parent()->localToGlobal({b.x - m, b.y - m});
+  const rt::Vec2 z = limit.parent()->localToGlobal({b.x + b.w + m, b.y + b.h + m});
   return std::max({0.0, a.x + fit.adjustX, a.y + fit.adjustY, 800 + fit.adjustX - z.x,
                    450 + fit.adjustY - z.y});
 }
