@@ -22,6 +22,7 @@ constexpr int kJitterFrames = 20;
 constexpr int kDownFrames = 110, kDownPart1 = 60;
 constexpr int kDies = 95;  // the last blow: his tail drops, his face is dead
 constexpr int kPoseFrames = 58, kPickFrames = 112;
+constexpr double kStepsBack = -60;
 constexpr int kCorpseFrames = 40;
 // Where the saw lies on him as he lies on his back, bar down into his chest.
 constexpr double kSawOnChestX = 0, kSawOnChestY = -42, kSawOnChestTurn = 35;
@@ -146,14 +147,20 @@ Poses pose() {
   return {{1, "scared"}, {30, "crouch"}, {kPoseFrames, "scared"}};
 }
 
+Poses sawing() {
+  return {{1, "crouch"},     {11, "reachLow"},  {18, "stand", rt::Ease::Out},
+          {26, "strike"},    {31, "swingBack"}, {37, "strike"},
+          {42, "swingBack"}, {47, "strike"},    {52, "swingBack"},
+          {58, "strike"},    {63, "strike"},    {80, "stand"}};
+}
+
 // She bends over him for the chainsaw, pulls it up running on her frame 18 and saws down into
-// his chest.
+// his chest; then she steps back off his feet with it.
 Poses pickChainsaw() {
-  return {{1, "crouch"},         {11, "reachLow"},  {18, "stand", rt::Ease::Out},
-          {26, "strike"},        {31, "swingBack"}, {37, "strike"},
-          {42, "swingBack"},     {47, "strike"},    {52, "swingBack"},
-          {58, "strike"},        {63, "strike"},    {80, "stand"},
-          {kPickFrames, "stand"}};
+  Poses p = sawing();
+  for (const kit::figure::Key& k : kit::figure::walk(84, 104, 0, kStepsBack, 10)) p.push_back(k);
+  p.push_back({kPickFrames, "stand", rt::Ease::InOut, kStepsBack});
+  return p;
 }
 
 }  // namespace

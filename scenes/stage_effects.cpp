@@ -52,12 +52,12 @@ constexpr Effect kEffects[] = {
     {"anim_13", kKiller, "Symbol345_1095", 465, 490, -22, -112},
     {"anim_13", kKiller, "BloodSpark_10_464", 466, 502, -22, -110},
     // Kill 14: his own saw bites into his chest as he lies under it, blood spurting from the
-    // cut; then Lisa's saw bites there, sparks and blood flying.
+    // cut; then Lisa's saw bites there, sparks and blood flying, the spurts failing as he dies.
     {"anim_14", kSawBody, "Symbol216_867", 552, 679, 28, -22},
     {"anim_14", kSawBody, "bloodJetMc_1_702", 556, 679, 28, -20, 0.7},
     {"anim_14", kKiller, "Symbol349_1086", 743, 776, 30, -22, 1, true},
     {"anim_14", kKiller, "Symbol216_867", 744, 776, 28, -22},
-    {"anim_14", kKiller, "bloodJetMc_1_702", 746, 776, 28, -20},
+    {"anim_14", kKiller, "bloodJetDying", 746, 776, 28, -20, 0.8},
     // Kill 16: sparks at each jolt; once his head has burnt (its flames are the head's own),
     // the smoke.
     {"anim_16", kKiller, "Symbol252_758", 201, 260, -25, -120},

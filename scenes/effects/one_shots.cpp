@@ -1,5 +1,6 @@
 // The spurt loop `BloodType_6_530` and the one-shot blood clips: a splash, two sparks and two
 // jets. Their inner shapes grow, fade or pulse through key frames of their holders.
+#include <span>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -91,18 +92,63 @@ void addSplashAndSparks(rt::ClassLibrary& lib) {
   lib.add(std::move(b));
 }
 
+// A jet comes in spurts, one a heartbeat: each shoots up, falls in drops and is gone.
+struct Spurt {
+  int at;
+  double size, lean;
+};
+constexpr int kSpurtRise = 4, kSpurtFall = 12, kDropFall = 18;
+// A living body's: hard and steady, then weaker until it stops.
+constexpr Spurt kSpurts[] = {{7, 1, -12},    {20, 0.8, 8},  {33, 1.1, -4},  {47, 0.9, 14},
+                             {60, 1, -10},   {74, 0.8, 4},  {88, 1, -16},   {101, 0.9, 10},
+                             {115, 0.8, -6}, {130, 0.6, 6}, {146, 0.4, -8}, {158, 0.25, 4}};
+// A dying body's: each spurt weaker, over within a few heartbeats.
+constexpr Spurt kDyingSpurts[] = {{6, 1.1, -8},  {17, 0.9, 12},  {28, 0.8, -14},
+                                  {39, 0.55, 6}, {51, 0.35, -4}, {62, 0.2, 2}};
+constexpr int kDyingFrames = 84;
+
+void addSpurt(std::vector<rt::Placement>& out, const Spurt& s) {
+  const int top = s.at + kSpurtRise, gone = top + kSpurtFall;
+  auto jet = [&](int f, double scaleY, double alpha) {
+    return rt::Keyframe{
+        .frame = f, .scaleX = 0.6 * s.size, .scaleY = scaleY, .rotation = s.lean, .alpha = alpha};
+  };
+  out.push_back(keyed("", "bloodJetStream", Frames(s.at, gone),
+                      {jet(s.at, 0.2 * s.size, 1), jet(top, s.size, 1),
+                       jet(top + 4, 0.7 * s.size, 0.8), jet(gone, 0.15 * s.size, 0)}));
+  // Two drops from its top, thrown to either side of its lean, down to the floor.
+  const double tipX = -96 * s.size * (s.lean / 57.3), tipY = -96 * s.size;
+  for (const double side : {-1.0, 1.0}) {
+    const double dx = (side * 14 + s.lean) * s.size;
+    auto drop = [&](int f, double x, double y, double alpha) {
+      return rt::Keyframe{.frame = f, .x = x, .y = y, .alpha = alpha};
+    };
+    out.push_back(keyed("", "bloodJetDrop", Frames(top, top + kDropFall),
+                        {drop(top, tipX, tipY, 1), drop(top + 6, tipX + dx, tipY - 8 * s.size, 1),
+                         drop(top + kDropFall, tipX + 2 * dx, 25, 0.3)}));
+  }
+}
+
+std::vector<rt::Placement> spurts(std::span<const Spurt> beats) {
+  std::vector<rt::Placement> out;
+  for (const Spurt& s : beats) addSpurt(out, s);
+  return out;
+}
+
 void addJets(rt::ClassLibrary& lib) {
   lib.add(makeClass("bloodJetStream", 1,
                     art(lib, {polygon(lib, {{-3, 0}, {3, 0}, {10, -90}, {-8, -96}}, colour::kDrop),
                               ellipseAround(At(1, -96), 9, 6, colour::kDrop)})));
+  lib.add(makeClass("bloodJetDrop", 1, art(lib, {ellipseAround(At(0, 0), 4, 5, colour::kDrop)})));
   static const std::vector<rt::CueRow> jet1{{1, {hideSelf()}}, {7, {showSelf()}}, {180, {hold()}}};
-  rt::ClassDef a = makeClass(
-      "bloodJetMc_1_702", 180, {},
-      {keyed("jet", "bloodJetStream", Frames(1, 180),
-             {stretchKey(7, 0.3), stretchKey(20, 1), stretchKey(40, 0.7), stretchKey(60, 1),
-              stretchKey(100, 0.6), stretchKey(140, 0.8), stretchKey(180, 0.2)})});
+  rt::ClassDef a = makeClass("bloodJetMc_1_702", 180, {}, spurts(kSpurts));
   a.cues = jet1;
   lib.add(std::move(a));
+
+  static const std::vector<rt::CueRow> dying{{kDyingFrames, {hideSelf(), hold()}}};
+  rt::ClassDef d = makeClass("bloodJetDying", kDyingFrames, {}, spurts(kDyingSpurts));
+  d.cues = dying;
+  lib.add(std::move(d));
 
   static const std::vector<rt::CueRow> jet4{{61, {sound(127), hold()}}};
   rt::ClassDef b = makeClass("bloodJetMc_4shortcopy_704", 61, {},

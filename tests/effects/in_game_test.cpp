@@ -97,7 +97,7 @@ TEST_F(EffectsInGame, OneShotClipsStopWhereTheirTimelinesSay) {
   const Case cases[] = {
       {"BloodType_6_part2__204", 20, false, 8},    {"BloodSpark_10_464", 70, true, 8},
       {"BloodSpark_40_465", 41, true, 4},          {"bloodJetMc_1_702", 180, false, 0},
-      {"bloodJetMc_4shortcopy_704", 61, false, 0},
+      {"bloodJetMc_4shortcopy_704", 61, false, 0}, {"bloodJetDying", 84, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cls);
