@@ -128,11 +128,6 @@ std::span<const rt::CueRow> pickUp() {
       {10, {sound(660, 3)}}, {18, {sound(42)}}, {60, {resume(), hold()}}};
   return s;
 }
-std::span<const rt::CueRow> pickBackBottom() {
-  static const std::vector<rt::CueRow> s{
-      {15, {sound(660, 3)}}, {20, {sound(44)}}, {50, {resume(), hold()}}};
-  return s;
-}
 std::span<const rt::CueRow> pickMiddleCube() {
   static const std::vector<rt::CueRow> s{
       {16, {sound(664)}}, {39, {sound(40), sound(708)}}, {66, {resume(), hold()}}};
@@ -159,7 +154,6 @@ constexpr Pickup kPickups[] = {
     {"lisa_pickback_beartraps__556", 110, &pickBearTraps, 54, "reachLow"},
     {"lisa_pickbackmiddle_588", 31, &pickMiddle, 20, "reachMid"},
     {"lisa_pickbackup_646", 60, &pickUp, 18, "reachHigh"},
-    {"lisa_pickbackbottom_647", 50, &pickBackBottom, 20, "reachLow"},
     {"lisa_pickbackmiddle_cube__740", 66, &pickMiddleCube, 39, "reachMid"},
     {"lisa_pickbottom_846", 90, &pickBottom, 17, "reachLow"},
     {"lisa_pickbottom_stake__979", 100, &pickBottomStake, 33, "reachLow"},

@@ -56,7 +56,7 @@ constexpr std::array<Held, kObjects + 1> kHeldObjects{{
     {Object::Machete, 10, 44},
     {Object::Glove, 14, 16},
     {Object::TarBucket, 20, 22, "hotTar"},
-    {Object::FeatherBag, 20, 24},
+    {Object::FeatherBag, 30, 36},
     {Object::Torch, 10, 30},
     {Object::Crowbar, 10, 50, "crowbar"},
     {Object::Limb, 14, 40},

@@ -217,11 +217,58 @@ Poses burning() {
           {45, "torchHold"}};
 }
 
+std::span<const rt::CueRow> sackSheet() {
+  static const std::vector<rt::CueRow> sheet{
+      {15, {sound(660, 3)}}, {20, {sound(44)}}, {50, {resume(), hold()}}};
+  return sheet;
+}
+
+// The whip hanging in her near hand while she takes the sack and walks to him; the sack, from
+// the grab on, in her far hand.
+void addWhipInHand(rt::ClassLibrary& lib, ActorClip c, int grab) {
+  rt::Placement lash = kit::place("lash", "lisa_whip_lash", kit::At(0, 3));
+  lash.keys.front().rotation = -10;  // down from a hand held low
+  c.extra.push_back(kit::figure::onBone(std::move(lash), kit::figure::kNearHand));
+  rt::ClassDef d = lisaClip(lib, std::move(c));
+  for (rt::Placement& p : d.placements)
+    if (p.name == "ob") {
+      p.bone = kit::figure::kFarHand;
+      p.from = std::max(p.from, grab);
+    }
+  lib.add(std::move(d));
+}
+
 }  // namespace
 
 void addLisaWhipTar(rt::ClassLibrary& lib) {
   lib.add(lashClass(lib));
   lib.add(lashSnapClass(lib));
+  // A step back to under the sack, the far hand up to take it off its hook (20); on to him.
+  addWhipInHand(lib,
+                {"lisa_pickbackbottom_647",
+                 50,
+                 "takes the sack",
+                 sackSheet(),
+                 {},
+                 {},
+                 {{1, "walkA"},
+                  {7, "walkB"},
+                  {13, "stand"},
+                  {17, "reachHighFar"},
+                  {20, "reachHighFar"},
+                  {34, "carry"},
+                  {50, "stand"}}},
+                20);
+  if (const rt::ClassDef* walk = lib.find("lisa_walk_631"))
+    addWhipInHand(lib,
+                  {"lisa_walk_whip",
+                   walk->frames,
+                   "walk",
+                   walk->cues,
+                   {},
+                   {},
+                   {{1, "walkA"}, {15, "walkB"}, {30, "walkA"}}},
+                  1);
   // The whip in the near hand, the sack or the pot she holds in the far one.
   std::vector<rt::Placement> whipParts = lashSnaps();
   whipParts.push_back(lashInHand());

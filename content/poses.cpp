@@ -167,6 +167,9 @@ std::vector<NamedPose> personPoses() {
        person({.torso = 25, .head = -12, .armFar = {70, 15}, .armNear = {85, 8}, .ground = 0})},
       {"reachHigh",
        person({.torso = -6, .head = -18, .armFar = {150, 10}, .armNear = {165, 8}, .ground = 0})},
+      // The far hand up to a hook, what the near one holds kept low.
+      {"reachHighFar",
+       person({.torso = -6, .head = -18, .armFar = {155, 10}, .armNear = {20, 30}, .ground = 0})},
       {"carry", person({.armFar = {35, 55}, .armNear = {30, 60}, .ground = 0})},
       {"setTrap", person({.torso = 55,
                           .head = -30,

@@ -17,7 +17,7 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 1228;
-constexpr double kKillerX = 780, kLisaX = 590;
+constexpr double kKillerX = 780;
 // Where she stands: behind the bear traps' row (640 to 765), the pot and the torch in reach of
 // him; she whips him from a lash's length away.
 constexpr double kStrikeX = 712, kBehindTraps = kFloor - 22, kLash = 126;
@@ -76,7 +76,8 @@ std::vector<rt::Placement> children() {
   const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 30, kBehindTraps);
   const At whipping(kKillerX - kLash, kBehindTraps);
   const At standing(kKillerX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
-  const At shelf(490, kBehindTraps), bag(kLisaX, kBehindTraps);  // behind the log pile
+  // Under the whip's hook and the sack's on the wall, clear of the chair.
+  const At shelf(686, kBehindTraps), bag(636, kBehindTraps);
   return {
       // Lisa and the killer side by side, the floor he falls on above the skip button.
       cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(770, 540), 0.62),
@@ -111,11 +112,11 @@ std::vector<rt::Placement> children() {
                  kit::Frames(1, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, 100, {keyAt(1, At(600, kFloor)), keyAt(100, shelf)}),
       actor("lisa_1", "lisa_pickbackup_646", 101, 136, {keyAt(1, shelf)}),
-      actor("lisa_1", "lisa_pickbackbottom_647", 137, 163, {keyAt(1, bag)}),
+      actor("lisa_1", "lisa_pickbackbottom_647", 137, 163, {keyAt(137, shelf), keyAt(150, bag)}),
       // She steps behind the traps towards him before the first crack, in to him for the pour
       // after the last (her frames 305 to 322) and back; there she throws the feathers and
       // lights the torch.
-      actor("lisa_1", "lisa_walk_631", 164, kAtStrike - 1,
+      actor("lisa_1", "lisa_walk_whip", 164, kAtStrike - 1,
             {keyAt(164, bag), keyAt(kAtStrike - 1, whipping)}),
       actor("lisa_1", "lisa_ob_whip__675", kAtStrike, 479,
             {keyAt(kAtStrike, whipping), keyAt(403, whipping), keyAt(420, spot), keyAt(436, spot),

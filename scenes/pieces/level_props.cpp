@@ -372,7 +372,7 @@ void addLevelLooks(rt::ClassLibrary& lib) {
       kit::makeClass("lvl_whip", 1,
                      kit::art(lib, {rect(-4, -20, 8, 20, c::kWoodDark),
                                     kit::line(lib, {{0, 0}, {10, 10}, {-8, 16}, {12, 24}, {-4, 30}},
-                                              {60, 40, 30}, 3)})));
+                                              {196, 132, 70}, 3)})));
   lib.add(kit::makeClass("lvl_canOfPaint", 1, {}, {kit::place("", "paintCan", kit::At(0, 0))}));
   lib.add(kit::makeClass(
       "lvl_shelf", 1,
@@ -383,7 +383,8 @@ void addLevelLooks(rt::ClassLibrary& lib) {
                 rect(40, -126, 14, 26, {90, 120, 80}), rect(60, -122, 12, 22, {140, 110, 60})}),
       {kit::place("toyBox", "ob_toys_262", kit::At(-50, -2)),
        kit::place("canOfPaint", "lvl_canOfPaint", kit::At(40, -2)),
-       kit::place("whip", "lvl_whip", kit::At(-70, -100))}));
+       // The whip hangs on its hook low on the wall by the sack, at Lisa's reach.
+       kit::place("whip", "lvl_whip", kit::At(-20, 228))}));
 }
 
 }  // namespace
