@@ -100,12 +100,12 @@ void addBody(rt::ClassLibrary& lib) {
   lib.add(std::move(body));
 }
 
-// On his back the whole kill: dragged by the feet, then on the table, writhing as the rats
-// gnaw and at each of his short parts.
+// On his back the whole kill: dragged by the ankles, legs held up, then on the table, writhing
+// as the rats gnaw and at each of his short parts.
 Poses onHisBack() {
   return {
-      {1, "lieArmsUp"},      {11, "tableWritheA"},  {19, "lieArmsUp"},     {27, "tableWritheB"},
-      {35, "lieArmsUp"},     {52, "lieBack"},       {60, "tableWritheA"},  {75, "tableWritheB"},
+      {1, "draggedA"},       {11, "draggedB"},      {19, "draggedA"},      {27, "draggedB"},
+      {35, "draggedA"},      {51, "draggedA"},      {52, "lieBack"},       {60, "tableWritheA"},  {75, "tableWritheB"},
       {95, "lieBack"},       {96, "lieBack"},       {130, "tableWritheA"}, {160, "lieBack"},
       {161, "tableWritheA"}, {175, "tableWritheB"}, {190, "tableWritheA"}, {191, "tableWritheB"},
       {198, "tableWritheA"}, {199, "tableWritheB"}, {205, "tableWritheA"}, {213, "tableWritheB"},

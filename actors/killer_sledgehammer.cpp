@@ -34,12 +34,17 @@ Poses knockedOut() {
           {230, "lieFront"}};
 }
 
-// Where the hammer smashed into his back (the thud at 4): split, bloody, bruised round.
+// Where the hammer smashed into his back (the thud at 4): his shirt soaked dark round a split
+// that shines wet, blood running from it.
 rt::Placement smashedBack(rt::ClassLibrary& lib) {
-  lib.add(kit::makeClass("killer_smashed_back", 1,
-                         kit::art(lib, {kit::ellipseAround(kit::At(0, 0), 7, 8, {70, 40, 80}),
-                                        kit::ellipseAround(kit::At(0, 0), 4, 5, {225, 40, 48}),
-                                        kit::rect(-1, 2, 2, 9, {225, 40, 48})})));
+  constexpr rt::Colour soaked{66, 4, 10}, wet{230, 44, 52};
+  lib.add(kit::makeClass(
+      "killer_smashed_back", 1,
+      kit::art(lib, {kit::polygon(lib, {{-10, -3}, {-4, -8}, {5, -7}, {10, -1}, {6, 7}, {-6, 6}},
+                                  soaked),
+                     kit::line(lib, {{-6, -1}, {-1, 1}, {5, -2}}, wet, 2.5f),
+                     kit::line(lib, {{-1, 1}, {0, 5}, {-1, 10}}, soaked, 2),
+                     kit::ellipseAround(kit::At(-1, 11), 2, 2, soaked)})));
   return kit::figure::onBone(
       kit::place("back", "killer_smashed_back", kit::At(7, -8), kit::Frames(4, 230)),
       kit::figure::kTorso);

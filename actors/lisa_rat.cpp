@@ -47,53 +47,81 @@ std::span<const rt::CueRow> armSheet() {
 }
 
 // Her near arm, drawn in front of the table: at each key the arm reaches forward by `reach`
-// degrees from hanging straight down, the hot pipe in her hand along it. The cage goes from
-// her hand onto his belly and stays there.
+// degrees from hanging straight down, the hot pipe in her hand along it, and she stands `step`
+// forward of her place. She carries the cage by its handle, the pipe up and clear of it, steps
+// in, lowers it onto his belly and steps back to heat it; it stays there.
 struct ArmKey {
   int frame;
-  double reach;
+  double reach, step = 0;
 };
-constexpr ArmKey kArm[] = {{1, 30},   {60, 30},  {70, 60},  {95, 70},  {120, 74},
-                           {150, 80}, {180, 72}, {216, 84}, {220, 74}, {250, 80},
-                           {280, 72}, {310, 80}, {330, 74}, {331, 74}, {340, 82}};
-constexpr double kArmLength = 48, kPi = 3.14159265358979;
-constexpr double kBellyX = 103, kBellyY = 6;  // from her shoulder
+constexpr double kStepIn = 61;  // from her place at the table's foot to the cage on his belly
 constexpr int kCageDown = 95;
+constexpr ArmKey kArm[] = {{1, 30},
+                           {70, 30},
+                           {74, 60, kStepIn / 3},
+                           {78, 95, 2 * kStepIn / 3},
+                           {82, 130, kStepIn},
+                           {88, 125, kStepIn},
+                           {kCageDown, 120, kStepIn},
+                           {102, 95, kStepIn / 2},
+                           {110, 74},
+                           {120, 74},
+                           {150, 80},
+                           {180, 72},
+                           {216, 84},
+                           {220, 74},
+                           {250, 80},
+                           {280, 72},
+                           {310, 80},
+                           {330, 74},
+                           {331, 74},
+                           {340, 82}};
+constexpr double kArmLength = 48, kPi = 3.14159265358979;
+constexpr double kBellyX = 103, kBellyY = 6;  // from her shoulder at her place
 
 constexpr double kPipeLength = 46;
 // Once the cage is down, the pipe's hot tip rests on the cage's near side wherever her hand is.
-// The cage drawn large enough that the rats at work in it show.
-constexpr double kCageScale = 1.35;
+// The cage drawn large enough that the rats at work in it show; its handle this far above it.
+constexpr double kCageScale = 1.35, kHandle = 22 * kCageScale;
 constexpr double kHotX = kBellyX - 15 * kCageScale, kHotY = kBellyY - 2;
+
+rt::Vec2 hand(const ArmKey& k) {
+  const double a = k.reach * kPi / 180;
+  return {k.step + kArmLength * std::sin(a), kArmLength * std::cos(a)};
+}
 
 rt::Placement onArm(const char* name, const char* cls, bool pipe) {
   rt::Placement p = kit::keyed(name, cls, kit::Frames(1, kFrames), {});
   p.keys.clear();
   for (const ArmKey& k : kArm) {
-    const double a = k.reach * kPi / 180;
     if (!pipe) {
-      p.keys.push_back({k.frame, 0, 0, 1, 1, -k.reach, 1});
+      p.keys.push_back({k.frame, k.step, 0, 1, 1, -k.reach, 1});
       continue;
     }
-    const double hx = kArmLength * std::sin(a), hy = kArmLength * std::cos(a);
-    double rotation = 90 - k.reach, length = 1;
-    if (k.frame >= kCageDown) {
-      rotation = std::atan2(kHotY - hy, kHotX - hx) * 180 / kPi;
-      length = std::hypot(kHotX - hx, kHotY - hy) / kPipeLength;
+    const rt::Vec2 h = hand(k);
+    double rotation = -60, length = 1;  // held up while she carries the cage
+    if (k.frame > kCageDown) {
+      rotation = std::atan2(kHotY - h.y, kHotX - h.x) * 180 / kPi;
+      length = std::hypot(kHotX - h.x, kHotY - h.y) / kPipeLength;
     }
-    p.keys.push_back({k.frame, hx, hy, length, 1, rotation, 1});
+    p.keys.push_back({k.frame, h.x, h.y, length, 1, rotation, 1});
   }
   return p;
 }
 
+// Hanging by its handle from her hand until it is down on his belly.
 rt::Placement cageOnBelly() {
-  const double a = kArm[0].reach * kPi / 180;
-  const double hx = kArmLength * std::sin(a) + 4, hy = kArmLength * std::cos(a) + 12;
-  return kit::keyed("armCage", "lisa_rat_cage", kit::Frames(1, kFrames),
-                    {{1, hx, hy, kCageScale, kCageScale},
-                     {60, hx, hy, kCageScale, kCageScale},
-                     {kCageDown, kBellyX, kBellyY, kCageScale, kCageScale},
-                     {kFrames, kBellyX, kBellyY, kCageScale, kCageScale}});
+  rt::Placement p = kit::keyed("armCage", "lisa_rat_cage", kit::Frames(1, kFrames), {});
+  p.keys.clear();
+  for (const ArmKey& k : kArm) {
+    if (k.frame > kCageDown) break;
+    const rt::Vec2 h = hand(k);
+    p.keys.push_back({k.frame, h.x, h.y + kHandle, kCageScale, kCageScale, 0, 1});
+  }
+  rt::Keyframe down = p.keys.back();  // set down on his belly, where it stays
+  down.frame = kFrames;
+  p.keys.push_back(down);
+  return p;
 }
 
 // The rats in the cage at work on his belly: three of them, heads down at the cage's floor,
@@ -120,7 +148,9 @@ void addCageRats(rt::ClassLibrary& lib) {
 void addArm(rt::ClassLibrary& lib) {
   addCageRats(lib);
   // A dark wire box, the rats in it, bars across.
-  std::vector<rt::Shape> cage{rect(-16, -14, 32, 22, {40, 36, 36, 235}, c::kSteel, 2)};
+  std::vector<rt::Shape> cage{
+      kit::line(lib, {{-8, -14}, {-7, -20}, {0, -22}, {7, -20}, {8, -14}}, c::kSteel, 2),
+      rect(-16, -14, 32, 22, {40, 36, 36, 235}, c::kSteel, 2)};
   for (int f = 1; f <= kCageFrames; ++f)
     cage.push_back(kit::onFrames(rect(-16, -14, 32.0 * f / kCageFrames, 3, c::kSteel), f, f));
   std::vector<rt::Shape> bars;
@@ -158,10 +188,25 @@ void addArm(rt::ClassLibrary& lib) {
 // She sets the cage down, holds it on his belly and heats it with the pipe, leaning in and
 // back as she works it through the night.
 Poses heating() {
-  return {{1, "stand"},       {30, "carry"},      {60, "stand"},      {70, "reachMid"},
-          {95, "carry"},      {120, "torchHold"}, {170, "torchPush"}, {216, "torchPush"},
-          {220, "torchHold"}, {248, "torchPush"}, {275, "torchHold"}, {302, "torchPush"},
-          {330, "torchHold"}, {331, "torchHold"}, {340, "torchPush"}};
+  return {{1, "stand"},
+          {30, "carry"},
+          {60, "stand"},
+          {70, "stand"},
+          {76, "cageStep"},
+          {82, "cageLower"},
+          {kCageDown, "cageLower"},
+          {102, "cageStep"},
+          {110, "pipeRest"},
+          {120, "pipeRest"},
+          {170, "pipeHeat"},
+          {216, "pipeHeat"},
+          {220, "pipeRest"},
+          {248, "pipeHeat"},
+          {275, "pipeRest"},
+          {302, "pipeHeat"},
+          {330, "pipeRest"},
+          {331, "pipeRest"},
+          {340, "pipeHeat"}};
 }
 
 // Held on her last frame through the night, she keeps at it: she watches, nods off, jerks
@@ -170,11 +215,11 @@ Poses heating() {
 // phase; her near arm and body stay as they are.
 constexpr int kNightStep = 2, kNightLoop = 240, kWatchLoop = 140;
 constexpr kit::figure::Key kNight[] = {
-    {0, "torchPush"},     {40, "torchPush"},    {62, "pipeDoze"},
-    {104, "pipeDoze"},    {110, "torchPush"},   {146, "torchPush"},
-    {166, "pipeStretch"}, {196, "pipeStretch"}, {220, "torchPush"}};
+    {0, "pipeHeat"},      {40, "pipeHeat"},     {62, "pipeDoze"},
+    {104, "pipeDoze"},    {110, "pipeHeat"},    {146, "pipeHeat"},
+    {166, "pipeStretch"}, {196, "pipeStretch"}, {220, "pipeHeat"}};
 constexpr kit::figure::Key kWatch[] = {
-    {0, "torchPush"}, {30, "torchPush"}, {60, "pipePeer"}, {100, "pipePeer"}};
+    {0, "pipeHeat"}, {30, "pipeHeat"}, {60, "pipePeer"}, {100, "pipePeer"}};
 
 using NightRigs = std::vector<const rt::Rig*>;
 

@@ -65,13 +65,14 @@ rt::Pose person(const Body& b) {
 
 // Pushing the torch or pipe forward: all but the head and the far arm stay, so the near arm
 // held out and the stance are the same in each.
-Body atThePipe(float head, Limb armFar) {
+// Striding in to the pipe, or (`planted`) standing at it with her feet set.
+Body atThePipe(float head, Limb armFar, bool planted = false) {
   return {.torso = 16,
           .head = head,
           .armFar = armFar,
           .armNear = {90, -5},
-          .legFar = {-22, -4},
-          .legNear = {28, -14},
+          .legFar = planted ? Limb{-9, -3} : Limb{-22, -4},
+          .legNear = planted ? Limb{12, -6} : Limb{28, -14},
           .ground = 0};
 }
 
@@ -308,9 +309,25 @@ std::vector<NamedPose> personPoses() {
       {"torchPush", person(atThePipe(-6, {75, 15}))},
       // Through a long night at the pipe she nods off, her far arm dropping, stretches it up
       // with a yawn, and peers in at the cage.
-      {"pipeDoze", person(atThePipe(24, {12, 8}))},
-      {"pipeStretch", person(atThePipe(-22, {165, 20}))},
-      {"pipePeer", person(atThePipe(10, {70, 20}))},
+      {"pipeDoze", person(atThePipe(24, {12, 8}, true))},
+      {"pipeStretch", person(atThePipe(-22, {165, 20}, true))},
+      {"pipePeer", person(atThePipe(10, {70, 20}, true))},
+      {"pipeHeat", person(atThePipe(-6, {75, 15}, true))},
+      {"pipeRest", person(atThePipe(0, {55, 30}, true))},
+      // A step in to the table (facing left) with the cage, which she lowers onto his belly.
+      {"cageStep", person({.x = 30,
+                           .torso = 8,
+                           .armFar = {35, 55},
+                           .legFar = {-18, -6},
+                           .legNear = {22, -10},
+                           .ground = 0})},
+      {"cageLower", person({.x = 61,
+                            .torso = 20,
+                            .head = 14,
+                            .armFar = {40, 40},
+                            .legFar = {-14, -6},
+                            .legNear = {16, -12},
+                            .ground = 0})},
       {"crankHigh", person({.torso = 26,
                             .head = -14,
                             .armFar = {74, 12},

@@ -22,13 +22,18 @@ constexpr int kBodyFrom = 544;    // the wound shows from the first gnawing; it 
 constexpr int kRatFrom = 1138;    // the rat waits for the trigger at 1214
 constexpr int kSmokeFrom = 1130;  // the smoke resumes at its 103, on the wait at 1226
 constexpr double kTableX = 1290;
-constexpr double kDragX = 1240;  // where the drag leaves her, as the screen goes dark
+// The drag starts where the sledgehammer left him, face up now, on the floor before the table's
+// foot; she pulls him by the ankles to its end, in front of the rat hole, and drops the hammer
+// where she stood.
+constexpr double kDragFrom = 1372, kDragTo = 1440, kDragY = kFloor + 8;
+constexpr double kAnkles = 74;  // her hands from his hips, his legs held up
+constexpr double kHammerX = 1590;
 // Through the night she stands at the foot of the table, turned to him, her pipe reaching his
 // belly, so that his head and face stay clear of her.
 constexpr double kLisaX = 1392;
-// The dog waits left of where she drags him, then sits clear of the table, in view, through the
-// night.
-constexpr double kDogX = 780, kDogNightX = 1120;
+// The dog waits where it watched the blow, clear of the drag, then sits clear of the table, in
+// view, through the night.
+constexpr double kDogX = 1180, kDogNightX = 1120;
 // The dog sits restless through the rest of the night, from the dark of the second time skip.
 constexpr int kDogRestless = 600;
 
@@ -83,9 +88,9 @@ rt::Placement leaning(std::string name, std::string cls, double x, double y) {
 std::vector<rt::Placement> children() {
   const double bellyY = 562;  // his belly as he lies on the table
   return {
-      cam(kFrames, {keyAt(1, At(1000, 530), 0.7), keyAt(kDragEnd, At(1150, 530), 0.7),
+      cam(kFrames, {keyAt(1, At(1420, 510), 0.55), keyAt(kDragEnd, At(1440, 520), 0.6),
                     keyAt(kDragEnd + 1, At(1270, 545), 0.55), keyAt(kFrames, At(1280, 550), 0.5)}),
-      kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(880, kFloor),
+      kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(kHammerX, kFloor + 10),
                  kit::Frames(1, kFrames)),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, 600),
                  kit::Frames(kDragEnd + 1, kFrames)),
@@ -94,7 +99,7 @@ std::vector<rt::Placement> children() {
              keyAt(kDragEnd + 1, At(kDogNightX, kFloor))}),
       actor("dog_1", "whiskyMc_1copy3_1107", kDogRestless, kFrames, kDogNightX),
       actor("killer_1", "killer_killed_rat__955", 1, kFrames,
-            {keyAt(1, At(900, kFloor)), keyAt(kDragEnd, At(1150, kFloor)),
+            {keyAt(1, At(kDragFrom, kDragY)), keyAt(kDragEnd, At(kDragTo, kDragY)),
              keyAt(kDragEnd + 1, At(kTableX, 570)), keyAt(kFrames, At(kTableX, 570))}),
       kit::place("", "killer_corps1copy7_962", kit::At(kTableX - 4, bellyY - 5),
                  kit::Frames(kBodyFrom, kFrames)),
@@ -102,9 +107,10 @@ std::vector<rt::Placement> children() {
                  kit::Frames(kRatFrom, kFrames)),
       kit::place("", "Symbol139copy_968", kit::At(kTableX, bellyY - 30),
                  kit::Frames(kSmokeFrom, kFrames)),
-      // She walks backwards pulling him by the feet, her arms' length clear of his legs.
+      // She walks backwards pulling him by the ankles.
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
-            {keyAt(1, At(1000, kFloor)), keyAt(kDragEnd, At(kDragX, kFloor))}),
+            {keyAt(1, At(kDragFrom + kAnkles, kDragY)),
+             keyAt(kDragEnd, At(kDragTo + kAnkles, kDragY))}),
       leaning("lisa_1", "lisa_ob_rat__949", kLisaX, kFloor),
       leaning("lisaArm", "lisa_ob_rat_arm_971", kLisaX - 2, kFloor - 98),
   };

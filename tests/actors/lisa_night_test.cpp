@@ -1,10 +1,11 @@
 // Lisa's rat clip held on its last frame through the night: she keeps changing pose, her near
 // shoulder (where the scene's arm layer hangs) stays put, once he is dead she only watches, and
-// played again she is her clip's.
+// played again she is her clip's. Her arm layer carries the cage by its handle until it is down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/figure.h"
 #include "runtime/rig.h"
@@ -53,6 +54,33 @@ TEST(RatClip, HeldThroughTheNightSheChangesPoseWithHerNearShoulderStill) {
   lisa->gotoAndPlay("part_3");
   h.tick();
   EXPECT_EQ(lisa->art().rig, lisa->def().art.rig);
+}
+
+TEST(RatClip, TheCageHangsFromHerHandUntilItLiesOnHisBelly) {
+  Harness h;
+  rt::Clip* arm = h.add("lisa_ob_rat_arm_971");
+  ASSERT_NE(arm, nullptr);
+  const auto at = [&](int f) {
+    arm->gotoAndStop(f);
+    const rt::Clip *cage = arm->child("armCage"), *pipe = arm->child("pipe");
+    return std::pair{cage, pipe};
+  };
+  for (int f = 1; f <= 95; ++f) {
+    const auto [cage, pipe] = at(f);
+    ASSERT_NE(cage, nullptr);
+    ASSERT_NE(pipe, nullptr);
+    EXPECT_NEAR(cage->x(), pipe->x(), 1e-6) << f;  // the handle in her hand
+    EXPECT_NEAR(cage->y() - pipe->y(), 22 * 1.35, 1e-6) << f;
+    EXPECT_LT(pipe->rotation(), 0) << f;  // the pipe held up, clear of the cage under it
+  }
+  const auto [down, hand] = at(95);
+  const double x = down->x(), y = down->y();
+  for (int f = 110; f <= 340; f += 7) {
+    const auto [cage, pipe] = at(f);
+    EXPECT_NEAR(cage->x(), x, 1e-9) << f;
+    EXPECT_NEAR(cage->y(), y, 1e-9) << f;
+    EXPECT_GT(std::abs(pipe->x() - x), 20) << f;  // she stepped back to heat it
+  }
 }
 
 }  // namespace
