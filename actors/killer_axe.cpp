@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kFrames = 336;
 constexpr int kLegFall = 20;
-constexpr int kDown = 310;     // on his knees after the last blow, and dying
+constexpr int kDown = 310;     // hanging in the straps after the last blow, dead
 constexpr int kHeadOff = 336;  // Lisa holds his head up; the neck bleeds
 constexpr rt::Colour kTrousers{44, 36, 38, 255}, kShoes{22, 18, 18, 255};
 
@@ -66,9 +66,8 @@ void addLimbs(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
-// The straps that hold him to the post, round his chest and his waist, until the last blow
-// brings him down (part_9).
-constexpr int kStrapsOff = 285;
+// The straps that hold him to the post, round his chest and his waist, to the end: with his
+// legs gone he hangs in them.
 std::vector<rt::Placement> straps(int to) {
   namespace fig = kit::figure;
   return {fig::onBone(kit::place("", "killer_axe_strap", kit::At(0, -44), kit::Frames(1, to)),
@@ -82,11 +81,12 @@ std::vector<rt::Placement> limbs(int frames) {
   const auto on = [frames](const char* name, const char* cls, int bone) {
     return fig::onBone(kit::place(name, cls, kit::At(0, 0), kit::Frames(1, frames)), bone);
   };
-  std::vector<rt::Placement> out{on("leg_1", "killer_axe_leg", fig::kFarThigh),
-                                 on("arm_1", "killer_axe_arm", fig::kFarUpperArm),
-                                 on("leg_2", "killer_axe_leg", fig::kNearThigh),
-                                 on("arm_2", "killer_axe_arm", fig::kNearUpperArm)};
-  for (rt::Placement& p : straps(kStrapsOff)) out.push_back(std::move(p));
+  // The first arm and the first leg she takes are the ones nearer her.
+  std::vector<rt::Placement> out{on("leg_2", "killer_axe_leg", fig::kFarThigh),
+                                 on("arm_2", "killer_axe_arm", fig::kFarUpperArm),
+                                 on("leg_1", "killer_axe_leg", fig::kNearThigh),
+                                 on("arm_1", "killer_axe_arm", fig::kNearUpperArm)};
+  for (rt::Placement& p : straps(frames)) out.push_back(std::move(p));
   return out;
 }
 
@@ -113,17 +113,17 @@ void withoutLimbs(rt::ClassLibrary& lib, rt::ClassDef& d) {
   d.art.rig = rig;
 }
 
-// Upright, strapped to the post: the first blow and the mask make him reel; each odd part
-// staggers him into the next loop; the last blow drops him.
-// In the loops between blows he writhes against the straps.
+// Upright, strapped to the post: the first blow and the mask make him reel back against it;
+// each odd part throws his head back into the next loop; the last blow leaves him hanging
+// dead in the straps. In the loops between blows he writhes against them.
 Poses strapped() {
-  return {{1, "stand"},         {65, "stagger"},    {90, "stand"},    {115, "stagger"},
-          {116, "stagger"},     {133, "pinnedA"},   {135, "pinnedB"}, {136, "pinnedA"},
-          {137, "stagger"},     {170, "pinnedA"},   {180, "pinnedA"}, {190, "pinnedB"},
-          {200, "pinnedA"},     {201, "stagger"},   {222, "pinnedA"}, {230, "pinnedA"},
-          {238, "pinnedB"},     {245, "pinnedA"},   {246, "stagger"}, {262, "pinnedA"},
-          {270, "pinnedA"},     {278, "pinnedB"},   {285, "pinnedA"}, {286, "stagger"},
-          {kDown, "kneelHurt"}, {335, "kneelHurt"}, {336, "lieBack"}};
+  return {{1, "stand"},        {65, "pinnedB"},      {90, "stand"},    {115, "pinnedB"},
+          {116, "pinnedB"},    {133, "pinnedA"},     {135, "pinnedB"}, {136, "pinnedA"},
+          {137, "pinnedB"},    {170, "pinnedA"},     {180, "pinnedA"}, {190, "pinnedB"},
+          {200, "pinnedA"},    {201, "pinnedB"},     {222, "pinnedA"}, {230, "pinnedA"},
+          {238, "pinnedB"},    {245, "pinnedA"},     {246, "pinnedB"}, {262, "pinnedA"},
+          {270, "pinnedA"},    {278, "pinnedB"},     {285, "pinnedA"}, {286, "pinnedB"},
+          {kDown, "hangDead"}, {kFrames, "hangDead"}};
 }
 
 // From the first blow on he screams, his face bloodied; at the end only the neck is left.
@@ -166,7 +166,7 @@ void addKillerAxe(rt::ClassLibrary& lib) {
                                strapped()},
                               "killer_axe_hurt");
   withoutLimbs(lib, d);
-  deadHeadFrom(d, kDown);  // the last blow has dropped him
+  deadHeadFrom(d, kDown);  // the last blow has killed him
   headFrom(d, kHeadOff, "killer_axe_neck");
   lib.add(std::move(d));
 }

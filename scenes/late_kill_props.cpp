@@ -79,16 +79,16 @@ void addSwitchAndCurrent(rt::ClassLibrary& lib) {
 }
 
 // The axe left in him, its blade in the wound and its handle towards Lisa: in his chest after
-// the first blow (frame 1, while her hand is empty of it), then in each arm's wound (frames 2
-// and 3) until she takes it again; dropped at his feet while she takes each leg (4 and 5), and
-// after the last blow (6).
+// the first blow (frame 1, while her hand is empty of it), level where her fists drove it, then in
+// each arm's wound (frames 2 and 3) until she takes it again; dropped at his feet while she takes
+// each leg (4 and 5), and after the last blow (6).
 constexpr int kHandFrames = 21;  // obHand 0 to 20
 const pieces::FollowData kFollowHand{.field = "obHand", .offset = 1};
 
 struct AxeLeft {
   double x, y, rotation;
 };
-constexpr AxeLeft kAxeLeft[kAxeFrames] = {{-48, -80, -107}, {-44, -96, -107}, {-48, -90, -107},
+constexpr AxeLeft kAxeLeft[kAxeFrames] = {{-42, -100, -86}, {-44, -96, -107}, {-48, -90, -107},
                                           {-78, -5, -86},   {-74, -4, -94},   {-80, -6, -90}};
 
 void addAxe(rt::ClassLibrary& lib) {

@@ -170,7 +170,7 @@ void addBlasts(rt::ClassLibrary& lib) {
   int from = 2;
   for (std::size_t i = 0; i < std::size(kBlastEnds); ++i) {
     const int to = kBlastEnds[i];
-    const double s = 0.6 + 0.2 * double(i);
+    const double s = 0.45 + 0.1 * double(i);  // small enough to see the blow land
     kids.push_back(
         kit::keyed("", "blastStar", kit::Frames(from, to),
                    {key(from, kit::At(0, 0), 0.1 * s), key((from + to) / 2, kit::At(0, 0), s),

@@ -100,20 +100,44 @@ TEST(AxeChop, TheScreamStepsUpOnTheSceneAndStaysAtItsTop) {
   }
 }
 
-TEST(AxeChop, HeScreamsFromTheFirstBlowDiesOnHisKneesAndLeavesHisHeadToLisa) {
+// The straps round him, counted among his children.
+int straps(const rt::Clip* k) {
+  int n = 0;
+  for (int i = 0; i < k->numChildren(); ++i)
+    n += k->childAt(i)->className() == "killer_axe_strap" && k->childAt(i)->visible();
+  return n;
+}
+
+// The limb named `first` is drawn over the one named `second`: it is the nearer one.
+bool nearer(const rt::Clip* k, const char* first, const char* second) {
+  int a = -1, b = -1;
+  for (int i = 0; i < k->numChildren(); ++i) {
+    if (k->childAt(i) == k->child(first)) a = i;
+    if (k->childAt(i) == k->child(second)) b = i;
+  }
+  return a > b && b >= 0;
+}
+
+TEST(AxeChop, HeScreamsFromTheFirstBlowDiesInHisStrapsAndLeavesHisHeadToLisa) {
   Harness h;
   rt::Clip* s = startStill(h, {at1("killer_1", "killer_killed_axe__930")});
   rt::Clip* k = s->child("killer_1");
   const auto head = [k] { return std::string(k->child("head")->className()); };
   EXPECT_EQ(head(), "killer_axe_hurt");
-  send(h, 9);  // the fifth blow: on his knees at 310, held at 335
+  EXPECT_EQ(straps(k), 2);
+  // The limbs she takes first are those on her side of him.
+  EXPECT_TRUE(nearer(k, "arm_1", "arm_2"));
+  EXPECT_TRUE(nearer(k, "leg_1", "leg_2"));
+  send(h, 9);  // the fifth blow: dead at 310, held at 335
   h.tick(60);
   ASSERT_EQ(k->currentFrame(), 335);
   EXPECT_EQ(head(), "killer_head_dead");
+  EXPECT_EQ(straps(k), 2) << "nothing holds his legless body up";
   send(h, 99);  // her hand takes the head
   h.tick(1);
   EXPECT_EQ(k->currentFrame(), 336);
   EXPECT_EQ(head(), "killer_axe_neck");
+  EXPECT_EQ(straps(k), 2);
 }
 
 TEST(ElectricChair, TheCountdownResumesOnTheLoopsSecondPassOnly) {
