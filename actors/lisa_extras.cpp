@@ -63,11 +63,21 @@ Poses waits() {
           {67, "stand"}, {84, "scared"}, {102, "hug"}, {120, "scared"}};
 }
 
-// Locked in, waiting: she breathes, glances up, clutches her hands to her chest and lets them
-// fall, over and over, her hands inside the bars; the loop starts and ends on the same pose.
+// Locked in, waiting: she hugs herself, clutches her hands to her chest and hugs herself
+// again, over and over, her hands inside the bars; the loop starts and ends on the same pose.
 Poses caged() {
-  return {{1, "stand"},  {18, "standTall"}, {34, "stand"},      {50, "scared"}, {74, "scared"},
-          {90, "stand"}, {108, "scared"},   {124, "standTall"}, {144, "stand"}};
+  return {{1, "hug"},  {18, "scared"},  {34, "hug"},  {50, "scared"}, {74, "scared"},
+          {90, "hug"}, {108, "scared"}, {124, "hug"}, {144, "hug"}};
+}
+
+// Sad and afraid by turns, never smiling.
+std::span<const rt::CueRow> cagedSheet() {
+  static const std::vector<rt::CueRow> sheet{{1, {lisaFace(8)}},
+                                             {50, {lisaFace(5)}},
+                                             {90, {lisaFace(3)}},
+                                             {108, {lisaFace(5)}},
+                                             {124, {lisaFace(8)}}};
+  return sheet;
 }
 
 // The gate open, she hurries out of the cell to Patrick, facing him.
@@ -88,7 +98,7 @@ Poses opensTheDoor() {
 void addLisaExtras(rt::ClassLibrary& lib) {
   lib.add(lisaClip(
       lib, {"lisa_standscared_intro__1201", 160, "scared", scaredSheet(), {}, {}, scared()}));
-  lib.add(lisaClip(lib, {"lisa_caged_story", 144, "caged", {}, {}, {}, caged()}));
+  lib.add(lisaClip(lib, {"lisa_caged_story", 144, "caged", cagedSheet(), {}, {}, caged()}));
   lib.add(lisaClip(
       lib, {"lisa_freed_story", kFreedFrames, "freed", freedSheet(), {}, {}, freed(), {}, true}));
   lib.add(lisaClip(lib, {"lisa_standidle_1112",

@@ -76,6 +76,19 @@ std::vector<rt::Shape> cell() {
   return s;
 }
 
+// Facing the gate, then turned to the doorway, walking off into it and fading out.
+rt::Placement lockingUp() {
+  const double floor = kStoryFloor, atLock = kCellRight + 18;
+  rt::Placement p = kit::keyed(
+      "", "killer_locks_story", kit::Frames(1, kLeavesFrames),
+      {kit::keyAt(1, kit::At(atLock, floor)), kit::keyAt(kLockedUp - 1, kit::At(atLock, floor)),
+       kit::keyAt(kLockedUp, kit::At(atLock, floor), 1, true),
+       kit::keyAt(kLeavesFrames - 16, kit::At(kKillerX, floor), 1, true),
+       kit::keyAt(kLeavesFrames, kit::At(kKillerX + 4, floor), 1, true)});
+  p.keys.back().alpha = 0;
+  return p;
+}
+
 // The holder of the second sequence; returns the fade to black that closes it.
 rt::Placement addHolder(rt::ClassLibrary& lib) {
   const double floor = kStoryFloor;
@@ -98,6 +111,7 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
   rt::ClassDef holder = kit::makeClass(
       "cutscene_1_boxx", kHolderFrames, kit::art(lib, std::move(art)),
       {kit::place("", "Symbol293_1184", kit::At(420, 70), kit::Frames(1, kHolderFrames)),
+       lockingUp(),
        kit::keyed(
            "", "lisa_caged_story", kit::Frames(1, kScaredFrom - 1),
            {keyAt(1, kit::At(kLisaX - 2, floor)), keyAt(kArmReaches, kit::At(kLisaX - 2, floor)),

@@ -1,5 +1,6 @@
 // The devil's appearance that opens the story cutscene: the devil clip with its controller,
 // the talking heads, a one-shot head and the puff.
+#include <cstdint>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int kDevilFrames = 460;
 constexpr int kDevilPart2 = 328;  // where the controller holds it from its 327 to its 399
 constexpr int kHeadFrames = 3;
+constexpr int kPatrickSees = 110;  // his one-shot starts: his face falls as the devil rises
 constexpr int kRisenFrames = 840;  // the devil's own figure: risen, he moves on until the end
 
 // It plays the cutscene on at 449.
@@ -114,6 +116,9 @@ void addHeads(rt::ClassLibrary& lib) {
       {kit::place("head", "introDevl_headLisa", kit::At(0, -4), kit::Frames(1, 90))});
   guys.cues = guysSheet();
   lib.add(std::move(guys));
+  lib.add(kit::makeClass(
+      "introDevl_patrickCalm", 1, kit::art(lib, portrait(lib, c::kPatrick, "Patrick")),
+      {kit::place("head", "introDevl_headPatrick", kit::At(0, -4), kit::Frames(1, 1))}));
   rt::ClassDef oneShot = kit::makeClass(
       "introDevlMc_31_1162", 48, kit::art(lib, portrait(lib, c::kPatrick, "Patrick")),
       {kit::place("head", "introDevl_headPatrick", kit::At(0, -4), kit::Frames(1, 48))});
@@ -122,10 +127,19 @@ void addHeads(rt::ClassLibrary& lib) {
 }
 
 void addPuffAndHolders(rt::ClassLibrary& lib) {
+  // A cloud of smoke billowing up out of the crack: puffs that swell, rise and thin out.
+  constexpr double kDx[] = {-46, -22, 0, 24, 48}, kDy[] = {0, -12, -22, -10, 2};
+  constexpr double kSize[] = {0.8, 1.05, 1.25, 1, 0.85};
   std::vector<rt::Shape> puff;
   for (int f = 2; f < 20; ++f)
-    puff.push_back(
-        kit::onFrames(ellipse(-6.0 * f, -5.0 * f, 12.0 * f, 10.0 * f, {90, 80, 90, 160}), f, f));
+    for (int i = 0; i < 5; ++i) {
+      const double r = (8 + 2.6 * f) * kSize[i], up = 4.5 * f;
+      const auto alpha = static_cast<std::uint8_t>(150 - 6 * f);
+      puff.push_back(
+          kit::onFrames(kit::ellipseAround(kit::At(kDx[i] * (0.6 + 0.03 * f), kDy[i] - up), r,
+                                           r * 0.8, {96, 84, 88, alpha}),
+                        f, f));
+    }
   rt::ClassDef cloud = kit::makeClass("introDevlMc_24_1147", 20, kit::art(lib, std::move(puff)));
   cloud.cues = puffSheet();
   lib.add(std::move(cloud));
@@ -190,12 +204,16 @@ void addDevilIntro(rt::ClassLibrary& lib) {
       "introDevlMc_34_1126", kDevilFrames, kit::art(lib, std::move(devil)),
       {kit::place("lightBoxx1", "introDevl_light", kit::At(200, 200), kit::Frames(1, kDevilFrames)),
        kit::place("lightBoxx2", "introDevl_light", kit::At(600, 200), kit::Frames(1, kDevilFrames)),
-       kit::place("cnt_2", "introDevl_cnt_2", kit::At(600, 205), kit::Frames(1, kDevilFrames), 2.5,
-                  2.5),
+       // Patrick's portrait stays calm until the devil is out of the floor to his chest
+       kit::place("", "introDevl_patrickCalm", kit::At(600, 205), kit::Frames(1, kPatrickSees - 1),
+                  2.5, 2.5),
+       kit::place("cnt_2", "introDevl_cnt_2", kit::At(600, 205),
+                  kit::Frames(kPatrickSees, kDevilFrames), 2.5, 2.5),
        kit::place("cnt_1", "introDevl_cnt_1", kit::At(200, 205), kit::Frames(1, kDevilFrames), 2.5,
                   2.5),
-       kit::place("cloud", "introDevlMc_24_1147", kit::At(400, 300), kit::Frames(1, kDevilFrames)),
        kit::place("", "introDevl_devil", kit::At(400, 380), kit::Frames(1, kDevilFrames)),
+       // the smoke rises from the crack at his feet, in front of him
+       kit::place("cloud", "introDevlMc_24_1147", kit::At(400, 376), kit::Frames(1, kDevilFrames)),
        // the floor he rises out of, in front of his feet until he stands on it
        kit::place("", "introDevl_floor", kit::At(400, 380), kit::Frames(1, kDevilFrames)),
        kit::place("", "introDevlMc_40_1154", kit::At(0, 0), kit::Frames(1, kDevilFrames))});

@@ -33,6 +33,9 @@ inline constexpr double kLisaBack = kLisaX - 14;
 inline constexpr double kDoorX = kCellRight + 52, kKillerX = kDoorX - 6, kStepBack = 18;
 // Patrick creeps in from the left and stops a step short of the gate's hinge.
 inline constexpr double kPatrickFromX = -40, kPatrickToX = kGateX - 78;
+// The holder's first frames: the killer locks the gate on her, turns at kLockedUp and goes off
+// into the doorway, out of sight by kLeavesFrames.
+inline constexpr int kLockedUp = 24, kLeavesFrames = 70;
 // The holder's frames where the arm reaches in and Lisa shrinks back from it.
 inline constexpr int kArmReaches = 330, kLisaFlinches = 352;
 

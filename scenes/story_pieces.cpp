@@ -4,7 +4,6 @@
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
-#include "content/prop_art.h"
 #include "content/roles.h"
 #include "scenes/groups.h"
 #include "scenes/story_layout.h"
@@ -63,7 +62,7 @@ std::span<const rt::CueRow> gateSheet() {
 }
 
 // The killer steps out of the dark doorway beside the cell, reaches through its bars for
-// Lisa, grasping, and draws back into the dark.
+// Lisa, grasping, and draws back into the dark, fading into it as he came.
 // His shadow falls on the floor while he is out.
 std::vector<kit::figure::Key> reachingIn() {
   return {{1, "stand", rt::Ease::InOut, kStepBack},
@@ -75,8 +74,22 @@ std::vector<kit::figure::Key> reachingIn() {
           {73, "stand", rt::Ease::InOut, kStepBack}};
 }
 
+constexpr rt::Colour kPadlock{214, 180, 50};
+
+// Having locked her in, the killer turns the padlock on the post, turns and walks off into
+// the doorway; the holder fades him into its dark.
+std::vector<kit::figure::Key> lockingUp() {
+  std::vector<kit::figure::Key> k{{1, "reachMid"}, {10, "reachHigh"}, {18, "reachMid"}};
+  for (const kit::figure::Key& w : kit::figure::walk(kLockedUp, kLeavesFrames, 0, 0, 10))
+    k.push_back(w);
+  return k;
+}
+
 void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   namespace fig = kit::figure;
+  lib.add(kit::makeClass("killer_locks_story", kLeavesFrames,
+                         fig::roleFigure(lib, fig::Role::Killer, "locks her in", lockingUp()),
+                         fig::roleParts(fig::Role::Killer, kLeavesFrames, "killer_head_prowl")));
   constexpr int kPass = 73;  // the figure's frames: one pass, from the piece's frame 2
   lib.add(kit::makeClass("killer_reaches_story", kPass,
                          fig::roleFigure(lib, fig::Role::Killer, "reaches in", reachingIn()),
@@ -84,7 +97,9 @@ void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   rt::ClassDef armDef = kit::makeClass(
       "Symbol295_1180", kPass + 1,
       kit::art(lib, {kit::onFrames(kit::ellipse(-24, -3, 48, 6, {0, 0, 0, 110}), 2, kPass + 1)}),
-      {kit::place("", "killer_reaches_story", At(0, 0), kit::Frames(2, kPass + 1))});
+      {kit::keyed("", "killer_reaches_story", kit::Frames(2, kPass + 1),
+                  {kit::scaleKey(2, 1, 0), kit::scaleKey(12, 1, 1), kit::scaleKey(kPass - 16, 1, 1),
+                   kit::scaleKey(kPass, 1, 0)})});
   armDef.cues = armSheet();
   lib.add(std::move(armDef));
   rt::ClassDef flicker = kit::makeClass(
@@ -94,11 +109,16 @@ void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   lib.add(std::move(flicker));
   std::vector<rt::Shape> gate{
       kit::traced(kit::label(lib, -40, -176, 80, 12, "GATE", 10, kit::cast::kInk))};
+  // The padlock hangs on the cell's post where the gate shuts; it falls open as the gate goes.
+  gate.push_back(kit::onFrames(rect(41, -92, 10, 14, kPadlock, c::kDark, 1), 1, 1));
+  gate.push_back(kit::onFrames(rect(43, -80, 10, 14, kPadlock, c::kDark, 1), 2, kGateFrames));
   for (int f = 1; f <= 30; ++f) {  // an iron gate that swings open over its first 30 frames
-    const double w = 80 * (1 - 0.9 * (f - 1) / 29.0);
-    for (const rt::Shape& x : kit::props::draw(lib, kit::props::Object::Cage,
-                                               {.w = w, .h = 160, .centre = {w / 2 - 40, -80}}))
-      gate.push_back(kit::onFrames(x, f, f == 30 ? kGateFrames : f));
+    const double w = 80 * (1 - 0.9 * (f - 1) / 29.0), x0 = -40;
+    std::vector<rt::Shape> leaf{rect(x0, -160, w, 6, c::kSteel, c::kDark, 1),
+                                rect(x0, -6, w, 6, c::kSteel, c::kDark, 1)};
+    for (int i = 0; i <= 7; ++i)
+      leaf.push_back(rect(x0 + 2 + i * (w - 7) / 7, -156, 3, 152, c::kSteel));
+    for (const rt::Shape& x : leaf) gate.push_back(kit::onFrames(x, f, f == 30 ? kGateFrames : f));
   }
   rt::ClassDef gateDef =
       kit::makeClass("intro_gate_1177", kGateFrames, kit::art(lib, std::move(gate)));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/links.h"
+#include "content/root_places.h"
 #include "core/game_root.h"
 #include "ui/button.h"
 #include "ui/layout.h"
@@ -89,6 +90,7 @@ void CrossPromo::frameScript(int frame) {
   listen(this);
   stop();
   startEveryFrame();
+  everyFrame();  // hidden from its first drawing where its screen shows none
 }
 
 void CrossPromo::listen(HitListener* l) {
@@ -106,8 +108,11 @@ void CrossPromo::leftTree() {
 }
 
 void CrossPromo::everyFrame() {
-  const double menu = core::gameRoot(*this).menuOn;
-  const bool show = menu != 3 && menu != 6 && menu != 8;
+  const core::GameRoot& root = core::gameRoot(*this);
+  const double menu = root.menuOn;
+  // the chapter holder's screen 2 picks the chapter at once and is never shown
+  const bool passing = menu == 2 && root.onScene1Frame(content::root::kChapterScreens);
+  const bool show = menu != 3 && menu != 6 && menu != 8 && !passing;
   if (show == aa_->visible) return;
   aa_->visible = show;
   setVisible(show);
