@@ -63,9 +63,16 @@ void addKillerSledgehammer(rt::ClassLibrary& lib) {
                            knockedOut()}));
   lib.add(killerClip(lib, {"killer_stand_leadin", 1, "back turned", {}, {}, {}, {{1, "wipeA"}}}));
   // The same, busy: he scrubs with a bloodied rag, to and fro, over and over.
-  lib.add(kit::makeClass("killer_rag", 1,
-                         kit::art(lib, {kit::ellipseAround(kit::At(0, 2), 9, 6, {214, 206, 190}),
-                                        kit::ellipseAround(kit::At(2, 3), 4, 3, {150, 30, 30})})));
+  // A crumpled cloth, a corner hanging from his fist, grey with dirt and soaked red.
+  lib.add(kit::makeClass(
+      "killer_rag", 1,
+      kit::art(lib,
+               {kit::polygon(
+                    lib, {{-10, -2}, {-3, -6}, {6, -4}, {11, 2}, {8, 8}, {4, 16}, {0, 9}, {-8, 7}},
+                    {176, 164, 146}),
+                kit::line(lib, {{-6, 1}, {0, 3}, {6, 1}}, {120, 110, 96}, 1),
+                kit::ellipseAround(kit::At(3, 5), 5, 3, {150, 30, 30}),
+                kit::ellipseAround(kit::At(4, 13), 2, 2, {150, 30, 30})})));
   lib.add(killerClip(lib,
                      {"killer_busy_leadin",
                       48,
