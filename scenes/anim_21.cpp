@@ -202,19 +202,27 @@ rt::Placement dropped(rt::Placement p, double x, int from) {
 // The ending, once the last wait (1704) is over: the killer down on his back, Lisa runs on
 // from behind him to the door and opens it with the key; Patrick follows her on the near side
 // of his body.
+// As he is thrown back she steps back out of his fall, clear of his head where he lies.
+constexpr int kStepsBack = 1732;
+constexpr double kLisaClear = kLisaStabs + 75;
 constexpr int kRunsOff = 1784, kFollows = 1795, kAtTheDoor = 1850;
 constexpr int kDoorOpens = kAtTheDoor + 38;  // her door clip's frame 39
+constexpr double kLockX = 0.3;               // the door's lock, right of its middle by its width
+constexpr double kKeyReach = 40;             // from her feet to the key in her reaching hand
 
 std::vector<rt::Placement> children() {
   const double f = kFloor;
   const PropSpot* door = propSpot("door");
   const double atDoor = door ? door->x - door->w / 2 - 40 : kPatrickX;
+  // where she unlocks it: at the foot of the door, her hand with the key at its lock
+  const At atLock =
+      door ? At(door->x + kLockX * door->w - kKeyReach, door->y + door->h / 2 + 2) : At(atDoor, f);
   return {
       cam(kFrames, {keyAt(1, At(1040, 540), 0.6), keyAt(84, At(1100, 560), 0.55),
                     keyAt(242, At(1160, 560), 0.6), keyAt(640, At(1220, 560), 0.6),
                     keyAt(900, At(1180, 550), 0.65), keyAt(kRunsOff, At(1200, 550), 0.65),
-                    keyAt(kAtTheDoor, At(atDoor - 90, 545), 0.6),
-                    keyAt(kFrames, At(atDoor - 90, 545), 0.6)}),
+                    keyAt(kAtTheDoor, At(atDoor - 40, 545), 0.6),
+                    keyAt(kFrames, At(atDoor - 40, 545), 0.6)}),
       // the scene's own copies of the props the level hides, where the level has them
       copy("barrel"),
       prop("casee", "anim_21_casee", 1460, f),
@@ -253,12 +261,15 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames,
             {keyAt(1707, At(kKillerX, f)), keyAt(1750, At(kKillerX + 30, f))}),  // thrown back
-      // she stabs the killer in the back, facing Patrick over him, then watches him die from
-      // there, his body falling behind her
+      // she stabs the killer in the back, facing Patrick over him, then steps back from his
+      // fall and watches him die
       actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706,
             {keyAt(1120, At(kLisaStabs, f + kLisaNearer), 1, true)}),
-      actor("lisa_1", "lisa_standidle_1112", 1707, kRunsOff,
-            {keyAt(1707, At(kLisaStabs, f + kLisaNearer), 1, true)}),
+      actor("lisa_1", "lisa_walkreverse_566", 1707, kStepsBack - 1,
+            {keyAt(1707, At(kLisaStabs, f + kLisaNearer), 1, true),
+             keyAt(kStepsBack - 1, At(kLisaClear, f + kLisaNearer), 1, true)}),
+      actor("lisa_1", "lisa_standidle_1112", kStepsBack, kRunsOff,
+            {keyAt(kStepsBack, At(kLisaClear, f + kLisaNearer), 1, true)}),
       // the dog, nearer than Lisa and the killer
       actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
       actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
@@ -279,9 +290,8 @@ std::vector<rt::Placement> children() {
       // the ending: Patrick in front of the dead killer, following Lisa
       actor("patrick_1", "anim_21_walkOut", kFollows, kFrames, kPatrickX),
       actor("lisa_1", "lisa_run_1044", kRunsOff + 1, kAtTheDoor - 1,
-            {keyAt(kRunsOff + 1, At(kLisaStabs, f + kLisaNearer)),
-             keyAt(kAtTheDoor - 1, At(atDoor, f))}),
-      actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, atDoor),
+            {keyAt(kRunsOff + 1, At(kLisaClear, f + kLisaNearer)), keyAt(kAtTheDoor - 1, atLock)}),
+      actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, {keyAt(kAtTheDoor, atLock)}),
       // the crowbar she lets fall as Patrick comes out with the katana (her hand empty, 563)
       dropped(copy("crowbar"), kLisaHeld - 35, kCrowbarFalls),
       // nearer than Patrick, who stops beside it with the blade held out over it

@@ -16,7 +16,7 @@ inline constexpr int kBeatUpFrom = 1140, kBeatUpExit = 1169;  // "beatup_1", "be
 inline constexpr int kCheckLead = 39;
 // The ending: Patrick's walk to the door after Lisa, over the holder's frames and this distance.
 inline constexpr int kWalkOutFrames = 83;
-inline constexpr double kWalkOut = 360;
+inline constexpr double kWalkOut = 440;
 // How much nearer the floor's front edge Patrick goes past the killer's body, his feet clear
 // of it.
 inline constexpr double kNearer = 40;

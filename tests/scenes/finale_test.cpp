@@ -15,6 +15,7 @@
 #include "core/gameplay/cue_operations.h"
 #include "core/gameplay/level_access.h"
 #include "core/progress.h"
+#include "scenes/level/level_layout.h"
 #include "scenes/quick_time_check.h"
 #include "scenes/scene_kit.h"
 #include "tests/scenes/real_game.h"
@@ -240,6 +241,28 @@ TEST_F(Finale, TheEndingOpensTheDoorAndPatrickStopsBehindLisa) {
   const double gap = lisa->x() - (walk->parent()->x() + walk->x());  // in the scene's units
   EXPECT_GT(gap, 100);  // the blade he holds out before him clear of her
   EXPECT_LT(gap, 180);
+}
+
+// She unlocks the door with the key at its lock (right of its middle), her reaching hand there.
+TEST_F(Finale, LisaPutsTheKeyToTheDoorsLock) {
+  toFinale(7);
+  const scenes::PropSpot* spot = scenes::propSpot("door");
+  ASSERT_TRUE(spot);
+  int seen = 0;
+  const std::string stall = watchToTheEnd([&] {
+    rt::Clip* lisa = scene()->child("lisa_1");
+    if (!lisa || lisa->className() != "lisa_opendoor_1251" || lisa->currentFrame() != 34) return;
+    const rt::Clip* key = lisa->child("key");
+    const rt::Clip* door = core::levelChild(root(), "door");
+    ASSERT_TRUE(key && door);
+    const rt::Vec2 lock = door->localToGlobal({0.3 * spot->w, 0});
+    const rt::Vec2 held = key->localToGlobal({0, 0});
+    const double unit = door->localToGlobal({1, 0}).x - door->localToGlobal({0, 0}).x;
+    EXPECT_LT(std::hypot(held.x - lock.x, held.y - lock.y) / unit, 25);
+    ++seen;
+  });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_EQ(seen, 1);
 }
 
 // The last blow throws the killer back on to the floor, clear of Patrick's feet, and the two
