@@ -26,6 +26,7 @@ constexpr int kSkipIcon = 8, kSkipText = 98;
 // The holder's frames where his eyes show in the doorway, up to just before he steps out.
 constexpr std::pair<int, int> kEyesInTheDark[] = {{90, 150}, {156, 214}, {250, 306}};
 constexpr double kEyesY = kStoryFloor - 146;
+constexpr int kFadeIn = 16;  // the holder's frames that come up out of black
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -76,6 +77,13 @@ std::vector<rt::Shape> cell() {
   return s;
 }
 
+// Out of black onto the cell: another place, a while after the devil's coming.
+rt::Placement fadeIn() {
+  rt::Keyframe black = kit::keyAt(1, kit::At(0, 0)), clear = kit::keyAt(kFadeIn, kit::At(0, 0));
+  clear.alpha = 0;
+  return kit::keyed("", "cutscene_1_dark", kit::Frames(1, kFadeIn), {black, clear});
+}
+
 // Facing the gate, then turned to the doorway, walking off into it and fading out.
 rt::Placement lockingUp() {
   const double floor = kStoryFloor, atLock = kCellRight + 18;
@@ -123,7 +131,8 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
        kit::keyed("", "lisa_freed_story", kit::Frames(kFreed, kHolderFrames),
                   {keyAt(kFreed, kit::At(kLisaBack, floor)),
                    keyAt(kFreed + 44, kit::At(kPatrickToX + 40, floor))}),
-       kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames))});
+       kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames)),
+       fadeIn()});
   holder.cues = rests;
   lib.add(std::move(holder));
   rt::Keyframe clear = keyAt(kFade, kit::At(0, 0)), black = keyAt(kEnd - 1, kit::At(0, 0));
