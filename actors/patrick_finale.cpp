@@ -216,41 +216,35 @@ Poses uppercut() {
           {128, "standTall"}, {130, "stagger"}, {165, "kneel"}};
 }
 
-// His body of the spinning strike: while the figure crouches into the blow, a see-through
-// copy of him turns about his feet twice (its width the cosine of the turn), with rings of
-// motion wrapped round his chest and knees. It stands in his place, shifted up by `kSpinLift`.
+// His body of the spinning strike: while the figure crouches into the blow, whirls of motion
+// go round him twice, rings about his chest and knees and streaks flung off them, so that one
+// body is seen spinning. They stand on him, their origin `kSpinLift` above his feet.
 constexpr double kSpinLift = 90;
 constexpr int kSpinFrames = 30, kSpinTurn = 14;  // frames to a whole turn
 
 void addSpinningBody(rt::ClassLibrary& lib) {
   constexpr double kPi = 3.14159265358979;
-  lib.add(patrickClip(lib, {"patrick_strike_turning",
-                            kSpinFrames,
-                            "spins",
-                            {},
-                            {},
-                            {},
-                            {{1, "crouch"}, {kSpinFrames, "swingBack"}}}));
-  rt::Placement turning =
-      kit::place("", "patrick_strike_turning", kit::At(0, kSpinLift), kit::Frames(2, kSpinFrames));
-  turning.keys.clear();
-  std::vector<rt::Shape> rings;
-  constexpr rt::Colour air{235, 235, 225, 150};
+  std::vector<rt::Shape> whirls;
+  constexpr rt::Colour air{235, 235, 225, 150}, faint{235, 235, 225, 70};
   for (int f = 2; f <= kSpinFrames; ++f) {
     const double a = 2 * kPi * (f - 2) / kSpinTurn;
-    turning.keys.push_back(
-        {.frame = f, .x = 0, .y = kSpinLift, .scaleX = std::cos(a), .alpha = 0.55});
-    for (const auto& [y, rx] : {std::pair{10.0, 40.0}, std::pair{55.0, 34.0}}) {
-      std::vector<rt::Vec2> arc;  // the near half of the ring, its ends going round
+    for (const auto& [y, rx] :
+         {std::pair{-5.0, 30.0}, std::pair{10.0, 40.0}, std::pair{55.0, 34.0}}) {
+      std::vector<rt::Vec2> near, far;  // the ring's halves, their ends going round
       for (int i = 0; i <= 8; ++i) {
         const double t = a + kPi * i / 8;
-        arc.push_back({rx * std::cos(t), y + 7 * std::sin(t)});
+        near.push_back({rx * std::cos(t), y + 7 * std::sin(t)});
+        far.push_back({rx * std::cos(t + kPi), y + 7 * std::sin(t + kPi)});
       }
-      rings.push_back(kit::onFrame(kit::line(lib, std::move(arc), air, 2.5f), f));
+      whirls.push_back(kit::onFrame(kit::line(lib, std::move(far), faint, 2), f));
+      whirls.push_back(kit::onFrame(kit::line(lib, std::move(near), air, 2.5f), f));
+      // a streak flung off the ring where its near side turns away
+      const double side = std::cos(a) >= 0 ? 1 : -1;
+      whirls.push_back(kit::onFrame(
+          kit::line(lib, {{side * (rx + 4), y - 2}, {side * (rx + 22), y - 6}}, faint, 2), f));
     }
   }
-  rt::ClassDef body = kit::makeClass("patrick_strike_body", kSpinFrames, kit::art(lib, rings),
-                                     {std::move(turning)});
+  rt::ClassDef body = kit::makeClass("patrick_strike_body", kSpinFrames, kit::art(lib, whirls));
   body.cues = kit::stopOnFirstFrame();
   lib.add(std::move(body));
 }

@@ -108,10 +108,11 @@ void addLooks(rt::ClassLibrary& lib) {
                          kit::art(lib, {art::star(lib, kit::At(0, 0), 8, 24, 12, 10, c::kBlood),
                                         art::disc(kit::At(-20, 10), 4, c::kBlood),
                                         art::disc(kit::At(22, -6), 3, c::kBlood)})));
+  // A sparkle of light on the blade, never a second blade beside it.
   lib.add(kit::makeClass(
       "oneShotGlint", 1,
-      kit::art(lib, {kit::rect(-50, -2, 100, 4, {230, 236, 244}),
-                     art::star(lib, kit::At(30, 0), 4, 10, 2, 45, {255, 255, 255})})));
+      kit::art(lib, {art::star(lib, kit::At(0, 0), 4, 14, 2, 0, {255, 255, 255}),
+                     art::star(lib, kit::At(0, 0), 4, 7, 1.5, 45, {230, 236, 244})})));
   lib.add(kit::makeClass("oneShotTar", 1, kit::art(lib, art::puff(14, c::kTar))));
   lib.add(kit::makeClass("oneShotTick", 1,
                          kit::art(lib, {art::disc(kit::At(0, 0), 6, {200, 30, 30}),
