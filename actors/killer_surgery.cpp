@@ -19,6 +19,7 @@ using namespace qm::cues;
 namespace {
 
 constexpr int kFrames = 228, kOrgans = 5, kToolFrames = 12;
+constexpr double kCrown = kit::figure::kHeadLift - 12;
 
 std::span<const rt::CueRow> surgerySheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -77,6 +78,12 @@ void addBodyAndTools(rt::ClassLibrary& lib) {
       kit::makeClass("killer_surgery_tools", kToolFrames, kit::art(lib, std::move(tools)));
   d.cues = toolsSheet();
   lib.add(std::move(d));
+  // Where her blow goes into the crown of his head.
+  constexpr rt::Colour hole{30, 0, 4}, rim{200, 24, 30};
+  lib.add(kit::makeClass(
+      "killer_surgery_head_wound", 1,
+      kit::art(lib, {kit::ellipse(-7, -5, 14, 10, rim), kit::ellipse(-4, -3, 8, 5, hole),
+                     kit::ellipse(4, -7, 5, 4, rim), kit::ellipse(-10, 2, 4, 3, rim)})));
 }
 
 // Strapped on his back: he fights the straps in part 1 and trembles in part 2's loop; the
@@ -119,6 +126,7 @@ class StrappedKiller : public rt::Clip {
     if (!dead_) return;
     if (rt::Clip* h = child("head")) h->setVisible(false);
     if (rt::Clip* h = child("deadHead")) h->setVisible(true);
+    if (rt::Clip* h = child("headWound")) h->setVisible(true);
   }
 
  private:
@@ -132,30 +140,38 @@ void addKillerSurgery(rt::ClassLibrary& lib) {
   // Parts 1 and 2: the struggle, looping on part_2; part 3 a cut, held; parts 4 to 8 the brain
   // passes, chained back to part_4.
   rt::ClassDef d = killerClip(
-      lib, {"killer_killed_surgerytools__614",
-            kFrames,
-            "on the table",
-            surgerySheet(),
-            {{"part_1", 2},
-             {"part_2", 87},
-             {"part_3", 96},
-             {"part_4", 141},
-             {"part_5", 160},
-             {"part_6", 190},
-             {"part_7", 212},
-             {"part_8", 220}},
-            {kit::figure::onBone(
-                 kit::place("body", "killer_surgery_body", kit::At(0, 0), kit::Frames(1, kFrames)),
-                 kit::figure::kTorso),
-             kit::place("surgeryTools", "killer_surgery_tools", kit::At(64, -2),  // by his feet
-                        kit::Frames(1, kFrames)),
-             kit::hidden(kit::figure::onBone(
-                 kit::place("deadHead", std::string(kDeadHead), kit::At(0, kit::figure::kHeadLift),
-                            kit::Frames(1, kFrames)),
-                 kit::figure::kHead))},
-            strappedDown(),
-            {},
-            true});  // his head at the end where Lisa stands for the head passes
+      lib,
+      {"killer_killed_surgerytools__614",
+       kFrames,
+       "on the table",
+       surgerySheet(),
+       {{"part_1", 2},
+        {"part_2", 87},
+        {"part_3", 96},
+        {"part_4", 141},
+        {"part_5", 160},
+        {"part_6", 190},
+        {"part_7", 212},
+        {"part_8", 220}},
+       {kit::figure::onBone(
+            kit::place("body", "killer_surgery_body", kit::At(0, 0), kit::Frames(1, kFrames)),
+            kit::figure::kTorso),
+        kit::place("surgeryTools", "killer_surgery_tools", kit::At(64, -2),  // by his feet
+                   kit::Frames(1, kFrames)),
+        kit::hidden(kit::figure::onBone(
+            kit::place("deadHead", std::string(kDeadHead), kit::At(0, kit::figure::kHeadLift),
+                       kit::Frames(1, kFrames)),
+            kit::figure::kHead)),
+        // The blow to his head (part 6) opens the wound there and bleeds from it.
+        kit::hidden(kit::figure::onBone(kit::place("headWound", "killer_surgery_head_wound",
+                                                   kit::At(0, kCrown), kit::Frames(1, kFrames)),
+                                        kit::figure::kHead)),
+        kit::figure::onBone(kit::place("blood_1", "bloodDropEmitter", kit::At(0, kCrown),
+                                       kit::Frames(190, kFrames)),
+                            kit::figure::kHead)},
+       strappedDown(),
+       {},
+       true});  // his head at the end where Lisa stands for the head passes
   d.make = rt::behaviour<StrappedKiller>();
   lib.add(std::move(d));
 }

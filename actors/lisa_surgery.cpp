@@ -107,9 +107,9 @@ Poses takingAnOrgan() {
 
 // At his head: the blow (35), the brain lifted out (120).
 Poses takingTheBrain() {
-  return {{1, "reachMid"},  {31, "swingBack"}, {35, "strike", rt::Ease::Out},
-          {48, "reachMid"}, {100, "pullA"},    {120, "reachHigh"},
-          {130, "pullB"},   {160, "stand"},    {194, "stand"}};
+  return {{1, "reachMid"}, {31, "swingBack"}, {35, "chop", rt::Ease::Out},
+          {48, "chop"},    {100, "pullA"},    {120, "reachHigh"},
+          {130, "pullB"},  {160, "stand"},    {194, "stand"}};
 }
 
 }  // namespace

@@ -63,6 +63,21 @@ std::span<const rt::CueRow> sheet() {
 // chest passes, her legs behind its legs, her hands over him.
 constexpr double kTableY = kFloor - 20, kBehind = kFloor - 50;
 
+// The sheet under him hangs over the table's front past its apron, so that behind it her legs
+// and shoes are hidden: she stands beyond the table, not in it.
+void addDrape(rt::ClassLibrary& lib) {
+  constexpr rt::Colour sheet{150, 182, 160}, fold{110, 140, 120};
+  std::vector<rt::Vec2> edge{{-74, -64}, {74, -64}, {76, -26}};
+  for (int i = 0; i < 9; ++i) edge.push_back({60.0 - 16 * i, i % 2 ? -27.0 : -22.0});  // the hem
+  edge.push_back({-76, -26});
+  std::vector<rt::Shape> art{kit::polygon(lib, edge, sheet)};
+  edge.push_back(edge.front());
+  art.push_back(kit::line(lib, edge, kit::cast::kDark, 1.5));
+  for (double x : {-44.0, -8.0, 30.0, 58.0})
+    art.push_back(kit::line(lib, {{x, -52}, {x - 3, -28}}, fold, 1));
+  lib.add(kit::makeClass("anim_6_drape", 1, kit::art(lib, std::move(art))));
+}
+
 std::vector<rt::Placement> children() {
   return {
       // Dark until the fade-in; then close on the table, closer in the middle of each pass
@@ -81,6 +96,7 @@ std::vector<rt::Placement> children() {
                  {keyAt(kOrganClip, At(kChestX, kBehind))}),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, kTableY),
                  kit::Frames(1, kFrames)),
+      kit::place("drape", "anim_6_drape", kit::At(kTableX, kTableY), kit::Frames(1, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1450),  // clear of the table's foot
       kit::place("killer_1", "killer_killed_surgerytools__614", kit::At(kTableX, kTableY - 62),
                  kit::Frames(1, kFrames)),
@@ -94,6 +110,7 @@ std::vector<rt::Placement> children() {
 }  // namespace
 
 void addScene6(rt::ClassLibrary& lib) {
+  addDrape(lib);
   rt::ClassDef d =
       sceneClip(lib, {"anim_6", kFrames, "the surgery", kTableX, 330, sheet(), children()});
   d.labels = {{"walkBack", kLoop}, {"loop", kLoop}, {"goingChest", kChest}, {"goingHead", kHead}};

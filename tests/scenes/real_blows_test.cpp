@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/figure.h"
 #include "core/gameplay/scene_container.h"
+#include "runtime/rig.h"
 #include "tests/scenes/real_game.h"
 
 namespace qm::test {
@@ -344,6 +346,60 @@ TEST_F(RealGame, OvenFireBurnsClearOfLisaWalkingPast) {
                 });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(past, 0);
+}
+
+// The surgery's killing blow, the one that turns his eyes to crosses, drives her scalpel into
+// the crown of his head, where the wound opens and bleeds.
+TEST_F(RealGame, SurgeryKillingBlowLandsInHisHead) {
+  pick(1, 6);
+  int struck = 0;
+  const std::string stall = playUntil(
+      [&] { return struck > 0; },
+      [&] {
+        rt::Clip* lisa = scene()->child("lisa_1");
+        rt::Clip* him = scene()->child("killer_1");
+        if (!lisa || !him || lisa->className() != "lisa_ob_surgery_brain_636" ||
+            lisa->currentFrame() != 36)
+          return;
+        rt::Clip* wound = him->child("headWound");
+        ASSERT_NE(wound, nullptr);
+        EXPECT_TRUE(wound->visible()) << "no wound where the blow lands";
+        EXPECT_GE(him->currentFrame(), 190) << "the blow is not the one that kills him";
+        const rt::Vec2 tip = wound->globalToLocal(lisa->localToGlobal(
+            rt::boneMatrix(*lisa->def().art.rig, lisa->currentFrame(), kit::figure::kNearHand)
+                .apply({0, 20})));
+        EXPECT_LT(std::hypot(tip.x, tip.y), 16)
+            << "her scalpel lands off his head's wound: " << tip.x << "," << tip.y;
+        ++struck;
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_EQ(struck, 1);
+}
+
+// Through the chest passes Lisa stands behind the table: the sheet hanging over its front is
+// drawn over her and covers her feet, so no leg or shoe shows under him or between its legs.
+TEST_F(RealGame, SurgeryLisaStandsBehindTheTableForTheChest) {
+  pick(1, 6);
+  int behind = 0;
+  const std::string stall = playUntil(
+      [&] { return behind > 100; },
+      [&] {
+        rt::Clip* lisa = scene()->child("lisa_1");
+        rt::Clip* drape = scene()->child("drape");
+        if (!lisa || !drape || lisa->className() != "lisa_ob_surgerytools_part2_632") return;
+        ASSERT_GT(scene()->childIndex(drape), scene()->childIndex(lisa));
+        const rt::Rect sheet = drape->boundsInParent();
+        for (int foot : {kit::figure::kFarFoot, kit::figure::kNearFoot}) {
+          const rt::Vec2 at = scene()->globalToLocal(lisa->localToGlobal(
+              rt::boneMatrix(*lisa->def().art.rig, lisa->currentFrame(), foot).apply({0, 0})));
+          ASSERT_GT(at.y, sheet.y) << "her foot shows above the sheet";
+          ASSERT_LT(at.y + 6, sheet.y + sheet.h) << "her foot shows below the sheet";
+          ASSERT_GT(at.x, sheet.x);
+          ASSERT_LT(at.x, sheet.x + sheet.w);
+        }
+        ++behind;
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,19 +17,23 @@
 namespace qm::test {
 namespace {
 
-bool within(const rt::Clip* c, const rt::Clip& top) {
-  for (; c; c = c->parent())
+// Whether `c` is `top` or within it, and not within a clip of class `skip` on the way.
+bool within(const rt::Clip* c, const rt::Clip& top, std::string_view skip) {
+  for (; c; c = c->parent()) {
     if (c == &top) return true;
+    if (!skip.empty() && c->className() == skip) return false;
+  }
   return false;
 }
 
-// What the stage draws of `top` and its children, in design units; false when nothing.
+// What the stage draws of `top` and its children, in design units; false when nothing. The
+// blood drops flying from a wound are not the figure's.
 bool drawnBox(const rt::Stage& stage, const rt::Clip& top, rt::Rect& out) {
   rt::DrawList list;
   rt::buildDrawList(*stage.root(), list);
   double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
   for (const rt::DrawItem& item : list.items) {
-    if (!within(item.clip, top)) continue;
+    if (!within(item.clip, top, "bloodDropEmitter")) continue;
     rt::Rect box;
     const rt::Art one{{item.shape, 1}};
     if (!rt::artBounds(one, item.clip->currentFrame(), box)) continue;
