@@ -19,6 +19,7 @@ namespace {
 // The idle loop (2..135), its "part_1" loop (136..167) and "part_2", one pass that runs
 // into frame 1 and the idle again.
 constexpr int kIdleFrames = 200;
+constexpr int kTrotFrames = 12;
 const PauseSetup kPause{};
 const PauseSetup kPauseTurning{.mayTurnHead = true};
 
@@ -112,6 +113,10 @@ Poses biting() {
       {1, "crouchLow"}, {18, "crouchLow"}, {23, "bite", rt::Ease::Out}, {30, "tug"}, {36, "tug"}};
 }
 
+// Trotting on the spot, stride after stride; its holder moves it.
+Poses trotting() {
+  return kit::figure::walk(1, kTrotFrames, 0, 0, kTrotFrames / 2);
+}
 // Gnawing at a rope: bites, tugs back, bites again, round and round.
 Poses gnawing() {
   return {{1, "bite"}, {8, "tug"}, {15, "bite"}, {22, "tug"}, {30, "bite"}};
@@ -146,6 +151,7 @@ void addDog(rt::ClassLibrary& lib) {
   lib.add(dogClip(lib, {"whiskyMc_1copy2_1104", 107, "caged", cagedSheet(), {}, {}, caged()}));
   lib.add(dogClip(lib, {"whiskyMc_1copy3_1107", 30, "poses", posesSheet(), {}, {}, threePoses()}));
   lib.add(dogClip(lib, {"dog_gnaws_rope", 30, "gnaws", {}, {}, {}, gnawing()}));
+  lib.add(dogClip(lib, {"dog_trots", kTrotFrames, "trots", {}, {}, {}, trotting()}));
   lib.add(dogClip(lib, {"whiskyMc_1copy5_560", 36, "bear trap", oneShotSheet(), {}, {}, biting()}));
 }
 

@@ -156,6 +156,8 @@ constexpr double kLisaNearer = 24;    // nearer than he: his body falls behind h
 constexpr double kBehind = 8;         // how much farther she runs behind them
 constexpr int kLisaBack = 632;
 constexpr double kBehindDog = 10;
+constexpr int kDogRuns = 1391, kDogBites = 1425, kDogLets = 1600, kDogBack = 1636;
+constexpr double kDogAtLeg = kKillerX - 40, kDogNearer = 22;
 constexpr int kCheckShown = 20;  // frames after the decision: the success section to its end
 
 // A check over its window and success frames, coming on screen kCheckLead frames before its
@@ -272,7 +274,8 @@ std::vector<rt::Placement> children() {
             {keyAt(kStepsBack, At(kLisaClear, f + kLisaNearer), 1, true)}),
       // the dog, nearer than Lisa and the killer
       actor("dog_1", "whiskyMc_1_419", 1, 709, kDogX),
-      actor("dog_1", "whiskyMc_1_419", 710, kFrames, kDogX),
+      actor("dog_1", "whiskyMc_1_419", 710, kDogRuns - 1, kDogX),
+      actor("dog_1", "whiskyMc_1_419", kDogBack, kFrames, kDogX),
       // Patrick
       actor("patrick_1", "patrick_walk_1031", 242, 279,
             {keyAt(242, At(kTrapX, f)), keyAt(279, At(1250, f))}),
@@ -292,6 +295,15 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_run_1044", kRunsOff + 1, kAtTheDoor - 1,
             {keyAt(kRunsOff + 1, At(kLisaClear, f + kLisaNearer)), keyAt(kAtTheDoor - 1, atLock)}),
       actor("lisa_1", "lisa_opendoor_1251", kAtTheDoor, kFrames, {keyAt(kAtTheDoor, atLock)}),
+      // the dog joins in once the uppercut has thrown him: it runs at him in front of Patrick,
+      // bites his leg and worries it, and goes back before the last blows
+      actor("dog_1", "dog_trots", kDogRuns, kDogBites - 1,
+            {keyAt(kDogRuns, At(kDogX, f)), keyAt(kDogBites - 1, At(kDogAtLeg, f + kDogNearer))}),
+      actor("dog_1", "dog_gnaws_rope", kDogBites, kDogLets - 1,
+            {keyAt(kDogBites, At(kDogAtLeg, f + kDogNearer))}),
+      actor("dog_1", "dog_trots", kDogLets, kDogBack - 1,
+            {keyAt(kDogLets, At(kDogAtLeg, f + kDogNearer), 1, true),
+             keyAt(kDogBack - 1, At(kDogX, f), 1, true)}),
       // the crowbar she lets fall as Patrick comes out with the katana (her hand empty, 563)
       dropped(copy("crowbar"), kLisaHeld - 35, kCrowbarFalls),
       // nearer than Patrick, who stops beside it with the blade held out over it

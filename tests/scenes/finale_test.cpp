@@ -243,6 +243,23 @@ TEST_F(Finale, TheEndingOpensTheDoorAndPatrickStopsBehindLisa) {
   EXPECT_LT(gap, 180);
 }
 
+// In the fight the dog runs in at the killer and worries his leg, in reach of him, and is gone
+// back before the last blow throws him down.
+TEST_F(Finale, TheDogJoinsInAtTheKillersLeg) {
+  toFinale(7);
+  int biting = 0;
+  const std::string stall = watchToTheEnd([&] {
+    const rt::Clip* dog = scene()->child("dog_1");
+    const rt::Clip* killer = scene()->child("killer_1");
+    if (!dog || !killer || dog->className() != "dog_gnaws_rope") return;
+    ++biting;
+    EXPECT_LT(std::abs(dog->x() - killer->x()), 60) << "frame " << scene()->currentFrame();
+    EXPECT_NE(killer->className(), "killer_killed_katana_part2copy2_1090");
+  });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(biting, 100);
+}
+
 // She unlocks the door with the key at its lock (right of its middle), her reaching hand there.
 TEST_F(Finale, LisaPutsTheKeyToTheDoorsLock) {
   toFinale(7);
