@@ -9,6 +9,7 @@
 #include "actors/groups.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 #include "content/roles.h"
 
 namespace qm::actors {
@@ -128,6 +129,10 @@ struct Beat {
 };
 
 constexpr int kAirCrack = 58, kFollowThrough = 3;
+// Between the second and third lashes she lets the sack drop from her far hand (kDropSack);
+// cracking the third she flings that hand back to the tar bucket on the wall and takes it
+// (kTakeBucket).
+constexpr int kBucketCrack = 148, kDropSack = 124, kTakeBucket = 150;
 constexpr double kHanging = 50, kTrailing = -70, kAimed = -41, kHigh = 0;
 
 constexpr int kCracks[] = {kAirCrack, 111, 148, 184, 203, 221, 301};
@@ -138,9 +143,11 @@ std::vector<Beat> whipBeats() {
     if (beats.back().frame + 8 < crack - 14)  // the lash drawn back in after a crack
       beats.push_back({beats.back().frame + 8, "whipReady", kHanging});
     beats.push_back({std::max(beats.back().frame + 1, crack - 14), "whipReady", kHanging});
-    beats.push_back({crack - 6, "whipRaise", kTrailing});
-    const Beat struck =
-        crack == kAirCrack ? Beat{crack, "whipHigh", kHigh} : Beat{crack, "whipCrack", kAimed};
+    const bool back = crack == kBucketCrack;
+    beats.push_back({crack - 6, back ? "whipRaiseBack" : "whipRaise", kTrailing});
+    const Beat struck = crack == kAirCrack ? Beat{crack, "whipHigh", kHigh}
+                        : back             ? Beat{crack, "whipCrackBack", kAimed}
+                                           : Beat{crack, "whipCrack", kAimed};
     beats.push_back(struck);
     beats.push_back({crack + kFollowThrough, struck.pose, struck.lash});
   }
@@ -151,7 +158,7 @@ std::vector<Beat> whipBeats() {
 Poses whipping() {
   Poses p;
   for (const Beat& b : whipBeats()) {
-    const bool crack = b.pose == "whipCrack" || b.pose == "whipHigh";
+    const bool crack = b.pose.starts_with("whipCrack") || b.pose == "whipHigh";
     p.push_back({b.frame, b.pose, crack ? rt::Ease::Out : rt::Ease::InOut});
   }
   p.insert(p.end(), {{324, "swingBack"},
@@ -194,12 +201,17 @@ rt::Placement lashInHand() {
   return kit::figure::onBone(std::move(p), kit::figure::kNearHand);
 }
 
-// The pot swung and the tar poured (45), in a loop; then the feathers thrown (151).
+// The pot swung and the tar poured (45), in a loop; then she bends for the sack she dropped
+// and takes it up in her far hand (kSackUp), swings it and throws the feathers out of it at him
+// (151) and drops it (229).
+constexpr int kSackUp = 128, kSackGone = 229;
+
 Poses pouring() {
-  return {{1, "carry"},   {30, "swingBack"},  {45, "strike", rt::Ease::Out},
-          {60, "carry"},  {84, "carry"},      {120, "carry"},
-          {121, "carry"}, {140, "swingBack"}, {151, "strike", rt::Ease::Out},
-          {180, "stand"}, {229, "stand"}};
+  return {{1, "carry"},   {30, "swingBack"},   {45, "strike", rt::Ease::Out},
+          {60, "carry"},  {84, "carry"},       {120, "carry"},
+          {121, "carry"}, {124, "crouchBack"}, {kSackUp, "crouchBack"},
+          {134, "carry"}, {140, "swingBack"},  {151, "strike", rt::Ease::Out},
+          {180, "stand"}, {kSackGone, "stand"}};
 }
 
 // She bends to the oven and comes up with the torch lit (66).
@@ -225,22 +237,36 @@ std::span<const rt::CueRow> sackSheet() {
 
 // The whip hanging in her near hand while she takes the sack and walks to him; the sack, from
 // the grab on, in her far hand.
-void addWhipInHand(rt::ClassLibrary& lib, ActorClip c, int grab) {
-  rt::Placement lash = kit::place("lash", "lisa_whip_lash", kit::At(0, 3));
-  lash.keys.front().rotation = -10;  // down from a hand held low
-  c.extra.push_back(kit::figure::onBone(std::move(lash), kit::figure::kNearHand));
-  rt::ClassDef d = lisaClip(lib, std::move(c));
+// The whip hanging down from her near hand, held low, over frames from..to.
+rt::Placement hangingLash(int from = 1, int to = 0) {
+  rt::Placement lash = kit::place("lash", "lisa_whip_lash", kit::At(0, 3), kit::Frames(from, to));
+  lash.keys.front().rotation = -10;
+  return kit::figure::onBone(std::move(lash), kit::figure::kNearHand);
+}
+
+// What `obHand` puts in her hand shown on `bone` over frames from..to only (0: the last).
+void heldOn(rt::ClassDef& d, int bone, int from, int to = 0) {
   for (rt::Placement& p : d.placements)
     if (p.name == "ob") {
-      p.bone = kit::figure::kFarHand;
-      p.from = std::max(p.from, grab);
+      p.bone = bone;
+      p.from = std::max(p.from, from);
+      if (to > 0) p.to = to;
     }
+}
+
+void addWhipInHand(rt::ClassLibrary& lib, ActorClip c, int grab) {
+  c.extra.push_back(hangingLash());
+  rt::ClassDef d = lisaClip(lib, std::move(c));
+  heldOn(d, kit::figure::kFarHand, grab);
   lib.add(std::move(d));
 }
 
 }  // namespace
 
 void addLisaWhipTar(rt::ClassLibrary& lib) {
+  lib.add(
+      kit::makeClass("lisa_held_sack", 1,
+                     kit::art(lib, kit::props::held(lib, kit::props::Object::FeatherBag, 30, 36))));
   lib.add(lashClass(lib));
   lib.add(lashSnapClass(lib));
   // A step back to under the sack, the far hand up to take it off its hook (20); on to him.
@@ -279,25 +305,50 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
                                      {},
                                      std::move(whipParts),
                                      whipping()});
+  // The sack in the far hand until she drops it, the bucket from the hook on.
   for (rt::Placement& p : whip.placements)
-    if (p.name == "ob") p.bone = kit::figure::kFarHand;
+    if (p.name == "ob") {
+      p.bone = kit::figure::kFarHand;
+      p.to = kDropSack - 1;
+      rt::Placement bucket = p;
+      bucket.from = kTakeBucket;
+      bucket.to = kWhipFrames;
+      whip.placements.push_back(std::move(bucket));
+      break;
+    }
   lib.add(std::move(whip));
-  // part_1 loops the pour, with the pot of tar in her hand; part_2, after the loop's jump,
-  // throws the feathers.
-  lib.add(lisaClip(lib, {"lisa_ob_hottar__648",
-                         229,
-                         "hot tar",
-                         hotTarSheet(),
-                         {{"part_1", 2}, {"part_2", 121}},
-                         {onHand("pot", "lisa_held_hotTar", 5, 120)},
-                         pouring()}));
-  lib.add(lisaClip(lib, {"lisa_ob_torsh__670",
-                         105,
-                         "lights the torch",
-                         torchSheet(),
-                         {},
-                         {onHand("flame", "Symbol314_665", 66, 0)},
-                         lightingTheTorch()}));
+  // Watching him take the tar, the whip and the bucket still in her hands.
+  addWhipInHand(
+      lib,
+      {"lisa_whip_wait", 60, "waits", {}, {}, {}, {{1, "stand"}, {30, "standTall"}, {60, "stand"}}},
+      1);
+  // part_1 loops the pour, with the pot of tar in her hand; part_2, after the loop's jump, sets
+  // the bucket down from her far hand where the sack lies and takes the sack up, the whip still
+  // in her near hand, and throws the feathers.
+  rt::ClassDef tar = lisaClip(
+      lib,
+      {"lisa_ob_hottar__648",
+       229,
+       "hot tar",
+       hotTarSheet(),
+       {{"part_1", 2}, {"part_2", 121}},
+       {onHand("pot", "lisa_held_hotTar", 5, 120), hangingLash(1, 4), hangingLash(121, kSackGone),
+        kit::figure::onBone(kit::place("sack", "lisa_held_sack", kit::At(0, 3),
+                                       kit::Frames(kSackUp, kSackGone - 1)),
+                            kit::figure::kFarHand)},
+       pouring()});
+  heldOn(tar, kit::figure::kFarHand, 1, kSackUp - 1);
+  lib.add(std::move(tar));
+  // She lays the whip down (15) and comes up with the torch lit (66).
+  rt::ClassDef torch = lisaClip(lib, {"lisa_ob_torsh__670",
+                                      105,
+                                      "lights the torch",
+                                      torchSheet(),
+                                      {},
+                                      {onHand("flame", "Symbol314_665", 66, 0), hangingLash(1, 14)},
+                                      lightingTheTorch()});
+  heldOn(torch, kit::figure::kNearHand, 66);
+  lib.add(std::move(torch));
   // The torch's flame lags back upright as she thrusts it at him.
   lib.add(lisaClip(lib, {"lisa_ob_torsh_part2_674",
                          45,

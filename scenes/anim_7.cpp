@@ -22,6 +22,9 @@ constexpr double kKillerX = 780;
 // him; she whips him from a lash's length away.
 constexpr double kStrikeX = 712, kBehindTraps = kFloor - 22, kLash = 126;
 constexpr int kAtStrike = 186;           // the whip taken up once she stands there
+// The whip's frame she lets the sack drop at, and the scene frame she takes it up again.
+constexpr int kDropSack = 124, kTakeSack = 491;
+constexpr int kSteps = 1166;             // she steps back from his body
 constexpr double kLieX = kKillerX + 58;  // lying, his feet clear of the traps; he burns there
 
 std::span<const rt::CueRow> sheet() {
@@ -100,13 +103,25 @@ std::vector<rt::Placement> children() {
       // Off his chest where the last lash lands, small enough that the drops fall about him.
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX - 14, kFloor - 96),
                  kit::Frames(400, kFrames), 0.3, 0.3),
-      // The feathers fly out of Lisa's throw onto him: the burst turned to blow rightwards,
-      // high enough that they settle on the floor.
+      // The feathers fly out of the sack she swings at him: the burst turned to blow rightwards,
+      // small enough that they settle on the floor about him.
       kit::keyed("featherAnim", "anim_7_featherAnim", kit::Frames(1, kFrames),
-                 {keyAt(1, At(kStrikeX + 40, kFloor - 150), 1, true)}),
-      // Dropped behind her feet, on the floor beyond the traps.
-      kit::place("featherBag", "anim_7_featherBag", kit::At(kKillerX - kLash + 16, kFloor - 48),
+                 {keyAt(1, At(kKillerX - kLash + 46, kFloor - 95), 0.5, true)}),
+      // Emptied, dropped behind her on the floor, its spilt feathers clear of the traps.
+      kit::place("featherBag", "anim_7_featherBag", kit::At(kKillerX - kLash - 36, kBehindTraps),
                  kit::Frames(1, kFrames)),
+      // The bucket she sets down where the sack lay, until she takes it up for the second pour;
+      // the whip she lays down to light the torch, until she takes it up again; the bucket she
+      // drops once he is dead.
+      kit::place("", "anim_7_bucketDown", kit::At(kKillerX - kLash - 16, kBehindTraps + 2),
+                 kit::Frames(kTakeSack, 1083)),
+      kit::place("", "anim_7_whipDown", kit::At(kKillerX - kLash + 40, kBehindTraps + 2),
+                 kit::Frames(607, 864)),
+      kit::place("", "anim_7_bucketDropped", kit::At(kKillerX - kLash + 104, kBehindTraps + 2),
+                 kit::Frames(kSteps, kFrames)),
+      // The full sack she drops by her feet as she whips him, until she takes it up again.
+      kit::place("", "anim_7_sackDropped", kit::At(kKillerX - kLash - 16, kBehindTraps + 2),
+                 kit::Frames(kAtStrike - 1 + kDropSack, kTakeSack)),
       // At his mouth as he lies choking.
       kit::place("featherChoke", "anim_7_featherChoke", kit::At(kKillerX + 60, kFloor - 30),
                  kit::Frames(1, kFrames)),
@@ -118,9 +133,10 @@ std::vector<rt::Placement> children() {
       // lights the torch.
       actor("lisa_1", "lisa_walk_whip", 164, kAtStrike - 1,
             {keyAt(164, bag), keyAt(kAtStrike - 1, whipping)}),
-      actor("lisa_1", "lisa_ob_whip__675", kAtStrike, 479,
+      actor("lisa_1", "lisa_ob_whip__675", kAtStrike, 450,
             {keyAt(kAtStrike, whipping), keyAt(403, whipping), keyAt(420, spot), keyAt(436, spot),
              keyAt(450, whipping)}),
+      actor("lisa_1", "lisa_whip_wait", 451, 479, {keyAt(1, whipping)}),
       actor("lisa_1", "lisa_ob_hottar__648", 480, 592, {keyAt(1, whipping)}),
       actor("lisa_1", "lisa_ob_torsh__670", 593, 704, {keyAt(1, whipping)}),
       // She steps in with the torch to thrust it at him (her frame 20), then back.
@@ -128,8 +144,11 @@ std::vector<rt::Placement> children() {
             {keyAt(705, whipping), keyAt(722, stepIn), keyAt(790, stepIn), keyAt(864, spot)}),
       actor("lisa_1", "lisa_ob_whip__675", 865, 1083, {keyAt(1, spot)}),  // a lash from him
       // And steps in again to pour the second pot over him.
-      actor("lisa_1", "lisa_ob_hottar__648", 1084, kFrames,
+      actor("lisa_1", "lisa_ob_hottar__648", 1084, kSteps - 1,
             {keyAt(1084, spot), keyAt(1110, stepIn)}),
+      // He is dead: she lets the bucket drop and backs away from him as he burns out.
+      actor("lisa_1", "lisa_walkreverse_566", kSteps, kFrames,
+            {keyAt(kSteps, stepIn), keyAt(kFrames, At(kStrikeX - 20, kBehindTraps))}),
   };
 }
 

@@ -33,19 +33,22 @@ constexpr Effect kEffects[] = {
     {"anim_2", kKiller, "newBasementFire14_27", 752, 826, -5, -95, 0.9},
     {"anim_2", kKiller, "Symbol287_571", 826, 925, 0, -130, 1.4, true},
     {"anim_2", kKiller, "BloodType_6_530", 424, 880, -16, -64, 0.6},  // his burnt chest
-    // Kill 7: the tar splashes on him and drips, twice; the torch sets him and the feathers
-    // ablaze once he is up from the floor, and burning feathers rain down.
+    // Kill 7: the tar splashes on him and drips, twice, each drop gone once it lands; the torch
+    // sets him and the feathers ablaze once he is up from the floor, and burning feathers rain
+    // down about him; he dies burning, the flames dying down on him as he smokes.
     {"anim_7", kKiller, "Symbol305_639", 522, 546, 0, -110, 1.2, true},
-    {"anim_7", kKiller, "tarDropsMc_2_654", 524, 590, -10, -90},
-    {"anim_7", kKiller, "tarDropsMc_2_654", 530, 600, 15, -110},
-    {"anim_7", kKiller, "tarDropsMc_2_654", 538, 610, 0, -60},
+    {"anim_7", kKiller, "tarDropsMc_2_654", 524, 564, -10, -90, 0.5},
+    {"anim_7", kKiller, "tarDropsMc_2_654", 530, 570, 0, -110, 0.5},
+    {"anim_7", kKiller, "tarDropsMc_2_654", 538, 578, 0, -60, 0.5},
     {"anim_7", kKiller, "fireSerial2_227", 729, 1155, 5, -40, 0.8},
     {"anim_7", kKiller, "Symbol317_668", 729, 1155, 5, -70, 0.7},
     {"anim_7", kKiller, "fireSerial5_226", 730, 1155, 10, -110, 0.6},
+    {"anim_7", kKiller, "fireSerial2_227", 1156, 1215, 20, -20, 0.6},
+    {"anim_7", kKiller, "Symbol317_668", 1156, 1185, 20, -24, 0.45},
     {"anim_7", kKiller, "Symbol261_505", 1156, 1228, 40, -30, 0.8},
-    {"anim_7", kKiller, "newBasementFire8_178", 730, 870, -180, -270, 0.3},
-    {"anim_7", kKiller, "tarDropsMc_2_654", 1129, 1200, -40, -90},
-    {"anim_7", kKiller, "tarDropsMc_2_654", 1135, 1210, -25, -65},
+    {"anim_7", kKiller, "newBasementFire8_178", 730, 870, 0, -150, 0.3},
+    {"anim_7", kKiller, "tarDropsMc_2_654", 1129, 1169, -10, -90, 0.5},
+    {"anim_7", kKiller, "tarDropsMc_2_654", 1135, 1175, 0, -65, 0.5},
     // Kill 9: the first turn of the vice hurts.
     {"anim_9", {}, "Symbol236_913", 60, 100, 1320, 400},
     // Kill 13: the machete's blow on his neck (Lisa's frame 59, scene frame 465).

@@ -5,6 +5,7 @@
 
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 #include "scenes/groups.h"
 
 namespace qm::scenes {
@@ -33,7 +34,7 @@ std::span<const rt::CueRow> burstHolderSheet() {
 }
 
 // The emptied sack she drops, of sacking: it falls from her hand to the floor and lies there
-// slack, a few feathers spilt from its mouth. Its origin is on the floor.
+// slack. Its origin is on the floor.
 rt::ClassDef featherBag(rt::ClassLibrary& lib) {
   constexpr int kLanded = 9;
   constexpr rt::Colour kSacking{150, 118, 76};
@@ -47,8 +48,6 @@ rt::ClassDef featherBag(rt::ClassLibrary& lib) {
     sack.strokeWidth = 1;
     bag.push_back(onFrames(sack, f, f));
   }
-  for (double x : {20.0, 30.0, 42.0})  // spilt feathers on the floor
-    bag.push_back(onFrames(ellipse(x, -3, 7, 3, c::kMask, c::kDark, 0.5f), kLanded, kBagFrames));
   rt::ClassDef d = kit::makeClass("anim_7_featherBag", kBagFrames, kit::art(lib, std::move(bag)));
   d.cues = hiddenUntilPlayed<kBagFrames>();
   return d;
@@ -67,9 +66,37 @@ rt::ClassDef featherChoke(rt::ClassLibrary& lib) {
   return d;
 }
 
+// The full sack she lets drop from her far hand while she whips him, and the tar bucket she
+// sets on the floor: each falls or is lowered from her hand and stands on the floor, on its
+// origin, from its last frame on.
+template <int Frames>
+rt::ClassDef setDown(rt::ClassLibrary& lib, const char* name, kit::props::Object o, double w,
+                     double h, double from) {
+  std::vector<rt::Shape> shapes;
+  for (int f = 1; f <= Frames; ++f) {
+    const double drop = from * (Frames - f) / (Frames - 1);
+    for (const rt::Shape& x :
+         kit::props::draw(lib, o, {.w = w, .h = h, .centre = {0, -h / 2 - drop}}))
+      shapes.push_back(onFrames(x, f, f));
+  }
+  rt::ClassDef d = kit::makeClass(name, Frames, kit::art(lib, std::move(shapes)));
+  static const std::vector<rt::CueRow> sheet{{Frames, {hold()}}};
+  d.cues = sheet;
+  return d;
+}
+
 }  // namespace
 
 void addWhipTarPieces(rt::ClassLibrary& lib) {
+  lib.add(setDown<7>(lib, "anim_7_sackDropped", kit::props::Object::FeatherBag, 30, 30, 50));
+  lib.add(setDown<5>(lib, "anim_7_bucketDown", kit::props::Object::TarBucket, 26, 26, 20));
+  lib.add(setDown<7>(lib, "anim_7_bucketDropped", kit::props::Object::TarBucket, 26, 26, 60));
+  // The whip she lays down, lying on the floor: the grip and the lash curled beside it.
+  lib.add(
+      kit::makeClass("anim_7_whipDown", 1,
+                     kit::art(lib, {rect(-14, -4, 14, 4, {70, 40, 24}),
+                                    kit::line(lib, {{0, -2}, {16, -1}, {30, -4}, {40, -1}, {30, 0}},
+                                              {196, 132, 70}, 2.5f)})));
   lib.add(kit::makeClass("anim_7_rope", 1, kit::art(lib, {rect(-2, -160, 4, 160, c::kWood)})));
   rt::ClassDef holder =
       kit::makeClass("anim_7_featherAnim", 2, {},
