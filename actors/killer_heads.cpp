@@ -174,6 +174,7 @@ void addTailAndTwitch(rt::ClassLibrary& lib) {
                                                   {.frame = 45, .rotation = 70},
                                                   {.frame = kTailFrames, .rotation = 30}})});
   tail.cues = tailSheet();
+  tail.make = hanging();  // it never stands up off a body that lies
   lib.add(std::move(tail));
 
   // A hand's fingers, on the hand of a body clip: they clench and jerk open on frames 2 to 4

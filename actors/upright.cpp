@@ -6,6 +6,24 @@
 
 namespace qm::actors {
 
+namespace {
+
+// How far the parents, and the bone the clip may sit on, turn it on the screen, in the clip's
+// own sense of rotation: its whole turn, read from where its y axis points (a mirrored clip
+// turns the other way), less its own rotation.
+double parentTurn(const rt::Clip& c) {
+  const rt::Affine m = c.worldMatrix();
+  const double turn = std::atan2(-m.c, m.d) * 180 / 3.14159265358979323846;
+  return (m.a * m.d - m.b * m.c < 0 ? -turn : turn) - c.rotation();
+}
+
+// An angle in degrees brought to -180 .. 180.
+double wrapped(double a) {
+  return std::remainder(a, 360.0);
+}
+
+}  // namespace
+
 void Upright::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != 1) return;
@@ -13,18 +31,32 @@ void Upright::frameScript(int frame) {
   startEveryFrame();
 }
 
-// Turns against the parents' turn, read from where their y axis points; a mirrored parent
-// turns the other way.
 void Upright::standUp() {
-  const rt::Clip* p = parent();
-  if (!p) return;
-  const rt::Affine m = p->worldMatrix();
-  const double turn = std::atan2(-m.c, m.d) * 180 / 3.14159265358979323846;
-  setRotation(m.a * m.d - m.b * m.c < 0 ? turn : -turn);
+  setRotation(-parentTurn(*this));
+}
+
+void Hanging::frameScript(int frame) {
+  rt::Clip::frameScript(frame);
+  if (frame != 1) return;
+  hang();
+  startEveryFrame();
+}
+
+void Hanging::hang() {
+  const rt::Clip* swing = child("boxx");
+  const double lean = wrapped(parentTurn(*this) + (swing ? swing->rotation() : 0));
+  double r = 0;
+  if (lean > kMaxLean) r = kMaxLean - lean;
+  if (lean < -kMaxLean) r = -kMaxLean - lean;
+  setRotation(r);
 }
 
 rt::ClipFactory upright() {
   return rt::behaviour<Upright>();
+}
+
+rt::ClipFactory hanging() {
+  return rt::behaviour<Hanging>();
 }
 
 }  // namespace qm::actors

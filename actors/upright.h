@@ -1,6 +1,7 @@
 #pragma once
-// A clip that stands upright on the screen whatever its parents turn: the flames rising from a
-// head that tilts.
+// Clips that hold their turn on the screen whatever their parents turn: the flames rising from
+// a head that tilts, and the killer's tail, which hangs and never stands up off a body that
+// lies.
 #include "runtime/class_def.h"
 #include "runtime/clip.h"
 
@@ -18,6 +19,21 @@ class Upright : public rt::Clip {
   void standUp();
 };
 
+// Hangs within `kMaxLean` degrees of straight down, its swinging child `boxx` included.
+class Hanging : public rt::Clip {
+ public:
+  static constexpr double kMaxLean = 85;
+  using rt::Clip::Clip;
+  void frameScript(int frame) override;
+
+ protected:
+  void everyFrame() override { hang(); }
+
+ private:
+  void hang();
+};
+
 rt::ClipFactory upright();
+rt::ClipFactory hanging();
 
 }  // namespace qm::actors

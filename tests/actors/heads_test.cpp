@@ -203,6 +203,30 @@ TEST(Tail, StopsAtItsNextCheckpointOnceDeadAndAtOnceWhenMadeAfter) {
   EXPECT_EQ(later->currentFrame(), 1);
 }
 
+// However the body it hangs from turns, down to lying on its back or its face, the tail's
+// swinging tip never points above the horizontal; on a body that stands it swings as drawn.
+TEST(Tail, HangsAndNeverStandsUpOffABodyThatLies) {
+  Harness h;
+  rt::ClassDef holder;
+  holder.name = "tailHolder";
+  holder.frames = 1;
+  h.library().add(std::move(holder));
+  const double kLimit = std::cos((85 + 0.5) * 3.14159265358979323846 / 180);
+  for (const double turn : {0.0, 60.0, 90.0, 150.0, 180.0, -90.0, -150.0}) {
+    rt::Clip* body = h.add("tailHolder");
+    body->setRotation(turn);
+    rt::Clip* tail = h.add("devilMc_2_2_374", body);
+    for (int t = 0; t < 90; ++t) {
+      h.tick();
+      const rt::Affine m = tail->child("boxx")->worldMatrix();
+      EXPECT_GE(m.d / std::hypot(m.c, m.d), kLimit) << "turned " << turn << ", tick " << t;
+      if (turn == 0) {
+        EXPECT_EQ(tail->rotation(), 0) << "tick " << t;
+      }
+    }
+  }
+}
+
 TEST(FaceNumber, ShowsItsParentsFrame) {
   Harness h;
   h.root().setNum("faceKiller", 9);
