@@ -109,9 +109,20 @@ void addWounds(rt::ClassLibrary& lib) {
         kit::art(lib, {kit::polygon(lib, {{-9, t + 12}, {10, t + 34}, {7, t + 37}, {-10, t + 15}},
                                     dried),
                        kit::rect(2, t + 27, 3, 16, dried)}));
-    if (waits) face.cues = chest.cues = once;
+    // the beat-up's: a gash across his forearm and one across his thigh, each dripping
+    rt::ClassDef arm = kit::makeClass(
+        "killer_finale_armCut" + later, 1,
+        kit::art(lib, {kit::polygon(lib, {{-5, 8}, {6, 13}, {5, 16}, {-6, 11}}, c::kBlood),
+                       kit::rect(0, 13, 2.5f, 9, c::kBlood)}));
+    rt::ClassDef leg = kit::makeClass(
+        "killer_finale_legCut" + later, 1,
+        kit::art(lib, {kit::polygon(lib, {{-6, 10}, {6, 6}, {7, 9}, {-5, 14}}, c::kBlood),
+                       kit::rect(-1, 11, 2.5f, 11, c::kBlood)}));
+    if (waits) face.cues = chest.cues = arm.cues = leg.cues = once;
     lib.add(std::move(face));
     lib.add(std::move(chest));
+    lib.add(std::move(arm));
+    lib.add(std::move(leg));
   }
 }
 
@@ -131,22 +142,29 @@ rt::Placement mask(int to) {
   return onBoneFor("killer_finale_mask", kit::figure::kHead, 1, to);
 }
 
-// The fight's cuts: from his first wound on, and before it once the mask has flown (on his
-// feet again after the beat-up).
+// The fight's cuts: from his first wound on, the beat-up's from its first blow, and all of
+// them before that once the mask has flown (on his feet again after the beat-up).
 std::vector<rt::Placement> fightMarks() {
   namespace fig = kit::figure;
-  constexpr int kFirstWound = 101, kLast = 379;
-  return {mask(117), onBoneFor("killer_finale_faceCutLater", fig::kHead, 1, 117),
+  constexpr int kFirstWound = 101, kBeatUp = 151, kLast = 379;
+  return {mask(117),
+          onBoneFor("killer_finale_faceCutLater", fig::kHead, 1, 117),
           onBoneFor("killer_finale_chestCutLater", fig::kTorso, 1, kFirstWound - 1),
+          onBoneFor("killer_finale_armCutLater", fig::kNearForearm, 1, kBeatUp - 1),
+          onBoneFor("killer_finale_legCutLater", fig::kNearThigh, 1, kBeatUp - 1),
           onBoneFor("killer_finale_faceCut", fig::kHead, 118, kLast),
-          onBoneFor("killer_finale_chestCut", fig::kTorso, kFirstWound, kLast)};
+          onBoneFor("killer_finale_chestCut", fig::kTorso, kFirstWound, kLast),
+          onBoneFor("killer_finale_armCut", fig::kNearForearm, kBeatUp, kLast),
+          onBoneFor("killer_finale_legCut", fig::kNearThigh, kBeatUp, kLast)};
 }
 
-// Both cuts over a clip of that many frames, and its own pieces.
+// All his cuts over a clip of that many frames, and its own pieces.
 std::vector<rt::Placement> cut(int frames, std::vector<rt::Placement> more) {
   namespace fig = kit::figure;
   more.push_back(onBoneFor("killer_finale_faceCut", fig::kHead, 1, frames));
   more.push_back(onBoneFor("killer_finale_chestCut", fig::kTorso, 1, frames));
+  more.push_back(onBoneFor("killer_finale_armCut", fig::kNearForearm, 1, frames));
+  more.push_back(onBoneFor("killer_finale_legCut", fig::kNearThigh, 1, frames));
   return more;
 }
 
