@@ -4,6 +4,7 @@
 
 #include "actors/figures.h"
 #include "actors/groups.h"
+#include "actors/xray.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/roles.h"
@@ -45,14 +46,15 @@ std::span<const rt::CueRow> electricChairSheet() {
 }
 
 // Strapped in the chair: he strains against the straps, shakes through the first shock's loop,
-// slumps after it, and dies in the second.
+// slumps after it, and dies in the second, jolted where he slumps.
 Poses strappedIn() {
   return {{1, "sitTied"},      {9, "sitStrainA"},   {17, "sitTied"},     {25, "sitStrainB"},
           {33, "sitTied"},     {60, "sitTied"},     {80, "sitStrainA"},  {100, "sitStrainB"},
           {130, "sitTied"},    {131, "sitStrainA"}, {138, "sitStrainB"}, {145, "sitStrainA"},
           {152, "sitStrainB"}, {159, "sitStrainA"}, {160, "sitStrainA"}, {220, "sitSlump"},
-          {276, "sitSlump"},   {278, "sitStrainA"}, {286, "sitStrainB"}, {299, "sitStrainA"},
-          {332, "sitSlump"},   {417, "sitDead"}};
+          {276, "sitSlump"},   {279, "sitJoltA"},   {283, "sitSlump"},   {287, "sitJoltB"},
+          {292, "sitSlump"},   {299, "sitJoltA"},   {304, "sitSlump"},   {332, "sitSlump"},
+          {417, "sitDead"}};
 }
 
 // The electrode strapped on his head, its lead running back towards the chair's post.
@@ -85,6 +87,8 @@ void addKillerElectricChair(rt::ClassLibrary& lib) {
   // trigger; at his death the dead face, burning still.
   headFrom(d, kBurnsFrom, "killer_tetecopy16_910");
   headFrom(d, kDiesAt, kBurntDeadHead);
+  // His bones show through him, over his heads, in the pose he takes while the flash is on.
+  for (rt::Placement& p : xrayBones(lib, kFrames)) d.placements.push_back(std::move(p));
   lib.add(std::move(d));
 }
 

@@ -90,6 +90,13 @@ void addParts(rt::ClassLibrary& lib) {
                      kit::art(lib, {kit::polygon(lib, {{-12, 0}, {12, 0}, {0, 16}}, c::kDark)})));
 }
 
+// Soot and scorch on a burning head, on his scalp and the edges of his cheeks and jaw, clear of
+// his eyes and mouth.
+std::vector<rt::Shape> scorched() {
+  return {kit::ellipse(-12, -16, 24, 6, kSoot), kit::ellipse(-15, 2, 5, 7, kSoot),
+          kit::ellipse(11, 3, 4, 6, kSoot), kit::ellipse(-7, 13, 5, 3, kSoot)};
+}
+
 void addSpecialHeads(rt::ClassLibrary& lib) {
   // Faces of the struggle in the vice, then the popped eye hanging on his cheek.
   using kit::face::Brows, kit::face::Eyes, kit::face::Mark, kit::face::Mouth;
@@ -110,34 +117,31 @@ void addSpecialHeads(rt::ClassLibrary& lib) {
   eyePop.make = core::triggerListener(kEyePop);
   lib.add(std::move(eyePop));
 
-  // On fire: a crown of flames that rises upright from his head however it tilts, and the
-  // smoke it gives off; from his death on the same fire on his dead face, burnt.
+  // On fire: flames that rise upright from his head however it tilts, and the smoke they give
+  // off; from his death on the same fire on his dead face, burnt.
   rt::ClassDef crown = kit::makeClass(
-      "killer_fire_crown", 1,
-      kit::art(lib,
-               {kit::polygon(lib, {{-16, 0}, {-10, -22}, {0, -12}, {8, -26}, {16, 0}}, c::kFire)}),
-      {kit::place("flames", "Symbol262_504", kit::At(2, -14), kit::Frames(1, 1), 0.8, 0.9),
-       kit::place("smoke", "Symbol261_505", kit::At(0, -28), kit::Frames(1, 1))});
+      "killer_fire_crown", 1, {},
+      {kit::place("flames", "Symbol262_504", kit::At(0, 0), kit::Frames(1, 1), 1.05, 1.35),
+       kit::place("smoke", "Symbol261_505", kit::At(0, -52), kit::Frames(1, 1))});
   crown.make = upright();
   lib.add(std::move(crown));
   const auto onFire = [&](const char* name, int frames, std::vector<rt::Shape> face) {
     return kit::makeClass(
         name, frames, kit::art(lib, std::move(face)),
-        {kit::place("fire", "killer_fire_crown", kit::At(0, -12), kit::Frames(frames, frames))});
+        {kit::place("fire", "killer_fire_crown", kit::At(-1, -21), kit::Frames(frames, frames))});
   };
-  const kit::face::Expression burningFaces[] = {
-      {Eyes::Squint, Brows::Angry, Mouth::Teeth},
-      {Eyes::Rolled, Brows::None, Mouth::Scream, Mark::Charred}};
-  rt::ClassDef burning = onFire("killer_tetecopy16_910", 2,
-                                kit::face::headFrames(lib, kKillerHeadLook, burningFaces, false));
+  const kit::face::Expression burningFaces[] = {{Eyes::Squint, Brows::Angry, Mouth::Teeth},
+                                                {Eyes::Rolled, Brows::None, Mouth::Scream}};
+  std::vector<rt::Shape> burningArt =
+      kit::face::headFrames(lib, kKillerHeadLook, burningFaces, false);
+  for (const rt::Shape& soot : scorched()) burningArt.push_back(kit::onFrame(soot, 2));
+  rt::ClassDef burning = onFire("killer_tetecopy16_910", 2, std::move(burningArt));
   burning.cues = kit::stopOnFirstFrame();
   burning.make = core::triggerListener(kBurning);
   lib.add(std::move(burning));
   const kit::face::Expression burntDead{Eyes::Dead, Brows::None, Mouth::Open};
   std::vector<rt::Shape> dead = kit::face::headFrames(lib, kKillerHeadLook, {&burntDead, 1}, false);
-  for (const rt::Shape& soot : {kit::ellipse(-12, -15, 24, 8, kSoot),
-                                kit::ellipse(-13, 2, 8, 7, kSoot), kit::ellipse(6, 3, 7, 6, kSoot)})
-    dead.push_back(soot);
+  for (const rt::Shape& soot : scorched()) dead.push_back(soot);
   lib.add(onFire(kBurntDeadHead.data(), 1, std::move(dead)));
 
   // Screaming as the screw turns in (1 to 60), dead and bleeding once it is home (61 on).

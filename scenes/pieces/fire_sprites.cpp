@@ -1,7 +1,8 @@
 // Sprites that re-place themselves on their own timeline: the flames `fireSerial5_226`,
 // `newBasementFire14_27` and the lick `Symbol317_668`, the flicker `Symbol252_758`, the smoke
-// `Symbol261_505`, the group `Symbol262_504`, the hot-tar drops; and the two flames that keep
-// upright, `Symbol311_671` and `Symbol314_665`.
+// `Symbol261_505`, the head's flames `Symbol262_504`, the hot-tar drops; and the two flames that
+// keep upright, `Symbol311_671` and `Symbol314_665`.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,48 @@ void addFlames(rt::ClassLibrary& lib) {
                               key(30, kit::At(0, -30), 0.1, 10)})}));
 }
 
+// The flames on a burning head (`Symbol262_504`), licking up from the scalp: tongues of varied
+// height that flicker and sway as they rise, each a red-orange outside round a yellow core,
+// looping.
+constexpr int kFlameFrames = 12;
+constexpr rt::Colour kFlameOut{226, 76, 22, 235}, kFlameMid{248, 150, 36, 240},
+    kFlameCore{255, 226, 120, 240};
+void addHeadFlames(rt::ClassLibrary& lib) {
+  constexpr double kPi = 3.14159265358979;
+  struct Tongue {
+    double x, w, h, phase;
+  };
+  constexpr Tongue tongues[] = {
+      {-11, 11, 20, 0.0}, {11, 11, 22, 2.1}, {-5, 13, 32, 4.0}, {5, 13, 30, 1.3}, {0, 15, 42, 3.2}};
+  std::vector<rt::Shape> art;
+  for (int f = 1; f <= kFlameFrames; ++f) {
+    const double t = 2 * kPi * (f - 1) / kFlameFrames;
+    const auto tongue = [&](const Tongue& g, double k, rt::Colour c) {
+      const double h = k * g.h * (0.8 + 0.25 * std::sin(2 * t + g.phase)),
+                   w = k * g.w * (0.9 + 0.1 * std::cos(t + g.phase)),
+                   sway = 5 * std::sin(t + g.phase), x = g.x, y = 2 - 2 * (1 - k);
+      art.push_back(kit::onFrame(kit::polygon(lib,
+                                              {{x - w / 2, y},
+                                               {x - w * 0.45, y - h * 0.35},
+                                               {x - w * 0.15 + sway * 0.5, y - h * 0.72},
+                                               {x + sway, y - h},
+                                               {x + w * 0.2 + sway * 0.6, y - h * 0.62},
+                                               {x + w * 0.45, y - h * 0.3},
+                                               {x + w / 2, y}},
+                                              c),
+                                 f));
+    };
+    for (const Tongue& g : tongues) tongue(g, 1, kFlameOut);
+    for (const Tongue& g : tongues) tongue(g, 0.72, kFlameMid);
+    for (const Tongue& g : tongues) tongue(g, 0.42, kFlameCore);
+    // A spark or two breaking off above.
+    const double rise = 10 * ((f - 1) % 6);
+    art.push_back(kit::onFrame(
+        kit::ellipseAround(kit::At(4 * std::sin(3 * t), -44 - rise), 2, 2.5, kFlameMid), f));
+  }
+  lib.add(kit::makeClass("Symbol262_504", kFlameFrames, kit::art(lib, std::move(art))));
+}
+
 void addFlickerSmokeAndTar(rt::ClassLibrary& lib) {
   rt::ClassDef flick =
       kit::makeClass("Symbol252_758", 25,
@@ -76,16 +119,7 @@ void addFlickerSmokeAndTar(rt::ClassLibrary& lib) {
                              {key(1, kit::At(0, 0), 0.3), key(24, kit::At(0, -20), 1, 0, 0.8),
                               key(48, kit::At(0, -40), 1.4, 0, 0)})}));
 
-  std::vector<rt::Placement> group;
-  for (int i = 1; i <= 22; ++i) {
-    if (i == 9) continue;  // the group has no ninth
-    group.push_back(kit::place("mc_" + std::to_string(i), "pieceFlame",
-                               kit::At(14.0 * (i % 6) - 35, -9.0 * (i % 4)), kit::Frames(1, 0),
-                               0.4 + 0.05 * (i % 5), 0.4 + 0.05 * (i % 3)));
-  }
-  rt::ClassDef g = kit::makeClass("Symbol262_504", 1, {}, std::move(group));
-  g.cues = kit::stopOnFirstFrame();
-  lib.add(std::move(g));
+  addHeadFlames(lib);
 
   lib.add(kit::makeClass(
       "tarDrop", 1,

@@ -48,33 +48,10 @@ rt::ClassDef withMake(rt::ClassDef d, std::span<const rt::CueRow> sheet, rt::Cli
   return d;
 }
 
-// An x-ray of the jolted man as he sits strapped in the chair, facing right: a skull, spine,
-// ribs and limbs that jerk to twelve poses, from upright to thrown back as his body goes.
+// The flash's x-ray: shown while the flash stands in front of the jolted man, it shows his
+// bones, which lie on his own figure (none of its own art); its frame is the jolt's.
 void addElectric(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> dude;
-  const rt::Colour bone{230, 240, 255, 230};
-  for (int f = 1; f <= kDudeFrames; ++f) {
-    const double t = (8 + 22.0 * ((f * 5) % 7) / 6) * 3.14159265 / 180;  // thrown back
-    const double a = 10.0 * ((f * 3) % 5 - 2);
-    const rt::Vec2 hip{0, -34};
-    const auto up = [&](double d) {  // a point on the spine, d above the hips
-      return rt::Vec2{hip.x - d * std::sin(t), hip.y - d * std::cos(t)};
-    };
-    auto limb = [&](std::vector<rt::Vec2> pts) {
-      dude.push_back(onFrames(kit::line(lib, std::move(pts), bone, 4), f, f));
-    };
-    const rt::Vec2 neck = up(54), shoulder = up(46), skull = up(70);
-    dude.push_back(onFrames(art::disc(kit::At(skull.x, skull.y), 12, bone), f, f));
-    for (int i = 0; i < 4; ++i) {
-      const rt::Vec2 r = up(40 - 8 * i);
-      dude.push_back(onFrames(rect(r.x - 12, r.y - 1.5, 24, 3, bone), f, f));
-    }
-    limb({hip, neck});
-    limb({shoulder, {shoulder.x + 6, shoulder.y + 24}, {shoulder.x + 28, shoulder.y + 24 + a}});
-    limb({{hip.x - 4, hip.y}, {28, -32}, {30 + a / 3, 0}});
-    limb({{hip.x + 4, hip.y}, {22, -30}, {24, 0}});
-  }
-  rt::ClassDef d = kit::makeClass("electricDude", kDudeFrames, kit::art(lib, dude));
+  rt::ClassDef d = kit::makeClass("electricDude", kDudeFrames, {});
   d.cues = kit::stopOnFirstFrame();
   lib.add(std::move(d));
   std::vector<rt::Shape> bolts;
