@@ -91,12 +91,14 @@ constexpr Effect kEffects[] = {
     {"anim_20", "anim_20_deadClock", "Symbol362copy_1007", 707, 893, 0, -24, 1, true},
     {"anim_20", {}, "Symbol20_474", 686, 736, 1100, 500},
     // The finale (the katana's glint is Patrick's own): a spark off the first blow, blood at
-    // the blows, the beat-up in a cloud of dust, the case opened.
+    // the blows, the beat-up in a cloud of dust, the case opened, blood off his strike.
     {"anim_21", kKiller, "Symbol99_460", 934, 1013, -10, -110},
     {"anim_21", kKiller, "Symbol337_1023", 974, 1016, 0, -110, 1, true},
     {"anim_21", kKiller, "Symbol343_1028", 1078, 1135, 0, -110, 1, true},
     {"anim_21", kKiller, "brawlClouds", 1140, 1168, -35, -85, 1.7},
     {"anim_21", {}, "Symbol328_278", 1460, 1500, 0, 0, 1, true},
+    {"anim_21", kKiller, "BloodType_6_part2__204", 1538, 1556, -8, -95},  // Patrick's strike
+    {"anim_21", kKiller, "BloodSpark_10_464", 1538, 1580, -8, -95},
 };
 
 // Where a placed child stands on a frame of its span, between its keys.
