@@ -123,7 +123,7 @@ std::vector<rt::Placement> welts() {
   constexpr struct {
     int from;
     double y;
-  } kWelts[] = {{18, 0}, {34, 10}, {78, 20}};
+  } kWelts[] = {{18, 16}, {34, 26}, {78, 36}};  // across his front, where the lash lands
   std::vector<rt::Placement> p;
   for (auto w : kWelts)
     p.push_back(fig::onBone(
@@ -203,29 +203,30 @@ std::span<const rt::CueRow> firstBlowSheet() {
 }
 
 // Tied up: he flinches at each lash, the random loop (50 to 77) a struggle in which he jerks
-// back at each pass, as from the lashes she keeps cracking at him, then sinks to his knees.
+// back at each pass, as from the lashes she keeps cracking at him, then sinks to his knees;
+// his feet stay off the traps before him.
 Poses whipped() {
   return {{1, "stand"},
           {6, "surprised"},
           {17, "stand"},
-          {21, "stagger"},
+          {21, "recoilTied"},
           {28, "pinnedA"},
           {33, "stand"},
-          {37, "stagger"},
+          {37, "recoilTied"},
           {42, "pinnedB"},
-          {50, "stagger", rt::Ease::Out},
+          {50, "recoilTied", rt::Ease::Out},
           {56, "pinnedA"},
           {62, "pinnedB"},
           {65, "pinnedA"},
-          {66, "stagger", rt::Ease::Out},
+          {66, "recoilTied", rt::Ease::Out},
           {71, "pinnedB"},
           {77, "pinnedA"},
-          {78, "stagger", rt::Ease::Out},
+          {78, "recoilTied", rt::Ease::Out},
           {87, "pinnedA"},
           {102, "pinnedB"},
           {132, "pinnedA"},
           {142, "pinnedB"},
-          {143, "stagger"},
+          {143, "recoilTied"},
           {149, "kneelHurt"},
           {192, "kneelHurt"},
           {207, "kneel"},
@@ -262,9 +263,9 @@ Poses charging() {
           {217, "runB"}};
 }
 
-// The tar hits him: he reels and doubles over.
+// The tar hits him: still tied, he reels back from her and sinks to his knees.
 Poses firstBlow() {
-  return {{1, "stand"}, {3, "stagger", rt::Ease::Out}, {11, "kneelHurt"}, {17, "kneelHurt"}};
+  return {{1, "stand"}, {3, "recoilTied", rt::Ease::Out}, {11, "kneelTied"}, {17, "kneelTied"}};
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ std::vector<rt::Placement> children() {
   const At shelf(686, kBehindTraps), bag(636, kBehindTraps);
   return {
       // Lisa and the killer side by side, the floor he falls on above the skip button.
-      cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(770, 540), 0.62),
-                    keyAt(kFrames, At(770, 540), 0.62)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 440),
+      cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(750, 540), 0.62),
+                    keyAt(kFrames, At(750, 540), 0.62)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 498),
       // The ropes hold him until the tar; he charges about loose after.
       kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kFloor), kit::Frames(1, 479)),
       kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kFloor), kit::Frames(1, 479)),
