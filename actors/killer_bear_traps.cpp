@@ -70,19 +70,21 @@ Poses firstTrap() {
 }
 
 // From his knees at the first trap (100 behind him) he staggers into the second (20 behind),
-// which bites his near leg, then falls back with his head in the third, writhes and dies.
+// which bites his near leg, then falls back with his head in the third; writhing, he slides
+// back until his feet lie in the first, which held them, and dies.
 constexpr int kHeadTrapped = 139, kDead = 175;
+constexpr double kLie = 36;
 
 Poses moreTraps() {
   return {
-      {1, "kneelHurt", rt::Ease::InOut, 100},    {40, "caughtB", rt::Ease::InOut, 100},
-      {50, "crouch", rt::Ease::InOut, 100},      {62, "stagger", rt::Ease::InOut, 80},
-      {72, "walkA", rt::Ease::Linear, 55},       {80, "walkB", rt::Ease::Linear, 30},
-      {84, "walkA", rt::Ease::Linear, 22},       {87, "caughtA", rt::Ease::Out, 20},
-      {100, "caughtB", rt::Ease::InOut, 20},     {125, "caughtA", rt::Ease::InOut, 20},
-      {135, "stagger", rt::Ease::InOut, 14},     {kHeadTrapped, "lieArmsDown", rt::Ease::Out, 6},
-      {148, "writheLowA", rt::Ease::InOut, 6},   {160, "writheLowB", rt::Ease::InOut, 6},
-      {kDead, "lieArmsDown", rt::Ease::InOut, 6}};
+      {1, "kneelHurt", rt::Ease::InOut, 100},       {40, "caughtB", rt::Ease::InOut, 100},
+      {50, "crouch", rt::Ease::InOut, 100},         {62, "stagger", rt::Ease::InOut, 80},
+      {72, "walkA", rt::Ease::Linear, 55},          {80, "walkB", rt::Ease::Linear, 30},
+      {84, "walkA", rt::Ease::Linear, 22},          {87, "caughtA", rt::Ease::Out, 20},
+      {100, "caughtB", rt::Ease::InOut, 20},        {125, "caughtA", rt::Ease::InOut, 20},
+      {135, "stagger", rt::Ease::InOut, 14},        {kHeadTrapped, "lieArmsDown", rt::Ease::Out, 6},
+      {148, "writheLowA", rt::Ease::InOut, kLie},   {160, "writheLowB", rt::Ease::InOut, kLie},
+      {kDead, "lieArmsDown", rt::Ease::InOut, kLie}};
 }
 
 // The third trap, hidden in the scene as his head lands in it, shut on his head.

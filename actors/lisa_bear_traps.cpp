@@ -11,6 +11,8 @@ using namespace qm::cues;
 
 namespace {
 
+constexpr int kFirstLaid = 28, kSecondLaid = 101, kThirdLaid = 193;  // the sheet's siblingTo rows
+
 std::span<const rt::CueRow> bearTrapsSheet() {
   static const std::vector<rt::CueRow> sheet{
       {15, {sound(112)}},
@@ -59,12 +61,23 @@ Poses settingTraps() {
           {390, "stand", Ease::InOut, -95}};
 }
 
+// The traps she has yet to set hang from her hand, one fewer on each frame that lays one.
+std::vector<rt::Placement> trapsInHand() {
+  return {onHand("", "lisa_carried_bearTraps_3", 1, kFirstLaid - 1),
+          onHand("", "lisa_carried_bearTraps_2", kFirstLaid, kSecondLaid - 1),
+          onHand("", "lisa_carried_bearTraps_1", kSecondLaid, kThirdLaid - 1)};
+}
+
 }  // namespace
 
 void addLisaBearTraps(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(
-      lib,
-      {"lisa_ob_beartraps__558", 390, "setting traps", bearTrapsSheet(), {}, {}, settingTraps()}));
+  lib.add(lisaClip(lib, {"lisa_ob_beartraps__558",
+                         390,
+                         "setting traps",
+                         bearTrapsSheet(),
+                         {},
+                         trapsInHand(),
+                         settingTraps()}));
 }
 
 }  // namespace qm::actors

@@ -35,7 +35,7 @@ constexpr Walk kWalks[] = {
     {"lisa_walkreverse_566", 16, 30, nullptr},
     {"lisa_walkreverse_shotgun__479", 16, 30, "shotgun"},
     {"lisa_walkstealth_385", 16, 31, nullptr, true},
-    {"lisa_walkstealth_beartraps__557", 16, 31, "bearTrap_1", true},
+    {"lisa_walkstealth_beartraps__557", 16, 31, "bearTraps_3", true},
     {"lisa_walkstealth_stake__980", 16, 31, "hammer", true},
 };
 
@@ -108,6 +108,7 @@ std::span<const rt::CueRow> pickShotgun() {
       {2, {sound(660, 3)}}, {14, {sound(42)}}, {15, {toggle("shotgun")}}, {60, {resume(), hold()}}};
   return s;
 }
+constexpr int kPairTaken = 70;  // the bear traps' pick-up takes the pair on the floor
 std::span<const rt::CueRow> pickBearTraps() {
   static const std::vector<rt::CueRow> s{{35, {sound(660)}},
                                          {47, {sound(38)}},
@@ -162,19 +163,29 @@ constexpr Pickup kPickups[] = {
 
 void addCarriedArt(rt::ClassLibrary& lib) {
   // The shotgun is carried at the length she fires it.
-  for (const auto& [name, length] :
-       {std::pair{"shotgun", 72.0}, std::pair{"hammer", 40.0}, std::pair{"bearTrap_1", 40.0}})
+  for (const auto& [name, length] : {std::pair{"shotgun", 72.0}, std::pair{"hammer", 40.0}})
     lib.add(kit::makeClass(std::string("lisa_carried_") + name, 1,
                            kit::art(lib, kit::props::held(lib, carried(name), 14, length))));
-  lib.add(kit::makeClass(
-      "lisa_carried_bearTraps", 1,
-      kit::art(lib, kit::props::held(lib, kit::props::Object::BearTrapOpen, 30, 18))));
+  // The bear traps shut and hung from her hand by their chains, one to three, each a step lower
+  // and further out than the last, so the count shows.
+  for (int n = 1; n <= 3; ++n) {
+    std::vector<rt::Shape> traps;
+    for (int i = n - 1; i >= 0; --i) {
+      std::vector<rt::Shape> one = kit::props::draw(
+          lib, kit::props::Object::BearTrap, {.w = 28, .h = 16, .centre = {4.0 * i, 12.0 + 9 * i}});
+      traps.insert(traps.end(), one.begin(), one.end());
+    }
+    lib.add(kit::makeClass("lisa_carried_bearTraps_" + std::to_string(n), 1,
+                           kit::art(lib, std::move(traps))));
+  }
 }
 
 // What a pick-up has in hand once it has taken it: the shotgun, and the two traps.
 std::vector<rt::Placement> pickedUp(std::string_view name, int grab) {
   if (name == "lisa_pickback_shotgun__436") return {onHand("", "lisa_carried_shotgun", grab)};
-  if (name == "lisa_pickback_beartraps__556") return {onHand("", "lisa_carried_bearTraps", grab)};
+  if (name == "lisa_pickback_beartraps__556")  // the single trap, then the pair with it
+    return {onHand("", "lisa_carried_bearTraps_1", grab, kPairTaken - 1),
+            onHand("", "lisa_carried_bearTraps_3", kPairTaken)};
   if (name ==
       "lisa_pickbottom_stake__979")  // the stake to her near hand, the hammer to her far one
     return {

@@ -29,7 +29,7 @@ constexpr std::array<PropSpot, 38> kProps{{
     {"axe", 1095, 430, 40, 70, kSteel},
     {"barrel", 120, 480, 100, 120, kWood},
     {"bearTrap_1", 670, 645, 60, 25, kSteel},
-    {"bearTrap_2", 735, 645, 60, 25, kSteel},
+    {"bearTrap_2", 735, 645, 60, 25, kSteel, true, "lvl_bearTrapPair"},
     {"brick", 665, 555, 50, 28, kRust},
     {"cables", 1700, 330, 30, 120, kDark},
     {"cage", 160, 610, 130, 100, kDark, true, "lvl_cage"},  // open: the intro lets the dog out

@@ -342,6 +342,15 @@ void addLevelLooks(rt::ClassLibrary& lib) {
   tools.push_back(onFrames(rect(-2, -6, 30, 10, c::kSteel), 1, 1));
   tools.push_back(onFrames(kit::line(lib, {{6, -6}, {26, -6}}, c::kOutline, 1), 1, 1));
   tools.push_back(onFrames(art::disc(kit::At(14, 2), 6, c::kBlood), 2, 2));
+  // The second and third bear traps, the one lying on the floor behind the other, taken up
+  // together: the room holds the three the kill sets.
+  std::vector<rt::Shape> pair =
+      kit::props::draw(lib, kit::props::Object::BearTrap, {.w = 50, .h = 21, .centre = {8, -4}});
+  for (const rt::Shape& one :
+       kit::props::draw(lib, kit::props::Object::BearTrap, {.w = 56, .h = 24, .centre = {-3, 2}}))
+    pair.push_back(one);
+  lib.add(kit::makeClass("lvl_bearTrapPair", 1, kit::art(lib, std::move(pair))));
+
   rt::ClassDef t = kit::makeClass("lvl_surgeryTools", 2, kit::art(lib, tools));
   t.cues = kit::stopOnFirstFrame();
   lib.add(std::move(t));

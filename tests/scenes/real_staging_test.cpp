@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "content/figure.h"
 #include "core/gameplay/scene_container.h"
@@ -152,6 +154,57 @@ TEST_F(RealGame, BearTrapsHeDiesWithTheLastTrapOnHisHeadClearOfTheCounter) {
   const rt::Rect box = counter->boundsInParent();
   const rt::Vec2 face = scene()->globalToLocal(head->localToGlobal({0, 0}));
   EXPECT_GT(face.x, box.x + box.w) << "his face lies under the counter";
+}
+
+// How many bear traps hang from her hand: the count her carried stack shows, 0 for none.
+int trapsInHand(const rt::Clip& c) {
+  constexpr std::string_view stack = "lisa_carried_bearTraps_";
+  int n = 0;
+  for (const rt::ClipRef& k : c.children()) {
+    const std::string_view cls = k->className();
+    if (k->visible() && cls.substr(0, stack.size()) == stack)
+      n += cls.back() - '0';
+    else
+      n += trapsInHand(*k);
+  }
+  return n;
+}
+
+// Three traps all through the setting, each on the floor or in her hand: none vanishes between
+// her hand and the floor and none comes from nowhere; the room's floor holds one and a pair.
+// At the end his feet lie in the first trap, which held them.
+TEST_F(RealGame, BearTrapsEachGoesFromHerHandToTheFloor) {
+  pick(1, 4);
+  rt::Clip* one = core::levelChild(root(), "bearTrap_1");
+  rt::Clip* pair = core::levelChild(root(), "bearTrap_2");
+  ASSERT_TRUE(one && pair);
+  int seen = 0, held = 0;
+  const std::string stall = playUntil(
+      [&] { return calls.done > 0; },
+      [&] {
+        rt::Clip* lisa = scene()->child("lisa_1");
+        if (!lisa || scene()->currentFrame() < 15 || scene()->currentFrame() > 240) return;
+        int onFloor = (one->visible() ? 1 : 0) + (pair->visible() ? 2 : 0);
+        for (const char* name : {"bearTrap_1", "bearTrap_2", "bearTrap_3"})
+          onFloor += scene()->child(name)->visible();
+        const int inHand = trapsInHand(*lisa);
+        held = std::max(held, inHand);
+        ASSERT_EQ(onFloor + inHand, 3) << "at scene frame " << scene()->currentFrame() << ": "
+                                       << onFloor << " on the floor, " << inHand << " in hand";
+        ++seen;
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(seen, 150);
+  EXPECT_EQ(held, 3);
+  rt::Clip* him = scene()->child("killer_1");
+  rt::Clip* first = scene()->child("bearTrap_1");
+  const rt::Rect trap = first->boundsInParent();
+  for (int foot : {kit::figure::kFarFoot, kit::figure::kNearFoot}) {
+    const rt::Vec2 at = scene()->globalToLocal(him->localToGlobal(
+        rt::boneMatrix(*him->def().art.rig, him->currentFrame(), foot).apply({0, 0})));
+    EXPECT_GT(at.x, trap.x) << "his foot lies beside the trap that held it";
+    EXPECT_LT(at.x, trap.x + trap.w) << "his foot lies beside the trap that held it";
+  }
 }
 
 // The lug's blow drops him: from the frame he is struck to the fade-out his hips go down to the
