@@ -119,6 +119,9 @@ std::vector<rt::Placement> children() {
                  kit::Frames(607, 864)),
       kit::place("", "anim_7_bucketDropped", kit::At(kKillerX - kLash + 104, kBehindTraps + 2),
                  kit::Frames(kSteps, kFrames)),
+      // The torch she drops once he burns, to take the whip up again.
+      kit::place("", "anim_7_torchDropped", kit::At(kStrikeX + 24, kBehindTraps + 2),
+                 kit::Frames(856, kFrames)),
       // The full sack she drops by her feet as she whips him, until she takes it up again.
       kit::place("", "anim_7_sackDropped", kit::At(kKillerX - kLash - 16, kBehindTraps + 2),
                  kit::Frames(kAtStrike - 1 + kDropSack, kTakeSack)),
