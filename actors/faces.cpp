@@ -72,7 +72,8 @@ std::span<const Expression> sufferingKillerFaces() {
     f[4] = {Eyes::Wide, Brows::Raised, Mouth::Scream};     // 5 shrieking
     f[7] = {Eyes::Shut, Brows::Worried, Mouth::Open};      // 8 groaning
     f[12] = {Eyes::Wide, Brows::Worried, Mouth::Scream};   // 13 aghast: the tar, the spikes
-    f[29] = {Eyes::Squint, Brows::Worried, Mouth::Teeth, Mark::Blood};  // 30 bleeding, gritting
+    f[29] = {Eyes::Squint, Brows::Worried, Mouth::Teeth, Mark::Blood};   // 30 bleeding, gritting
+    f[31] = {Eyes::Rolled, Brows::Worried, Mouth::Scream, Mark::Blood};  // 32 dying, stabbed
     return f;
   }();
   return faces;

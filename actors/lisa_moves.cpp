@@ -209,8 +209,13 @@ void addLisaMoves(rt::ClassLibrary& lib) {
   const Poses running{{1, "runA"}, {8, "runB"}, {16, "runA"}, {24, "runB"}, {32, "runA"}};
   lib.add(lisaClip(lib, {"lisa_run_1044", 32, "run", runSheet(), {{"part_1", 1}}, {}, running}));
   lib.add(lisaClip(
-      lib,
-      {"lisa_run_scissors__877", 32, "run", runScissorsSheet(), {{"part_1", 1}}, {}, running}));
+      lib, {"lisa_run_scissors__877",
+            32,
+            "run",
+            runScissorsSheet(),
+            {{"part_1", 1}},
+            {onHand("scissors", "lisa_held_scissors")},  // she runs at him with the scissors
+            running}));
   for (const Pickup& p : kPickups)
     lib.add(lisaClip(
         lib, {p.name, p.frames, "pick up", p.sheet(), {}, pickedUp(p.name, p.grab), pickPoses(p)}));

@@ -168,8 +168,8 @@ Poses jumpFirst() {
 }
 
 Poses jump() {
-  return {{1, "runA"},    {10, "runB"}, {20, "runA"}, {30, "runB"},
-          {43, "charge"}, {55, "stab"}, {64, "stand"}};
+  return {{1, "runA"},    {10, "runB"}, {20, "runA"},     {30, "runB"},
+          {43, "charge"}, {55, "stab"}, {64, "swingBack"}};
 }
 
 Poses secondSection() {
@@ -177,8 +177,9 @@ Poses secondSection() {
           {70, "swingBack"}, {83, "stab"},      {96, "swingBack"}, {110, "stand"}};
 }
 
+// She stabs again and holds the blades in him while the struggle goes on.
 Poses thirdSection() {
-  return {{1, "swingBack"}, {4, "stab", rt::Ease::Out}, {19, "stand"}};
+  return {{1, "swingBack"}, {4, "stab", rt::Ease::Out}, {11, "swingBack"}, {19, "stab"}};
 }
 
 Poses runBack() {

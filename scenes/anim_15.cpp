@@ -87,9 +87,9 @@ std::vector<rt::Placement> children() {
                  kit::Frames(382, kFrames)),
       // The struggle for the scissors kicks up dust behind the two of them, the blows' words
       // flying out above their heads; dust flies again as her run-back stab lands (her 44).
-      kit::place("", "brawlClouds", At(kKillerX - 45, kFloor - 140), kit::Frames(135, 194), 1.3,
+      kit::place("", "brawlClouds", At(kKillerX - 45, kFloor - 185), kit::Frames(135, 194), 1.3,
                  1.3),
-      kit::place("", "brawlClouds", At(kKillerX - 20, kFloor - 140), kit::Frames(293, 300), 1.1,
+      kit::place("", "brawlClouds", At(kKillerX - 20, kFloor - 175), kit::Frames(293, 300), 1.1,
                  1.1),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
       actor("", "killer_stand_leadin", 1, 83, kKillerX),

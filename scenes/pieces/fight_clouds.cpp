@@ -45,8 +45,11 @@ std::vector<rt::CueRow> sheet(const Cloud& cl) {
       {cl.loop, {toFrame(2)}}};
   if (cl.name == "fightCloud_1_817")  // the punch family, as in every other brawl
     rows.insert(rows.begin() + 1, {3, {sound(22, 4), sound(524, 4)}});
-  if (cl.name == "fightCloud_7copy_820")
-    rows.insert(rows.begin() + 1, {2, {hook("nextWord", &hooks::nextWord)}});
+  if (cl.name == "fightCloud_7copy_820") {  // one word out at a time, from the first frame on
+    rows.insert(rows.begin() + 1,
+                {2, {hook("nextWord", &hooks::nextWord), hook("soleWord", &hooks::soleWord)}});
+    rows.front().cues.insert(rows.front().cues.begin(), hook("soleWord", &hooks::soleWord));
+  }
   return rows;
 }
 
@@ -54,8 +57,6 @@ std::vector<rt::Shape> cloudShapes(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> s = art::puff(46, c::kDust);
   s.push_back(art::star(lib, kit::At(-30, -20), 5, 12, 5, 10, c::kSpark));
   s.push_back(art::star(lib, kit::At(34, 10), 4, 10, 4, 40, c::kSpark));
-  s.push_back(kit::ellipse(-60, -8, 26, 12, {178, 196, 170}));  // a fist out of the dust
-  s.push_back(kit::rect(18, 30, 30, 10, {30, 26, 28}));         // a shoe
   return s;
 }
 

@@ -48,6 +48,15 @@ void nextWord(rt::Clip& self) {
   if (rt::Clip* box = self.child("boxx")) box->gotoAndStop(rt::toInt(*word));
 }
 
+// The word just called is the only one out: its parent's other word clouds go until they call
+// theirs, so that no two words lie over one another.
+void soleWord(rt::Clip& self) {
+  self.setVisible(true);
+  if (rt::Clip* p = self.parent())
+    for (const rt::ClipRef& c : p->children())
+      if (c.get() != &self && c->className() == self.className()) c->setVisible(false);
+}
+
 void playCase(rt::Clip& self) {
   rt::Clip* up = self.parent();
   for (int i = 1; i < 3 && up; ++i) up = up->parent();

@@ -12,6 +12,7 @@ void latchTest(rt::Clip& self);
 void blastSegment(rt::Clip& self);
 // The next of the five words of the parent's clouds: `bangOnomato` 1..5 in turn, shown by `boxx`.
 void nextWord(rt::Clip& self);
+void soleWord(rt::Clip& self);
 // The child `casee` of the clip three levels up plays.
 void playCase(rt::Clip& self);
 // Fully transparent.

@@ -76,17 +76,18 @@ void addHolder(rt::ClassLibrary& lib, std::size_t i) {
 }
 
 // A dust cloud over a brawl, blows flying out of it: four clouds, two of them calling out the
-// blows' words in turn, and the punches heard.
+// blows' words in turn, one word out at a time, and the punches heard.
 const rt::NumberFieldNames kWordCounter{{"bangOnomato"}};
 
 void addBrawlClouds(rt::ClassLibrary& lib) {
-  rt::ClassDef d = kit::makeClass("brawlClouds", 1, {},
-                                  {kit::place("", "fightCloud_4_814", kit::At(0, 0)),
-                                   kit::place("", "fightCloud_7_818", kit::At(-40, 20)),
-                                   kit::place("", "fightCloud_7_818", kit::At(40, -10)),
-                                   kit::place("", "fightCloud_7copy_820", kit::At(-50, -50)),
-                                   kit::place("", "fightCloud_7copy_820", kit::At(50, -40)),
-                                   kit::place("", "Symbol215_811", kit::At(0, 0))});
+  rt::ClassDef d = kit::makeClass(
+      "brawlClouds", 1, {},
+      {kit::place("", "fightCloud_4_814", kit::At(0, 0)),
+       kit::place("", "fightCloud_7_818", kit::At(-40, 20)),
+       kit::place("", "fightCloud_7_818", kit::At(40, -10)),
+       kit::place("", "fightCloud_7copy_820", kit::At(-50, -50), kit::Frames::all(), 0.5, 0.5),
+       kit::place("", "fightCloud_7copy_820", kit::At(50, -40), kit::Frames::all(), 0.5, 0.5),
+       kit::place("", "Symbol215_811", kit::At(0, 0))});
   d.make = rt::numberFields(kWordCounter);
   lib.add(std::move(d));
 }

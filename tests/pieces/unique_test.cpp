@@ -207,7 +207,7 @@ TEST(FightClouds, TheWordsRunInTurnAcrossTheCloudsOfOneParent) {
 }
 
 // The brawls' cloud as the scenes place it: its holder keeps the counter, so its two word
-// clouds call the words in turn, and nothing is missing on the way.
+// clouds call the words in turn, one word out at a time, and nothing is missing on the way.
 TEST(FightClouds, TheBrawlsHolderKeepsTheWordsCounterForItsClouds) {
   PiecesGame g(5);
   rt::Clip* brawl = g.place("brawlClouds", 400, 300);
@@ -219,8 +219,12 @@ TEST(FightClouds, TheBrawlsHolderKeepsTheWordsCounterForItsClouds) {
   std::vector<int> words;
   for (int t = 0; t < 400 && words.size() < 6; ++t) {
     g.tick();
-    for (rt::Clip* c : wordClouds)
+    int out = 0;
+    for (rt::Clip* c : wordClouds) {
       if (c->currentFrame() == 2) words.push_back(c->child("boxx")->currentFrame());
+      out += c->visible() ? 1 : 0;
+    }
+    EXPECT_EQ(out, 1) << "tick " << t;
   }
   ASSERT_GE(words.size(), 6u);
   for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i], int(i % 5) + 1) << i;
