@@ -61,6 +61,14 @@ void headFrom(rt::ClassDef& d, int from, std::string_view headClass) {
     }
 }
 
+void heldOnly(rt::ClassDef& d, int from, int to) {
+  for (rt::Placement& p : d.placements)
+    if (p.name == "ob") {
+      p.from = from;
+      p.to = to ? to : d.frames;
+    }
+}
+
 rt::Placement onHand(std::string name, std::string className, int from, int to, double rotation) {
   rt::Placement p =
       kit::place(std::move(name), std::move(className), kit::At(0, 3), kit::Frames(from, to));

@@ -44,6 +44,9 @@ void deadHeadFrom(rt::ClassDef& d, int from);
 // From `from` on, a killer clip shows the head `headClass`.
 void headFrom(rt::ClassDef& d, int from, std::string_view headClass);
 
+// A Lisa clip shows what her hand holds only over frames from..to (0: the clip's last).
+void heldOnly(rt::ClassDef& d, int from, int to);
+
 // The killer faces left, Lisa, Patrick and the dog right, unless a clip is turned.
 rt::ClassDef killerClip(rt::ClassLibrary& lib, ActorClip c,
                         std::string_view headClass = kKillerHead);

@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -216,9 +217,13 @@ void addLisaMoves(rt::ClassLibrary& lib) {
             {{"part_1", 1}},
             {onHand("scissors", "lisa_held_scissors")},  // she runs at him with the scissors
             running}));
-  for (const Pickup& p : kPickups)
-    lib.add(lisaClip(
-        lib, {p.name, p.frames, "pick up", p.sheet(), {}, pickedUp(p.name, p.grab), pickPoses(p)}));
+  for (const Pickup& p : kPickups) {
+    rt::ClassDef d = lisaClip(
+        lib, {p.name, p.frames, "pick up", p.sheet(), {}, pickedUp(p.name, p.grab), pickPoses(p)});
+    // The machete is in her hand before she stoops for it: it shows there once she has it.
+    if (std::string_view(p.name) == "lisa_pickbottom_846") heldOnly(d, p.grab, 0);
+    lib.add(std::move(d));
+  }
   lib.add(lisaClip(lib, {"lisa_stand_hub", 1, "waiting", {}}));  // the hub's Lisa
 }
 

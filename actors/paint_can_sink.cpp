@@ -18,7 +18,7 @@ namespace c = kit::cast;
 
 namespace {
 
-constexpr int kCanFrames = 115, kCanLoop = 60;
+constexpr int kCanFrames = 115, kCanLoop = 60, kThrow = 44;
 constexpr int kStrikeFrames = 79;
 constexpr int kSinkFrames = 113, kSinkStruck = 68;
 
@@ -28,7 +28,7 @@ std::span<const rt::CueRow> canOfPaintSheet() {
       {24, {lisaFace(11)}},
       {31, {sound(14), sound(686)}},
       {35, {resume(), lisaFace(13)}},
-      {44, {resume(), shake(30), obHand(1), sound(280)}},
+      {kThrow, {resume(), shake(30), obHand(1), sound(280)}},
       {51, {shake(10)}},
       {57, {lisaFace(10)}},
       {115, {to("part_2")}},
@@ -103,11 +103,10 @@ Poses sink() {
           {kSinkFrames, "lieFront"}};
 }
 
-// From the blow his head leaves the body and drops into the basin in front of him, where the
-// level's `headSink` takes its place at the end.
+// From the blow his head leaves the body, which keeps the bleeding stump of the neck, and drops
+// into the basin in front of him, where the level's `headSink` takes its place at the end.
 void headOff(rt::ClassDef& d) {
-  for (rt::Placement& p : d.placements)
-    if (p.name == "head") p.to = kSinkStruck;
+  headFrom(d, kSinkStruck + 1, "killer_axe_neck");  // the bleeding stump of his neck
   d.placements.push_back(kit::keyed("", "headSink", kit::Frames(kSinkStruck + 1, kSinkFrames - 1),
                                     {{kSinkStruck + 1, -6, -150, 1, 1, -30},
                                      {84, -40, -130, 1, 1, 40},
@@ -117,13 +116,16 @@ void headOff(rt::ClassDef& d) {
 }  // namespace
 
 void addPaintCanSink(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(lib, {"lisa_ob_canofpaint__843",
-                         kCanFrames,
-                         "paint can",
-                         canOfPaintSheet(),
-                         {{"part_2", kCanLoop}},
-                         {},
-                         canOfPaint()}));
+  // Her hand is empty from the throw: the machete the scene gives her she has yet to pick up.
+  rt::ClassDef can = lisaClip(lib, {"lisa_ob_canofpaint__843",
+                                    kCanFrames,
+                                    "paint can",
+                                    canOfPaintSheet(),
+                                    {{"part_2", kCanLoop}},
+                                    {},
+                                    canOfPaint()});
+  heldOnly(can, 1, kThrow - 1);
+  lib.add(std::move(can));
   lib.add(lisaClip(lib, {"lisa_killed_machetesink__847",
                          kStrikeFrames,
                          "machete",

@@ -16,11 +16,12 @@ using kit::keyAt;
 namespace {
 
 constexpr int kFrames = 541;
-constexpr int kMacheteTaken = 369;
+constexpr int kMacheteTaken = 385;  // her pick-up's hand closes on it on the next frame
 // Lisa takes the can under the shelf, then crosses behind the bear traps (640 to 765) and the
 // counter (820 to 980), which comes over the scene at its end, to the killer beyond them.
 constexpr double kKillerX = 1110, kThrowX = 970, kShelfX = 720;
 constexpr double kBehindTraps = kFloor - 22;  // a step behind the traps' row, never on it
+constexpr double kStartX = 625;               // clear of the chair and the log pile
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -36,7 +37,12 @@ std::span<const rt::CueRow> sheet() {
 // He washes, then holds his last wipe until the machete; the scene keeps him alive: he sways
 // at the basin, jerks back when the can strikes his head at 209, and shudders under the paint.
 // The paint on him keeps to him: it takes his keys from the hit.
-constexpr int kHit = 209, kCut = 476;  // the can strikes; the last frame before the machete
+constexpr int kHit = 209, kCut = 464;      // the can strikes; the last frame before the machete
+constexpr int kHeadIn = 509, kDown = 508;  // his head drops into the basin; his body falls
+constexpr int kStepBack = 492;             // her machete clip has held its last frame a while
+// Where she stands at the end, a step up beside the basin and facing away from it, so that she
+// stoops to put the machete down clear of its bowl and over the counter's top.
+constexpr At kStepped{kThrowX + 30, kFloor - 45};
 std::vector<rt::Keyframe> swaying(int from) {
   struct Move {
     int frame;
@@ -55,6 +61,14 @@ std::vector<rt::Keyframe> swaying(int from) {
       out.push_back(k);
     }
   return out;
+}
+
+// A key on the basin's rim, below his head, its run lengthened by `scaleY`.
+rt::Keyframe rimKey(int frame, double scaleY) {
+  rt::Keyframe k = kit::stretchKey(frame, scaleY);
+  k.x = kKillerX - 40;
+  k.y = kFloor - 100;
+  return k;
 }
 
 // The paint-can clip comes at 180: its resume at its frame 35 ends the wait at 203 and the
@@ -80,20 +94,32 @@ std::vector<rt::Placement> children() {
       kit::keyed("", "anim_13_paintPool", kit::Frames(kHit + 14, kFrames),
                  {keyAt(kHit + 14, At(kKillerX - 6, kFloor + 2), 0.2),
                   keyAt(kHit + 90, At(kKillerX - 6, kFloor + 2), 1)}),
+      // The blood from his neck pools on the floor where he lies, under him.
+      kit::keyed("", "anim_13_bloodPool", kit::Frames(kDown, kFrames),
+                 {keyAt(kDown, At(kKillerX - 58, kFloor - 22), 0.2),
+                  keyAt(kFrames, At(kKillerX - 58, kFloor - 22), 1)}),
       std::move(killer),
       std::move(paint),
       kit::place("", "anim_13_basin", At(kKillerX - 42, kFloor), kit::Frames(1, kFrames)),
+      // His head's blood runs over the basin's rim and down its front.
+      kit::keyed("", "anim_13_basinBlood", kit::Frames(kHeadIn, kFrames),
+                 {rimKey(kHeadIn, 0.1), rimKey(kFrames, 1)}),
       kit::place("canOfPaint", "canPaintHited_845", At(kKillerX - 34, kFloor - 110),
                  kit::Frames(kHit, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, 111,
-            {keyAt(1, At(560, kFloor)), keyAt(40, At(600, kBehindTraps)),
-             keyAt(111, At(kShelfX, kBehindTraps))}),
+            {keyAt(1, At(kStartX, kBehindTraps)), keyAt(111, At(kShelfX, kBehindTraps))}),
       actor("lisa_1", "lisa_walk_631", 112, 179,
             {keyAt(112, At(kShelfX, kBehindTraps)), keyAt(150, At(800, kBehindTraps)),
              keyAt(179, At(kThrowX, kFloor))}),
       actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369, kThrowX),
       actor("lisa_2", "lisa_pickbottom_846", 370, 418, kThrowX - 20),
-      actor("lisa_1", "lisa_killed_machetesink__847", 419, kFrames, kThrowX + 40),
+      actor("lisa_1", "lisa_killed_machetesink__847", 419, kStepBack - 1, kThrowX + 40),
+      // She turns from the body and steps back beside the basin.
+      actor("lisa_1", "lisa_walk_631", kStepBack, kStepBack + 14,
+            {keyAt(kStepBack, At(kThrowX + 40, kFloor), 1, true),
+             keyAt(kStepBack + 14, kStepped, 1, true)}),
+      actor("lisa_1", "lisa_stand_hub", kStepBack + 15, kFrames,
+            {keyAt(kStepBack + 15, kStepped, 1, true)}),
   };
 }
 
@@ -127,6 +153,12 @@ void addScene13(rt::ClassLibrary& lib) {
                                         kit::rect(hx + 24, hy + 24, 3, 12, kPaint)})));
   lib.add(kit::makeClass("anim_13_paintPool", 1,
                          kit::art(lib, {kit::ellipse(-34, -5, 68, 10, kPaint, c::kDark, 1)})));
+  lib.add(kit::makeClass("anim_13_bloodPool", 1,
+                         kit::art(lib, {kit::ellipse(-32, -6, 64, 12, c::kBlood, c::kDark, 1)})));
+  lib.add(kit::makeClass(
+      "anim_13_basinBlood", 1,
+      kit::art(lib, {kit::rect(-8, 0, 4, 34, c::kBlood), kit::rect(5, 0, 3, 22, c::kBlood),
+                     kit::ellipse(-10, -3, 20, 5, c::kBlood)})));
   lib.add(sceneClip(lib, {"anim_13", kFrames, "", 0, 0, sheet(), children()}));
 }
 

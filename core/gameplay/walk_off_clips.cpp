@@ -63,7 +63,8 @@ void addWalkOffClips(rt::ClassLibrary& lib) {
   lib.add(std::move(dogEnd));
 
   // The dropped object falls and lies on the floor.
-  lib.add(makeClass("obDropArt", 1, art(lib, {rect(-20, -5, 40, 10, kTool, {30, 26, 28}, 1.5f)})));
+  // Drawn upright as it leaves her hand; it falls flat.
+  lib.add(makeClass("obDropArt", 1, art(lib, {rect(-5, -20, 10, 40, kTool, {30, 26, 28}, 1.5f)})));
   rt::ClassDef drop = makeClass("obDrop", 12);
   rt::Placement fall = place("", "obDropArt", At(0, -40), Frames(1, 12));
   fall.keys = {{.frame = 1, .y = -40, .rotation = -30}, {.frame = 12, .rotation = 90}};

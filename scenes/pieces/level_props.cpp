@@ -105,15 +105,17 @@ void addPaintCanAndChainsaw(rt::ClassLibrary& lib) {
                 art::disc(kit::At(-20, 2), 3, kGreen), art::disc(kit::At(18, 0), 3.5, kGreen),
                 art::disc(kit::At(0, -18), 3, kGreen)})));
   // The can strikes his head and the paint bursts off it (the scene's paint stays on him); the
-  // can bounces off and rolls to a stop on the floor.
+  // can bounces off and rolls to a stop on its side on the floor, the size it was in her hand.
+  constexpr double kCan = 0.5;
   static const std::vector<rt::CueRow> can{{51, {sound(172)}}, {55, {sound(42)}}, {72, {hold()}}};
-  lib.add(timeline(lib, "canPaintHited_845", 72, {}, can,
-                   {kit::keyed("can", "paintCan", kit::Frames(1, 72),
-                               {key(1, kit::At(0, 0)), key(8, kit::At(14, -16), 1, 70),
-                                key(24, kit::At(34, 108), 1, 160), key(51, kit::At(44, 110), 1, 90),
-                                key(72, kit::At(48, 110), 1, 90)}),
-                    kit::keyed("splash", "paintSplash", kit::Frames(2, 12),
-                               {key(2, kit::At(0, 0), 0.4), key(12, kit::At(0, -4), 1.6)})}));
+  lib.add(timeline(
+      lib, "canPaintHited_845", 72, {}, can,
+      {kit::keyed("can", "paintCan", kit::Frames(1, 72),
+                  {key(1, kit::At(0, 0), kCan), key(8, kit::At(14, -16), kCan, 70),
+                   key(24, kit::At(34, 108), kCan, 160), key(51, kit::At(44, 104), kCan, 90),
+                   key(72, kit::At(48, 104), kCan, 90)}),
+       kit::keyed("splash", "paintSplash", kit::Frames(2, 12),
+                  {key(2, kit::At(0, 0), 0.4), key(12, kit::At(0, -4), 1.6)})}));
 
   // Centred on its origin: the motor housing, its handle, the guide bar and the rear grip.
   std::vector<rt::Shape> saw{

@@ -1,5 +1,6 @@
 // The pieces where kills 2 to 4 and 13 place them: the torch follows Lisa's flame, the crank
-// turns the table's wheels, the traps close on their flesh, the paint can is hit by its name.
+// turns the table's wheels, the traps close on their flesh, the paint can is hit by its name
+// and the machete lies on the floor until her hand has it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,6 +54,32 @@ TEST(InScenes, Kill13sPaintCanIsHitUnderItsName) {
   ASSERT_NE(can, nullptr);
   EXPECT_EQ(can->className(), "canPaintHited_845");
   EXPECT_TRUE(can->isPlaying());
+}
+
+// The machete is on the floor or in her hand, never both, nor neither once she has it; and his
+// body keeps the bleeding stump of the neck once his head is off.
+TEST(InScenes, Kill13sMacheteIsOnTheFloorUntilHerHandHasItAndHisNeckBleeds) {
+  Harness h;
+  rt::Clip* s = h.startScene("anim_13", 13);
+  const auto held = [s] {
+    for (const char* lisa : {"lisa_1", "lisa_2"}) {
+      rt::Clip* ob = rt::childPath(*s, std::string(lisa) + ".ob");
+      if (ob && ob->visible() && ob->currentFrame() == 11) return true;  // the machete
+    }
+    return false;
+  };
+  bool taken = false, stump = false;
+  for (int t = 0; t < 1500 && s->currentFrame() < s->totalFrames(); ++t) {
+    h.tick();
+    const rt::Clip* floor = s->child("machette");
+    const bool onFloor = floor && floor->visible();
+    EXPECT_NE(onFloor, held()) << "scene frame " << s->currentFrame();
+    taken = taken || held();
+    if (const rt::Clip* head = rt::childPath(*s, "killer_1.head"))
+      stump = stump || head->className() == "killer_axe_neck";
+  }
+  EXPECT_TRUE(taken);
+  EXPECT_TRUE(stump);
 }
 
 TEST(InScenes, Kill4sTrapsCloseOnTheirFlesh) {
