@@ -201,17 +201,28 @@ rt::Placement lashInHand() {
   return kit::figure::onBone(std::move(p), kit::figure::kNearHand);
 }
 
-// The pot swung and the tar poured (45), in a loop; then she bends for the sack she dropped
-// and takes it up in her far hand (kSackUp), swings it and throws the feathers out of it at him
-// (151) and drops it (229).
-constexpr int kSackUp = 128, kSackGone = 229;
+// The pot swung and the tar poured (45), in a loop; then she bends, sets the bucket down before
+// her (kBucketDown), takes up in the same hand the sack she dropped behind her (kSackUp), swings
+// it and throws the feathers out of it at him (151) and drops it (229).
+constexpr int kBucketDown = 125, kSackUp = 128, kSackGone = 229;
 
 Poses pouring() {
-  return {{1, "carry"},   {30, "swingBack"},   {45, "strike", rt::Ease::Out},
-          {60, "carry"},  {84, "carry"},       {120, "carry"},
-          {121, "carry"}, {124, "crouchBack"}, {kSackUp, "crouchBack"},
-          {134, "carry"}, {140, "swingBack"},  {151, "strike", rt::Ease::Out},
-          {180, "stand"}, {kSackGone, "stand"}};
+  return {{1, "carry"},
+          {30, "swingBack"},
+          {45, "strike", rt::Ease::Out},
+          {60, "carry"},
+          {84, "carry"},
+          {120, "carry"},
+          {121, "carry"},
+          {123, "crouch"},
+          {kBucketDown, "crouch"},
+          {kSackUp, "crouchBack"},
+          {131, "crouchBack"},
+          {136, "carry"},
+          {140, "swingBack"},
+          {151, "strike", rt::Ease::Out},
+          {180, "stand"},
+          {kSackGone, "stand"}};
 }
 
 // She bends to the oven and comes up with the torch lit (66).
@@ -337,7 +348,7 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
                                        kit::Frames(kSackUp, kSackGone - 1)),
                             kit::figure::kFarHand)},
        pouring()});
-  heldOn(tar, kit::figure::kFarHand, 1, kSackUp - 1);
+  heldOn(tar, kit::figure::kFarHand, 1, kBucketDown - 1);
   lib.add(std::move(tar));
   // She lays the whip down (15) and comes up with the torch lit (66).
   rt::ClassDef torch = lisaClip(lib, {"lisa_ob_torsh__670",

@@ -77,6 +77,7 @@ std::span<const rt::CueRow> sheet() {
 // part 4 reaches the steady shake at its frame 87 that only its frame 149 would end.
 std::vector<rt::Placement> children() {
   const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 30, kBehindTraps);
+  const At again(kLieX - kLash - 36, kBehindTraps);  // a lash from him lying, by the bucket
   const At whipping(kKillerX - kLash, kBehindTraps);
   const At standing(kKillerX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
   // Under the whip's hook and the sack's on the wall, clear of the chair.
@@ -110,17 +111,19 @@ std::vector<rt::Placement> children() {
       // Emptied, dropped behind her on the floor, its spilt feathers clear of the traps.
       kit::place("featherBag", "anim_7_featherBag", kit::At(kKillerX - kLash - 36, kBehindTraps),
                  kit::Frames(1, kFrames)),
-      // The bucket she sets down where the sack lay, until she takes it up for the second pour;
-      // the whip she lays down to light the torch, until she takes it up again; the bucket she
-      // drops once he is dead.
-      kit::place("", "anim_7_bucketDown", kit::At(kKillerX - kLash - 16, kBehindTraps + 2),
-                 kit::Frames(kTakeSack, 1083)),
+      // The bucket she sets down before her, until she takes it up there for the second pour;
+      // the whip she lays down to light the torch, until she takes it up again, and lets drop
+      // for the second pour; the bucket she drops once he is dead.
+      kit::place("", "anim_7_bucketDown", kit::At(kKillerX - kLash + 30, kBehindTraps + 2),
+                 kit::Frames(kTakeSack - 3, 1083)),
       kit::place("", "anim_7_whipDown", kit::At(kKillerX - kLash + 40, kBehindTraps + 2),
                  kit::Frames(607, 864)),
+      kit::place("", "anim_7_whipDown", kit::At(kLieX - kLash - 20, kBehindTraps + 2),
+                 kit::Frames(1088, kFrames)),
       kit::place("", "anim_7_bucketDropped", kit::At(kKillerX - kLash + 104, kBehindTraps + 2),
                  kit::Frames(kSteps, kFrames)),
       // The torch she drops once he burns, to take the whip up again.
-      kit::place("", "anim_7_torchDropped", kit::At(kStrikeX + 24, kBehindTraps + 2),
+      kit::place("", "anim_7_torchDropped", kit::At(kStrikeX - 8, kBehindTraps + 2),
                  kit::Frames(856, kFrames)),
       // The full sack she drops by her feet as she whips him, until she takes it up again.
       kit::place("", "anim_7_sackDropped", kit::At(kKillerX - kLash - 16, kBehindTraps + 2),
@@ -142,13 +145,14 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_whip_wait", 451, 479, {keyAt(1, whipping)}),
       actor("lisa_1", "lisa_ob_hottar__648", 480, 592, {keyAt(1, whipping)}),
       actor("lisa_1", "lisa_ob_torsh__670", 593, 704, {keyAt(1, whipping)}),
-      // She steps in with the torch to thrust it at him (her frame 20), then back.
-      actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 864,
-            {keyAt(705, whipping), keyAt(722, stepIn), keyAt(790, stepIn), keyAt(864, spot)}),
-      actor("lisa_1", "lisa_ob_whip__675", 865, 1083, {keyAt(1, spot)}),  // a lash from him
+      // She steps in with the torch to thrust it at him (her frame 20), then backs away.
+      actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 790,
+            {keyAt(705, whipping), keyAt(722, stepIn)}),
+      actor("lisa_1", "lisa_walkreverse_566", 791, 864, {keyAt(791, stepIn), keyAt(864, again)}),
+      actor("lisa_1", "lisa_ob_whip__675", 865, 1083, {keyAt(1, again)}),
       // And steps in again to pour the second pot over him.
       actor("lisa_1", "lisa_ob_hottar__648", 1084, kSteps - 1,
-            {keyAt(1084, spot), keyAt(1110, stepIn)}),
+            {keyAt(1084, again), keyAt(1110, stepIn)}),
       // He is dead: she lets the bucket drop and backs away from him as he burns out.
       actor("lisa_1", "lisa_walkreverse_566", kSteps, kFrames,
             {keyAt(kSteps, stepIn), keyAt(kFrames, At(kStrikeX - 20, kBehindTraps))}),
