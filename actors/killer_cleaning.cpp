@@ -77,7 +77,7 @@ void addKillerCleaning(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
   static const std::vector<rt::CueRow> lies{{kKnockedFrames, {hold()}}};
   // The lug's wound on the back of his head, from the blow on, its blood dripping as he falls.
-  const kit::At gash(-13, kit::figure::kHeadLift - 7);
+  const kit::At gash(-14, kit::figure::kHeadLift - 3);
   std::vector<rt::Placement> wound{
       kit::figure::onBone(kit::place("", "killer_lug_wound", gash), kit::figure::kHead),
       kit::figure::onBone(kit::place("blood_1", "bloodDropEmitter", gash), kit::figure::kHead)};

@@ -72,8 +72,8 @@ Poses lugBlow() {
           {14, "stand"},
           {23, "swingBack", Ease::InOut, kLugStep / 2},
           {65, "swingBack", Ease::InOut, kLugStep / 2},
-          {70, "chop", Ease::Out, kLugStep},
-          {76, "chop", Ease::InOut, kLugStep},
+          {70, "chopHigh", Ease::Out, kLugStep},
+          {76, "chopHigh", Ease::InOut, 0},
           {87, "hammerRest"}};
 }
 

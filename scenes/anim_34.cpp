@@ -19,7 +19,9 @@ constexpr int kFrames = 235;
 constexpr int kSwing = 36;   // her lug clip resumes at its 23, after the wait at 55
 constexpr int kBurst = 61;   // the debris is there for her blow, which ends the wait at 61
 constexpr int kTable = 165;  // in the dark the killer is taken to the torture table
-constexpr double kKillerX = 1000, kLisaX = 926;  // his blood pools where he stands
+// He falls on his face with his head on kill 8's pool under the lunette; the blow shoves him
+// on a step, away from her.
+constexpr double kKillerX = 930, kShove = 15, kLisaX = kKillerX - 74;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -37,19 +39,27 @@ std::span<const rt::CueRow> sheet() {
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(960, 500), 0.65), keyAt(kBurst, At(970, 500), 0.5),
-                    keyAt(kBurst + 40, At(985, 535), 0.55),  // down to him on the floor
-                    keyAt(kFrames, At(985, 535), 0.55)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 780),
+      cam(kFrames,
+          {keyAt(1, At(kKillerX - 40, 500), 0.65), keyAt(kBurst, At(kKillerX - 30, 500), 0.5),
+           keyAt(kBurst + 40, At(kKillerX, 535), 0.55),  // down to him on the floor
+           keyAt(kFrames, At(kKillerX, 535), 0.55)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, kLisaX - 150),
       // The lug lands on the frame after the wait at 61: his loop, stopped where the slow
       // motion left it, gives way to his fall.
       actor("killer_1", "killer_cleaning_363", 1, kBurst, kKillerX),
-      actor("killer_1", "killer_knocked_lug", kBurst + 1, kTable - 1, kKillerX),
+      // The rag falls from his hand at the blow.
+      kit::keyed("rag", "killer_rag", kit::Frames(kBurst + 1, kFrames),
+                 {keyAt(kBurst + 1, At(kKillerX + 36, 600)),
+                  keyAt(kBurst + 9, At(kKillerX + 44, kFloor + 4))}),
+      actor("killer_1", "killer_knocked_lug", kBurst + 1, kTable - 1,
+            {keyAt(kBurst + 1, At(kKillerX, kFloor)),
+             keyAt(kBurst + 12, At(kKillerX + kShove, kFloor)),
+             keyAt(kTable - 1, At(kKillerX + kShove, kFloor))}),
       // What the lug knocks off his head flies on from the blow, a short way.
       kit::place("debris", "anim_34_debris", kit::At(kKillerX - 4, kFloor - 112),
                  kit::Frames(kBurst, kFrames), 0.35, 0.35),
       actor("lisa_1", "lisa_walkstealth_385", 1, kSwing - 1,
-            {keyAt(1, At(800, kFloor)), keyAt(kSwing - 1, At(kLisaX, kFloor))}),
+            {keyAt(1, At(kLisaX - 126, kFloor)), keyAt(kSwing - 1, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_lug__1119", kSwing, kFrames, kLisaX),
   };
 }

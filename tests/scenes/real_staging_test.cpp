@@ -229,6 +229,42 @@ TEST_F(RealGame, LeadIn34TheLugDropsHim) {
   EXPECT_GT(later - struck, 30) << "he stands on after the blow";
 }
 
+// The lug lands where his wound opens, Lisa's hand a lug's length off his head; he falls with
+// his head on the floor's pool of the guillotine that comes after.
+TEST_F(RealGame, LeadIn34TheLugMeetsTheWoundAndHeLiesOnThePool) {
+  pick(1, 34);
+  const auto bone = [&](const char* name, int b) {
+    rt::Clip* c = scene()->child(name);
+    if (!c || !c->def().art.rig) return rt::Vec2{-1e9, -1e9};
+    return scene()->globalToLocal(
+        c->localToGlobal(rt::boneMatrix(*c->def().art.rig, c->currentFrame(), b).apply({0, 0})));
+  };
+  double reach = -1, low = 0;  // her hand off the foot of his head, and below it
+  rt::Vec2 head{};
+  const std::string stall = playUntil([&] { return scene()->currentFrame() >= 150; },
+                                      [&] {
+                                        rt::Clip* lisa = scene()->child("lisa_1");
+                                        if (lisa && lisa->currentFrame() == 70) {
+                                          const rt::Vec2 hand =
+                                              bone("lisa_1", kit::figure::kNearHand);
+                                          const rt::Vec2 his = bone("killer_1", kit::figure::kHead);
+                                          reach = std::hypot(hand.x - his.x, hand.y - his.y);
+                                          low = hand.y - his.y;
+                                        }
+                                        head = bone("killer_1", kit::figure::kHead);
+                                      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  rt::Clip* pool = core::levelChild(root(), "blood");
+  ASSERT_NE(pool, nullptr);
+  rt::Clip* decal = pool->child("boxx_8");
+  ASSERT_NE(decal, nullptr);
+  const rt::Vec2 at = scene()->globalToLocal(decal->localToGlobal({0, 0}));
+  EXPECT_GT(reach, 0);
+  EXPECT_LT(reach, 35) << "the lug falls short of his head";
+  EXPECT_LT(low, 6) << "the lug lands below his head";
+  EXPECT_LT(std::abs(head.x - at.x), 30) << "his head lies off the pool";
+}
+
 int countShown(const rt::Clip& c, std::initializer_list<std::string_view> classes) {
   if (!c.visible()) return 0;
   int n = std::find(classes.begin(), classes.end(), c.className()) != classes.end();
