@@ -18,7 +18,9 @@ constexpr rt::Vec2 kDogFirst{398, 414}, kDogRest{388, 414};
 // the scenes' closing frames (scale 0.5 to 0.6, zoom 1.2 to 1.3) her legs fell below the
 // screen. While she walks the frame widens to this scale at least (zoom 0.96), and narrows
 // back with the return.
-constexpr double kWalkFrame = 1.15, kWiden = 0.3;
+// The frame eases onto her and widens slowly: set onto her at once and widened by 0.3 a tick,
+// the view leapt as she set off.
+constexpr double kWalkFrame = 1.15, kWiden = 0.05, kFollow = 0.12;
 
 void showFrame(rt::Clip& c, int frame) {
   if (c.currentFrame() != frame) c.gotoAndStop(frame);
@@ -108,8 +110,8 @@ void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
       walkerCam_ = {cam->x(), cam->y()};
       walkerCamScale_ = cam->scaleX();
     }
-    cam->setX(w.x());
-    cam->setY(w.y() - 200);
+    cam->setX(cam->x() + (w.x() - cam->x()) * kFollow);
+    cam->setY(cam->y() + (w.y() - 200 - cam->y()) * kFollow);
     if (cam->scaleX() < kWalkFrame) easeScale(*cam, kWalkFrame, kWiden);
   } else if (g.lisaEndGo == 5 && w.currentFrame() == 4) {
     rt::Clip* rest = w.child("boxx_4");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,8 +74,8 @@ struct Case {
 class WalkOff : public RealGame, public ::testing::WithParamInterface<Case> {};
 
 // From the scene's end until the view turns back to the scene's framing (her rest's frame 80),
-// every drawn part of her walker lies inside the visible area; through the walk-off and the
-// return, the room covers the whole visible area.
+// every drawn part of her walker lies inside the visible area and the view follows her without
+// a jump; through the walk-off and the return, the room covers the whole visible area.
 TEST_P(WalkOff, KeepsLisaWholeOnScreenAndTheRoomFillingIt) {
   const Case c = GetParam();
   setDevice(c.w, c.h);
@@ -86,7 +87,9 @@ TEST_P(WalkOff, KeepsLisaWholeOnScreenAndTheRoomFillingIt) {
   const rt::Clip* limit = core::levelChild(root(), "limit");
   ASSERT_NE(limit, nullptr);
   bool back = false;
-  int seen = 0, worst = 0, bare = 0;
+  rt::Vec2 shown;
+  int seen = 0, worst = 0, bare = 0, shownAt = -2, jumpAt = 0;
+  double jump = 0;
   double out = 0, gap = 0;
   rt::Rect at;
   for (int t = 0; t < 700; ++t) {
@@ -98,6 +101,12 @@ TEST_P(WalkOff, KeepsLisaWholeOnScreenAndTheRoomFillingIt) {
     const rt::Clip* rest = w.child("boxx_4");
     if (root().lisaEndGo == 5 && (!rest || rest->currentFrame() >= 80)) back = true;
     if (back) continue;
+    // How far a point of the room moves on the screen in this tick, the scene's shake aside.
+    const rt::Vec2 spot = limit->parent()->localToGlobal({1000, 500});
+    if (t == shownAt + 1 && !(root().shake > 0))
+      if (const double d = std::hypot(spot.x - shown.x, spot.y - shown.y); d > jump)
+        jump = d, jumpAt = t;
+    shown = spot, shownAt = t;
     rt::Rect box;
     if (!drawnBox(stage(), w, box)) continue;
     ++seen;
@@ -109,6 +118,7 @@ TEST_P(WalkOff, KeepsLisaWholeOnScreenAndTheRoomFillingIt) {
                     << ": " << at.x << "," << at.y << " " << at.w << "x" << at.h;
   EXPECT_LE(gap, 1e-6) << "the screen shows " << gap << " units past the room at walk-off tick "
                        << bare;
+  EXPECT_LE(jump, 40) << "the view jumps " << jump << " units at walk-off tick " << jumpAt;
 }
 
 std::vector<Case> cases() {
