@@ -179,15 +179,21 @@ rt::ClassDef lashSnapClass(rt::ClassLibrary& lib) {
                      kit::ellipseAround(kit::At(0, 0), 3, 3, kit::cast::kBlood)}));
 }
 
+// The crack in the air over his head: a white snap at the tip.
+rt::ClassDef airSnapClass(rt::ClassLibrary& lib) {
+  return kit::makeClass("lisa_whip_airSnap", 1,
+                        kit::art(lib, {kit::star(lib, 6, 12, 4, 0, {250, 248, 230})}));
+}
+
 std::vector<rt::Placement> lashSnaps() {
   std::vector<rt::Placement> out;
-  const double turn = kAimed * std::numbers::pi / 180;
-  const rt::Vec2 tip{kLashTip.x * std::cos(turn) - kLashTip.y * std::sin(turn),
-                     kLashTip.x * std::sin(turn) + kLashTip.y * std::cos(turn) + 3};
   for (int crack : kCracks) {
-    if (crack == kAirCrack) continue;
-    rt::Placement p = kit::place("", "lisa_whip_snap", kit::At(tip.x, tip.y),
-                                 kit::Frames(crack, crack + kFollowThrough));
+    const bool air = crack == kAirCrack;
+    const double turn = (air ? kHigh : kAimed) * std::numbers::pi / 180;
+    const rt::Vec2 tip{kLashTip.x * std::cos(turn) - kLashTip.y * std::sin(turn),
+                       kLashTip.x * std::sin(turn) + kLashTip.y * std::cos(turn) + 3};
+    rt::Placement p = kit::place("", air ? "lisa_whip_airSnap" : "lisa_whip_snap",
+                                 kit::At(tip.x, tip.y), kit::Frames(crack, crack + kFollowThrough));
     out.push_back(kit::figure::onBone(std::move(p), kit::figure::kNearHand));
   }
   return out;
@@ -280,6 +286,7 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
                      kit::art(lib, kit::props::held(lib, kit::props::Object::FeatherBag, 30, 36))));
   lib.add(lashClass(lib));
   lib.add(lashSnapClass(lib));
+  lib.add(airSnapClass(lib));
   // A step back to under the sack, the far hand up to take it off its hook (20); on to him.
   addWhipInHand(lib,
                 {"lisa_pickbackbottom_647",

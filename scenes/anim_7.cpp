@@ -78,6 +78,7 @@ std::span<const rt::CueRow> sheet() {
 std::vector<rt::Placement> children() {
   const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 30, kBehindTraps);
   const At again(kLieX - kLash - 36, kBehindTraps);  // a lash from him lying, by the bucket
+  const At closing(kStrikeX - 16, kBehindTraps);
   const At whipping(kKillerX - kLash, kBehindTraps);
   const At standing(kKillerX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
   // Under the whip's hook and the sack's on the wall, clear of the chair.
@@ -144,10 +145,12 @@ std::vector<rt::Placement> children() {
              keyAt(450, whipping)}),
       actor("lisa_1", "lisa_whip_wait", 451, 479, {keyAt(1, whipping)}),
       actor("lisa_1", "lisa_ob_hottar__648", 480, 592, {keyAt(1, whipping)}),
-      actor("lisa_1", "lisa_ob_torsh__670", 593, 704, {keyAt(1, whipping)}),
-      // She steps in with the torch to thrust it at him (her frame 20), then backs away.
+      actor("lisa_1", "lisa_ob_torsh__670", 593, 671, {keyAt(1, whipping)}),
+      // She walks at him with the torch lit and steps in to thrust it at him (her frame 20),
+      // then backs away.
+      actor("lisa_1", "lisa_walk_631", 672, 704, {keyAt(672, whipping), keyAt(704, closing)}),
       actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 790,
-            {keyAt(705, whipping), keyAt(722, stepIn)}),
+            {keyAt(705, closing), keyAt(722, stepIn)}),
       actor("lisa_1", "lisa_walkreverse_566", 791, 864, {keyAt(791, stepIn), keyAt(864, again)}),
       actor("lisa_1", "lisa_ob_whip__675", 865, 1083, {keyAt(1, again)}),
       // And steps in again to pour the second pot over him.
