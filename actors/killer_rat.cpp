@@ -105,12 +105,12 @@ void addBody(rt::ClassLibrary& lib) {
 Poses onHisBack() {
   return {
       {1, "draggedA"},       {11, "draggedB"},      {19, "draggedA"},      {27, "draggedB"},
-      {35, "draggedA"},      {51, "draggedA"},      {52, "lieBack"},       {60, "tableWritheA"},  {75, "tableWritheB"},
-      {95, "lieBack"},       {96, "lieBack"},       {130, "tableWritheA"}, {160, "lieBack"},
-      {161, "tableWritheA"}, {175, "tableWritheB"}, {190, "tableWritheA"}, {191, "tableWritheB"},
-      {198, "tableWritheA"}, {199, "tableWritheB"}, {205, "tableWritheA"}, {213, "tableWritheB"},
-      {221, "tableWritheA"}, {229, "tableWritheB"}, {236, "tableWritheA"}, {246, "lieBack"},
-      {256, "lieBack"}};
+      {35, "draggedA"},      {51, "draggedA"},      {52, "lieBack"},       {60, "tableWritheA"},
+      {75, "tableWritheB"},  {95, "lieBack"},       {96, "lieBack"},       {130, "tableWritheA"},
+      {160, "lieBack"},      {161, "tableWritheA"}, {175, "tableWritheB"}, {190, "tableWritheA"},
+      {191, "tableWritheB"}, {198, "tableWritheA"}, {199, "tableWritheB"}, {205, "tableWritheA"},
+      {213, "tableWritheB"}, {221, "tableWritheA"}, {229, "tableWritheB"}, {236, "tableWritheA"},
+      {246, "lieBack"},      {256, "lieBack"}};
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ void addKillerRat(rt::ClassLibrary& lib) {
              {"part_7", 229},
              {"part_8", 236},
              {"part_9", kDead}},
-            {kit::place("", "Symbol243_959", kit::At(0, -70), kit::Frames(kGnawFrom, kGnawTo))},
+            {kit::place("", "Symbol243_959", kit::At(-4, -15), kit::Frames(kGnawFrom, kGnawTo))},
             onHisBack(),
             {},
             true});

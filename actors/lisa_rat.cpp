@@ -124,21 +124,28 @@ rt::Placement cageOnBelly() {
   return p;
 }
 
-// The rats in the cage at work on his belly: three of them, heads down at the cage's floor,
-// burrowing and jostling in turn, his blood flecking the floor under them.
+// The rats in the cage at work on his belly: two big ones side on, facing each other, heads
+// down at the cage's floor where they gnaw in turn, his blood flecking the floor under them.
 constexpr int kRatLoop = 12;
 void addCageRats(rt::ClassLibrary& lib) {
-  constexpr rt::Colour fur{150, 134, 124, 255}, dark{70, 60, 58, 255}, tail{205, 150, 150, 255};
+  constexpr rt::Colour fur{128, 112, 102, 255}, dark{40, 32, 30, 255}, pink{232, 158, 168, 255},
+      blood{200, 30, 30, 255};
   std::vector<rt::Shape> rats;
   for (int f = 1; f <= kRatLoop; ++f)
-    for (int i = 0; i < 3; ++i) {
-      const double a = 2 * kPi * ((f - 1) / double(kRatLoop) + i / 3.0);
-      const double x = -9 + 9 * i + 2 * std::sin(a), dig = 2 + 2 * std::cos(a);
+    for (int i = 0; i < 2; ++i) {
+      const double a = 2 * kPi * ((f - 1) / double(kRatLoop) + i / 2.0);
+      const double dir = i == 0 ? 1 : -1, x = -8 * dir + std::sin(a), dig = 1.5 + 1.5 * std::cos(a);
+      const double hx = x + 6 * dir, hy = 1 + dig;  // the head, down at the floor
+      const auto at = [&](double dx, double dy) { return rt::Vec2{x + dx * dir, dy}; };
       for (const rt::Shape& r :
-           {kit::line(lib, {{x - 2, -4}, {x - 5 + 2 * std::sin(3 * a), -12}}, tail, 1.2f),
-            kit::ellipse(x - 5, -9 + dig / 2, 10, 9, fur, dark, 0.8f),
-            kit::ellipse(x - 3, -2 + dig, 6, 6, fur, dark, 0.8f),
-            kit::ellipse(x - 1 + std::cos(a), 5, 3, 2.5, {190, 30, 30, 255})})
+           {kit::line(lib, {at(-7, -4), at(-11, -8), at(-10 + std::sin(3 * a), -13)}, pink, 1.4f),
+            kit::ellipse(x - 7, -8 + dig / 3, 14, 10, fur, dark, 0.8f),
+            kit::polygon(lib, {at(2, hy - 5), at(9, hy - 1), at(2, hy + 4)}, fur),
+            kit::ellipse(hx - 4, hy - 4, 8, 7, fur, dark, 0.8f),
+            kit::ellipseAround(kit::At(hx - 2 * dir, hy - 4), 2, 2, pink),
+            kit::ellipseAround(kit::At(hx + 1.5 * dir, hy - 1.5), 1, 1, dark),
+            kit::ellipseAround(kit::At(hx + 4.5 * dir, hy + 1), 1.3, 1.3, pink),
+            kit::ellipseAround(kit::At(hx + 3 * dir + std::cos(a), 7), 2.2, 1.3, blood)})
         rats.push_back(kit::onFrames(r, f, f));
     }
   lib.add(kit::makeClass("lisa_rat_cage_rats", kRatLoop, kit::art(lib, std::move(rats))));
@@ -147,14 +154,14 @@ void addCageRats(rt::ClassLibrary& lib) {
 // The cage held on the arm: its door, played from frame 2, swings shut over the rats.
 void addArm(rt::ClassLibrary& lib) {
   addCageRats(lib);
-  // A dark wire box, the rats in it, bars across.
+  // A wire box, the rats and his belly showing through it, bars across.
   std::vector<rt::Shape> cage{
       kit::line(lib, {{-8, -14}, {-7, -20}, {0, -22}, {7, -20}, {8, -14}}, c::kSteel, 2),
-      rect(-16, -14, 32, 22, {40, 36, 36, 235}, c::kSteel, 2)};
+      rect(-16, -14, 32, 22, {40, 36, 36, 60}, c::kSteel, 2)};
   for (int f = 1; f <= kCageFrames; ++f)
     cage.push_back(kit::onFrames(rect(-16, -14, 32.0 * f / kCageFrames, 3, c::kSteel), f, f));
   std::vector<rt::Shape> bars;
-  for (double x = -10; x <= 10; x += 5) bars.push_back(rect(x, -14, 1.5, 22, c::kSteel));
+  for (double x = -9; x <= 9; x += 6) bars.push_back(rect(x, -14, 1.2, 22, c::kSteel));
   lib.add(kit::makeClass("lisa_rat_cage_bars", 1, kit::art(lib, std::move(bars))));
   static const std::vector<rt::CueRow> shut{{1, {hold()}}, {kCageFrames, {hold()}}};
   rt::ClassDef armCage = kit::makeClass(

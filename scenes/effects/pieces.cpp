@@ -44,11 +44,14 @@ void addRatBurst(rt::ClassLibrary& lib) {
         hook("ratBurstTurn", &ratBurstTurn)}},
       {kBurstFrames, {hold()}},
   };
-  rt::ClassDef d =
-      makeClass("Symbol243_959", kBurstFrames, {},
-                {place("blood_1", "bloodDropEmitter", At(0, 0), Frames(25, kBurstFrames)),
-                 keyed("cloud", "ratBurstCloud", Frames(25, kBurstFrames),
-                       {scaleKey(25, 0.4), scaleKey(kBurstFrames, 1.8, 0)})});
+  rt::ClassDef d = makeClass(
+      "Symbol243_959", kBurstFrames, {},
+      {place("blood_1", "bloodDropEmitter", At(0, 0), Frames(25, kBurstFrames)),
+       // The dust rises above where the blood sprays, clear of the body it comes from.
+       keyed("cloud", "ratBurstCloud", Frames(25, kBurstFrames),
+             {rt::Keyframe{.frame = 25, .y = -55, .scaleX = 0.4, .scaleY = 0.4},
+              rt::Keyframe{
+                  .frame = kBurstFrames, .y = -90, .scaleX = 1.8, .scaleY = 1.8, .alpha = 0}})});
   d.cues = sheet;
   lib.add(std::move(d));
 }

@@ -69,6 +69,18 @@ void addElectric(rt::ClassLibrary& lib) {
                          kit::art(lib, {art::disc(kit::At(0, 0), 70, {150, 200, 255, 50})})));
 }
 
+// The rat runs to the left, mirrored; its head dips as it turns by `turn`.
+rt::Keyframe ratKey(int frame, double x, double y, double scale, double turn = 0,
+                    double alpha = 1) {
+  return {.frame = frame,
+          .x = x,
+          .y = y,
+          .scaleX = -scale,
+          .scaleY = scale,
+          .rotation = turn,
+          .alpha = alpha};
+}
+
 void addTrapAndRat(rt::ClassLibrary& lib) {
   // What the jaws tore off his leg and keep: a bloody scrap of flesh low in the teeth, then a
   // bigger one with the bone showing. Blood runs from it onto the trap.
@@ -83,22 +95,28 @@ void addTrapAndRat(rt::ClassLibrary& lib) {
   flesh.make = frameFollower(kFlesh);
   lib.add(std::move(flesh));
 
-  lib.add(kit::makeClass(
-      "ratBody", 1,
-      kit::art(lib, {kit::ellipse(-16, -10, 32, 16, {96, 88, 84}),
-                     kit::ellipse(10, -12, 14, 10, {110, 100, 96}),
-                     art::disc(kit::At(14, -12), 3, {190, 140, 140}),
-                     art::disc(kit::At(20, -8), 1.5, c::kOutline),
-                     kit::line(lib, {{-16, -2}, {-30, 2}, {-40, -4}}, {150, 110, 110}, 2)})));
-  // The rat gnaws its way out of the wound in his belly and leaps down off the table.
+  // A brown-grey rat side on, facing +x: ears, eye, pink nose, feet and a long pink tail.
+  constexpr rt::Colour fur{120, 106, 98}, pink{220, 150, 160};
+  lib.add(kit::makeClass("ratBody", 1,
+                         kit::art(lib, {kit::line(lib, {{-16, -2}, {-30, 2}, {-42, -6}}, pink, 2),
+                                        kit::line(lib, {{-10, 4}, {-12, 9}}, c::kOutline, 2),
+                                        kit::line(lib, {{8, 4}, {10, 9}}, c::kOutline, 2),
+                                        kit::ellipse(-16, -10, 32, 16, fur, c::kOutline, 1),
+                                        kit::ellipse(10, -12, 14, 10, fur, c::kOutline, 1),
+                                        art::disc(kit::At(12, -13), 3.5, pink, c::kOutline),
+                                        art::disc(kit::At(19, -8), 1.6, c::kOutline),
+                                        art::disc(kit::At(24, -6), 1.8, pink)})));
+  // The rat gnaws its way out of the wound in his belly beside the cage, runs up onto his
+  // chest, leaps head first off the table, lands on its feet and runs off.
   static const std::vector<rt::CueRow> rat{
       {1, {hold()}}, {4, {killer(7)}}, {75, {killer(8)}}, {79, {killer(9), hold()}}};
   lib.add(withMake(
       kit::makeClass("Symbol139_965", 79, {},
                      {kit::keyed("rat", "ratBody", kit::Frames(1, 79),
-                                 {key(1, kit::At(-14, 4), 0.2), key(2, kit::At(-14, 4), 0.2),
-                                  key(40, kit::At(-4, -2)), key(75, kit::At(8, 40), 1, 60),
-                                  key(79, kit::At(12, 52), 1, 70)})}),
+                                 {ratKey(1, -58, 8, 0.4, 0, 0), ratKey(2, -58, 8, 0.4, 0, 0),
+                                  ratKey(6, -58, 6, 0.5), ratKey(30, -60, -4, 1),
+                                  ratKey(45, -66, -6, 1), ratKey(55, -80, 24, 1, -40),
+                                  ratKey(64, -104, 79, 1), ratKey(79, -150, 79, 1)})}),
       rat, core::triggerListener(kRat)));
 }
 

@@ -39,7 +39,7 @@ TEST(RatClip, HeldThroughTheNightSheChangesPoseWithHerNearShoulderStill) {
     lowest = t == 0 ? hand.y : std::max(lowest, hand.y);
     highest = t == 0 ? hand.y : std::min(highest, hand.y);
   }
-  EXPECT_GT(lowest - highest, 40);  // it drops as she dozes and rises as she stretches
+  EXPECT_GT(lowest - highest, 40);      // it drops as she dozes and rises as she stretches
   h.root().setNum("devilTailDead", 2);  // he is dead: she only leans in to watch
   double least = 1e9, most = -1e9;      // her head's turn
   for (int t = 0; t < 140; ++t) {
@@ -81,6 +81,28 @@ TEST(RatClip, TheCageHangsFromHerHandUntilItLiesOnHisBelly) {
     EXPECT_NEAR(cage->y(), y, 1e-9) << f;
     EXPECT_GT(std::abs(pipe->x() - x), 20) << f;  // she stepped back to heat it
   }
+}
+
+// The rat that breaks out of him comes out beside the cage, leaps off the table and ends on its
+// feet on the floor, not hanging in the air below the table.
+TEST(RatKill, TheRatThatBreaksOutEndsOnItsFeetOnTheFloor) {
+  Harness h;
+  rt::Clip* scene = h.startScene("anim_18", 18);
+  ASSERT_NE(scene, nullptr);
+  rt::Clip* piece = nullptr;
+  for (int t = 0; t < 4000 && !(piece && piece->currentFrame() == 79); ++t) {
+    h.tick();
+    for (const rt::ClipRef& c : scene->children())
+      if (c->def().name == "Symbol139_965") piece = c.get();
+  }
+  ASSERT_NE(piece, nullptr);
+  ASSERT_EQ(piece->currentFrame(), 79);
+  const rt::Clip* rat = piece->child("rat");
+  ASSERT_NE(rat, nullptr);
+  const rt::Affine m = piece->localMatrix() * rat->localMatrix();
+  const rt::Vec2 feet = m.apply({0, 9}), tail = m.apply({-42, -6});
+  EXPECT_NEAR(feet.y, 650, 4);               // the floor under the table
+  EXPECT_LT(std::abs(tail.y - feet.y), 20);  // lying along the floor, not hung by its tail
 }
 
 }  // namespace
