@@ -47,7 +47,7 @@ std::span<const rt::CueRow> sheet() {
 constexpr double kBehindTraps = kFloor - 14;
 // The traps lie right of the counter's middle (820 to 980), which comes over the scene at its
 // end: he falls beyond its right leg, his head in the third trap, and she waits left of it.
-constexpr double kTrapX = 940, kLisaX = 900, kDogX = 585;
+constexpr double kTrapX = 940, kLisaX = 900, kDogX = 600;
 
 std::vector<rt::Placement> children() {
   return {
@@ -62,9 +62,9 @@ std::vector<rt::Placement> children() {
                  kit::Frames(1, kFrames)),
       kit::place("bearTrap_3", "ob_beartrapcopy_197", kit::At(kTrapX + 160, kFloor),
                  kit::Frames(1, kFrames)),
-      // The dog waits left of the traps on the floor, clear of them.
-      actor("dog_1", "whiskyMc_1_419", 1, 240, kDogX),
-      actor("dog_1", "whiskyMc_1copy5_560", 241, kFrames, kDogX),
+      // The dog waits left of the traps on the floor, clear of them and in front of the logs.
+      actor("dog_1", "whiskyMc_1_419", 1, 240, {keyAt(1, At(kDogX, kFloor + 20))}),
+      actor("dog_1", "whiskyMc_1copy5_560", 241, kFrames, {keyAt(241, At(kDogX, kFloor + 20))}),
       actor("killer_1", "killer_killed_beartraps__564", 197, 297, kTrapX),
       actor("killer_1", "killer_killed_beartraps_part2_567", 298, kFrames, kTrapX + 100),
       actor("lisa_1", "lisa_walkstealth_385", 1, 14,  // empty-handed to the traps
