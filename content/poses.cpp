@@ -337,7 +337,7 @@ std::vector<NamedPose> personPoses() {
       {"pipeStretch", person(atThePipe(-22, {165, 20}, true))},
       {"pipePeer", person(atThePipe(10, {70, 20}, true))},
       {"pipeHeat", person(atThePipe(-6, {75, 15}, true))},
-      {"pipeRest", person(atThePipe(0, {55, 30}, true))},
+      {"pipeRest", person(atThePipe(10, {25, 55}, true))},
       // A step in to the table (facing left) with the cage, which she lowers onto his belly.
       {"cageStep", person({.x = 30,
                            .torso = 8,
