@@ -63,6 +63,10 @@ void addBodyAndTools(rt::ClassLibrary& lib) {
                                kit::rect(-8, -48, 16, 40, {70, 8, 12}, c::kDark, 1)};
   for (int r = 0; r < 4; ++r)
     chest.push_back(kit::rect(-8, -46 + 6 * r, 16, 1.5, {236, 226, 206, 200}));
+  // His shirt over it until the first cut opens him.
+  lib.add(kit::makeClass("killer_surgery_shut", 1,
+                         kit::art(lib, {kit::rect(-11, -50, 22, 44, c::kKiller, c::kDark, 1)})));
+  organs.push_back(kit::place("shut", "killer_surgery_shut", kit::At(0, 0), kit::Frames(1, 1)));
   lib.add(
       kit::makeClass("killer_surgery_body", 1, kit::art(lib, std::move(chest)), std::move(organs)));
   // The tray of tools at his feet, which his kicks rattle (frames 2 on), back at rest on 1.
@@ -115,13 +119,17 @@ Poses strappedDown() {
 }
 
 // From his first frame of part 4 or later he is dead, and stays so through every later pass:
-// the dead head shows instead of the one that follows `faceKiller`.
-constexpr int kDeadFrom = 141;
+// the dead head shows instead of the one that follows `faceKiller`. His chest stays shut under
+// his shirt until the cut of part 3 opens it.
+constexpr int kDeadFrom = 141, kFirstCut = 96;  // part 3, the cut
 class StrappedKiller : public rt::Clip {
  public:
   using rt::Clip::Clip;
   void frameScript(int frame) override {
     rt::Clip::frameScript(frame);
+    if (frame >= kFirstCut && frame < kDeadFrom) opened_ = true;
+    if (opened_)
+      if (rt::Clip* shut = rt::childPath(*this, "body.shut")) shut->setVisible(false);
     if (frame >= kDeadFrom) dead_ = true;
     if (!dead_) return;
     if (rt::Clip* h = child("head")) h->setVisible(false);
@@ -130,7 +138,7 @@ class StrappedKiller : public rt::Clip {
   }
 
  private:
-  bool dead_ = false;
+  bool dead_ = false, opened_ = false;
 };
 
 }  // namespace

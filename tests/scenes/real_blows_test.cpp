@@ -12,6 +12,7 @@
 
 #include "content/figure.h"
 #include "core/gameplay/scene_container.h"
+#include "runtime/cue.h"
 #include "runtime/rig.h"
 #include "tests/scenes/real_game.h"
 
@@ -349,7 +350,7 @@ TEST_F(RealGame, OvenFireBurnsClearOfLisaWalkingPast) {
 }
 
 // The surgery's killing blow, the one that turns his eyes to crosses, drives her scalpel into
-// the crown of his head, where the wound opens and bleeds.
+// the crown of his head, where the wound opens and bleeds; his chest is still shut.
 TEST_F(RealGame, SurgeryKillingBlowLandsInHisHead) {
   pick(1, 6);
   int struck = 0;
@@ -363,6 +364,8 @@ TEST_F(RealGame, SurgeryKillingBlowLandsInHisHead) {
           return;
         rt::Clip* wound = him->child("headWound");
         ASSERT_NE(wound, nullptr);
+        const rt::Clip* shirt = rt::childPath(*him, "body.shut");
+        EXPECT_TRUE(shirt && shirt->visible()) << "his chest is open before any cut";
         EXPECT_TRUE(wound->visible()) << "no wound where the blow lands";
         EXPECT_GE(him->currentFrame(), 190) << "the blow is not the one that kills him";
         const rt::Vec2 tip = wound->globalToLocal(lisa->localToGlobal(
@@ -377,7 +380,8 @@ TEST_F(RealGame, SurgeryKillingBlowLandsInHisHead) {
 }
 
 // Through the chest passes Lisa stands behind the table: the sheet hanging over its front is
-// drawn over her and covers her feet, so no leg or shoe shows under him or between its legs.
+// drawn over her and covers her feet, so no leg or shoe shows under him or between its legs;
+// her cut has opened his chest.
 TEST_F(RealGame, SurgeryLisaStandsBehindTheTableForTheChest) {
   pick(1, 6);
   int behind = 0;
@@ -388,6 +392,10 @@ TEST_F(RealGame, SurgeryLisaStandsBehindTheTableForTheChest) {
         rt::Clip* drape = scene()->child("drape");
         if (!lisa || !drape || lisa->className() != "lisa_ob_surgerytools_part2_632") return;
         ASSERT_GT(scene()->childIndex(drape), scene()->childIndex(lisa));
+        if (lisa->currentFrame() > 11) {  // her first cut has opened his chest
+          const rt::Clip* shirt = rt::childPath(*scene()->child("killer_1"), "body.shut");
+          ASSERT_TRUE(shirt && !shirt->visible()) << "his chest stays shut after the cut";
+        }
         const rt::Rect sheet = drape->boundsInParent();
         for (int foot : {kit::figure::kFarFoot, kit::figure::kNearFoot}) {
           const rt::Vec2 at = scene()->globalToLocal(lisa->localToGlobal(
