@@ -113,9 +113,9 @@ void addTrapAndRat(rt::ClassLibrary& lib) {
   lib.add(withMake(
       kit::makeClass("Symbol139_965", 79, {},
                      {kit::keyed("rat", "ratBody", kit::Frames(1, 79),
-                                 {ratKey(1, -58, 8, 0.4, 0, 0), ratKey(2, -58, 8, 0.4, 0, 0),
-                                  ratKey(6, -58, 6, 0.5), ratKey(30, -60, -4, 1),
-                                  ratKey(45, -66, -6, 1), ratKey(55, -80, 24, 1, -40),
+                                 {ratKey(1, -56, 8, 0.4, 0, 0), ratKey(2, -56, 8, 0.4, 0, 0),
+                                  ratKey(6, -56, 4, 0.5), ratKey(30, -56, -10, 1),
+                                  ratKey(45, -60, -12, 1), ratKey(55, -78, 22, 1, -40),
                                   ratKey(64, -104, 79, 1), ratKey(79, -150, 79, 1)})}),
       rat, core::triggerListener(kRat)));
 }
