@@ -231,10 +231,13 @@ Poses pouring() {
           {kSackGone, "stand"}};
 }
 
-// She bends to the oven and comes up with the torch lit (66).
+// Turned to the oven she runs to the chair below it (1 to 13), steps up onto its seat, reaches
+// up to the oven's door as it opens (21) and takes the torch lit from its fire (66); then steps
+// down with it.
 Poses lightingTheTorch() {
-  return {{1, "stand"},   {15, "reachLow"},  {21, "crouch"},
-          {50, "crouch"}, {66, "torchHold"}, {105, "torchHold"}};
+  return {{1, "runA"},       {5, "runB"},       {9, "runA"},       {13, "runB"},
+          {16, "stand"},     {19, "reachHigh"}, {21, "reachHigh"}, {60, "reachHigh"},
+          {66, "reachHigh"}, {74, "torchHold"}, {105, "torchHold"}};
 }
 
 // The torch thrust at him (20).
@@ -357,14 +360,16 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
        pouring()});
   heldOn(tar, kit::figure::kFarHand, 1, kBucketDown - 1);
   lib.add(std::move(tar));
-  // She lays the whip down (15) and comes up with the torch lit (66).
+  // She lets the whip drop (3) and takes the torch lit from the oven (66).
   rt::ClassDef torch = lisaClip(lib, {"lisa_ob_torsh__670",
                                       105,
                                       "lights the torch",
                                       torchSheet(),
                                       {},
-                                      {onHand("flame", "Symbol314_665", 66, 0), hangingLash(1, 14)},
-                                      lightingTheTorch()});
+                                      {onHand("flame", "Symbol314_665", 66, 0), hangingLash(1, 2)},
+                                      lightingTheTorch(),
+                                      {},
+                                      true});
   heldOn(torch, kit::figure::kNearHand, 66);
   lib.add(std::move(torch));
   // The torch's flame lags back upright as she thrusts it at him.

@@ -79,6 +79,8 @@ std::vector<rt::Placement> children() {
   const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 30, kBehindTraps);
   const At again(kLieX - kLash - 36, kBehindTraps);  // a lash from him lying, by the bucket
   const At closing(kStrikeX - 16, kBehindTraps);
+  // On the seat of the chair below the oven, and on the floor before it.
+  const At onChair(538, kBehindTraps - 20), belowOven(566, kBehindTraps);
   const At whipping(kKillerX - kLash, kBehindTraps);
   const At standing(kKillerX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
   // Under the whip's hook and the sack's on the wall, clear of the chair.
@@ -117,8 +119,8 @@ std::vector<rt::Placement> children() {
       // for the second pour; the bucket she drops once he is dead.
       kit::place("", "anim_7_bucketDown", kit::At(kKillerX - kLash + 30, kBehindTraps + 2),
                  kit::Frames(kTakeSack - 3, 1083)),
-      kit::place("", "anim_7_whipDown", kit::At(kKillerX - kLash + 40, kBehindTraps + 2),
-                 kit::Frames(607, 864)),
+      kit::place("", "anim_7_whipDown", kit::At(kKillerX - kLash + 12, kBehindTraps + 2),
+                 kit::Frames(595, 864)),
       kit::place("", "anim_7_whipDown", kit::At(kLieX - kLash - 20, kBehindTraps + 2),
                  kit::Frames(1088, kFrames)),
       kit::place("", "anim_7_bucketDropped", kit::At(kKillerX - kLash + 104, kBehindTraps + 2),
@@ -145,10 +147,12 @@ std::vector<rt::Placement> children() {
              keyAt(450, whipping)}),
       actor("lisa_1", "lisa_whip_wait", 451, 479, {keyAt(1, whipping)}),
       actor("lisa_1", "lisa_ob_hottar__648", 480, 592, {keyAt(1, whipping)}),
-      actor("lisa_1", "lisa_ob_torsh__670", 593, 671, {keyAt(1, whipping)}),
-      // She walks at him with the torch lit and steps in to thrust it at him (her frame 20),
-      // then backs away.
-      actor("lisa_1", "lisa_walk_631", 672, 704, {keyAt(672, whipping), keyAt(704, closing)}),
+      // She runs to the chair under the oven, stands on it to take the torch lit from the fire
+      // as the door opens, steps down and runs at him with it.
+      actor("lisa_1", "lisa_ob_torsh__670", 593, 671,
+            {keyAt(593, whipping), keyAt(605, belowOven), keyAt(611, onChair), keyAt(660, onChair),
+             keyAt(666, belowOven)}),
+      actor("lisa_1", "lisa_run_1044", 672, 704, {keyAt(672, belowOven), keyAt(704, closing)}),
       actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 790,
             {keyAt(705, closing), keyAt(722, stepIn)}),
       actor("lisa_1", "lisa_walkreverse_566", 791, 864, {keyAt(791, stepIn), keyAt(864, again)}),
