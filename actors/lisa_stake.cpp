@@ -48,14 +48,14 @@ Poses staking() {
           {20, "sneakA"},      {30, "stakeSet"},
           {62, "stakeSet"},    {74, "stakeRaise"},
           {92, "stakeRaise"},  {100, "stakeDrive", rt::Ease::In},
-          {110, "stakeDrive"}, {124, "hammerRest"},
-          {129, "hammerRest"}};
+          {110, "stakeDrive"}, {124, "carry"},
+          {129, "carry"}};
 }
 // She raises the hammer (19) and brings it down on the stake (30), and lets it fall.
 Poses hammering() {
-  return {{1, "hammerRest"},   {19, "hammerRaise"},
+  return {{1, "carry"},        {19, "hammerRaise"},
           {27, "hammerRaise"}, {30, "hammerHit", rt::Ease::In},
-          {40, "hammerHit"},   {55, "hammerRest"}};
+          {40, "hammerHit"},   {55, "carry"}};
 }
 
 rt::Placement inFarHand(int from, int to) {

@@ -21,9 +21,11 @@ constexpr int kPickUp = 104;       // its obHand at 33 comes with the scene's at
 constexpr int kStake = 149;        // resumes at its 74 and 100, on the waits at 222 and 234
 constexpr int kHammer = 366;       // resumes at its 19, on the wait at 380
 constexpr int kHammerAgain = 396;  // a second hammer for the wait at 396: two blows
-// The killer lies on the table; Lisa comes in from the left, picks the stake up off the floor
-// and stands behind the table at his chest, so that he and the stake in him are drawn over her.
-constexpr double kKillerX = 390, kPickX = 262, kLisaX = 327, kBehind = 592;
+// The killer lies on the table; Lisa comes in from the left in front of it, picks the stake up
+// off the floor clear of its end and goes round that end to stand behind the table at his
+// chest, so that he and the stake in him are drawn over her.
+constexpr double kKillerX = 390, kPickX = 246, kLisaX = 327, kBehind = 592;
+constexpr int kRound = kStake + 12;     // past the table's end, she turns along behind it
 constexpr double kFront = kFloor + 24;  // her way in, in front of the floor cage and clear of it
 constexpr double kHeartX = 383, kHeartY = 540;  // his heart, where the stake goes in
 std::span<const rt::CueRow> sheet() {
@@ -51,24 +53,26 @@ std::vector<rt::Placement> children() {
       cam(kFrames, {keyAt(1, At(290, 540), 0.6), keyAt(kPickUp, At(300, 545), 0.55),
                     keyAt(kStake + 30, At(365, 530), 0.5), keyAt(kFrames, At(365, 530), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 760),
-      actor("lisa_1", "lisa_walkstealth_stake__980", 1, kPickUp - 1,
-            {keyAt(1, At(40, kFront)), keyAt(kPickUp - 1, At(kPickX, kFront))}),
-      actor("lisa_1", "lisa_pickbottom_stake__979", kPickUp, kStake - 1,
-            {keyAt(kPickUp, At(kPickX, kFront))}),
+      // Behind the rack: from the stake up, she goes up past its end and along behind it.
       actor("lisa_1", "lisa_ob_stake__981", kStake, kHammer - 1,
-            {keyAt(kStake, At(kPickX, kFront)), keyAt(kStake + 30, At(kLisaX, kBehind)),
-             keyAt(kHammer - 1, At(kLisaX, kBehind))}),
+            {keyAt(kStake, At(kPickX, kFront)), keyAt(kRound, At(kPickX, kBehind)),
+             keyAt(kStake + 30, At(kLisaX, kBehind)), keyAt(kHammer - 1, At(kLisaX, kBehind))}),
       actor("lisa_1", "lisa_ob_hammer__989", kHammer, kHammerAgain - 1,
             {keyAt(kHammer, At(kLisaX, kBehind))}),
       actor("lisa_1", "lisa_ob_hammer__989", kHammerAgain, kFrames,
             {keyAt(kHammerAgain, At(kLisaX, kBehind))}),
       kit::place("", "anim_3_tortureTable", kit::At(kKillerX, 600), kit::Frames(1, kFrames)),
+      // Once her hand lets go, the stake stands in his heart, its point under his chest.
+      kit::place("", "anim_19_stake", kit::At(kHeartX, kHeartY - 18), kit::Frames(259, kFrames)),
       actor("killer_1", "killer_killed_stake__983", 1, kFrames, {keyAt(1, At(kKillerX, 570))}),
       // His heart beats inside his chest, under the stake's point.
       kit::place("", "Symbol142_985", kit::At(kHeartX, kHeartY + 6), kit::Frames(1, kFrames), 0.45,
                  0.45),
-      // Once her hand lets go, the stake stands in his heart.
-      kit::place("", "anim_19_stake", kit::At(kHeartX, kHeartY - 18), kit::Frames(259, kFrames)),
+      // In front of the rack on her way in and while she picks the stake up.
+      actor("lisa_1", "lisa_walkstealth_stake__980", 1, kPickUp - 1,
+            {keyAt(1, At(40, kFront)), keyAt(kPickUp - 1, At(kPickX, kFront))}),
+      actor("lisa_1", "lisa_pickbottom_stake__979", kPickUp, kStake - 1,
+            {keyAt(kPickUp, At(kPickX, kFront))}),
   };
 }
 

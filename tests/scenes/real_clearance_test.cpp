@@ -1,6 +1,6 @@
 // Figures kept clear of what they pass or stand over, in the real game: Lisa on her way in to
-// the stake passes in front of the floor cage, and in the losing scene the killer steps off her
-// once she lies cut down.
+// the stake passes in front of the floor cage and keeps to one side of the rack, and in the losing
+// scene the killer steps off her once she lies cut down.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +43,35 @@ TEST_F(RealGame, StakeLisaPassesInFrontOfTheFloorCage) {
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(level, 0);
   EXPECT_EQ(through, 0) << "in the cage at scene frame " << frame;
+}
+
+// On her way to his chest Lisa keeps to one side of the rack: level with it she is drawn over it
+// only while her feet are in front of its legs, and under it only once they are behind them.
+TEST_F(RealGame, StakeLisaKeepsToOneSideOfTheRack) {
+  pick(1, 19);
+  int level = 0, through = 0, frame = 0;
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() >= 300; },
+                [&] {
+                  rt::Clip* s = scene();
+                  rt::Clip* lisa = s->child("lisa_1");
+                  rt::Clip* rack = nullptr;
+                  for (const rt::ClipRef& c : s->children())
+                    if (c->className() == "anim_3_tortureTable") rack = c.get();
+                  if (!lisa || !rack) return;
+                  const rt::Rect box = rack->boundsInParent();
+                  if (lisa->x() < box.x - 15 || lisa->x() > box.x + box.w + 15) return;
+                  ++level;
+                  const bool over = s->childIndex(lisa) > s->childIndex(rack);
+                  const double legs = box.y + box.h;
+                  if (over ? lisa->y() <= legs : lisa->y() >= legs) {
+                    ++through;
+                    frame = s->currentFrame();
+                  }
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(level, 0);
+  EXPECT_EQ(through, 0) << "through the rack at scene frame " << frame;
 }
 
 // From the frame she lies cut down to the failure panel, both his feet stay well clear of her
