@@ -303,7 +303,7 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
                   {13, "stand"},
                   {17, "reachHighFar"},
                   {20, "reachHighFar"},
-                  {34, "carry"},
+                  {34, "stand"},
                   {50, "stand"}}},
                 20);
   if (const rt::ClassDef* walk = lib.find("lisa_walk_631"))

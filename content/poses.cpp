@@ -178,7 +178,7 @@ std::vector<NamedPose> personPoses() {
        person({.torso = -6, .head = -18, .armFar = {150, 10}, .armNear = {165, 8}, .ground = 0})},
       // The far hand up to a hook, what the near one holds kept low.
       {"reachHighFar",
-       person({.torso = -6, .head = -18, .armFar = {155, 10}, .armNear = {20, 30}, .ground = 0})},
+       person({.torso = -6, .head = -18, .armFar = {155, 10}, .armNear = {6, 10}, .ground = 0})},
       {"carry", person({.armFar = {35, 55}, .armNear = {30, 60}, .ground = 0})},
       {"setTrap", person({.torso = 55,
                           .head = -30,
