@@ -59,9 +59,9 @@ Poses inChains() {
           {44, "pinnedB"}, {72, "pinnedA"}, {81, "pinnedB"}, {90, "pinnedA"}};
 }
 
-// Hanging dead in the chains, head fallen forward.
+// Hanging dead in the chains, head fallen forward, his hands in the cuffs.
 Poses deadInChains() {
-  return {{1, "pinnedA"}, {24, "hangDead", rt::Ease::Out}, {30, "hangDead"}};
+  return {{1, "pinnedA"}, {24, "hangChainedDead", rt::Ease::Out}, {30, "hangChainedDead"}};
 }
 
 // The cube held up and turned, face by face; then held out towards him, her thumb on it.

@@ -881,6 +881,15 @@ std::vector<NamedPose> personPoses() {
                           .legFar = {-2, -18},
                           .legNear = {6, -20},
                           .ground = 0})},
+      // Dead in wrist chains: his head fallen forward, his body barely off the upright, so
+      // that his hands stay where the cuffs hold them.
+      {"hangChainedDead", person({.torso = 3,
+                                  .head = 36,
+                                  .armFar = {10, 20},
+                                  .armNear = {12, 24},
+                                  .legFar = {6, -14},
+                                  .legNear = {0, -18},
+                                  .ground = 0})},
       {"hangDead", person({.torso = 16,
                            .head = 48,
                            .armFar = {10, 20},

@@ -199,8 +199,8 @@ std::vector<rt::Placement> children() {
     out.push_back(
         kit::place("", "anim_10_spark", kit::At(plate.x, plate.y), kit::Frames(f, f + 5)));
   }
-  const rt::Vec2 chainFar = onHim({40, -190}), chainNear = onHim({-55, -190});
-  out.push_back(kit::place("", "anim_10_chainFar", kit::At(chainFar.x, chainFar.y),
+  const rt::Vec2 chainFar = onHim({50, -190}), chainNear = onHim({-86, -190});
+  out.push_back(kit::place("chainFar", "anim_10_chainFar", kit::At(chainFar.x, chainFar.y),
                            kit::Frames(1, kFrames), kKillerScale, kKillerScale));
   rt::Placement chained = kit::place("killer_1", "killer_killed_chains_part2_759",
                                      At(kKillerX, kKillerY), kit::Frames(1, kDead - 1));
@@ -218,7 +218,7 @@ std::vector<rt::Placement> children() {
     out.push_back(wound(i, kHitFrames[i] + 2));
     out.push_back(wound(i, kLastGush + 2));
   }
-  out.push_back(kit::place("", "anim_10_chainNear", kit::At(chainNear.x, chainNear.y),
+  out.push_back(kit::place("chainNear", "anim_10_chainNear", kit::At(chainNear.x, chainNear.y),
                            kit::Frames(1, kFrames), kKillerScale, kKillerScale));
   out.push_back(kit::place("brick", "Symbol249_729", kit::At(665, 555), kit::Frames(1, kFrames)));
   out.push_back(kit::place("pineHead", "Symbol251_751", kit::At(kKillerX + 120, kFloor - 30),

@@ -25,11 +25,13 @@ struct PoolAt {
   int kill;
   double x, y = kPoolY;
   double flat = 1;  // its height against its width, on a narrow strip of floor
+  double size = 1;  // a pool fed by drips from a hanging body spreads the less
 };
 constexpr PoolAt kPools[] = {
-    {1, 665, 616}, {2, 510, 628},  {3, 1290},      {4, 1060},      {5, 1420},           {6, 1290},
-    {7, 850},      {8, 1000, 644}, {9, 1320},      {10, 785, 575}, {11, 515, 684, 0.5}, {14, 1150},
-    {15, 1280},    {17, 1250},     {19, 383, 606}, {20, 1320},     {21, 1270}};
+    {1, 665, 616},       {2, 510, 628}, {3, 1290},      {4, 1060},  {5, 1420},
+    {6, 1290},           {7, 850},      {8, 1000, 644}, {9, 1320},  {10, 785, 575, 1, 0.6},
+    {11, 515, 684, 0.5}, {14, 1150},    {15, 1280},     {17, 1250}, {19, 383, 606},
+    {20, 1320},          {21, 1270}};
 
 rt::Colour darker(rt::Colour c) {
   return {static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2),
@@ -117,12 +119,12 @@ void addFloorBlood(rt::ClassLibrary& lib) {
   rt::ClassDef blood = makeClass("lvlFloorBlood", 10 + 21);  // group k on frame 10 + k
   blood.cues = stopOnFirstFrame();
   for (int k = 1; k <= 21; ++k) {
-    double x = kLevelW / 2, y = 640, flat = 1;
+    double x = kLevelW / 2, y = 640, flat = 1, size = 1;
     if (const Hotspot* h = killSpot(k)) x = h->x, y = std::clamp(h->y + h->h / 2, 640.0, 680.0);
     for (const PoolAt& p : kPools)
-      if (p.kill == k) x = p.x, y = p.y, flat = p.flat;
+      if (p.kill == k) x = p.x, y = p.y, flat = p.flat, size = p.size;
     blood.placements.push_back(place("boxx_" + std::to_string(k), "lvlFloorDecal", At(x, y),
-                                     Frames(10 + k, 10 + k), 1, flat));
+                                     Frames(10 + k, 10 + k), size, size * flat));
   }
   lib.add(std::move(blood));
 }

@@ -171,7 +171,7 @@ std::vector<rt::Placement> holeChildren() {
   return out;
 }
 
-// A chain from a ring in the wall (the origin) down to a shackle at `end`.
+// A chain from a ring in the wall (the origin) down to its cuff at `end`.
 void addChain(rt::ClassLibrary& lib, const char* name, rt::Vec2 end) {
   constexpr int kLinks = 14;
   std::vector<rt::Shape> links{kit::ellipse(-5, -5, 10, 10, c::kNone, c::kSteel, 2)};
@@ -180,13 +180,16 @@ void addChain(rt::ClassLibrary& lib, const char* name, rt::Vec2 end) {
     links.push_back(i % 2 ? kit::ellipse(x - 2.5, y - 4, 5, 8, c::kNone, c::kSteel, 1.5)
                           : kit::ellipse(x - 4, y - 2.5, 8, 5, c::kNone, c::kSteel, 1.5));
   }
-  links.push_back(rect(end.x - 6, end.y - 3, 12, 7, c::kIron, c::kOutline, 1));
-  lib.add(kit::makeClass(name, 1, kit::art(lib, std::move(links))));
+  lib.add(kit::makeClass(name, 1, kit::art(lib, std::move(links)),
+                         {kit::place("cuff", "anim_10_cuff", kit::At(end.x, end.y))}));
 }
 
 void addHoleBrickAndHead(rt::ClassLibrary& lib) {
-  addChain(lib, "anim_10_chainNear", {30, 112});
-  addChain(lib, "anim_10_chainFar", {-35, 110});
+  lib.add(kit::makeClass("anim_10_cuff", 1,
+                         kit::art(lib, {rect(-6, -3, 12, 7, c::kIron, c::kOutline, 1)})));
+  // From rings wide of his head down to the cuffs on his wrists, held before him (anim_10).
+  addChain(lib, "anim_10_chainNear", {66, 122});
+  addChain(lib, "anim_10_chainFar", {-70, 124});
   lib.add(kit::makeClass("holeParts", 1,
                          kit::art(lib, {art::chunk(lib, kit::At(-14, 6), 5, 1, c::kPlaster),
                                         art::chunk(lib, kit::At(12, -8), 4, 2, c::kStone),
@@ -221,7 +224,7 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
   lib.add(std::move(h));
 
   // The brick works loose from the wall (its place in the level), slides out, drops and lands on
-  // the floor behind the traps.
+  // the floor at the wall's foot, well behind the traps.
   lib.add(kit::makeClass("brickShape", 1,
                          kit::art(lib, {rect(-16, -8, 32, 16, {160, 70, 50}, c::kOutline, 1),
                                         rect(-10, -4, 8, 3, {120, 50, 36})})));
@@ -232,9 +235,10 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
                {kit::keyed("brick", "brickShape", kit::Frames(1, 55),
                            {key(1, kit::At(0, 0)), key(3, kit::At(1, -1), 1, 4),
                             key(8, kit::At(-1, 0), 1, -3), key(20, kit::At(8, 2), 1, 12),
-                            key(35, kit::At(15, 62), 1, 180), key(55, kit::At(15, 62), 1, 180)})}));
+                            key(35, kit::At(10, 30), 1, 180), key(55, kit::At(10, 30), 1, 180)})}));
 
-  // A pine cone under the table, its scales in rows, that the shaking rocks, tips and rolls.
+  // A pine cone under the table, its scales in rows, that the shaking rocks and tips over onto
+  // its side where it stood.
   std::vector<rt::Shape> cone{kit::ellipse(-14, -22, 28, 40, {120, 80, 48}, c::kOutline, 1)};
   for (int row = 0; row < 4; ++row)
     for (int k = 0; k < 3 - row % 2; ++k) {
@@ -249,12 +253,12 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
                                             {105, {hold()}},
                                             {120, {sound(216), sound(219)}},
                                             {128, {hold()}}};
-  rt::ClassDef p = timeline(
-      "Symbol251_751", 128, head,
-      {kit::keyed("head", "pineHeadShape", kit::Frames(1, 128),
-                  {key(1, kit::At(0, 0)), key(34, kit::At(0, -3), 1, 6), key(67, kit::At(0, 0)),
-                   key(77, kit::At(0, 10), 1, -25), key(105, kit::At(10, 30), 1, 40),
-                   key(128, kit::At(20, 40), 0.8, 90)})});
+  rt::ClassDef p =
+      timeline("Symbol251_751", 128, head,
+               {kit::keyed("head", "pineHeadShape", kit::Frames(1, 128),
+                           {key(1, kit::At(0, 0)), key(34, kit::At(0, -3), 1, 6),
+                            key(67, kit::At(0, 0)), key(77, kit::At(0, 2), 1, -25),
+                            key(105, kit::At(6, 4), 1, 40), key(128, kit::At(10, 4), 1, 90)})});
   p.labels = {{"part_1", 2}, {"part_2", 68}, {"part_3", 78}, {"part_4", 106}};
   lib.add(std::move(p));
 }

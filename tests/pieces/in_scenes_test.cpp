@@ -1,11 +1,15 @@
-// The pieces where kills 2 to 4 and 13 place them: the torch follows Lisa's flame, the crank
+// The pieces where kills 2 to 4, 10 and 13 place them: the torch follows Lisa's flame, the crank
 // turns the table's wheels, the traps close on their flesh, the paint can is hit by its name
-// and the machete lies on the floor until her hand has it.
+// and the machete lies on the floor until her hand has it; kill 10's cuffs hold his wrists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "content/figure.h"
 #include "runtime/cue.h"
+#include "runtime/rig.h"
 #include "tests/scenes/harness.h"
 
 namespace qm::test {
@@ -80,6 +84,39 @@ TEST(InScenes, Kill13sMacheteIsOnTheFloorUntilHerHandHasItAndHisNeckBleeds) {
   }
   EXPECT_TRUE(taken);
   EXPECT_TRUE(stump);
+}
+
+// Each cuff at the end of its chain holds his wrist: on average while he pulls at the chains,
+// and all the time once he hangs dead in them.
+TEST(InScenes, Kill10sCuffsHoldHisWrists) {
+  namespace fig = kit::figure;
+  Harness h;
+  rt::Clip* s = h.startScene("anim_10", 10);
+  const auto inScene = [s](const rt::Clip& c, rt::Vec2 p) {
+    return s->globalToLocal(c.localToGlobal(p));
+  };
+  double alive = 0, dead = 0;
+  int pulls = 0;
+  for (int t = 0; t < 2500 && s->currentFrame() < s->totalFrames(); ++t) {
+    h.tick();
+    rt::Clip* k = s->child("killer_1");
+    if (!k || !k->art().rig) continue;
+    for (auto [chain, bone] :
+         {std::pair{"chainNear.cuff", fig::kNearHand}, std::pair{"chainFar.cuff", fig::kFarHand}}) {
+      const rt::Affine m = rt::boneMatrix(*k->art().rig, k->currentFrame(), bone);
+      const rt::Clip* c = rt::childPath(*s, chain);
+      ASSERT_NE(c, nullptr);
+      const rt::Vec2 wrist = inScene(*k, {m.tx, m.ty}), cuff = inScene(*c, {0, 0});
+      const double off = std::hypot(wrist.x - cuff.x, wrist.y - cuff.y);
+      if (k->className() == "killer_dead_chains")
+        dead = std::max(dead, off);
+      else
+        alive += off, ++pulls;
+    }
+  }
+  ASSERT_GT(pulls, 1000);
+  EXPECT_LT(alive / pulls, 10);
+  EXPECT_LT(dead, 6);
 }
 
 TEST(InScenes, Kill4sTrapsCloseOnTheirFlesh) {
