@@ -94,9 +94,9 @@ Poses withTheTools() {
 // The cut (11), the organ pulled out (80) and held up.
 Poses takingAnOrgan() {
   return {{1, "reachMid"},
-          {11, "stab", rt::Ease::Out},
+          {11, "stakeSet", rt::Ease::Out},
           {50, "reachMid"},
-          {74, "stab", rt::Ease::Out},
+          {74, "stakeSet", rt::Ease::Out},
           {80, "pullA"},
           {90, "pullB"},
           {109, "pullA", rt::Ease::Out},

@@ -23,7 +23,7 @@ constexpr int kLoop = 232;
 // The passes begin after the switch at 405 (one landing on it would switch again, for ever).
 constexpr int kChest = 406, kHead = 694;
 constexpr int kOrganClip = 445;  // its resume at 11 falls on the wait at 453
-constexpr double kTableX = 1290, kHeadX = 1150, kChestX = 1275;
+constexpr double kTableX = 1290, kHeadX = 1150, kChestX = 1225;
 constexpr double kCamX = 1375;  // the lead-in's pool, left of the room, stays out of sight
 constexpr double kLoopX = 1310, kClose = 0.32, kCloser = 0.28;  // still clear of the pool
 
@@ -67,9 +67,9 @@ constexpr double kTableY = kFloor - 20, kBehind = kFloor - 50;
 // and shoes are hidden: she stands beyond the table, not in it.
 void addDrape(rt::ClassLibrary& lib) {
   constexpr rt::Colour sheet{150, 182, 160}, fold{110, 140, 120};
-  std::vector<rt::Vec2> edge{{-74, -64}, {74, -64}, {76, -26}};
-  for (int i = 0; i < 9; ++i) edge.push_back({60.0 - 16 * i, i % 2 ? -27.0 : -22.0});  // the hem
-  edge.push_back({-76, -26});
+  std::vector<rt::Vec2> edge{{-84, -64}, {74, -64}, {76, -26}};
+  for (int i = 0; i < 10; ++i) edge.push_back({60.0 - 16 * i, i % 2 ? -27.0 : -22.0});  // the hem
+  edge.push_back({-86, -26});
   std::vector<rt::Shape> art{kit::polygon(lib, edge, sheet)};
   edge.push_back(edge.front());
   art.push_back(kit::line(lib, edge, kit::cast::kDark, 1.5));

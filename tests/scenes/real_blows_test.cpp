@@ -381,7 +381,7 @@ TEST_F(RealGame, SurgeryKillingBlowLandsInHisHead) {
 
 // Through the chest passes Lisa stands behind the table: the sheet hanging over its front is
 // drawn over her and covers her feet, so no leg or shoe shows under him or between its legs;
-// her cut has opened his chest.
+// her cut goes into his chest and opens it.
 TEST_F(RealGame, SurgeryLisaStandsBehindTheTableForTheChest) {
   pick(1, 6);
   int behind = 0;
@@ -392,6 +392,13 @@ TEST_F(RealGame, SurgeryLisaStandsBehindTheTableForTheChest) {
         rt::Clip* drape = scene()->child("drape");
         if (!lisa || !drape || lisa->className() != "lisa_ob_surgerytools_part2_632") return;
         ASSERT_GT(scene()->childIndex(drape), scene()->childIndex(lisa));
+        if (lisa->currentFrame() == 11) {  // her cut goes into his chest
+          rt::Clip* body = scene()->child("killer_1")->child("body");
+          const rt::Vec2 tip = body->globalToLocal(lisa->localToGlobal(
+              rt::boneMatrix(*lisa->def().art.rig, 11, kit::figure::kNearHand).apply({0, 20})));
+          EXPECT_LT(std::hypot(tip.x, tip.y + 28), 20)
+              << "her cut lands off his chest: " << tip.x << "," << tip.y;
+        }
         if (lisa->currentFrame() > 11) {  // her first cut has opened his chest
           const rt::Clip* shirt = rt::childPath(*scene()->child("killer_1"), "body.shut");
           ASSERT_TRUE(shirt && !shirt->visible()) << "his chest stays shut after the cut";
