@@ -325,6 +325,45 @@ TEST_F(RealGame, EmptiedSackLiesClearOfTheTraps) {
   EXPECT_GT(seen, 0);
 }
 
+// Lisa takes each thing from where it hangs on the wall: as each goes into her hand, the hand
+// is at the whip on its hook, at the sack and at the tar bucket.
+TEST_F(RealGame, WhipKillPropsAreTakenWhereTheyHang) {
+  pick(1, 7);
+  struct Take {
+    int frame;
+    const char* path;
+  };
+  constexpr Take kTakes[] = {{118, "shelf.whip"}, {156, "featherBag"}, {335, "hotTar"}};
+  constexpr double kReach = 12;  // stage units round the prop's box
+  int seen = 0, last = 0;
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() > 340; },
+                [&] {
+                  const int f = std::exchange(last, scene()->currentFrame());
+                  if (f == last) return;
+                  for (const Take& t : kTakes) {
+                    if (last != t.frame) continue;
+                    rt::Clip* lisa = scene()->child("lisa_1");
+                    rt::Clip* hand = lisa ? lisa->child("ob") : nullptr;
+                    const std::string_view path = t.path;
+                    rt::Clip* prop = core::levelChild(root(), path.substr(0, path.find('.')));
+                    if (prop && path.find('.') != std::string_view::npos)
+                      prop = prop->child(path.substr(path.find('.') + 1));
+                    ASSERT_NE(hand, nullptr) << t.path;
+                    ASSERT_NE(prop, nullptr) << t.path;
+                    const rt::Rect box = onStage(*prop);
+                    const rt::Vec2 at = hand->localToGlobal({0, 0});
+                    EXPECT_GT(at.x, box.x - kReach) << t.path;
+                    EXPECT_LT(at.x, box.x + box.w + kReach) << t.path;
+                    EXPECT_GT(at.y, box.y - kReach) << t.path;
+                    EXPECT_LT(at.y, box.y + box.h + kReach) << t.path;
+                    ++seen;
+                  }
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_EQ(seen, int(std::size(kTakes)));
+}
+
 // The fire she lit in the oven burns clear above Lisa's head as she walks past it at the end.
 TEST_F(RealGame, OvenFireBurnsClearOfLisaWalkingPast) {
   pick(1, 7);
