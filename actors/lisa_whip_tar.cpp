@@ -338,6 +338,14 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
       break;
     }
   lib.add(std::move(whip));
+  // She drops the torch and bends to take the whip up off the floor.
+  lib.add(lisaClip(lib, {"lisa_whip_takeUp",
+                         15,
+                         "takes the whip",
+                         {},
+                         {},
+                         {hangingLash(10, 0)},
+                         {{1, "stand"}, {6, "reachLow"}, {10, "reachLow"}, {15, "stand"}}}));
   // Watching him take the tar, the whip and the bucket still in her hands.
   addWhipInHand(
       lib,

@@ -120,13 +120,13 @@ std::vector<rt::Placement> children() {
       kit::place("", "anim_7_bucketDown", kit::At(kKillerX - kLash + 30, kBehindTraps + 2),
                  kit::Frames(kTakeSack - 3, 1083)),
       kit::place("", "anim_7_whipDown", kit::At(kKillerX - kLash + 12, kBehindTraps + 2),
-                 kit::Frames(595, 864)),
+                 kit::Frames(595, 858)),
       kit::place("", "anim_7_whipDown", kit::At(kLieX - kLash - 20, kBehindTraps + 2),
                  kit::Frames(1088, kFrames)),
       kit::place("", "anim_7_bucketDropped", kit::At(kKillerX - kLash + 104, kBehindTraps + 2),
                  kit::Frames(kSteps, kFrames)),
       // The torch she drops once he burns, to take the whip up again.
-      kit::place("", "anim_7_torchDropped", kit::At(kStrikeX - 8, kBehindTraps + 2),
+      kit::place("", "anim_7_torchDropped", kit::At(kLieX - kLash - 4, kBehindTraps + 2),
                  kit::Frames(856, kFrames)),
       // The full sack she drops by her feet as she whips him, until she takes it up again.
       kit::place("", "anim_7_sackDropped", kit::At(kKillerX - kLash - 16, kBehindTraps + 2),
@@ -155,7 +155,8 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_run_1044", 672, 704, {keyAt(672, belowOven), keyAt(704, closing)}),
       actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 790,
             {keyAt(705, closing), keyAt(722, stepIn)}),
-      actor("lisa_1", "lisa_walkreverse_566", 791, 864, {keyAt(791, stepIn), keyAt(864, again)}),
+      actor("lisa_1", "lisa_walkreverse_566", 791, 849, {keyAt(791, stepIn), keyAt(849, again)}),
+      actor("lisa_1", "lisa_whip_takeUp", 850, 864, {keyAt(1, again)}),
       actor("lisa_1", "lisa_ob_whip__675", 865, 1083, {keyAt(1, again)}),
       // And steps in again to pour the second pot over him.
       actor("lisa_1", "lisa_ob_hottar__648", 1084, kSteps - 1,
