@@ -20,8 +20,9 @@ constexpr int kKillerLoop = 110;
 // He runs in from this far to the right of where he strikes: his run is his own, so that it
 // goes on while the scene waits on him.
 constexpr double kRunUp = 450;
-// After the blow he steps back off her as she falls, clear of her head.
-constexpr double kStepBack = -70;  // his figure faces the other way: off to the right
+// He stops a step short of her, his blade clear of her raised hands, and lunges in with the
+// stab; after the blow he steps back off her as she falls.
+constexpr double kShort = -95, kStepBack = -70;  // his figure faces the other way: off to the right
 
 std::span<const rt::CueRow> lisaKeysSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -47,8 +48,8 @@ std::span<const rt::CueRow> killerKeysSheet() {
   return sheet;
 }
 
-// Lisa stretches up for the keys on the wall, turns round at the killer and falls when he
-// strikes.
+// Lisa stretches up for the keys on the wall, turns round at the killer and, struck in the
+// chest, falls back onto the floor.
 Poses lisaKeys() {
   return {{1, "stand"},
           {20, "reachHigh"},
@@ -58,18 +59,19 @@ Poses lisaKeys() {
           {kLisaTurned, "surprised", rt::Ease::Out},
           {105, "scared"},
           {kLisaStruck, "stagger", rt::Ease::Out},
-          {132, "thrown"},
-          {150, "lieFront"},
-          {kLisaFrames, "lieFront"}};
+          {125, "thrown"},
+          {133, "lieBack", rt::Ease::In},
+          {kLisaFrames, "lieBack"}};
 }
 
 // The killer runs up behind her with his blade, raises it and drives it into her chest on his
 // 63; then he steps back from her, the blade held out from his side, and wipes it.
 Poses killerKeys() {
-  Poses p = kit::figure::walk(1, 26, -kRunUp, 0, 8, "runA", "runB");
-  for (const kit::figure::Key& k : Poses{{30, "stand"},
-                                         {40, "swingBack"},
-                                         {62, "swingBack", rt::Ease::Hold},
+  Poses p = kit::figure::walk(1, 26, -kRunUp, kShort, 8, "runA", "runB");
+  for (const kit::figure::Key& k : Poses{{30, "stand", rt::Ease::InOut, kShort},
+                                         {40, "swingBack", rt::Ease::InOut, kShort},
+                                         {55, "swingBack", rt::Ease::Hold, kShort},
+                                         {62, "swingBack", rt::Ease::InOut, kShort / 8},
                                          {63, "stab", rt::Ease::Out},
                                          {70, "stab"},
                                          {80, "torchHold", rt::Ease::InOut, kStepBack},

@@ -40,7 +40,7 @@ std::span<const rt::CueRow> sheet() {
 
 // Her blood spreading on the floor under her once she lies there.
 rt::Placement pool() {
-  rt::Placement p = kit::place("", "BloodType_4_292", At(kLisaX + 30, kFloor - 2),
+  rt::Placement p = kit::place("", "BloodType_4_292", At(kLisaX - 10, kFloor - 2),
                                kit::Frames(kLisaDown, kFrames));
   p.keys.front().scaleX = 1.4;
   p.keys.front().scaleY = 0.35;

@@ -1,6 +1,6 @@
 // Figures kept clear of what they pass or stand over, in the real game: Lisa on her way in to
 // the stake passes in front of the floor cage and keeps to one side of the rack, and in the losing
-// scene the killer steps off her once she lies cut down.
+// scene the killer steps off her once she lies cut down, on the floor.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -95,6 +95,26 @@ TEST_F(RealGame, LosingSceneTheKillerStandsClearOfHerHead) {
                 });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(nearest, 25) << "his foot at her head at scene frame " << frame;
+}
+
+// Cut down she falls to the floor: from a quarter of a second after the blow her head and hips
+// lie on it, not hanging in the air.
+TEST_F(RealGame, LosingSceneSheFallsToTheFloor) {
+  pick(1, 12);
+  double highest = 0;
+  int frame = 0;
+  const std::string stall = playUntil(
+      [&] { return scene()->currentFrame() == scene()->totalFrames(); },
+      [&] {
+        rt::Clip* s = scene();
+        rt::Clip* lisa = s->child("lisa_1");
+        if (!lisa || lisa->className() != "lisa_ob_keys__832" || lisa->currentFrame() < 135) return;
+        for (const rt::Vec2 at :
+             {boneEnd(*s, *lisa, fig::kHead, fig::kHeadLift), boneEnd(*s, *lisa, fig::kHips, 0)})
+          if (lisa->y() - at.y > highest) highest = lisa->y() - at.y, frame = s->currentFrame();
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_LT(highest, 25) << "she hangs above the floor at scene frame " << frame;
 }
 
 }  // namespace
