@@ -821,12 +821,15 @@ std::vector<NamedPose> personPoses() {
                               .legFar = {-6, -84},
                               .legNear = {6, -96},
                               .ground = 4})},
-      {"viceHang", person({.torso = 30,
-                           .head = -26,
-                           .armFar = {-6, 4},
-                           .armNear = {4, 2},
-                           .legFar = {-10, -70},
-                           .legNear = {-4, -76},
+      // Dead, slumped on his knees below the jaws that hold his head; his arms, flung up at
+      // the jaws, have fallen back (past straight up, so never across her hands at the bar)
+      // and hang a little behind him.
+      {"viceHang", person({.torso = 12,
+                           .head = -8,
+                           .armFar = {334, 4},
+                           .armNear = {344, 2},
+                           .legFar = {-4, -86},
+                           .legNear = {4, -92},
                            .ground = 2})},
       // Turning the vice's T-bar at head height, hands up and round.
       {"viceTurnA", person({.torso = 4,

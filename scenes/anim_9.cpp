@@ -46,8 +46,10 @@ std::span<const rt::CueRow> sheet() {
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(kViceX - 20, 545), 0.5), keyAt(kFrames, At(kViceX - 20, 550), 0.45)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1120),
+      // Framed right of the guillotine's pool from kill 8, so no blood shows away from him.
+      cam(kFrames,
+          {keyAt(1, At(kViceX + 45, 545), 0.5), keyAt(kFrames, At(kViceX + 45, 550), 0.45)}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1135),
       actor("killer_1", "killer_killed_vice__708", 1, kFrames, kViceX),
       actor("lisa_1", "lisa_ob_vice__707", 1, kFrames, kLisaX),
       actor("lisaArm", "lisa_ob_vice_arm_724", 1, kFrames, kLisaX),

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "content/figure.h"
 #include "core/cue_bindings.h"
 #include "runtime/cue.h"
+#include "runtime/rig.h"
 #include "tests/scenes/harness.h"
 
 namespace qm::test {
@@ -226,6 +228,21 @@ TEST_P(ViceCountdown, ResumesOnceOnItsLastPass) {
 
 INSTANTIATE_TEST_SUITE_P(Vice, ViceCountdown,
                          ::testing::Values(Countdown{165, 2, 0}, Countdown{208, 3, 1}));
+
+// Once the jaws have crushed his head (306) his arms, up at them, fall back: never out before
+// him, across Lisa's hands on the handle.
+TEST(ViceKiller, CrushedHisArmsFallBackNotAcrossHerHands) {
+  namespace fig = kit::figure;
+  Harness h;
+  const rt::ClassDef* d = h.library().find("killer_killed_vice__708");
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(d->art.rig, nullptr);
+  for (int f = 308; f <= d->frames; ++f) {
+    const double head = rt::boneMatrix(*d->art.rig, f, fig::kHead).tx;
+    for (int hand : {fig::kFarHand, fig::kNearHand})
+      EXPECT_GT(rt::boneMatrix(*d->art.rig, f, hand).tx, head - 8) << "frame " << f;
+  }
+}
 
 }  // namespace
 }  // namespace qm::test
