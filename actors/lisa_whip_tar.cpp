@@ -346,6 +346,23 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
                          {},
                          {hangingLash(10, 0)},
                          {{1, "stand"}, {6, "reachLow"}, {10, "reachLow"}, {15, "stand"}}}));
+  // Back by the bucket she set down she lets the whip drop (17), bends and takes the bucket up
+  // (22), and steps back to him.
+  lib.add(lisaClip(lib, {"lisa_whip_takeBucket",
+                         54,
+                         "takes the bucket",
+                         {},
+                         {},
+                         {hangingLash(1, 17), onHand("pot", "lisa_held_hotTar", 22)},
+                         {{1, "walkA"},
+                          {6, "walkB"},
+                          {11, "stand"},
+                          {16, "crouch"},
+                          {24, "crouch"},
+                          {30, "stand"},
+                          {36, "walkA"},
+                          {42, "walkB"},
+                          {48, "stand"}}}));
   // Watching him take the tar, the whip and the bucket still in her hands.
   addWhipInHand(
       lib,
@@ -354,18 +371,17 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
   // part_1 loops the pour, with the pot of tar in her hand; part_2, after the loop's jump, sets
   // the bucket down from her far hand where the sack lies and takes the sack up, the whip still
   // in her near hand, and throws the feathers.
-  rt::ClassDef tar = lisaClip(
-      lib,
-      {"lisa_ob_hottar__648",
-       229,
-       "hot tar",
-       hotTarSheet(),
-       {{"part_1", 2}, {"part_2", 121}},
-       {onHand("pot", "lisa_held_hotTar", 5, 120), hangingLash(1, 4), hangingLash(121, kSackGone),
-        kit::figure::onBone(kit::place("sack", "lisa_held_sack", kit::At(0, 3),
-                                       kit::Frames(kSackUp, kSackGone - 1)),
-                            kit::figure::kFarHand)},
-       pouring()});
+  rt::ClassDef tar =
+      lisaClip(lib, {"lisa_ob_hottar__648",
+                     229,
+                     "hot tar",
+                     hotTarSheet(),
+                     {{"part_1", 2}, {"part_2", 121}},
+                     {onHand("pot", "lisa_held_hotTar", 1, 120), hangingLash(121, kSackGone),
+                      kit::figure::onBone(kit::place("sack", "lisa_held_sack", kit::At(0, 3),
+                                                     kit::Frames(kSackUp, kSackGone - 1)),
+                                          kit::figure::kFarHand)},
+                     pouring()});
   heldOn(tar, kit::figure::kFarHand, 1, kBucketDown - 1);
   lib.add(std::move(tar));
   // She lets the whip drop (3) and takes the torch lit from the oven (66).

@@ -79,6 +79,7 @@ std::vector<rt::Placement> children() {
   const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 30, kBehindTraps);
   const At again(kLieX - kLash - 36, kBehindTraps);  // a lash from him lying, by the bucket
   const At closing(kStrikeX - 16, kBehindTraps);
+  const At byBucket(kKillerX - kLash + 2, kBehindTraps);
   // On the seat of the chair below the oven, and on the floor before it.
   const At onChair(538, kBehindTraps - 20), belowOven(566, kBehindTraps);
   const At whipping(kKillerX - kLash, kBehindTraps);
@@ -118,11 +119,11 @@ std::vector<rt::Placement> children() {
       // the whip she lays down to light the torch, until she takes it up again, and lets drop
       // for the second pour; the bucket she drops once he is dead.
       kit::place("", "anim_7_bucketDown", kit::At(kKillerX - kLash + 30, kBehindTraps + 2),
-                 kit::Frames(kTakeSack - 3, 1083)),
+                 kit::Frames(kTakeSack - 3, 1050)),
       kit::place("", "anim_7_whipDown", kit::At(kKillerX - kLash + 12, kBehindTraps + 2),
                  kit::Frames(595, 858)),
-      kit::place("", "anim_7_whipDown", kit::At(kLieX - kLash - 20, kBehindTraps + 2),
-                 kit::Frames(1088, kFrames)),
+      kit::place("", "anim_7_whipDown", kit::At(kKillerX - kLash + 20, kBehindTraps + 2),
+                 kit::Frames(1047, kFrames)),
       kit::place("", "anim_7_bucketDropped", kit::At(kKillerX - kLash + 104, kBehindTraps + 2),
                  kit::Frames(kSteps, kFrames)),
       // The torch she drops once he burns, to take the whip up again.
@@ -145,8 +146,8 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_ob_whip__675", kAtStrike, 450,
             {keyAt(kAtStrike, whipping), keyAt(403, whipping), keyAt(420, spot), keyAt(436, spot),
              keyAt(450, whipping)}),
-      actor("lisa_1", "lisa_whip_wait", 451, 479, {keyAt(1, whipping)}),
-      actor("lisa_1", "lisa_ob_hottar__648", 480, 592, {keyAt(1, whipping)}),
+      actor("lisa_1", "lisa_whip_wait", 451, 483, {keyAt(1, whipping)}),
+      actor("lisa_1", "lisa_ob_hottar__648", 484, 592, {keyAt(1, whipping)}),
       // She runs to the chair under the oven, stands on it to take the torch lit from the fire
       // as the door opens, steps down and runs at him with it.
       actor("lisa_1", "lisa_ob_torsh__670", 593, 671,
@@ -157,7 +158,9 @@ std::vector<rt::Placement> children() {
             {keyAt(705, closing), keyAt(722, stepIn)}),
       actor("lisa_1", "lisa_walkreverse_566", 791, 849, {keyAt(791, stepIn), keyAt(849, again)}),
       actor("lisa_1", "lisa_whip_takeUp", 850, 864, {keyAt(1, again)}),
-      actor("lisa_1", "lisa_ob_whip__675", 865, 1083, {keyAt(1, again)}),
+      actor("lisa_1", "lisa_ob_whip__675", 865, 1029, {keyAt(1, again)}),
+      actor("lisa_1", "lisa_whip_takeBucket", 1030, 1083,
+            {keyAt(1030, again), keyAt(1040, byBucket), keyAt(1066, byBucket), keyAt(1078, again)}),
       // And steps in again to pour the second pot over him.
       actor("lisa_1", "lisa_ob_hottar__648", 1084, kSteps - 1,
             {keyAt(1084, again), keyAt(1110, stepIn)}),
