@@ -62,13 +62,12 @@ Poses sledgehammerBlow() {
           {159, "carry"}};
 }
 
-// She takes the lug (11), raises it in slow motion and brings it down on the back of his
-// head at 70, stepping in to it; then she steps back, lowers it and watches him fall.
+// She comes with the lug from the logs, raises it in slow motion and brings it down on the back of
+// his head at 70, stepping in to it; then she steps back, lowers it and watches him fall.
 constexpr double kLugStep = 34;
 Poses lugBlow() {
   using rt::Ease;
   return {{1, "sneakA"},
-          {8, "reachLow"},
           {14, "stand"},
           {23, "swingBack", Ease::InOut, kLugStep / 2},
           {65, "swingBack", Ease::InOut, kLugStep / 2},
@@ -89,13 +88,9 @@ void addLisaLeadIns(rt::ClassLibrary& lib) {
                          {{"part_1", 100}},
                          {},
                          sledgehammerBlow()}));
-  lib.add(lisaClip(lib, {"lisa_ob_lug__1119",
-                         87,
-                         "lug",
-                         lugSheet(),
-                         {},
-                         {onHand("", "lisa_lug_art", 11)},
-                         lugBlow()}));
+  lib.add(lisaClip(
+      lib,
+      {"lisa_ob_lug__1119", 87, "lug", lugSheet(), {}, {onHand("", "lisa_lug_art")}, lugBlow()}));
 }
 
 }  // namespace qm::actors

@@ -38,6 +38,7 @@ constexpr Walk kWalks[] = {
     {"lisa_walkstealth_385", 16, 31, nullptr, true},
     {"lisa_walkstealth_beartraps__557", 16, 31, "bearTraps_3", true},
     {"lisa_walkstealth_stake__980", 16, 31, "hammer", true},
+    {"lisa_walkstealth_lug", 16, 31, "lug", true},  // the lug brought from the logs
 };
 
 Poses walkPoses(const Walk& w) {
@@ -50,6 +51,7 @@ Poses walkPoses(const Walk& w) {
 kit::props::Object carried(std::string_view name) {
   if (name == "shotgun") return kit::props::Object::Shotgun;
   if (name == "hammer") return kit::props::Object::Hammer;
+  if (name == "lug") return kit::props::Object::Lug;
   return kit::props::Object::BearTrap;
 }
 
@@ -163,10 +165,16 @@ constexpr Pickup kPickups[] = {
 };
 
 void addCarriedArt(rt::ClassLibrary& lib) {
-  // The shotgun is carried at the length she fires it.
-  for (const auto& [name, length] : {std::pair{"shotgun", 72.0}, std::pair{"hammer", 40.0}})
-    lib.add(kit::makeClass(std::string("lisa_carried_") + name, 1,
-                           kit::art(lib, kit::props::held(lib, carried(name), 14, length))));
+  // The shotgun is carried at the length she fires it; the lug as she swings it.
+  struct Carried {
+    const char* name;
+    double width, length;
+  };
+  for (const Carried& c :
+       {Carried{"shotgun", 14, 72}, Carried{"hammer", 14, 40}, Carried{"lug", 26, 30}})
+    lib.add(
+        kit::makeClass(std::string("lisa_carried_") + c.name, 1,
+                       kit::art(lib, kit::props::held(lib, carried(c.name), c.width, c.length))));
   // The bear traps shut and hung from her hand by their chains, one to three, each a step lower
   // and further out than the last, so the count shows.
   for (int n = 1; n <= 3; ++n) {

@@ -58,7 +58,7 @@ std::vector<rt::Placement> children() {
       // What the lug knocks off his head flies on from the blow, a short way.
       kit::place("debris", "anim_34_debris", kit::At(kKillerX - 4, kFloor - 112),
                  kit::Frames(kBurst, kFrames), 0.35, 0.35),
-      actor("lisa_1", "lisa_walkstealth_385", 1, kSwing - 1,
+      actor("lisa_1", "lisa_walkstealth_lug", 1, kSwing - 1,
             {keyAt(1, At(kLisaX - 126, kFloor)), keyAt(kSwing - 1, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_lug__1119", kSwing, kFrames, kLisaX),
   };
