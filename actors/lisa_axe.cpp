@@ -74,11 +74,13 @@ Poses chopping() {
           {45, "chop"},
           {kChopFrames, "carry"}};
 }
-// She reaches for the limb as the scene hands it to her (her frame 21), then raises it behind
-// her, clear of him.
+// She reaches for the limb as the scene hands it to her (her frame 21), then snatches it up
+// behind her at once and holds it there until she flings it down at his feet, so that it lies
+// across him for as few frames as may be.
 Poses throwing() {
-  return {{1, "carry"},      {14, "reachMid"},  {21, "reachMid"},
-          {34, "swingBack"}, {95, "swingBack"}, {108, "strike", rt::Ease::In},
+  return {{1, "carry"},       {14, "reachMid"},
+          {21, "reachMid"},   {27, "swingBack", rt::Ease::Out},
+          {104, "swingBack"}, {108, "strike", rt::Ease::In},
           {110, "strike"}};
 }
 Poses gripping() {
