@@ -81,7 +81,7 @@ void addRope(rt::ClassLibrary& lib) {
   // The rope runs from the blade over the beam and down the left post to its cleat, low enough
   // for her machete. Her first blow bites into it there and leaves it fraying; it gives at 16.
   constexpr double kPost = -41, kCleat = -40, kNick = -52;
-  constexpr rt::Colour kHemp{204, 172, 110};
+  static constexpr rt::Colour kHemp{204, 172, 110};
   auto strand = [](double x, double top, double bottom) {
     return kit::rect(x, top, 2.5, bottom - top, kHemp);
   };
