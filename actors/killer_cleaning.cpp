@@ -39,8 +39,8 @@ Poses wiping() {
 Poses knockedOut() {
   using rt::Ease;
   return {{1, "wipeA"},
-          {5, "recoil", Ease::Out, 4},
-          {16, "stagger", Ease::InOut, 10},
+          {5, "strike", Ease::Out, 4},
+          {16, "strike", Ease::InOut, 10},
           {30, "stagger", Ease::InOut, 14},
           {44, "kneelHurt", Ease::In, 14},
           {60, "kneelHurt", Ease::InOut, 14},

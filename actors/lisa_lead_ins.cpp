@@ -72,7 +72,7 @@ Poses lugBlow() {
           {23, "swingBack", Ease::InOut, kLugStep / 2},
           {65, "swingBack", Ease::InOut, kLugStep / 2},
           {70, "chopHigh", Ease::Out, kLugStep},
-          {76, "chopHigh", Ease::InOut, 0},
+          {75, "chop", Ease::InOut, 0},
           {87, "hammerRest"}};
 }
 
