@@ -85,7 +85,7 @@ std::vector<rt::Placement> stabbedLegs() {
   using kit::figure::onBone;
   std::vector<rt::Placement> out;
   for (int bone : {kit::figure::kNearThigh, kit::figure::kFarThigh})
-    out.push_back(onBone(kit::place("", "killer_stab_hole", kit::At(0, 22)), bone));
+    out.push_back(onBone(kit::place("", "killer_stab_hole", kit::At(0, 6)), bone));
   for (int bone : {kit::figure::kNearShin, kit::figure::kFarShin}) {
     out.push_back(onBone(kit::place("", "killer_stab_hole", kit::At(0, 12)), bone));
     rt::Placement jet =
@@ -106,12 +106,76 @@ void addStabHole(rt::ClassLibrary& lib) {
                      kit::ellipse(-5, -3, 10, 6, rim), kit::ellipse(-3.5, -1.5, 7, 3, hole)})));
 }
 
-// Lisa watches the dolls come out, starts when the lead doll turns to her and hugs herself.
+// Lisa watches the dolls come out, starts when the lead doll turns to her, a hand to her mouth.
 Poses lisa() {
   return {{1, "scared"},
           {kLisaPart11, "surprised", rt::Ease::Out},
-          {35, "hug"},
+          {35, "coverMouth"},
           {kLisaFrames, "scared"}};
+}
+
+// After her part 11 she watches on, in the scene's four stretches; each holds its last pose. At
+// each knife (the dolls' frames 240 and 356) she flinches and puts a hand to her mouth; she starts
+// at the brawl's blows, at the lead doll's climb and at the screw.
+struct Watch {
+  std::string_view name;
+  int frames;
+  Poses poses;
+  std::vector<rt::Label> labels;
+  std::vector<rt::CueRow> cues{{frames, {hold()}}};
+};
+// The lead doll's brawl part ends on its part 11 to her again, 96 frames into the brawl.
+constexpr int kLisaBrawl11 = 96;
+
+std::span<const Watch> watches() {
+  static const Watch w[] = {
+      {"lisa_dolls_knives",
+       650,
+       {{1, "scared"},
+        {176, "scared"},
+        {182, "recoil", rt::Ease::Out},
+        {200, "coverMouth"},
+        {300, "coverMouth"},
+        {330, "scared"},
+        {409, "scared"},
+        {415, "recoil", rt::Ease::Out},
+        {433, "coverMouth"},
+        {525, "coverMouth"},
+        {531, "recoil", rt::Ease::Out},
+        {550, "coverMouth"},
+        {650, "scared"}}},
+      {"lisa_dolls_brawl",
+       233,
+       {{1, "scared"},
+        {8, "recoil", rt::Ease::Out},
+        {24, "coverMouth"},
+        {kLisaBrawl11, "coverMouth"},
+        {kLisaBrawl11 + 8, "surprised", rt::Ease::Out},
+        {kLisaBrawl11 + 26, "scared"},
+        {140, "scared"},
+        {148, "recoil", rt::Ease::Out},
+        {166, "coverMouth"},
+        {233, "coverMouth"}},
+       {{"part_11", kLisaBrawl11}}},
+      {"lisa_dolls_climb",
+       207,
+       {{1, "coverMouth"},
+        {60, "scared"},
+        {120, "scared"},
+        {130, "surprised", rt::Ease::Out},
+        {150, "scared"},
+        {207, "scared"}}},
+      {"lisa_dolls_screw",
+       112,
+       {{1, "scared"},
+        {6, "recoil", rt::Ease::Out},
+        {16, "coverMouth"},
+        {24, "coverMouth"},
+        {28, "recoil", rt::Ease::Out},
+        {44, "coverMouth"},
+        {112, "coverMouth"}}},
+  };
+  return w;
 }
 
 }  // namespace
@@ -160,6 +224,8 @@ void addDolls(rt::ClassLibrary& lib) {
                          {{"part_11", kLisaPart11}},
                          {},
                          lisa()}));
+  for (const Watch& w : watches())
+    lib.add(lisaClip(lib, {w.name, w.frames, "watching", w.cues, w.labels, {}, w.poses}));
 }
 
 }  // namespace qm::actors

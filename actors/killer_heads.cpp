@@ -155,10 +155,17 @@ void addSpecialHeads(rt::ClassLibrary& lib) {
       x.toFrame = 74;
     }
   }
-  screw.push_back(kit::onFrames(kit::rect(-2, -40, 4, 30, c::kSteel), 1, 60));
-  screw.push_back(kit::onFrames(kit::rect(-5, -44, 10, 4, c::kSteel, c::kDark, 1), 1, 60));
-  screw.push_back(kit::onFrames(kit::rect(-2, -24, 4, 14, c::kSteel), 61, 74));
-  screw.push_back(kit::onFrames(kit::rect(-5, -28, 10, 4, c::kSteel, c::kDark, 1), 61, 74));
+  // A broad screw in the crown of his head, in a bleeding wound that runs down his brow; home,
+  // its head sits on the wound and the blood runs further.
+  constexpr rt::Colour wet{225, 40, 40};
+  screw.push_back(kit::ellipse(-8, -19, 16, 6, wet));
+  screw.push_back(kit::onFrames(kit::rect(-12, -16, 3, 9, c::kBlood), 1, 60));
+  screw.push_back(kit::onFrames(kit::rect(8, -16, 3, 7, c::kBlood), 1, 60));
+  screw.push_back(kit::onFrames(kit::rect(-12, -16, 3, 18, c::kBlood), 61, 74));
+  screw.push_back(kit::onFrames(kit::rect(8, -16, 3, 15, c::kBlood), 61, 74));
+  screw.push_back(kit::onFrames(kit::rect(-3, -18, 6, 4, c::kSteel, c::kDark, 1), 1, 60));
+  screw.push_back(kit::onFrames(kit::rect(-9, -23, 18, 5, c::kSteel, c::kDark, 1), 1, 60));
+  screw.push_back(kit::onFrames(kit::rect(-9, -19, 18, 5, c::kSteel, c::kDark, 1), 61, 74));
   rt::ClassDef screwHead = kit::makeClass("killer_tetecopy30_screw__806", 74, kit::art(lib, screw));
   screwHead.cues = screwSheet();
   lib.add(std::move(screwHead));

@@ -431,6 +431,14 @@ std::vector<NamedPose> personPoses() {
                             .legNear = {10, 0},
                             .ground = 0})},
       {"hug", person({.torso = 6, .armFar = {85, 75}, .armNear = {80, 70}, .ground = 0})},
+      // A hand up at her mouth, the other at her side, her head bowed.
+      {"coverMouth", person({.torso = 4,
+                             .head = 8,
+                             .armFar = {-10, 15},
+                             .armNear = {45, 162},
+                             .legFar = {-6, 0},
+                             .legNear = {6, 0},
+                             .ground = 0})},
       // One arm round her, the other lowered at his side, its wrist turned down.
       {"hugOneArm",
        person({.torso = 6, .armFar = {85, 75}, .armNear = {-20, 10, -25}, .ground = 0})},

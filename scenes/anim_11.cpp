@@ -17,22 +17,25 @@ namespace {
 
 constexpr int kFrames = 1095;
 constexpr double kKillerX = 500;    // left of the chair, clear of its seat
-constexpr double kKillerY = 676;    // on the open floor in front of the log pile
+constexpr double kKillerY = 692;    // on the floor at the front of the log pile
 constexpr double kShoulders = 112;  // the lead doll's feet on the kneeling killer's shoulders
-constexpr double kBehindHead = 14;  // and her body behind his head, clear of his face
+constexpr double kLisaX = 355;
+constexpr double kBehindHead = -6;  // and her body behind his head, clear of his face
 
-// The dolls close in two a side, one behind the other, their knives at arm's length: the front
-// ones' go into his shins, the back ones' into his thighs. Back ones are drawn first.
+// The dolls close in two a side, their knives at arm's length: a small one in front, whose knife
+// goes into his shin, and a big one behind and beyond it, clear of it, whose knife reaches his
+// thigh. Back ones are drawn first.
 struct DollSpot {
   std::string_view name;
   double out;     // where it comes out, on its side of him
   double dx, dy;  // where it stabs, from where he stands
   double aside;   // where it steps aside to, from him, clear of where he lies
+  double size;
 };
-constexpr DollSpot kDolls[] = {{"doll_1", 420, -62, -18, -98},
-                               {"doll_4", 590, 62, -18, 190},
-                               {"doll_2", 450, -58, 2, -72},
-                               {"doll_3", 560, 58, 2, 150}};
+constexpr DollSpot kDolls[] = {{"doll_1", 400, -66, -36, -120, 1.1},
+                               {"doll_4", 610, 66, -36, 235, 1.1},
+                               {"doll_2", 450, -44, -10, -75, 0.85},
+                               {"doll_3", 560, 44, -10, 180, 0.85}};
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -94,8 +97,19 @@ std::vector<rt::Placement> children() {
   std::vector<rt::Placement> out{
       cam(kFrames, {keyAt(1, At(440, 530), 0.6), keyAt(383, At(510, 545), 0.5),
                     keyAt(kFrames, At(515, 550), 0.5)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 275),
-      actor("lisa_1", "lisa_ob_dolls__797", 1, kFrames, 355),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 250),
+      // Played on by the lead doll, then watching: she steps back from the knives and again
+      // from the brawl and the screw.
+      actor("lisa_1", "lisa_ob_dolls__797", 1, 349, kLisaX),
+      actor("lisa_1", "lisa_dolls_knives", 350, 543,
+            {keyAt(350, At(kLisaX, kFloor)), keyAt(382, At(kLisaX, kFloor)),
+             keyAt(396, At(kLisaX - 12, kFloor))}),
+      actor("lisa_1", "lisa_dolls_brawl", 544, 776,
+            {keyAt(544, At(kLisaX - 12, kFloor)), keyAt(556, At(kLisaX - 24, kFloor))}),
+      actor("lisa_1", "lisa_dolls_climb", 777, 983, kLisaX - 24),
+      actor("lisa_1", "lisa_dolls_screw", 984, kFrames,
+            {keyAt(984, At(kLisaX - 24, kFloor)), keyAt(996, At(kLisaX - 24, kFloor)),
+             keyAt(1008, At(kLisaX - 36, kFloor))}),
       // The lead doll keeps clear of the others by his side, walks past behind him, comes up
       // behind him as he kneels and climbs his back onto his shoulders, its screwdriver on the
       // top of his head; it jumps down by his head as he falls. Drawn behind him throughout.
@@ -105,12 +119,14 @@ std::vector<rt::Placement> children() {
              keyAt(922, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
              keyAt(993, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
              keyAt(1000, At(kKillerX + 45, kKillerY - kShoulders + 10)),
-             keyAt(1010, At(kKillerX + 105, kKillerY))}),
+             keyAt(1010, At(kKillerX + 140, kKillerY))}),
       actor("", "killer_stand_leadin", 1, 139, 640),
-      // He stands scared among the dolls until their knives go in; each stab (their resumes
-      // end the waits at 381 and 487) starts his second clip afresh: he jerks and screams.
+      // He comes round the front of the log pile and stands scared among the dolls until their
+      // knives go in; each stab (their resumes end the waits at 381 and 487) starts his second
+      // clip afresh: he jerks and screams.
       actor("killer_1", "killer_killed_dolls_part1_801", 140, 381,
-            {keyAt(140, At(640, kFloor)), keyAt(176, At(kKillerX, kKillerY))}),
+            {keyAt(140, At(640, kFloor)), keyAt(156, At(650, kKillerY)),
+             keyAt(176, At(kKillerX, kKillerY))}),
       actor("killer_1", "killer_killed_dolls_part2_802", 382, 487, {keyAt(382, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 488, kFrames, {keyAt(488, kStands)}),
       actor("", "Symbol199_810", 544, 776, {keyAt(544, kStands)}),
@@ -125,11 +141,11 @@ std::vector<rt::Placement> children() {
     const bool right = d.dx > 0;  // turned to face him, knife on his side
     const At at(kKillerX + d.dx, kKillerY + d.dy);
     const double aside = kKillerX + d.aside;
-    out.push_back(
-        actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
-              {keyAt(300, At(d.out, kFloor), 1, right), keyAt(381, at, 1, right),
-               keyAt(544, at, 1, right), keyAt(776, At(at.x + (right ? -12 : 12), at.y), 1, right),
-               keyAt(790, At(aside, at.y), 1, right)}));
+    out.push_back(actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
+                        {keyAt(300, At(d.out, kFloor), d.size, right),
+                         keyAt(381, at, d.size, right), keyAt(544, at, d.size, right),
+                         keyAt(776, At(at.x + (right ? -12 : 12), at.y), d.size, right),
+                         keyAt(790, At(aside, at.y), d.size, right)}));
   }
   return out;
 }

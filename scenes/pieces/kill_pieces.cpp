@@ -32,14 +32,17 @@ rt::ClassDef timeline(std::string name, int frames, std::span<const rt::CueRow> 
 }
 
 // A doll in a frilled dress, its head and arms on the timeline's keys; the lead doll holds a
-// screwdriver when it climbs on the killer (part 5), the others knives that they stab with.
+// screwdriver in both hands when it stands on the killer (part 5), the others knives that they
+// stab with.
 void addDolls(rt::ClassLibrary& lib) {
-  lib.add(kit::makeClass(
-      "dollBody", 1,
-      kit::art(lib, {kit::polygon(lib, {{-16, 0}, {16, 0}, {8, -34}, {-8, -34}}, {200, 90, 130}),
-                     rect(-7, -44, 14, 12, {240, 220, 210}), rect(-14, -32, 4, 16, {240, 220, 210}),
-                     rect(10, -32, 4, 16, {240, 220, 210}), rect(-8, 0, 5, 12, {240, 220, 210}),
-                     rect(3, 0, 5, 12, {240, 220, 210})})));
+  constexpr rt::Colour skin{240, 220, 210};
+  const std::vector<rt::Shape> bare{
+      kit::polygon(lib, {{-16, 0}, {16, 0}, {8, -34}, {-8, -34}}, {200, 90, 130}),
+      rect(-7, -44, 14, 12, skin), rect(-8, 0, 5, 12, skin), rect(3, 0, 5, 12, skin)};
+  std::vector<rt::Shape> body = bare;
+  body.push_back(rect(-14, -32, 4, 16, skin));
+  body.push_back(rect(10, -32, 4, 16, skin));
+  lib.add(kit::makeClass("dollBody", 1, kit::art(lib, body)));
   lib.add(kit::makeClass(
       "dollHead", 1,
       kit::art(lib,
@@ -47,25 +50,33 @@ void addDolls(rt::ClassLibrary& lib) {
                 kit::ellipse(-14, -16, 28, 12, {200, 120, 40}),
                 art::disc(kit::At(-5, -1), 3, c::kOutline),
                 art::disc(kit::At(5, -1), 3, c::kOutline), rect(-4, 6, 8, 2, {160, 30, 40})})));
-  // The lead doll's screwdriver, its grip at the origin and its tip 22 below; the others'
-  // kitchen knives, blade up from the grip.
+  // Standing on him, the lead doll grips the screwdriver in front of her in both hands, its
+  // short blade down on the screw (its lower hand at the origin); her far arm crosses to it.
+  std::vector<rt::Shape> driving = bare;
+  driving.push_back(rect(-14, -32, 4, 6, skin));
+  driving.push_back(kit::polygon(lib, {{10, -32}, {14, -29}, {-12, -36}, {-13, -40}}, skin));
+  lib.add(kit::makeClass("dollBodyDriving", 1, kit::art(lib, driving)));
   lib.add(kit::makeClass("dollDriver", 1,
-                         kit::art(lib, {rect(-4, -12, 8, 12, {220, 180, 40}, c::kOutline, 1),
-                                        rect(-1.5, 0, 3, 22, {170, 175, 185})})));
+                         kit::art(lib, {rect(-1.5, 0, 3, 9, {170, 175, 185}),
+                                        rect(-4, -13, 8, 13, {220, 180, 40}, c::kOutline, 1),
+                                        art::disc(kit::At(0, -10), 4, skin, c::kOutline, 1),
+                                        art::disc(kit::At(0, -3), 4, skin, c::kOutline, 1)})));
+  // The others' kitchen knives, blade up from the grip.
   lib.add(kit::makeClass("dollKnife", 1,
                          kit::art(lib, {rect(-2, -2, 4, 9, {70, 45, 30}),
                                         kit::polygon(lib, {{-3, -2}, {4, -2}, {1, -34}, {-3, -28}},
                                                      {200, 205, 215})})));
   static const std::vector<rt::CueRow> doll{
       {45, {sound(262)}}, {100, {sound(264), sound(268)}}, {197, {resume(), lisa(11), hold()}}};
-  rt::ClassDef a =
-      timeline("DollsMc_1_768", 197, doll,
-               {kit::place("body", "dollBody", kit::At(0, 0)),
-                kit::keyed("head", "dollHead", kit::Frames(1, 197),
-                           {key(1, kit::At(0, -56)), key(45, kit::At(2, -56), 1, 20),
-                            key(100, kit::At(-2, -56), 1, -25), key(197, kit::At(0, -56))}),
-                kit::keyed("driver", "dollDriver", kit::Frames(170, 184),
-                           {key(170, kit::At(-14, -44), 1, 25)})});
+  rt::ClassDef a = timeline(
+      "DollsMc_1_768", 197, doll,
+      {kit::place("body", "dollBody", kit::At(0, 0), kit::Frames(1, 169)),
+       kit::place("body", "dollBodyDriving", kit::At(0, 0), kit::Frames(170, 184)),
+       kit::place("body", "dollBody", kit::At(0, 0), kit::Frames(185, 0)),
+       kit::keyed("head", "dollHead", kit::Frames(1, 197),
+                  {key(1, kit::At(0, -56)), key(45, kit::At(2, -56), 1, 20),
+                   key(100, kit::At(-2, -56), 1, -25), key(197, kit::At(0, -56))}),
+       kit::keyed("driver", "dollDriver", kit::Frames(170, 184), {key(170, kit::At(-13, -28))})});
   a.labels = {{"part_1", 2},   {"part_2", 46},  {"part_3", 101},
               {"part_4", 140}, {"part_5", 170}, {"part_21", 185}};
   lib.add(std::move(a));
@@ -114,13 +125,14 @@ void addBrawl(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> punches{
       {1, {chanceSound(75, 22, 4)}}, {6, {chanceSound(75, 22, 4)}}, {13, {chanceSound(75, 22, 4)}}};
   lib.add(timeline("Symbol215_811", 18, punches));
-  lib.add(kit::makeClass("brawlFist", 1,
-                         kit::art(lib, {kit::ellipse(-10, -7, 20, 14, {178, 196, 170}),
-                                        rect(-24, -4, 14, 8, {120, 20, 24})})));
+  // where a doll's blow lands on him
+  lib.add(kit::makeClass("brawlBlow", 1,
+                         kit::art(lib, {art::star(lib, kit::At(0, 0), 8, 14, 6, 0, c::kSpark),
+                                        art::disc(kit::At(0, 0), 3, {255, 255, 235})})));
   static const std::vector<rt::CueRow> sprite{
       {1, {hideSelf(), randomFrame(12, 2)}}, {15, {showSelf()}}, {110, {hold()}}};
   lib.add(timeline("Symbol202_822", 110, sprite,
-                   {kit::keyed("fist", "brawlFist", kit::Frames(1, 110),
+                   {kit::keyed("blow", "brawlBlow", kit::Frames(1, 110),
                                {key(1, kit::At(-30, 0)), key(20, kit::At(20, -6), 1, 10),
                                 key(40, kit::At(-10, 4), 1, -10), key(70, kit::At(24, -2), 1, 15),
                                 key(110, kit::At(-30, 0))})}));
