@@ -51,14 +51,14 @@ void addDolls(rt::ClassLibrary& lib) {
                 art::disc(kit::At(-5, -1), 3, c::kOutline),
                 art::disc(kit::At(5, -1), 3, c::kOutline), rect(-4, 6, 8, 2, {160, 30, 40})})));
   // Standing on him, the lead doll grips the screwdriver in front of her in both hands, its
-  // short blade down on the screw (its lower hand at the origin); her far arm crosses to it.
+  // blade down on the screw (its lower hand at the origin); her far arm crosses to it.
   std::vector<rt::Shape> driving = bare;
   driving.push_back(rect(-14, -32, 4, 6, skin));
   driving.push_back(kit::polygon(lib, {{10, -32}, {14, -29}, {-12, -36}, {-13, -40}}, skin));
   lib.add(kit::makeClass("dollBodyDriving", 1, kit::art(lib, driving)));
   lib.add(kit::makeClass("dollDriver", 1,
-                         kit::art(lib, {rect(-1.5, 0, 3, 9, {170, 175, 185}),
-                                        rect(-4, -13, 8, 13, {220, 180, 40}, c::kOutline, 1),
+                         kit::art(lib, {rect(-1.5, 0, 3, 14, {170, 175, 185}, c::kOutline, 0.5),
+                                        rect(-4, -22, 8, 22, {220, 180, 40}, c::kOutline, 1),
                                         art::disc(kit::At(0, -10), 4, skin, c::kOutline, 1),
                                         art::disc(kit::At(0, -3), 4, skin, c::kOutline, 1)})));
   // The others' kitchen knives, blade up from the grip.
@@ -76,7 +76,7 @@ void addDolls(rt::ClassLibrary& lib) {
        kit::keyed("head", "dollHead", kit::Frames(1, 197),
                   {key(1, kit::At(0, -56)), key(45, kit::At(2, -56), 1, 20),
                    key(100, kit::At(-2, -56), 1, -25), key(197, kit::At(0, -56))}),
-       kit::keyed("driver", "dollDriver", kit::Frames(170, 184), {key(170, kit::At(-13, -28))})});
+       kit::keyed("driver", "dollDriver", kit::Frames(170, 184), {key(170, kit::At(-13, -33))})});
   a.labels = {{"part_1", 2},   {"part_2", 46},  {"part_3", 101},
               {"part_4", 140}, {"part_5", 170}, {"part_21", 185}};
   lib.add(std::move(a));
