@@ -60,13 +60,21 @@ TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
   EXPECT_EQ(hammered, 2);
 }
 
+// How far the centre of head `b` lies outside head `a`, in `a`'s units: less than the radius of
+// `b` there (both heads' art a disc of 13 about their origin) and the two overlap.
+double headGap(rt::Clip* a, rt::Clip* b) {
+  const rt::Vec2 c = a->globalToLocal(b->localToGlobal({0, 0}));
+  const rt::Vec2 e = a->globalToLocal(b->localToGlobal({13, 0}));
+  return std::hypot(c.x, c.y) - 13 - std::hypot(e.x - c.x, e.y - c.y);
+}
+
 // The dolls' knives go into his legs: just after each of their blows (their frame 244), while
-// the knives are still in, each point lies on one of the stab wounds his legs show; his pool lies
-// on the open floor in front of the log pile, not over it.
+// the knives are still in, each point lies on one of the stab wounds his legs show, and no two
+// dolls' heads overlap; his pool lies on the open floor in front of the log pile, not over it.
 TEST_F(RealGame, DollsKnivesLandInTheWoundsOnHisLegs) {
   pick(1, 11);
   int landed = 0;
-  double worst = 0;
+  double worst = 0, closest = 1e9;
   const std::string stall = playUntil(
       [&] { return scene()->currentFrame() >= 700; },
       [&] {
@@ -84,11 +92,15 @@ TEST_F(RealGame, DollsKnivesLandInTheWoundsOnHisLegs) {
             }
           worst = std::max(worst, nearest);
           ++landed;
+          for (const char* other : {"doll_1", "doll_2", "doll_3", "doll_4"})
+            if (rt::Clip* o = scene()->child(other); o && o != doll)
+              closest = std::min(closest, headGap(doll->child("head"), o->child("head")));
         }
       });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GE(landed, 3 * 4) << "the knives are not in him after both blows";
   EXPECT_LT(worst, 10) << "a knife's point is off the wounds";
+  EXPECT_GT(closest, 0) << "two dolls' heads overlap as they stab";
   rt::Clip* pool = core::levelChild(root(), "blood")->child("boxx_11");
   ASSERT_NE(pool, nullptr);
   rt::Rect box;
