@@ -243,24 +243,44 @@ Poses surprised() {
           {176, "stand"}};
 }
 
-// Tarred and feathered he runs about (1, 3), stops (4), reels and falls (5), lies still (6),
-// writhes on the floor choking (7, which falls back into 6), burns and gets up (8 on).
+// Tarred and feathered he tears loose and runs about (1, 3), stops (4), reels and falls (5),
+// lies still (6), writhes on the floor choking (7, which falls back into 6), burns and gets up
+// (8 on); at each round's end (12) the fire drops him, he writhes on the floor (13) and gets up
+// again (8).
 Poses charging() {
-  return {{1, "runA"},        {10, "runB"},
-          {20, "runA"},       {30, "runB"},
-          {39, "runA"},       {40, "stand"},
-          {49, "stagger"},    {60, "charge"},
-          {69, "runA"},       {77, "runB"},
-          {85, "runA"},       {86, "stagger", rt::Ease::Out},
-          {95, "kneelHurt"},  {96, "kneelHurt"},
-          {106, "stagger"},   {118, "lieBack"},
-          {123, "lieBack"},   {136, "lieBack"},
-          {137, "writheA"},   {142, "writheB"},
-          {147, "lieBack"},   {148, "writheB", rt::Ease::Out},
-          {152, "kneelHurt"}, {156, "scared"},
-          {174, "runA"},      {183, "runB"},
-          {192, "runA"},      {208, "stagger"},
-          {217, "runB"}};
+  return {{1, "stand"},
+          {4, "runA"},
+          {10, "runB"},
+          {20, "runA"},
+          {30, "runB"},
+          {39, "runA"},
+          {40, "stand"},
+          {49, "stagger"},
+          {60, "charge"},
+          {69, "runA"},
+          {77, "runB"},
+          {85, "runA"},
+          {86, "stagger", rt::Ease::Out},
+          {95, "kneelHurt"},
+          {96, "kneelHurt"},
+          {106, "stagger"},
+          {118, "lieBack"},
+          {123, "lieBack"},
+          {136, "lieBack"},
+          {137, "writheA"},
+          {142, "writheB"},
+          {147, "lieBack"},
+          {148, "writheB", rt::Ease::Out},
+          {152, "kneelHurt"},
+          {156, "scared"},
+          {174, "runA"},
+          {183, "runB"},
+          {192, "runA"},
+          {199, "stagger"},
+          {204, "kneelHurt"},
+          {209, "writheA"},
+          {213, "writheB"},
+          {217, "writheA"}};
 }
 
 // The tar hits him: still tied, he reels back from her and sinks to his knees.

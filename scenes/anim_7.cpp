@@ -91,9 +91,9 @@ std::vector<rt::Placement> children() {
       cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(750, 540), 0.62),
                     keyAt(kFrames, At(750, 540), 0.62)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 498),
-      // The ropes hold him until the tar; he charges about loose after.
-      kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kFloor), kit::Frames(1, 479)),
-      kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kFloor), kit::Frames(1, 479)),
+      // The posts he is tied between until the tar; he tears loose from them and they stand on.
+      kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kFloor), kit::Frames(1, kFrames)),
+      kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kFloor), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_whip__687", 1, 428, kKillerX),
       actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kKillerX),
       actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
