@@ -118,8 +118,8 @@ std::span<const Expression> patrickFaces() {
       {O, Brows::Angry, Mouth::Teeth},             // 7
       {O, Brows::Raised, Mouth::Smile},            // 8
       {Eyes::Squint, Brows::Calm, Mouth::Flat},    // 9
-      {O, Brows::Raised, Mouth::Open},             // 10 talking
-      {O, Brows::Calm, Mouth::Grin},               // 11 smiling
+      {O, Brows::Worried, Mouth::Open},            // 10 whispering her name
+      {Eyes::Wide, Brows::Worried, Mouth::Flat},   // 11 wary, looking out for him
       {Eyes::Squint, Brows::Angry, Mouth::Teeth},  // 12
       {Eyes::Shut, Brows::Calm, Mouth::Smile},     // 13
       {O, Brows::Worried, Mouth::Open},            // 14

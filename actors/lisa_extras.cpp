@@ -28,9 +28,9 @@ std::span<const rt::CueRow> scaredSheet() {
   return sheet;
 }
 
-// Freed, she stays by Patrick.
+// Freed, she stays by Patrick, glad.
 std::span<const rt::CueRow> freedSheet() {
-  static const std::vector<rt::CueRow> sheet{{kFreedFrames, {hold()}}};
+  static const std::vector<rt::CueRow> sheet{{1, {lisaFace(7)}}, {kFreedFrames, {hold()}}};
   return sheet;
 }
 
@@ -80,11 +80,11 @@ std::span<const rt::CueRow> cagedSheet() {
   return sheet;
 }
 
-// The gate open, she hurries out of the cell to Patrick, facing him.
+// The gate open, she hurries out of the cell to Patrick and hugs him.
 Poses freed() {
   Poses p = kit::figure::walk(1, 44, 0, 0, 11);
-  p.push_back({52, "stand"});
-  p.push_back({kFreedFrames, "stand"});
+  p.push_back({52, "hug"});
+  p.push_back({kFreedFrames, "hug"});
   return p;
 }
 

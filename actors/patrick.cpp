@@ -41,15 +41,15 @@ std::span<const rt::CueRow> walkInSheet() {
   return sheet;
 }
 
-// At the open gate he waits for her, beckoning her out.
+// At the open gate he waits for her, relieved, holding out his hand, and puts his arm round
+// her as she comes to him.
 std::span<const rt::CueRow> waitSheet() {
   static const std::vector<rt::CueRow> sheet{{kWaitFrames, {hold()}}};
   return sheet;
 }
 
 Poses waitingAtTheGate() {
-  return {{1, "stand"},  {18, "reachMid"}, {30, "stand"}, {46, "reachMid"},
-          {58, "stand"}, {70, "reachMid"}, {86, "stand"}, {kWaitFrames, "stand"}};
+  return {{1, "stand"}, {16, "hugOneArm"}, {kWaitFrames, "hugOneArm"}};
 }
 
 void addRig(rt::ClassLibrary& lib) {
@@ -58,21 +58,26 @@ void addRig(rt::ClassLibrary& lib) {
       kit::art(lib, kit::face::headFrames(lib, kPatrickHeadLook, patrickFaces(), false)));
   head.make = follower(kHead);
   lib.add(std::move(head));
-  // His shorts over the hips: clean, or bloodied in the finale.
+  // His belt and hips, the trousers' colour: clean, or bloodied in the finale.
   const auto shorts = [&lib](rt::Colour colour, int frame) {
-    return kit::onFrame(kit::polygon(lib, {{-14, -8}, {14, -8}, {16, 16}, {-16, 16}}, colour),
-                        frame);
+    return kit::onFrame(kit::polygon(lib, {{-9, -6}, {9, -6}, {10, 10}, {-10, 10}}, colour), frame);
   };
   rt::ClassDef basin =
       kit::makeClass("patrick_basin1_1016", kClothes,
-                     kit::art(lib, {shorts({70, 70, 90, 255}, 1), shorts({120, 30, 30, 255}, 2)}));
+                     kit::art(lib, {shorts({50, 50, 60, 255}, 1), shorts({120, 30, 30, 255}, 2)}));
   basin.make = follower(kBasin);
   lib.add(std::move(basin));
+  // Relieved, kind: the face he waits at the open gate with, whatever face was set last.
+  static const kit::face::Expression relieved[] = {
+      {kit::face::Eyes::Open, kit::face::Brows::Raised, kit::face::Mouth::Smile}};
+  lib.add(
+      kit::makeClass("patrick_tete_relieved", 1,
+                     kit::art(lib, kit::face::headFrames(lib, kPatrickHeadLook, relieved, false))));
 }
 
-// He walks in quietly, stops at the gate and opens it (121).
+// He creeps in, crouched, stops at the gate and opens it (121).
 Poses walkingIn() {
-  Poses p = kit::figure::walk(1, 112, 0, 0, 14);
+  Poses p = kit::figure::walk(1, 112, 0, 0, 14, "sneakA", "sneakB");
   p.push_back({118, "reachMid"});
   p.push_back({126, "reachMid"});
   p.push_back({137, "stand"});
@@ -86,8 +91,10 @@ void addPatrick(rt::ClassLibrary& lib) {
   lib.add(patrickClip(
       lib,
       {"patrick_walkinquiet_1189", kWalkInFrames, "walks in", walkInSheet(), {}, {}, walkingIn()}));
-  lib.add(patrickClip(
-      lib, {"patrick_waits_story", kWaitFrames, "waits", waitSheet(), {}, {}, waitingAtTheGate()}));
+  rt::ClassDef waits = patrickClip(
+      lib, {"patrick_waits_story", kWaitFrames, "waits", waitSheet(), {}, {}, waitingAtTheGate()});
+  headFrom(waits, 2, "patrick_tete_relieved");
+  lib.add(std::move(waits));
 }
 
 }  // namespace qm::actors

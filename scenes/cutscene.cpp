@@ -27,6 +27,7 @@ constexpr int kSkipIcon = 8, kSkipText = 98;
 constexpr std::pair<int, int> kEyesInTheDark[] = {{90, 150}, {156, 214}, {250, 306}};
 constexpr double kEyesY = kStoryFloor - 146;
 constexpr int kFadeIn = 16;  // the holder's frames that come up out of black
+constexpr double kCamScale = 1.8, kCamX = -644, kCamY = -310;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -67,13 +68,13 @@ void addSkipPanel(rt::ClassLibrary& lib) {
 }
 
 // The cell that Lisa is locked in: its back wall, a beam over it and the bars of its far side.
+// Its front post is the gate's, in front of the arms that reach in.
 std::vector<rt::Shape> cell() {
   const double floor = kStoryFloor, w = kCellRight - kCellLeft;
   std::vector<rt::Shape> s{rect(kCellLeft, floor - 172, w, 172, {34, 30, 32}, c::kDark, 1.5f),
                            rect(kCellLeft - 6, floor - 180, w + 12, 10, {70, 66, 70}, c::kDark, 1)};
   for (int i = 0; i < 5; ++i)
     s.push_back(rect(kCellLeft + 10 + i * 19, floor - 170, 2, 170, {60, 58, 64}));
-  s.push_back(rect(kCellRight - 3, floor - 172, 5, 172, {120, 124, 132}, c::kDark, 1));
   return s;
 }
 
@@ -86,7 +87,7 @@ rt::Placement fadeIn() {
 
 // Facing the gate, then turned to the doorway, walking off into it and fading out.
 rt::Placement lockingUp() {
-  const double floor = kStoryFloor, atLock = kCellRight + 18;
+  const double floor = kStoryFloor, atLock = kCellRight + 60;  // clear of the cell
   rt::Placement p = kit::keyed(
       "", "killer_locks_story", kit::Frames(1, kLeavesFrames),
       {kit::keyAt(1, kit::At(atLock, floor)), kit::keyAt(kLockedUp - 1, kit::At(atLock, floor)),
@@ -118,7 +119,8 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> rests{{kHolderFrames, {hold()}}};
   rt::ClassDef holder = kit::makeClass(
       "cutscene_1_boxx", kHolderFrames, kit::art(lib, std::move(art)),
-      {kit::place("", "Symbol293_1184", kit::At(420, 70), kit::Frames(1, kHolderFrames)),
+      {kit::place("", "Symbol293_1184", kit::At(kCellLeft - 40, 210),
+                  kit::Frames(1, kHolderFrames)),
        lockingUp(),
        kit::keyed(
            "", "lisa_caged_story", kit::Frames(1, kScaredFrom - 1),
@@ -126,12 +128,13 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
             keyAt(kLisaFlinches, kit::At(kLisaBack, floor))}),
        kit::place("", "lisa_standscared_intro__1201", kit::At(kLisaBack, floor),
                   kit::Frames(kScaredFrom, kFreed - 1)),
+       // the gate's bars in front of the arms that reach through them
+       kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames)),
        kit::place("gateBoxx", "intro_gate_1177", kit::At(kGateX, floor),
                   kit::Frames(1, kHolderFrames)),
        kit::keyed("", "lisa_freed_story", kit::Frames(kFreed, kHolderFrames),
                   {keyAt(kFreed, kit::At(kLisaBack, floor)),
                    keyAt(kFreed + 44, kit::At(kPatrickToX + 40, floor))}),
-       kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames)),
        fadeIn()});
   holder.cues = rests;
   lib.add(std::move(holder));
@@ -154,7 +157,9 @@ void addCutscene(rt::ClassLibrary& lib) {
                          kit::traced(label(lib, 200, 200, 400, 24, "...", 20, kit::cast::kInk)),
                          kEnd, kFrames - 1)}),
       {kit::place("", "introDevlMc_34_1126", kit::At(0, 0), kit::Frames(1, 1)),
-       kit::place("boxx", "cutscene_1_boxx", kit::At(0, 0), kit::Frames(kSequence, kEnd - 1)),
+       // the cell, the doorway and Patrick at the gate fill the picture
+       kit::place("boxx", "cutscene_1_boxx", kit::At(kCamX, kCamY),
+                  kit::Frames(kSequence, kEnd - 1), kCamScale, kCamScale),
        std::move(fade),
        // small in the corner, inside the screen
        kit::place("", "skipPanel_1199", kit::At(700, 418), kit::Frames(1, kFrames - 1), 0.75,

@@ -29,10 +29,10 @@ inline constexpr double kStoryFloor = 400, kGateX = 560;
 inline constexpr double kLisaX = kGateX + 4, kCellLeft = kGateX - 48, kCellRight = kGateX + 48;
 inline constexpr double kLisaBack = kLisaX - 14;
 // The doorway beside the cell, where the killer steps out of the dark and reaches in at her,
-// his hand through the bars a hand short of where she stood.
-inline constexpr double kDoorX = kCellRight + 52, kKillerX = kDoorX - 6, kStepBack = 18;
-// Patrick creeps in from the left and stops a step short of the gate's hinge.
-inline constexpr double kPatrickFromX = -40, kPatrickToX = kGateX - 78;
+// standing clear of the cell, his hands through the bars a hand short of where she stood.
+inline constexpr double kDoorX = kCellRight + 52, kKillerX = kDoorX + 2, kStepBack = 18;
+// Patrick creeps in from the picture's left edge and stops a step short of the gate's hinge.
+inline constexpr double kPatrickFromX = 330, kPatrickToX = kGateX - 78;
 // The holder's first frames: the killer locks the gate on her, turns at kLockedUp and goes off
 // into the doorway, out of sight by kLeavesFrames.
 inline constexpr int kLockedUp = 24, kLeavesFrames = 70;

@@ -109,9 +109,12 @@ void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   lib.add(std::move(flicker));
   std::vector<rt::Shape> gate{
       kit::traced(kit::label(lib, -40, -176, 80, 12, "GATE", 10, kit::cast::kInk))};
-  // The padlock hangs on the cell's post where the gate shuts; it falls open as the gate goes.
-  gate.push_back(kit::onFrames(rect(41, -92, 10, 14, kPadlock, c::kDark, 1), 1, 1));
-  gate.push_back(kit::onFrames(rect(43, -80, 10, 14, kPadlock, c::kDark, 1), 2, kGateFrames));
+  gate.push_back(rect(kCellRight - 3 - kGateX, -172, 5, 172, {120, 124, 132}, c::kDark, 1));
+  // The padlock hangs on the cell's post where the gate shuts; its shackle springs open as the
+  // gate goes.
+  gate.push_back(rect(41, -92, 10, 14, kPadlock, c::kDark, 1));
+  gate.push_back(kit::onFrames(rect(43, -97, 6, 5, c::kSteel, c::kDark, 1), 1, 1));
+  gate.push_back(kit::onFrames(rect(45, -102, 6, 5, c::kSteel, c::kDark, 1), 2, kGateFrames));
   for (int f = 1; f <= 30; ++f) {  // an iron gate that swings open over its first 30 frames
     const double w = 80 * (1 - 0.9 * (f - 1) / 29.0), x0 = -40;
     std::vector<rt::Shape> leaf{rect(x0, -160, w, 6, c::kSteel, c::kDark, 1),
