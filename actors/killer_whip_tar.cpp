@@ -23,6 +23,8 @@ namespace fig = kit::figure;
 // The tar hits him on the first-blow clip's frame 3 and stays on him; Lisa's throw lands the
 // feathers 34 frames into the charge clip, and they stay whichever part he plays.
 constexpr int kTarHits = 3, kFeathersAfter = 35;
+// Burnt to death he sinks from his knees onto his back over these frames, and lies dead.
+constexpr int kBurntDown = 16;
 constexpr rt::Colour kTar{18, 14, 16}, kTarShine{70, 64, 70};
 
 template <int After>
@@ -196,6 +198,11 @@ std::span<const rt::CueRow> chargeSheet() {
   return sheet;
 }
 
+std::span<const rt::CueRow> burnsDownSheet() {
+  static const std::vector<rt::CueRow> sheet{{kBurntDown, {hold()}}};
+  return sheet;
+}
+
 std::span<const rt::CueRow> firstBlowSheet() {
   static const std::vector<rt::CueRow> sheet{
       {3, {sound(506)}}, {11, {hold()}}, {17, {resume(), hold()}}};
@@ -283,6 +290,11 @@ Poses charging() {
           {217, "writheA"}};
 }
 
+// The fire kills him: he sags on his knees and falls back, dead.
+Poses burnsDown() {
+  return {{1, "kneelHurt"}, {6, "crouchBack", rt::Ease::In}, {kBurntDown, "lieBack"}};
+}
+
 // The tar hits him: still tied, he reels back from her and sinks to his knees.
 Poses firstBlow() {
   return {{1, "stand"}, {3, "recoilTied", rt::Ease::Out}, {11, "kneelTied"}, {17, "kneelTied"}};
@@ -342,6 +354,17 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                    kTarHead);
   charge.make = rt::numberFields(kOwnCounter);
   lib.add(std::move(charge));
+  rt::ClassDef burnt = killerClip(lib,
+                                  {"killer_burnsdown_hottar",
+                                   kBurntDown,
+                                   "burnt to death",
+                                   burnsDownSheet(),
+                                   {{"part_6", 1}},
+                                   tarred(1, true),
+                                   burnsDown()},
+                                  kTarHead);
+  deadHeadFrom(burnt, kBurntDown - 4);
+  lib.add(std::move(burnt));
   lib.add(killerClip(lib,
                      {"killer_killed_hottar_part_1_651",
                       17,

@@ -26,6 +26,7 @@ constexpr int kAtStrike = 186;           // the whip taken up once she stands th
 constexpr int kDropSack = 124, kTakeSack = 491;
 constexpr int kSteps = 1166;             // she steps back from his body
 constexpr double kLieX = kKillerX + 58;  // lying, his feet clear of the traps; he burns there
+constexpr int kBurnt = 1156;             // the fire kills him
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -99,12 +100,11 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
       // He falls (from 593) where he lies clear of the traps, his head between the table's legs,
       // and gets up burning there (725 to 729), a step from her torch.
-      actor("killer_1", "killer_chargerunning_hottar__660", 480, kFrames,
+      actor("killer_1", "killer_chargerunning_hottar__660", 480, kBurnt - 1,
             {keyAt(480, standing), keyAt(600, standing), keyAt(615, lying), keyAt(725, lying),
-             keyAt(729, burning), keyAt(1155, burning), keyAt(1156, lying)}),
-      // Dead where he lies from 1156: a dead face over his, the crown of his head to the right.
-      kit::keyed("", "killer_head_dead", kit::Frames(1156, kFrames),
-                 {{.x = kLieX + 56, .y = kFloor - 16, .rotation = 90}}),
+             keyAt(729, burning)}),
+      // Burnt to death from 1156: he sinks from his knees onto his back where he lay.
+      actor("killer_1", "killer_burnsdown_hottar", kBurnt, kFrames, kLieX),
       // Off his chest where the last lash lands, small enough that the drops fall about him.
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX - 14, kFloor - 96),
                  kit::Frames(400, kFrames), 0.3, 0.3),
