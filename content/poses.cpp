@@ -100,6 +100,7 @@ rt::Pose dog(const DogBody& d) {
 }
 
 // Arms behind the back, as when tied.
+constexpr float kStrappedY = 48;  // lying on his back, his hips this far over the floor
 constexpr Limb kTiedFar{-50, -25}, kTiedNear{-48, -22};
 // Seated: thighs level, shins down.
 constexpr Limb kSeatFar{88, -88}, kSeatNear{92, -92};
@@ -692,42 +693,43 @@ std::vector<NamedPose> personPoses() {
                           .legFar = {-4, 0},
                           .legNear = {10, -26},
                           .ground = 8})},
-      // Strapped on his back: the arms held at his sides, head and legs fighting the straps.
+      // Strapped on his back: the arms held at his sides, head and legs fighting the straps;
+      // his back at one height in all of them, flat on the table whatever he lifts.
       {"strappedA", person({.x = 14,
+                            .y = kStrappedY,
                             .lean = -90,
                             .torso = -6,
                             .head = -30,
                             .armFar = {6, 2},
                             .armNear = {10, 4},
                             .legFar = {8, -14},
-                            .legNear = {-2, 0},
-                            .ground = 8})},
+                            .legNear = {-2, 0}})},
       {"strappedB", person({.x = 14,
+                            .y = kStrappedY,
                             .lean = -87,
                             .torso = 4,
                             .head = 18,
                             .armFar = {10, 4},
                             .armNear = {4, 0},
                             .legFar = {-2, 0},
-                            .legNear = {14, -24},
-                            .ground = 8})},
+                            .legNear = {14, -24}})},
       {"strappedTremor", person({.x = 14,
+                                 .y = kStrappedY,
                                  .lean = -90,
                                  .head = -12,
                                  .armFar = {4, 2},
                                  .armNear = {6, 2},
                                  .legFar = {4, -6},
-                                 .legNear = {-2, -2},
-                                 .ground = 8})},
+                                 .legNear = {-2, -2}})},
       {"strappedDead", person({.x = 14,
+                               .y = kStrappedY,
                                .lean = -90,
                                .torso = -2,
                                .head = -24,
                                .armFar = {0, 0},
                                .armNear = {2, 0},
                                .legFar = {2, -2},
-                               .legNear = {-2, 0},
-                               .ground = 8})},
+                               .legNear = {-2, 0}})},
       {"torn", person({.x = 14,
                        .lean = -90,
                        .torso = 4,
