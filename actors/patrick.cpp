@@ -75,9 +75,14 @@ void addRig(rt::ClassLibrary& lib) {
                      kit::art(lib, kit::face::headFrames(lib, kPatrickHeadLook, relieved, false))));
 }
 
-// He creeps in, crouched, stops at the gate and opens it (121).
+// He creeps in, crouched, stops to look back over his shoulder (70-84), creeps on to the gate
+// and opens it (121).
 Poses walkingIn() {
-  Poses p = kit::figure::walk(1, 112, 0, 0, 14, "sneakA", "sneakB");
+  Poses p = kit::figure::walk(1, 68, 0, 0, 14, "sneakA", "sneakB");
+  p.push_back({70, "reachMid"});  // crouched, peering back, hands up
+  p.push_back({84, "reachMid"});
+  for (const kit::figure::Key& k : kit::figure::walk(86, 112, 0, 0, 14, "sneakA", "sneakB"))
+    p.push_back(k);
   p.push_back({118, "reachMid"});
   p.push_back({126, "reachMid"});
   p.push_back({137, "stand"});

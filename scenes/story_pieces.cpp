@@ -85,6 +85,19 @@ std::vector<kit::figure::Key> lockingUp() {
   return k;
 }
 
+// Patrick creeps to the gate, stopping on the way (his frames 69-85) to look back behind him.
+rt::Placement walkingIn() {
+  constexpr int kStops = kWalkInFrom + 68, kGoesOn = kWalkInFrom + 84;
+  const double stop = kPatrickFromX + (kPatrickToX - kPatrickFromX) * (kStops - kWalkInFrom) /
+                                          double(kPieceRest - kWalkInFrom - (kGoesOn - kStops));
+  const At there(stop, kStoryFloor);
+  return kit::keyed("patrick", "patrick_walkinquiet_1189",
+                    kit::Frames(kWalkInFrom, kPieceFrames - 1),
+                    {keyAt(kWalkInFrom, At(kPatrickFromX, kStoryFloor)), keyAt(kStops, there),
+                     keyAt(kStops + 1, there, 1, true), keyAt(kGoesOn - 1, there, 1, true),
+                     keyAt(kGoesOn, there), keyAt(kPieceRest, At(kPatrickToX, kStoryFloor))});
+}
+
 void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   namespace fig = kit::figure;
   lib.add(kit::makeClass("killer_locks_story", kLeavesFrames,
@@ -133,16 +146,14 @@ void addArmFlickerAndGate(rt::ClassLibrary& lib) {
 
 void addStoryPieces(rt::ClassLibrary& lib) {
   addArmFlickerAndGate(lib);
-  rt::ClassDef piece = kit::makeClass(
-      "Symbol291_1179", kPieceFrames, {},
-      {kit::place("arm", "Symbol295_1180", kit::At(kKillerX, kStoryFloor),
-                  kit::Frames(1, kPieceFrames)),
-       kit::keyed("patrick", "patrick_walkinquiet_1189", kit::Frames(kWalkInFrom, kPieceFrames - 1),
-                  {keyAt(kWalkInFrom, At(kPatrickFromX, kStoryFloor)),
-                   keyAt(kPieceRest, At(kPatrickToX, kStoryFloor))}),
-       // the piece rests on its last frame; he waits at the gate for her
-       kit::place("", "patrick_waits_story", At(kPatrickToX, kStoryFloor),
-                  kit::Frames(kPieceFrames, kPieceFrames))});
+  rt::ClassDef piece =
+      kit::makeClass("Symbol291_1179", kPieceFrames, {},
+                     {kit::place("arm", "Symbol295_1180", kit::At(kKillerX, kStoryFloor),
+                                 kit::Frames(1, kPieceFrames)),
+                      walkingIn(),
+                      // the piece rests on its last frame; he waits at the gate for her
+                      kit::place("", "patrick_waits_story", At(kPatrickToX, kStoryFloor),
+                                 kit::Frames(kPieceFrames, kPieceFrames))});
   piece.cues = pieceSheet();
   lib.add(std::move(piece));
 }
