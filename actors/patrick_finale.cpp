@@ -170,8 +170,15 @@ rt::Placement sword(int frames) {
 using rt::Ease;
 
 // Out of the trap door: up from below the floor to standing.
+constexpr double kTrapStepOff = 85;  // past the shut lid's free edge, his feet clear of it
+// Up out of the hole under the lid he pushes open, then a few steps off the lid to his right
+// (`kTrapStepOff`) before it falls shut behind him.
 Poses climbOut() {
-  return {{1, "crouch", Ease::InOut, 0, 70}, {62, "kneel", Ease::Out, 0, 20}, {120, "stand"}};
+  Poses p{{1, "crouch", Ease::InOut, 0, 70}, {62, "kneel", Ease::Out, 0, 20}, {118, "stand"}};
+  for (const kit::figure::Key& k : kit::figure::walk(120, 146, 0, kTrapStepOff, 9)) p.push_back(k);
+  p.push_back({152, "stand", Ease::InOut, kTrapStepOff});
+  p.push_back({203, "stand", Ease::InOut, kTrapStepOff});
+  return p;
 }
 Poses takeKatana() {
   return {{1, "stand"}, {35, "reachLow"}, {51, "carry", Ease::Out}, {61, "stand"}};

@@ -148,6 +148,7 @@ std::span<const rt::CueRow> sheet() {
 }
 
 constexpr double kTrapX = 1120, kKillerX = 1300, kPatrickX = 1190, kDogX = 965;
+constexpr double kPatrickOut = kTrapX + 85;  // where his climb leaves him, off the shut lid
 constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock in reach
 constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana clip holds her
 constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
@@ -278,7 +279,7 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", kDogBack, kFrames, kDogX),
       // Patrick
       actor("patrick_1", "patrick_walk_1031", 242, 279,
-            {keyAt(242, At(kTrapX, f)), keyAt(279, At(1250, f))}),
+            {keyAt(242, At(kPatrickOut, f)), keyAt(279, At(1250, f))}),
       actor("patrick_1", "patrick_ob_katana__1032", 280, 329, 1250),
       actor("patrick_1", "patrick_ob_katana_part2_1035", 330, 419, 1250),
       actor("patrick_1", "patrick_ob_katana_part3_1037", 420, 605, 1150),

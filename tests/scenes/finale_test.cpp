@@ -375,6 +375,32 @@ TEST_F(Finale, TheCrowbarLiesOnTheFloorOnceSheLetsItGo) {
   EXPECT_GT(seen, 50);
 }
 
+// One lid in one place: shut over the hole but while Patrick climbs out under it, and shut
+// again only once he has stepped off it.
+TEST_F(Finale, TheTrapDoorsLidOpensOnlyForPatrickAndShutsBehindHim) {
+  toFinale(7);
+  int open = 0;
+  const std::string stall = playUntil(
+      [&] { return scene() && scene()->currentFrame() >= 300; },
+      [&] {
+        rt::Clip* trap = scene()->child("trap");
+        rt::Clip* leaf = rt::childPath(*scene(), "trap.leaf");
+        ASSERT_TRUE(trap && leaf);
+        rt::Clip* patrick = nullptr;
+        for (const rt::ClipRef& c : trap->children())
+          if (c->className() == "patrick_trap_1011" && c->visible()) patrick = c.get();
+        const bool shut = std::abs(leaf->rotation()) < 5;
+        open += !shut;
+        EXPECT_TRUE(shut || patrick) << "frame " << scene()->currentFrame();
+        EXPECT_GT(leaf->rotation(), -95) << "thrown over, it lies under Lisa";
+        if (shut && patrick && trap->currentFrame() >= 22) {  // his steps off end on his 146
+          EXPECT_GE(patrick->currentFrame(), 146) << "he stands on the lid as it shuts";
+        }
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(open, 30);
+}
+
 TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
   const rt::ClassDef* finale = lib.find("anim_21");
   ASSERT_NE(finale, nullptr);
