@@ -41,15 +41,14 @@ std::span<const rt::CueRow> walkInSheet() {
   return sheet;
 }
 
-// At the open gate he waits for her, relieved, holding out his hand, and puts his arm round
-// her as she comes to him.
+// At the open gate he waits for her, relieved, and puts his arm round her as she comes to him.
 std::span<const rt::CueRow> waitSheet() {
   static const std::vector<rt::CueRow> sheet{{kWaitFrames, {hold()}}};
   return sheet;
 }
 
 Poses waitingAtTheGate() {
-  return {{1, "stand"}, {16, "hugOneArm"}, {kWaitFrames, "hugOneArm"}};
+  return {{1, "stand"}, {62, "stand"}, {80, "hugOneArm"}, {kWaitFrames, "hugOneArm"}};
 }
 
 void addRig(rt::ClassLibrary& lib) {
