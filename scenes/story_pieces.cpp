@@ -79,7 +79,7 @@ constexpr rt::Colour kPadlock{214, 180, 50};
 // Having locked her in, the killer turns the padlock on the post, turns and walks off into
 // the doorway; the holder fades him into its dark.
 std::vector<kit::figure::Key> lockingUp() {
-  std::vector<kit::figure::Key> k{{1, "reachMid"}, {10, "reachHigh"}, {18, "reachMid"}};
+  std::vector<kit::figure::Key> k{{1, "reachMid"}, {18, "reachMid"}};  // his hands on the lock
   for (const kit::figure::Key& w : kit::figure::walk(kLockedUp, kLeavesFrames, 0, 0, 10))
     k.push_back(w);
   return k;
