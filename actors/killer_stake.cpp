@@ -1,8 +1,11 @@
 // The killer in the stake kill: bound, the stake set on his heart, and the last hammer blow.
 #include <vector>
 
+#include "actors/faces.h"
 #include "actors/figures.h"
+#include "actors/follower.h"
 #include "actors/groups.h"
+#include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 
 namespace qm::actors {
@@ -11,7 +14,11 @@ using namespace qm::cues;
 
 namespace {
 
-constexpr int kHeartStops = 191;
+constexpr int kLastBlow = 186, kHeartStops = 191;
+constexpr std::string_view kBlowHead = "killer_head_stake_blow";
+// On the last blow his face is the pain face until his heart has stopped, the dead face after:
+// each later blow sends him back to the blow.
+const FollowSetup kBlowFace{.frameField = "heartStopped"};
 
 std::span<const rt::CueRow> stakeSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -22,7 +29,7 @@ std::span<const rt::CueRow> stakeSheet() {
       {136, {sound(540)}},
       {152, {resume()}},
       {185, {to("part_3")}},
-      {186, {sound(524), sound(541), tailDead()}},
+      {kLastBlow, {sound(524), sound(541), tailDead()}},
       {kHeartStops, {set("heartStopped", 2)}},
       {265, {hold()}},
   };
@@ -40,6 +47,14 @@ Poses bound() {
 }  // namespace
 
 void addKillerStake(rt::ClassLibrary& lib) {
+  using kit::face::Brows, kit::face::Eyes, kit::face::Mark, kit::face::Mouth;
+  const kit::face::Expression blow[] = {sufferingKillerFaces()[0],
+                                        {Eyes::Dead, Brows::None, Mouth::Tongue, Mark::Blood}};
+  rt::ClassDef head =
+      kit::makeClass(std::string(kBlowHead), 2,
+                     kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, blow, false)));
+  head.make = follower(kBlowFace);
+  lib.add(std::move(head));
   // part_2 resumes 54 frames after its label, the scene waiting 16 frames after sending it;
   // part_4 follows the loop of part_3 directly.
   rt::ClassDef d = killerClip(lib,
@@ -53,7 +68,8 @@ void addKillerStake(rt::ClassLibrary& lib) {
                                {},
                                true},
                               "killer_tetecopy19_658");  // his faces in pain on the rack
-  deadHeadFrom(d, kHeartStops);                          // the heart stops, and he with it
+  headFrom(d, kLastBlow, kBlowHead);
+  deadHeadFrom(d, kHeartStops);  // the heart stops, and he with it
   lib.add(std::move(d));
 }
 

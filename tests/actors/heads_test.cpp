@@ -144,6 +144,22 @@ TEST(Heads, TheDeadHeadComesWithTheDeath) {
   }
 }
 
+// Each hammer blow after the last sends the stake kill's killer back to that blow: his face
+// there is the pain face until his heart has stopped, the dead face after, never alive again.
+TEST(Heads, TheStakeKillerStaysDeadUnderLaterBlows) {
+  Harness h;
+  rt::Clip* killer = h.add("killer_killed_stake__983");
+  for (double stopped : {1.0, 2.0}) {
+    h.root().setNum("heartStopped", stopped);
+    killer->gotoAndStop("part_4");
+    h.tick();
+    h.tick();
+    const rt::Clip* head = killer->child("head");
+    ASSERT_TRUE(head) << stopped;
+    EXPECT_EQ(head->currentFrame(), stopped == 2 ? 2 : 1) << stopped;
+  }
+}
+
 // The head with the screw in it keeps a face on every frame while the screw turns (1 to 60)
 // and once it is home (61 on), never the bare back of a head.
 TEST(Heads, TheScrewedHeadKeepsItsFaceOnEveryFrame) {
