@@ -52,7 +52,7 @@ std::span<const Expression> killerFaces() {
       {Eyes::Squint, Brows::Worried, Mouth::Tongue},                 // 29 sick
       {Eyes::Squint, Brows::Angry, Mouth::Grin},                     // 30 leering
       {Eyes::Shut, Brows::Worried, Mouth::Open},                     // 31 groaning
-      {Eyes::Dead, Brows::None, Mouth::Open, Mark::Charred},         // 32 burnt dead
+      {Eyes::Rolled, Brows::None, Mouth::Open, Mark::Charred},       // 32 charred, dying
       {Eyes::Squint, Brows::Worried, Mouth::Scream, Mark::Blood},    // 33 cut, screaming
       {Eyes::Wide, Brows::Worried, Mouth::Tongue},                   // 34 choking
       {Eyes::Wide, Brows::Raised, Mouth::Scream, Mark::Blood},       // 35 screaming, bleeding

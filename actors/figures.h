@@ -34,6 +34,8 @@ inline constexpr std::string_view kKillerHead = "killer_tete_448";
 inline constexpr std::string_view kAgonyHead = "killer_head_agony", kDeadHead = "killer_head_dead";
 // Dead, his face burnt, the fire still on his head.
 inline constexpr std::string_view kBurntDeadHead = "killer_head_burnt_dead";
+// Dead, his face charred by the torch.
+inline constexpr std::string_view kCharredDeadHead = "killer_head_charred_dead";
 // Wide-eyed, screaming: the terror of one who sees what is coming.
 inline constexpr std::string_view kTerrorHead = "killer_head_terror";
 // Eyes open, sneering: on the prowl.

@@ -25,8 +25,11 @@ void Follower::appear() {
   appeared_ = true;
   if (!setup_->readOnce) aa_.emplace();
   if (!setup_->showFlag.empty()) {
-    setVisible(shown());  // stays on frame 1 until the next tick
-    stop();
+    setVisible(shown());
+    if (shown())
+      gotoAndStop(fieldFrame());  // a mask swapped in shows the worn one at once
+    else
+      stop();
   } else {
     if (!setup_->rotationField.empty()) followRotation();
     gotoAndStop(fieldFrame());

@@ -18,7 +18,7 @@ struct FollowSetup {
   bool readOnce = false;           // read on appearing only, not every frame
   std::string_view showFlag;       // root true/false field: hidden on appearing unless true,
                                    // shown once true, never hidden again; the frame follows
-                                   // only while it is true, from the tick after appearing
+                                   // only while it is true, from appearing on
   bool blinks = false;             // blink countdown of the eyes child on faces 1 to 8
   std::string_view beard;          // child shown exactly while `beardField` is not 1
   std::string_view beardField;

@@ -223,6 +223,7 @@ void addKillerHeads(rt::ClassLibrary& lib) {
   using kit::face::Brows, kit::face::Eyes, kit::face::Mark, kit::face::Mouth;
   addFixedHead(lib, kAgonyHead, {Eyes::Shut, Brows::Worried, Mouth::Scream});
   addFixedHead(lib, kDeadHead, {Eyes::Dead, Brows::None, Mouth::Tongue, Mark::Blood});
+  addFixedHead(lib, kCharredDeadHead, {Eyes::Dead, Brows::None, Mouth::Open, Mark::Charred});
   addFixedHead(lib, kTerrorHead, {Eyes::Wide, Brows::Worried, Mouth::Scream});
   addFixedHead(lib, kProwlHead, {Eyes::Open, Brows::Angry, Mouth::Grin});
   addFaceHead(lib, "killer_tete_448", kStandardHead, true);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr rt::Colour kInk{28, 22, 24, 255}, kWhite{245, 242, 235, 255}, kMouth{70, 18, 22, 255};
 constexpr rt::Colour kTear{120, 170, 230, 230}, kBlood{165, 12, 16, 255};
-constexpr rt::Colour kSoot{58, 42, 34, 255}, kBlister{200, 90, 60, 200};
+constexpr rt::Colour kSoot{58, 42, 34, 255}, kBlister{200, 90, 60, 200}, kAsh{215, 205, 190, 255};
 constexpr double kEyeX = 6;
 
 rt::Shape ellipse(double x, double y, double w, double h, rt::Colour fill,
@@ -33,7 +33,8 @@ rt::Shape fill(rt::ClassLibrary& lib, std::vector<rt::Vec2> pts, rt::Colour c) {
 
 using Out = std::vector<rt::Shape>;
 
-void eyes(rt::ClassLibrary& lib, Out& s, Eyes e, double y) {
+// `ink` draws the strokes of shut and dead eyes (pale on a charred face).
+void eyes(rt::ClassLibrary& lib, Out& s, Eyes e, double y, rt::Colour ink = kInk) {
   for (double side : {-1.0, 1.0}) {
     const double x = side * kEyeX;
     switch (e) {
@@ -48,15 +49,15 @@ void eyes(rt::ClassLibrary& lib, Out& s, Eyes e, double y) {
         s.push_back(ellipse(x - 1, y - 1, 2, 2, kInk));
         break;
       case Eyes::Shut:
-        s.push_back(stroke(lib, {{x - 4, y - 1}, {x, y + 1}, {x + 4, y - 1}}, 1.5f));
+        s.push_back(stroke(lib, {{x - 4, y - 1}, {x, y + 1}, {x + 4, y - 1}}, 1.5f, ink));
         break;
       case Eyes::Squint:
         s.push_back(ellipse(x - 3.5, y - 1, 7, 2.5, kWhite, kInk, 1));
         s.push_back(ellipse(x - 1, y - 1, 2, 2, kInk));
         break;
       case Eyes::Dead:
-        s.push_back(stroke(lib, {{x - 3, y - 3}, {x + 3, y + 3}}, 1.5f));
-        s.push_back(stroke(lib, {{x - 3, y + 3}, {x + 3, y - 3}}, 1.5f));
+        s.push_back(stroke(lib, {{x - 3, y - 3}, {x + 3, y + 3}}, 2, ink));
+        s.push_back(stroke(lib, {{x - 3, y + 3}, {x + 3, y - 3}}, 2, ink));
         break;
       case Eyes::Rolled:
         s.push_back(ellipse(x - 3.5, y - 2.5, 7, 5, kWhite, kInk, 1));
@@ -181,10 +182,11 @@ std::vector<rt::Shape> headFrames(rt::ClassLibrary& lib, const HeadLook& look,
   for (std::size_t i = 0; i < faces.size(); ++i) {
     Out f;
     const Expression& e = faces[i];
-    eyes(lib, f, e.eyes == Eyes::Blinking && !eyesClip ? Eyes::Open : e.eyes, kEyesY);
+    mark(lib, f, e.mark);  // under the features, which show through soot and blood
+    eyes(lib, f, e.eyes == Eyes::Blinking && !eyesClip ? Eyes::Open : e.eyes, kEyesY,
+         e.mark == Mark::Charred ? kAsh : kInk);
     brows(lib, f, e.brows);
     mouth(lib, f, e.mouth);
-    mark(lib, f, e.mark);
     const int frame = static_cast<int>(i) + 1;
     for (rt::Shape& x : f) {
       x.fromFrame = frame;

@@ -24,7 +24,7 @@ constexpr std::string_view kKiller = "killer_1", kSawBody = "killer_killed_chain
 
 constexpr Effect kEffects[] = {
     // Kill 2: each blast of the torch sets the killer alight, blood spurts from his burnt chest
-    // until he dies, and he smokes.
+    // once each flame has drawn back off it, and he smokes.
     {"anim_2", kKiller, "fireSerial5_226", 368, 424, -5, -110, 0.7},
     {"anim_2", kKiller, "fireSerial5_226", 372, 424, -10, -70, 0.6},
     {"anim_2", kKiller, "newBasementFire14_27", 486, 565, -5, -95, 0.9},
@@ -32,7 +32,9 @@ constexpr Effect kEffects[] = {
     {"anim_2", kKiller, "fireSerial5_226", 619, 691, -10, -65, 0.6},
     {"anim_2", kKiller, "newBasementFire14_27", 752, 826, -5, -95, 0.9},
     {"anim_2", kKiller, "Symbol287_571", 826, 925, 0, -130, 1.4, true},
-    {"anim_2", kKiller, "BloodType_6_530", 424, 880, -16, -64, 0.6},  // his burnt chest
+    {"anim_2", kKiller, "BloodType_6_530", 424, 485, -16, -64, 0.6},  // his burnt chest
+    {"anim_2", kKiller, "BloodType_6_530", 565, 614, -16, -64, 0.6},
+    {"anim_2", kKiller, "BloodType_6_530", 691, 751, -16, -64, 0.6},
     // Kill 7: the tar splashes on him and drips, twice, each drop gone once it lands; the torch
     // sets him and the feathers ablaze once he is up from the floor, and burning feathers rain
     // down about him; he dies burning, the flames dying down on him as he smokes.

@@ -79,13 +79,14 @@ TEST(LisaMask, ShowsOnTheTickAfterItIsTurnedOnAndIsNeverHiddenAgain) {
   EXPECT_TRUE(mask->visible());
 }
 
-TEST(LisaMask, AppearingWhileOnShowsFrame1ThenItsType) {
+// A clip swapped in while the mask is worn (the walk-off after the torch) shows the same mask.
+TEST(LisaMask, AppearingWhileOnShowsItsTypeAtOnce) {
   Harness h;
   h.root().setNum("medicalMaskType", 2);
   h.setFlag("medicalMaskOn", true);
   rt::Clip* mask = h.add("medicalMask_416");
   EXPECT_TRUE(mask->visible());
-  EXPECT_EQ(mask->currentFrame(), 1);
+  EXPECT_EQ(mask->currentFrame(), 2);
   h.tick();
   EXPECT_EQ(mask->currentFrame(), 2);
 }
