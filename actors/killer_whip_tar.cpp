@@ -85,18 +85,15 @@ void addTarSplash(rt::ClassLibrary& lib) {
 
 std::vector<rt::Placement> welts();
 
-// Tar on his chest and head from `from`, the welts still showing over it, and the feathers
-// stuck in it when `feathers`.
+// Tar on his chest and head from `from`, over the welts, and the feathers stuck in it when
+// `feathers`.
 std::vector<rt::Placement> tarred(int from, bool feathers = false) {
-  std::vector<rt::Placement> p{
-      fig::onBone(kit::place("tar", "killer_tar_coat", kit::At(0, 0), kit::Frames(from, 0)),
-                  fig::kTorso),
-      fig::onBone(kit::place("tarCap", "killer_tar_cap", kit::At(0, 0), kit::Frames(from, 0)),
-                  fig::kHead)};
-  for (rt::Placement& w : welts()) {
-    w.from = from;
-    p.push_back(std::move(w));
-  }
+  std::vector<rt::Placement> p = welts();
+  for (rt::Placement& w : p) w.from = from;
+  p.push_back(fig::onBone(kit::place("tar", "killer_tar_coat", kit::At(0, 0), kit::Frames(from, 0)),
+                          fig::kTorso));
+  p.push_back(fig::onBone(
+      kit::place("tarCap", "killer_tar_cap", kit::At(0, 0), kit::Frames(from, 0)), fig::kHead));
   if (feathers)
     p.push_back(
         fig::onBone(kit::place("feathers", "killer_tar_feathers", kit::At(0, 0), kit::Frames(1, 0)),

@@ -152,8 +152,10 @@ void addHeldObject(rt::ClassLibrary& lib) {
             ? kit::props::draw(lib, h.object,
                                {.w = h.w, .h = h.length, .centre = {0, h.length / 2 - 12}})
             : kit::props::held(lib, h.object, h.w, h.length);
-    if (h.object == Object::Torch)  // lit in the oven
-      drawn.push_back(kit::polygon(lib, {{-4, 24}, {4, 24}, {0, 40}}, c::kFire));
+    if (h.object == Object::Torch) {  // lit in the oven: a steady flame off its head
+      drawn.push_back(kit::polygon(lib, {{-8, 24}, {8, 24}, {6, 36}, {0, 52}, {-6, 36}}, c::kFire));
+      drawn.push_back(kit::polygon(lib, {{-4, 25}, {4, 25}, {0, 40}}, {255, 226, 90}));
+    }
     if (h.name) {
       const std::string cls = std::string("lisa_held_") + h.name;
       rt::ClassDef d = kit::makeClass(cls, 1, kit::art(lib, std::move(drawn)));

@@ -274,6 +274,14 @@ void heldOn(rt::ClassDef& d, int bone, int from, int to = 0) {
     }
 }
 
+// A flame that keeps upright on the torch's head, the size of the one the torch carries itself.
+rt::Placement torchFlame(const char* flame, int from) {
+  rt::Placement p = onHand("flame", flame, from, 0);
+  p.keys.front().y = 38;
+  p.keys.front().scaleX = p.keys.front().scaleY = 0.4;
+  return p;
+}
+
 void addWhipInHand(rt::ClassLibrary& lib, ActorClip c, int grab) {
   c.extra.push_back(hangingLash());
   rt::ClassDef d = lisaClip(lib, std::move(c));
@@ -390,19 +398,19 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
                                       "lights the torch",
                                       torchSheet(),
                                       {},
-                                      {onHand("flame", "Symbol314_665", 66, 0), hangingLash(1, 2)},
+                                      {torchFlame("Symbol314_665", 66), hangingLash(1, 2)},
                                       lightingTheTorch(),
                                       {},
                                       true});
   heldOn(torch, kit::figure::kNearHand, 66);
   lib.add(std::move(torch));
-  // The torch's flame lags back upright as she thrusts it at him.
+  // She thrusts the torch at him, its flame burning steady from lighting it to dropping it.
   lib.add(lisaClip(lib, {"lisa_ob_torsh_part2_674",
                          45,
                          "burns",
                          burnSheet(),
                          {},
-                         {onHand("flame", "Symbol311_671")},
+                         {torchFlame("Symbol311_671", 1)},
                          burning()}));
 }
 
