@@ -51,7 +51,7 @@ Poses staking() {
           {110, "stakeDrive"}, {124, "carry"},
           {129, "carry"}};
 }
-// She raises the hammer (19) and brings it down on the stake (30), and lets it fall.
+// She raises the hammer (19), brings it down on the stake (30) and lowers it.
 Poses hammering() {
   return {{1, "carry"},        {19, "hammerRaise"},
           {27, "hammerRaise"}, {30, "hammerHit", rt::Ease::In},
@@ -68,13 +68,10 @@ rt::Placement inFarHand(int from, int to) {
 std::vector<rt::Placement> stakeProps() {
   return {inFarHand(1, 110)};
 }
-// The hammer is in her hand up to the blow (after a first blow too), then lies at her feet.
+// The hammer stays in her hand through the blow and after, lowered to her side: dropped, it
+// would fall behind the rack out of sight.
 std::vector<rt::Placement> hammerProps() {
-  rt::Placement dropped =
-      kit::keyed("", "lisa_held_hammer", kit::Frames(31, 65),
-                 {kit::keyAt(31, kit::At(34, -40)), kit::keyAt(38, kit::At(30, -3))});
-  dropped.keys.back().rotation = 90;
-  return {onHand("", "lisa_held_hammer", 1, 30), std::move(dropped)};
+  return {onHand("", "lisa_held_hammer")};
 }
 
 }  // namespace
