@@ -180,8 +180,10 @@ Poses climbOut() {
   p.push_back({203, "stand", Ease::InOut, kTrapStepOff});
   return p;
 }
+// Squatting, he takes the katana up off the floor at his feet, in his hand from then on.
+constexpr int kTakesKatana = 35;
 Poses takeKatana() {
-  return {{1, "stand"}, {35, "reachLow"}, {51, "carry", Ease::Out}, {61, "stand"}};
+  return {{1, "stand"}, {kTakesKatana, "setTrap"}, {51, "carry", Ease::Out}, {61, "stand"}};
 }
 Poses drawKatana() {
   return {{1, "stand"}, {50, "swingBack"}, {58, "strike", Ease::Out}, {90, "standTall"}};
@@ -334,9 +336,13 @@ void addPatrickFinale(rt::ClassLibrary& lib) {
   addWalks(lib);
   lib.add(
       patrickClip(lib, {"patrick_trap_1011", 203, "climbs out", trapSheet(), {}, {}, climbOut()}));
-  lib.add(patrickClip(
-      lib,
-      {"patrick_ob_katana__1032", 61, "takes the katana", katanaSheet(), {}, {}, takeKatana()}));
+  lib.add(patrickClip(lib, {"patrick_ob_katana__1032",
+                            61,
+                            "takes the katana",
+                            katanaSheet(),
+                            {},
+                            {onHand("sword", "patrick_katana", kTakesKatana, 61)},
+                            takeKatana()}));
   lib.add(patrickClip(lib, {"patrick_ob_katana_part2_1035",
                             149,
                             "katana",

@@ -149,6 +149,8 @@ std::span<const rt::CueRow> sheet() {
 
 constexpr double kTrapX = 1120, kKillerX = 1300, kPatrickX = 1190, kDogX = 965;
 constexpr double kPatrickOut = kTrapX + 85;  // where his climb leaves him, off the shut lid
+constexpr double kKatanaLies = 1300;         // its hilt under his hand as he squats to it
+constexpr int kTakesKatana = 280 + 34;       // his katana clip's frame 35
 constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock in reach
 constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana clip holds her
 constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
@@ -307,6 +309,9 @@ std::vector<rt::Placement> children() {
              keyAt(kDogBack - 1, At(kDogX, f), 1, true)}),
       // the crowbar she lets fall as Patrick comes out with the katana (her hand empty, 563)
       dropped(copy("crowbar"), kLisaHeld - 35, kCrowbarFalls),
+      // the katana on the floor before him until he squats and takes it up (his frame 35)
+      kit::keyed("", "patrick_katana", kit::Frames(1, kTakesKatana - 1),
+                 {{.x = kKatanaLies, .y = f - 3, .rotation = -20}}),  // its blade laid flat
       // nearer than Patrick, who stops beside it with the blade held out over it
       laidDown(copy("sledgeHammer")),
       check(0, 1230, 540),

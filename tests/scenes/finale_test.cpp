@@ -401,6 +401,25 @@ TEST_F(Finale, TheTrapDoorsLidOpensOnlyForPatrickAndShutsBehindHim) {
   EXPECT_GT(open, 30);
 }
 
+// The katana lies on the floor before Patrick until his hand takes it up: one katana, seen
+// all the way from his climb out to the fight.
+TEST_F(Finale, OneKatanaLiesWherePatrickTakesItUp) {
+  toFinale(7);
+  const std::function<int(const rt::Clip&)> katanas = [&](const rt::Clip& c) {
+    int n = c.className() == "patrick_katana" && c.visible();
+    for (const rt::ClipRef& k : c.children())
+      if (k->visible()) n += katanas(*k);
+    return n;
+  };
+  const std::string stall = playUntil([&] { return scene() && scene()->currentFrame() >= 700; },
+                                      [&] {
+                                        if (scene()->currentFrame() < 242) return;
+                                        EXPECT_EQ(katanas(*scene()), 1)
+                                            << "frame " << scene()->currentFrame();
+                                      });
+  ASSERT_TRUE(stall.empty()) << stall;
+}
+
 TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
   const rt::ClassDef* finale = lib.find("anim_21");
   ASSERT_NE(finale, nullptr);
