@@ -53,7 +53,7 @@ constexpr std::array<Held, kObjects + 1> kHeldObjects{{
     {Object::Tongs, 8, 24},
     {Object::Whip, 16, 40, "whip"},
     {Object::PaintCan, 18, 20},
-    {Object::Machete, 10, 44},
+    {Object::Machete, 9, 48},  // as broad as the one on the floor
     {Object::Glove, 14, 16},
     {Object::TarBucket, 20, 22, "hotTar"},
     {Object::FeatherBag, 30, 36},

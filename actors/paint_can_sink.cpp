@@ -80,12 +80,15 @@ Poses canOfPaint() {
           {kCanFrames, "scared"}};
 }
 
-// The machete raised, then swung level into the killer's neck at her frame 59.
+// The machete raised, swung down through 57 and 58 and into the killer's neck at her frame 59,
+// where the blade stays a moment before she draws it back.
 Poses macheteSink() {
   return {{1, "stand"},
           {20, "swingBack"},
-          {58, "swingBack", rt::Ease::Hold},
-          {59, "slashHigh", rt::Ease::Out},
+          {56, "swingBack", rt::Ease::Hold},
+          {57, "slashRaised"},
+          {59, "slashHigh"},
+          {62, "slashHigh", rt::Ease::Hold},
           {kStrikeFrames, "stand"}};
 }
 

@@ -300,9 +300,11 @@ std::vector<NamedPose> personPoses() {
                            .legNear = {22, -10},
                            .ground = 0})},
       {"stab", person({.torso = 12, .armFar = {40, 60}, .armNear = {95, -5}, .ground = 0})},
-      // A level cut at the height of a taller one's neck.
+      // A cut at the height of a taller one's neck, coming down to it from over her head.
+      {"slashRaised",
+       person({.torso = 2, .head = -10, .armFar = {60, 50}, .armNear = {150, -10}, .ground = 0})},
       {"slashHigh",
-       person({.torso = 8, .head = -8, .armFar = {40, 60}, .armNear = {118, -10}, .ground = 0})},
+       person({.torso = 4, .head = -8, .armFar = {40, 60}, .armNear = {117, -4}, .ground = 0})},
       // The stake, from behind the table: the near hand holds it point down on his chest, the
       // far hand brings the hammer down on it; then the hammer alone in the near hand.
       {"stakeSet",

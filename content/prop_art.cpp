@@ -318,9 +318,9 @@ void handSaw(Pen& p) {
     p.poly({{x, 0.3}, {x + 0.08, 0.3}, {x + 0.04, 0.42}}, kSteel);
 }
 
-void machete(Pen& p) {
-  p.rect(-0.08, 0.15, 0.16, 0.35, kBlack);
-  p.poly({{-0.12, 0.15}, {0.12, 0.15}, {0.2, -0.4}, {0, -0.5}, {-0.1, -0.3}}, kSteel);
+void machete(Pen& p) {  // a broad steel blade on a brown grip
+  p.rect(-0.3, 0.2, 0.6, 0.3, kWood);
+  p.poly({{-0.4, 0.2}, {0.4, 0.2}, {0.45, -0.4}, {0.1, -0.5}, {-0.4, -0.35}}, kSteel);
 }
 
 void whip(Pen& p) {

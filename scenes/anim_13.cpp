@@ -22,6 +22,7 @@ constexpr int kMacheteTaken = 385;  // her pick-up's hand closes on it on the ne
 constexpr double kKillerX = 1110, kThrowX = 970, kShelfX = 720;
 constexpr double kBehindTraps = kFloor - 22;  // a step behind the traps' row, never on it
 constexpr double kStartX = 625;               // clear of the chair and the log pile
+constexpr double kStrikeX = kThrowX + 66;     // the machete's reach from his neck
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -40,9 +41,9 @@ std::span<const rt::CueRow> sheet() {
 constexpr int kHit = 209, kCut = 464;      // the can strikes; the last frame before the machete
 constexpr int kHeadIn = 509, kDown = 508;  // his head drops into the basin; his body falls
 constexpr int kStepBack = 492;             // her machete clip has held its last frame a while
-// Where she stands at the end, a step up beside the basin and facing away from it, so that she
-// stoops to put the machete down clear of its bowl and over the counter's top.
-constexpr At kStepped{kThrowX + 30, kFloor - 45};
+// Where she stands at the end, on the floor beside the basin and facing away from it, so that
+// she stoops to put the machete down clear of the counter, which comes over her then.
+constexpr At kStepped{kStrikeX, kFloor};
 std::vector<rt::Keyframe> swaying(int from) {
   struct Move {
     int frame;
@@ -50,16 +51,18 @@ std::vector<rt::Keyframe> swaying(int from) {
   };
   static constexpr Move kMoves[] = {{1, 0, 0},       {70, 2, 1.5},  {100, -2, -1.5}, {130, 2, 1.5},
                                     {160, -2, -1.5}, {190, 2, 1.5}, {205, 0, 0},     {kHit, 0, 0},
-                                    {212, 6, 7},     {220, 3, 4},   {232, 0, 0},     {260, 2, 2},
-                                    {290, -2, -2},   {320, 2, 2},   {350, -2, -2},   {380, 2, 2},
-                                    {410, -2, -2},   {440, 2, 2},   {kCut, 0, 0}};
+                                    {212, 6, 7},     {220, 3, 4},   {232, 0, 0}};
   std::vector<rt::Keyframe> out;
-  for (const Move& m : kMoves)
-    if (m.frame >= from) {
-      rt::Keyframe k = keyAt(m.frame, At(kKillerX + m.dx, kFloor));
-      k.rotation = m.rotation;
-      out.push_back(k);
-    }
+  const auto add = [&](int frame, double dx, double rotation) {
+    if (frame < from) return;
+    rt::Keyframe k = keyAt(frame, At(kKillerX + dx, kFloor));
+    k.rotation = rotation;
+    out.push_back(k);
+  };
+  for (const Move& m : kMoves) add(m.frame, m.dx, m.rotation);
+  // Dazed under the paint he rocks at the basin, every half second to the other side.
+  for (int f = 247, side = 1; f < kCut; f += 15, side = -side) add(f, 4 * side, 3.5 * side);
+  add(kCut, 0, 0);
   return out;
 }
 
@@ -87,7 +90,7 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(700, 530), 0.6), keyAt(180, At(1020, 540), 0.55),
                     keyAt(kFrames, At(1040, 550), 0.5)}),
-      kit::place("machette", "anim_13_machete", At(kThrowX + 15, kFloor - 4),
+      kit::place("machette", "anim_13_machete", At(kThrowX + 48, kFloor + 2),
                  kit::Frames(1, kMacheteTaken)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 795),
       // The paint runs off him into a pool at his feet.
@@ -113,13 +116,9 @@ std::vector<rt::Placement> children() {
              keyAt(179, At(kThrowX, kFloor))}),
       actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369, kThrowX),
       actor("lisa_2", "lisa_pickbottom_846", 370, 418, kThrowX - 20),
-      actor("lisa_1", "lisa_killed_machetesink__847", 419, kStepBack - 1, kThrowX + 40),
-      // She turns from the body and steps back beside the basin.
-      actor("lisa_1", "lisa_walk_631", kStepBack, kStepBack + 14,
-            {keyAt(kStepBack, At(kThrowX + 40, kFloor), 1, true),
-             keyAt(kStepBack + 14, kStepped, 1, true)}),
-      actor("lisa_1", "lisa_stand_hub", kStepBack + 15, kFrames,
-            {keyAt(kStepBack + 15, kStepped, 1, true)}),
+      actor("lisa_1", "lisa_killed_machetesink__847", 419, kStepBack - 1, kStrikeX),
+      // She turns from the body where she struck.
+      actor("lisa_1", "lisa_stand_hub", kStepBack, kFrames, {keyAt(kStepBack, kStepped, 1, true)}),
   };
 }
 
@@ -127,10 +126,10 @@ std::vector<rt::Placement> children() {
 
 void addScene13(rt::ClassLibrary& lib) {
   namespace c = kit::cast;
-  // The machete on the floor until Lisa picks it up.
+  // The machete on the floor until Lisa picks it up, its grip to her, where her hand closes.
   lib.add(kit::makeClass("anim_13_machete", 1,
-                         kit::art(lib, {kit::rect(-30, -6, 44, 6, c::kSteel, c::kDark, 1),
-                                        kit::rect(14, -7, 18, 8, c::kWood, c::kDark, 1)})));
+                         kit::art(lib, {kit::rect(-14, -6, 44, 6, c::kSteel, c::kDark, 1),
+                                        kit::rect(-32, -7, 18, 8, c::kWood, c::kDark, 1)})));
   // The deep basin on its stand that he washes in, his hands down in it, and where his head
   // drops.
   lib.add(kit::makeClass(
