@@ -89,9 +89,10 @@ std::vector<rt::Placement> children() {
   const At shelf(686, kBehindTraps), bag(636, kBehindTraps);
   return {
       // Lisa and the killer side by side, the floor he falls on above the skip button.
-      cam(kFrames, {keyAt(1, At(600, 420), 0.6), keyAt(163, At(750, 540), 0.62),
+      cam(kFrames, {keyAt(1, At(600, 700), 0.6), keyAt(163, At(750, 540), 0.62),
                     keyAt(kFrames, At(750, 540), 0.62)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 498),
+      // The dog stands on the log pile, behind the chair.
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, {keyAt(1, At(490, kFloor - 16))}),
       // The posts he is tied between until the tar; he tears loose from them and they stand on.
       kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kFloor), kit::Frames(1, kFrames)),
       kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kFloor), kit::Frames(1, kFrames)),
