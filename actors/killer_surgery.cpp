@@ -82,6 +82,23 @@ void addBodyAndTools(rt::ClassLibrary& lib) {
       kit::makeClass("killer_surgery_tools", kToolFrames, kit::art(lib, std::move(tools)));
   d.cues = toolsSheet();
   lib.add(std::move(d));
+  // The crown cut open by her blow, the brain showing in it, and once she has lifted it out
+  // the empty skull.
+  lib.add(kit::makeClass(
+      "killer_surgery_skull_open", 1,
+      kit::art(lib, {kit::ellipse(-10, -8, 20, 14, {200, 24, 30}, c::kDark, 1),
+                     kit::ellipse(-7, -6, 14, 9, {226, 150, 160}, {150, 60, 70}, 1)})));
+  lib.add(kit::makeClass("killer_surgery_skull_empty", 1,
+                         kit::art(lib, {kit::ellipse(-10, -8, 20, 14, {200, 24, 30}, c::kDark, 1),
+                                        kit::ellipse(-7, -6, 14, 9, {40, 0, 6})})));
+  // What she lays down on his chest: the brain, and the scalpel she takes up again.
+  lib.add(kit::makeClass(
+      "killer_surgery_brain_down", 1,
+      kit::art(lib, {kit::ellipse(-5, -9, 11, 18, {226, 150, 160}, {150, 60, 70}, 1),
+                     kit::line(lib, {{0, -7}, {1, 0}, {-1, 7}}, {150, 60, 70}, 1)})));
+  lib.add(kit::makeClass("killer_surgery_scalpel_down", 1,
+                         kit::art(lib, {kit::rect(-1.5, -12, 3, 12, {60, 60, 70}, c::kDark, 0.5),
+                                        kit::rect(-1, 0, 2.5, 10, c::kSteel, c::kDark, 0.5)})));
   // Where her blow goes into the crown of his head.
   constexpr rt::Colour hole{30, 0, 4}, rim{200, 24, 30};
   lib.add(kit::makeClass(
@@ -118,6 +135,32 @@ Poses strappedDown() {
           {228, "strappedDead"}};
 }
 
+// At his head: her blow (part 6) cuts the crown open, the brain showing; lifting it out
+// (part 7) empties it; once he is back in part 5's loop she has laid the brain and her scalpel
+// on his chest, and the scalpel lies there until she takes it up again.
+constexpr int kSkullCut = 190, kBrainOut = 212, kBrainUp = 220, kLaidDown = 166;
+constexpr int kBrainInHand = 20;
+class HeadWork {
+ public:
+  void step(rt::Clip& killer, int frame) {
+    if (frame >= kSkullCut && frame < kBrainOut) open_ = true, scalpelDown_ = false;
+    if (frame >= kBrainOut) empty_ = true;
+    if (frame >= kBrainUp) lifted_ = true;
+    if (lifted_ && frame >= kLaidDown && frame < kSkullCut)
+      lifted_ = false, brainDown_ = scalpelDown_ = true;
+    show(killer, "skullOpen", open_ && !empty_);
+    show(killer, "skullEmpty", empty_);
+    show(killer, "brainDown", brainDown_);
+    show(killer, "scalpelDown", scalpelDown_ && killer.root().num("obHand") == kBrainInHand);
+  }
+
+ private:
+  static void show(rt::Clip& killer, const char* name, bool on) {
+    if (rt::Clip* c = killer.child(name)) c->setVisible(on);
+  }
+  bool open_ = false, empty_ = false, lifted_ = false, brainDown_ = false, scalpelDown_ = false;
+};
+
 // From his first frame of part 4 or later he is dead, and stays so through every later pass:
 // the dead head shows instead of the one that follows `faceKiller`. His chest stays shut under
 // his shirt until the cut of part 3 opens it.
@@ -130,6 +173,7 @@ class StrappedKiller : public rt::Clip {
     if (frame >= kFirstCut && frame < kDeadFrom) opened_ = true;
     if (opened_)
       if (rt::Clip* shut = rt::childPath(*this, "body.shut")) shut->setVisible(false);
+    head_.step(*this, frame);
     if (frame >= kDeadFrom) dead_ = true;
     if (!dead_) return;
     if (rt::Clip* h = child("head")) h->setVisible(false);
@@ -138,6 +182,7 @@ class StrappedKiller : public rt::Clip {
   }
 
  private:
+  HeadWork head_;
   bool dead_ = false, opened_ = false;
 };
 
@@ -174,6 +219,18 @@ void addKillerSurgery(rt::ClassLibrary& lib) {
         kit::hidden(kit::figure::onBone(kit::place("headWound", "killer_surgery_head_wound",
                                                    kit::At(0, kCrown), kit::Frames(1, kFrames)),
                                         kit::figure::kHead)),
+        kit::hidden(kit::figure::onBone(kit::place("skullOpen", "killer_surgery_skull_open",
+                                                   kit::At(0, kCrown), kit::Frames(1, kFrames)),
+                                        kit::figure::kHead)),
+        kit::hidden(kit::figure::onBone(kit::place("skullEmpty", "killer_surgery_skull_empty",
+                                                   kit::At(0, kCrown), kit::Frames(1, kFrames)),
+                                        kit::figure::kHead)),
+        kit::hidden(kit::figure::onBone(kit::place("brainDown", "killer_surgery_brain_down",
+                                                   kit::At(14, -32), kit::Frames(1, kFrames)),
+                                        kit::figure::kTorso)),
+        kit::hidden(kit::figure::onBone(kit::place("scalpelDown", "killer_surgery_scalpel_down",
+                                                   kit::At(12, -50), kit::Frames(1, kFrames)),
+                                        kit::figure::kTorso)),
         kit::figure::onBone(kit::place("blood_1", "bloodDropEmitter", kit::At(0, kCrown),
                                        kit::Frames(190, kFrames)),
                             kit::figure::kHead)},

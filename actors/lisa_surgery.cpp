@@ -8,6 +8,8 @@
 #include "actors/hooks.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "runtime/behaviour.h"
+#include "runtime/clip.h"
 
 namespace qm::actors {
 
@@ -105,23 +107,46 @@ Poses takingAnOrgan() {
           {192, "stand"}};
 }
 
-// At his head: the blow (35), the brain lifted out (120).
+// At his head: the blow (35) cuts his crown open; her hand goes into it (100), the brain comes
+// up out of it (120) and is held up; she lays it on his chest with the scalpel (164).
+constexpr int kLaidDown = 164;
 Poses takingTheBrain() {
-  return {{1, "reachMid"}, {31, "swingBack"}, {35, "chop", rt::Ease::Out},
-          {48, "chop"},    {100, "pullA"},    {120, "reachHigh"},
-          {130, "pullB"},  {160, "stand"},    {194, "stand"}};
+  return {{1, "reachMid"},   {31, "swingBack"},   {35, "chop", rt::Ease::Out},
+          {48, "chop"},      {70, "reachMid"},    {100, "chop"},
+          {122, "chop"},     {132, "pullA"},      {142, "reachHigh", rt::Ease::Out},
+          {152, "reachMid"}, {kLaidDown, "chop"}, {176, "reachMid"},
+          {186, "stand"},    {194, "stand"}};
 }
+
+// What she holds leaves her hand once she has laid it down, from `from` on.
+void laidDown(rt::ClassDef& d, int from) {
+  for (rt::Placement& p : d.placements)
+    if (p.name == "ob") p.to = from - 1;
+}
+
+// With the brain laid on his chest her hand is empty until she takes the scalpel up again.
+constexpr int kBrainInHand = 20;
+class WithTheTools : public rt::Clip {
+ public:
+  using rt::Clip::Clip;
+  void frameScript(int frame) override {
+    rt::Clip::frameScript(frame);
+    if (rt::Clip* held = child("ob")) held->setVisible(root().num("obHand") != kBrainInHand);
+  }
+};
 
 }  // namespace
 
 void addLisaSurgery(rt::ClassLibrary& lib) {
-  lib.add(lisaClip(lib, {"lisa_ob_surgerytools__608",
-                         kToolsFrames,
-                         "surgery tools",
-                         toolsSheet(),
-                         {{"part_1", 9}, {"part_2", 51}},
-                         {},
-                         withTheTools()}));
+  rt::ClassDef tools = lisaClip(lib, {"lisa_ob_surgerytools__608",
+                                      kToolsFrames,
+                                      "surgery tools",
+                                      toolsSheet(),
+                                      {{"part_1", 9}, {"part_2", 51}},
+                                      {},
+                                      withTheTools()});
+  tools.make = rt::behaviour<WithTheTools>();
+  lib.add(std::move(tools));
   rt::ClassDef organ = lisaClip(lib, {"lisa_ob_surgerytools_part2_632",
                                       kOrganFrames,
                                       "an organ out",
@@ -139,6 +164,7 @@ void addLisaSurgery(rt::ClassLibrary& lib) {
                                       {},
                                       {},
                                       takingTheBrain()});
+  laidDown(brain, kLaidDown);
   brain.make = frameCopy(kArms);
   lib.add(std::move(brain));
   lib.add(armsClass());
