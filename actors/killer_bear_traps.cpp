@@ -46,10 +46,11 @@ std::span<const rt::CueRow> moreTrapsSheet() {
   return sheet;
 }
 
-// He walks in from off the frame's right, stops short of the first trap (60 units to his
-// front) to look about, steps on and into it with his near foot; he tugs at it until the scene
-// sends part 2, and sinks to his knees.
-constexpr double kOffFrame = -470;
+// He walks in from off the frame's right along the front of the row of traps, clear of the
+// second and third, stops short of the first (60 units to his front) to look about, and steps
+// back on and into it with his near foot; he tugs at it until the scene sends part 2, and
+// sinks to his knees.
+constexpr double kOffFrame = -470, kInFront = 22;
 constexpr int kBite = 130;
 
 Poses firstTrap() {
@@ -58,7 +59,11 @@ Poses firstTrap() {
                                          {104, "reachMid", rt::Ease::InOut, -60},
                                          {109, "stand", rt::Ease::InOut, -60}})
     p.push_back(k);
-  for (const kit::figure::Key& k : kit::figure::walk(110, 124, -60, 0, 7)) p.push_back(k);
+  for (kit::figure::Key& k : p) k.y = kInFront;
+  for (kit::figure::Key k : kit::figure::walk(110, 124, -60, 0, 7)) {
+    k.y = kInFront * (124 - k.frame) / 14.0;  // the step back onto the plate
+    p.push_back(k);
+  }
   for (const kit::figure::Key& k : Poses{{125, "stand"},
                                          {kBite, "caughtA", rt::Ease::Out},
                                          {135, "caughtB"},
@@ -70,27 +75,35 @@ Poses firstTrap() {
 }
 
 // From his knees at the first trap (100 behind him) he staggers into the second (20 behind),
-// which bites his near leg, then falls back with his head in the third; writhing, he slides
-// back until his feet lie in the first, which held them, and dies.
-constexpr int kHeadTrapped = 139, kDead = 175;
+// which bites his near leg, then falls back, his head landing in the third as it shuts (the
+// scene's trap plays at 135); writhing, he slides back until his feet lie in the first, which
+// held them, and dies.
+constexpr int kMoreFrames = 195, kTrapShuts = 135, kHeadTrapped = 139, kDead = 175;
 constexpr double kLie = 36;
 
 Poses moreTraps() {
-  return {
-      {1, "kneelHurt", rt::Ease::InOut, 100},       {40, "caughtB", rt::Ease::InOut, 100},
-      {50, "crouch", rt::Ease::InOut, 100},         {62, "stagger", rt::Ease::InOut, 80},
-      {72, "walkA", rt::Ease::Linear, 55},          {80, "walkB", rt::Ease::Linear, 30},
-      {84, "walkA", rt::Ease::Linear, 22},          {87, "caughtA", rt::Ease::Out, 20},
-      {100, "caughtB", rt::Ease::InOut, 20},        {125, "caughtA", rt::Ease::InOut, 20},
-      {135, "stagger", rt::Ease::InOut, 14},        {kHeadTrapped, "lieArmsDown", rt::Ease::Out, 6},
-      {148, "writheLowA", rt::Ease::InOut, kLie},   {160, "writheLowB", rt::Ease::InOut, kLie},
-      {kDead, "lieArmsDown", rt::Ease::InOut, kLie}};
+  return {{1, "kneelHurt", rt::Ease::InOut, 100},
+          {40, "caughtB", rt::Ease::InOut, 100},
+          {50, "crouch", rt::Ease::InOut, 100},
+          {62, "stagger", rt::Ease::InOut, 80},
+          {72, "walkA", rt::Ease::Linear, 55},
+          {80, "walkB", rt::Ease::Linear, 30},
+          {84, "walkA", rt::Ease::Linear, 22},
+          {87, "caughtA", rt::Ease::Out, 20},
+          {100, "caughtB", rt::Ease::InOut, 20},
+          {125, "caughtA", rt::Ease::InOut, 20},
+          {127, "caughtB", rt::Ease::InOut, 18},
+          {kTrapShuts, "lieArmsDown", rt::Ease::In, 6},
+          {kHeadTrapped, "lieArmsDown", rt::Ease::Out, 6},
+          {148, "writheLowA", rt::Ease::InOut, kLie},
+          {160, "writheLowB", rt::Ease::InOut, kLie},
+          {kDead, "lieArmsDown", rt::Ease::InOut, kLie}};
 }
 
 // The third trap, hidden in the scene as his head lands in it, shut on his head.
 rt::Placement trapOnHead() {
   rt::Placement p = kit::place("", "ob_beartrapcopy_197", kit::At(0, kit::figure::kHeadLift + 14),
-                               kit::Frames(kHeadTrapped, 0));
+                               kit::Frames(kHeadTrapped, kMoreFrames));
   return kit::figure::onBone(std::move(p), kit::figure::kHead);
 }
 
@@ -113,14 +126,15 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
   lib.add(std::move(first));
   rt::ClassDef more = killerClip(lib,
                                  {"killer_killed_beartraps_part2_567",
-                                  195,
+                                  kMoreFrames,
                                   "bear traps 2, 3",
                                   moreTrapsSheet(),
                                   {},
-                                  {trapOnHead()},
+                                  {},
                                   moreTraps()},
                                  kAgonyHead);
   deadHeadFrom(more, kDead);
+  more.placements.push_back(trapOnHead());  // its jaws over his face, alive and dead
   lib.add(std::move(more));
 }
 
