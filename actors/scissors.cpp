@@ -126,7 +126,7 @@ Poses fend() {
 }
 
 // The killer's four clips: held and stabbed in his loop, staggering, brought to his knees
-// and thrown down by her last run back.
+// and thrown down by her last run back, the blades in his chest a frame before he goes.
 Poses scissorsLoop() {
   return {{1, "caughtA"},          {20, "caughtB"}, {39, "caughtA"},
           {kLoopLabel, "stagger"}, {60, "caughtB"}, {kLoopFrames, "stagger"}};
@@ -152,7 +152,8 @@ Poses scissorsThird() {
           {kPart5, "caughtB"},
           {285, "caughtA"},
           {300, "caughtB"},
-          {kPart6, "thrown", rt::Ease::Out},
+          {kPart6, "caughtB"},
+          {kPart6 + 1, "thrown", rt::Ease::Out},
           {kThirdFrames, "lieBack"}};
 }
 
@@ -193,9 +194,10 @@ Poses runBack() {
           {57, "stab"}};
 }
 
+// Her last stab goes down into him where he lies at her feet.
 Poses runBackAgain() {
-  return {{1, "runA"},    {6, "stab", rt::Ease::Out},    {20, "swingBack"},
-          {35, "charge"}, {46, "strike", rt::Ease::Out}, {58, "stand"}};
+  return {{1, "runA"},    {6, "stab", rt::Ease::Out},      {20, "swingBack"},
+          {35, "charge"}, {46, "stakeSet", rt::Ease::Out}, {58, "stand"}};
 }
 
 // From the first struggle on his face shows the pain.
@@ -203,14 +205,14 @@ constexpr std::string_view kHurtHead = "killer_tetecopy19_658";
 
 // Where each stab of the scissors lands and stays open, on the bone it went into, from the
 // frame of his clip it lands on: her stabs in the struggles in his belly; her run-back stab
-// (his part 4) below them; the stab that throws him (his part 6) in his knee; her last, as he
-// lies, low in his belly.
+// (his part 4) below them; the stab that throws him (his part 6) between the two, where her
+// blades reach his chest as she runs in; her last, as he lies, low in his belly.
 struct Stab {
   int bone;
   kit::At at;
 };
 constexpr Stab kStruggle{kit::figure::kTorso, kit::At(7, -26)},
-    kRunBack{kit::figure::kTorso, kit::At(12, -13)}, kThrow{kit::figure::kNearShin, kit::At(-4, 7)},
+    kRunBack{kit::figure::kTorso, kit::At(12, -13)}, kThrow{kit::figure::kTorso, kit::At(2, -20)},
     kLast{kit::figure::kTorso, kit::At(9, 5)};
 
 rt::Placement wound(const Stab& s, int from = 1) {

@@ -72,11 +72,10 @@ std::span<const rt::CueRow> sheet() {
 constexpr double kLisaFight = 1180, kLisaClose = 1195;
 // Her last run back throws him down away from her (her part 6 to him lands at 345), so that he
 // lies clear of her feet and she stabs down into his chest.
-constexpr double kKillerX = 1280, kKillerDown = 1310, kLisaLast = 1210;
-// Her run-back stabs reach him where he leans on the bench; thrown, he lands on the bench
-// top and rolls off it to the floor.
-constexpr double kBenchTop = kFloor - 100;
-constexpr int kThrown = 345, kOnBench = 352, kDown = 366;
+constexpr double kKillerX = 1280, kKillerDown = 1330, kLisaLast = 1250;
+// Her run-back stabs reach him where he leans on the bench; thrown back off his feet, he
+// falls back along the floor in front of its top and lands there on his back.
+constexpr int kThrown = 345, kDown = 353;
 
 std::vector<rt::Placement> children() {
   return {
@@ -98,7 +97,7 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_scissors_part2_883", 163, 194, kKillerX),
       actor("killer_1", "killer_killed_scissors_part3_889", 195, 384,
             {keyAt(195, At(kKillerX, kFloor)), keyAt(kThrown, At(kKillerX, kFloor)),
-             keyAt(kOnBench, At(kKillerX + 10, kBenchTop)), keyAt(kDown, At(kKillerDown, kFloor))}),
+             keyAt(kDown, At(kKillerDown, kFloor))}),
       actor("killer_1", "killer_killed_scissors_part4_898", 385, kFrames, kKillerDown),
       actor("lisa_1", "lisa_walkback_glove__894", 1, 83,
             {keyAt(1, At(1040, kFloor)), keyAt(83, At(1130, kFloor))}),
