@@ -62,6 +62,9 @@ std::span<const rt::CueRow> sheet() {
 // The table stands over the room's own one, so that the two show as one; behind it for the
 // chest passes, her legs behind its legs, her hands over him.
 constexpr double kTableY = kFloor - 20, kBehind = kFloor - 50;
+// Past the table's head end, clear of it; when she turns that corner on her way there and back.
+constexpr double kEndX = kHeadX - 10;
+constexpr int kRound = 420, kOrganDone = 677, kBack = 684;
 
 // The sheet under him hangs over the table's front past its apron, so that behind it her legs
 // and shoes are hidden: she stands beyond the table, not in it.
@@ -88,12 +91,18 @@ std::vector<rt::Placement> children() {
            keyAt(kChest, At(kLoopX, 540), kClose), keyAt(550, At(kLoopX, 550), kCloser),
            keyAt(kHead - 1, At(kLoopX, 540), kClose), keyAt(kHead, At(kLoopX, 540), kClose),
            keyAt(745, At(kLoopX - 10, 550), kCloser), keyAt(kFrames, At(kLoopX, 540), kClose)}),
+      // To the chest and back she goes round the table's head end, clear of its wheels: back
+      // past its end, then along behind it; drawn behind it all the way.
       actor("lisa_1", "lisa_walk_631", kChest, kOrganClip - 1,
-            {keyAt(kChest, At(kHeadX, kFloor)), keyAt(kOrganClip - 1, At(kChestX, kBehind))}),
-      actor("lisa_1", "lisa_ob_surgerytools_part2_632", kOrganClip, kHead - 1,
+            {keyAt(kChest, At(kHeadX, kFloor)), keyAt(kRound, At(kEndX, kBehind)),
+             keyAt(kOrganClip - 1, At(kChestX, kBehind))}),
+      actor("lisa_1", "lisa_ob_surgerytools_part2_632", kOrganClip, kOrganDone,
             {keyAt(kOrganClip, At(kChestX, kBehind))}),
-      kit::keyed("lisaArms", "lisa_ob_surgery_arms", kit::Frames(kOrganClip, kHead - 1),
+      kit::keyed("lisaArms", "lisa_ob_surgery_arms", kit::Frames(kOrganClip, kOrganDone),
                  {keyAt(kOrganClip, At(kChestX, kBehind))}),
+      actor("lisa_1", "lisa_walk_631", kOrganDone + 1, kHead - 1,
+            {keyAt(kOrganDone + 1, At(kChestX, kBehind)), keyAt(kBack, At(kEndX, kBehind)),
+             keyAt(kHead - 1, At(kHeadX, kFloor))}),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, kTableY),
                  kit::Frames(1, kFrames)),
       kit::place("drape", "anim_6_drape", kit::At(kTableX, kTableY), kit::Frames(1, kFrames)),
