@@ -55,7 +55,7 @@ constexpr std::array<Held, kObjects + 1> kHeldObjects{{
     {Object::PaintCan, 18, 20},
     {Object::Machete, 9, 48},  // as broad as the one on the floor
     {Object::Glove, 14, 16},
-    {Object::TarBucket, 20, 22, "hotTar"},
+    {Object::TarBucket, 30, 32, "hotTar"},
     {Object::FeatherBag, 30, 36},
     {Object::Torch, 10, 30},
     {Object::Crowbar, 10, 50, "crowbar"},

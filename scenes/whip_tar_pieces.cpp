@@ -33,11 +33,11 @@ std::span<const rt::CueRow> burstHolderSheet() {
   return sheet;
 }
 
-// The emptied sack she drops, of sacking: it falls from her hand to the floor and lies there
-// slack. Its origin is on the floor.
+// The emptied sack she drops, of the pale cloth it is in her hand: it falls from her hand to
+// the floor and lies there slack. Its origin is on the floor.
 rt::ClassDef featherBag(rt::ClassLibrary& lib) {
   constexpr int kLanded = 9;
-  constexpr rt::Colour kSacking{150, 118, 76};
+  constexpr rt::Colour kSacking{226, 218, 200};
   std::vector<rt::Shape> bag;
   for (int f = 2; f <= kBagFrames; ++f) {
     const double drop = f < kLanded ? 60.0 * (kLanded - f) / (kLanded - 2) : 0;
@@ -89,8 +89,8 @@ rt::ClassDef setDown(rt::ClassLibrary& lib, const char* name, kit::props::Object
 
 void addWhipTarPieces(rt::ClassLibrary& lib) {
   lib.add(setDown<7>(lib, "anim_7_sackDropped", kit::props::Object::FeatherBag, 30, 30, 50));
-  lib.add(setDown<5>(lib, "anim_7_bucketDown", kit::props::Object::TarBucket, 26, 26, 20));
-  lib.add(setDown<7>(lib, "anim_7_bucketDropped", kit::props::Object::TarBucket, 26, 26, 60));
+  lib.add(setDown<5>(lib, "anim_7_bucketDown", kit::props::Object::TarBucket, 32, 32, 20));
+  lib.add(setDown<7>(lib, "anim_7_bucketDropped", kit::props::Object::TarBucket, 32, 32, 60));
   lib.add(setDown<6>(lib, "anim_7_torchDropped", kit::props::Object::Torch, 32, 10, 60));
   // The whip she lays down, lying on the floor: the grip and the lash curled beside it.
   lib.add(

@@ -44,7 +44,7 @@ constexpr std::array<PropSpot, 38> kProps{{
     {"guillotine", 1000, 420, 90, 170, kWood},
     {"hammer", 575, 200, 40, 60, kSteel},
     {"handSaw", 960, 230, 80, 35, kSteel},
-    {"hotTar", 580, 480, 80, 80, kDark},
+    {"hotTar", 596, 494, 44, 46, kDark},
     {"ironMaiden", 1420, 380, 100, 190, kSteel},
     {"key", 1060, 160, 30, 30, kYellow},
     {"lug", 450, 640, 60, 20, kSteel},
