@@ -154,9 +154,10 @@ constexpr int kTakesKatana = 280 + 34;       // his katana clip's frame 35
 constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock in reach
 constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana clip holds her
 constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
-constexpr double kLisaStabs = 1385;   // behind the killer, his back in the scissors' reach
-constexpr double kLisaNearer = 24;    // nearer than he: his body falls behind her feet
-constexpr double kBehind = 8;         // how much farther she runs behind them
+constexpr double kLisaStabs = 1398;   // behind the killer, his back in the scissors' reach
+constexpr double kLisaNearer = 44;    // nearer than he: his body falls behind her feet
+constexpr double kBehind = 48;        // how much farther she runs behind them, clear of them
+constexpr double kFarther = 0.92;     // and smaller there, farther off
 constexpr int kLisaBack = 632;
 constexpr double kBehindDog = 10;
 constexpr int kDogRuns = 1391, kDogBites = 1425, kDogLets = 1600, kDogBack = 1636;
@@ -255,7 +256,8 @@ std::vector<rt::Placement> children() {
       // with the scissors she runs round behind the two of them, and out on the near side of
       // the killer's back
       actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 1119,
-            {keyAt(900, At(kLisaWaits, f - kBehind)), keyAt(930, At(kKillerX, f - kBehind)),
+            {keyAt(900, At(kLisaWaits, f)), keyAt(906, At(kLisaWaits + 20, f - kBehind), kFarther),
+             keyAt(932, At(kKillerX + 60, f - kBehind), kFarther),
              keyAt(943, At(kLisaStabs, f + kLisaNearer))}),
       // the killer, behind Patrick so that his blade shows across him
       actor("killer_1", "killer_finale_rush", 606, 639,

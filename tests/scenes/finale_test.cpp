@@ -420,6 +420,25 @@ TEST_F(Finale, OneKatanaLiesWherePatrickTakesItUp) {
   ASSERT_TRUE(stall.empty()) << stall;
 }
 
+// With the scissors she runs well behind Patrick and the killer where she passes them, so
+// that she is never drawn tangled among them.
+TEST_F(Finale, LisaRunsWellBehindTheFightersShePasses) {
+  toFinale(7);
+  int passing = 0;
+  const std::string stall = watchToTheEnd([&] {
+    const rt::Clip* lisa = scene()->child("lisa_1");
+    if (!lisa || lisa->className() != "lisa_run_scissors_copy_1083") return;
+    for (const char* name : {"patrick_1", "killer_1"}) {
+      const rt::Clip* other = scene()->child(name);
+      if (!other || std::abs(lisa->x() - other->x()) > 60) continue;
+      ++passing;
+      EXPECT_LT(lisa->y(), other->y() - 30) << name << ", frame " << scene()->currentFrame();
+    }
+  });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(passing, 10);
+}
+
 TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
   const rt::ClassDef* finale = lib.find("anim_21");
   ASSERT_NE(finale, nullptr);
