@@ -51,7 +51,7 @@ std::span<const rt::CueRow> tortureTableSheet() {
 
 // Torn, he lies lower: his stretched back flat on the board.
 constexpr double kTornDrop = 10;
-constexpr int kDead = 240;
+constexpr int kTear = 216, kDead = 240;
 
 // Dragged by the ankles (each pull restarts part 1): his legs lifted, arms trailing. On the
 // table (the part 2 loop) he lies flat and stirs; each crank stretches him further until the
@@ -105,10 +105,12 @@ void addTear(rt::ClassLibrary& lib) {
                      kit::ellipseAround(kit::At(0, 0), 9, 2.5, rt::Colour{90, 8, 12}),
                      kit::ellipseAround(kit::At(-5, 1), 3, 2, rt::Colour{232, 150, 140}),
                      kit::ellipseAround(kit::At(5, -1), 2.5, 1.8, rt::Colour{232, 150, 140})})));
-  // The leather strap round each wrist and its cord to the roller beyond his hands.
+  // The leather strap round each wrist and its cord to the roller beyond his hands; torn free,
+  // the strap alone.
+  const rt::Shape cuff = kit::rect(-5, 2, 10, 5, {90, 60, 36}, c::kDark, 1);
   lib.add(kit::makeClass("killer_rack_strap", 1,
-                         kit::art(lib, {kit::line(lib, {{0, 6}, {0, 20}}, c::kDark, 2),
-                                        kit::rect(-5, 2, 10, 5, {90, 60, 36}, c::kDark, 1)})));
+                         kit::art(lib, {kit::line(lib, {{0, 6}, {0, 20}}, c::kDark, 2), cuff})));
+  lib.add(kit::makeClass("killer_rack_cuff", 1, kit::art(lib, {cuff})));
 }
 
 // Stretched at each crank, the skin of his waist strains red, then splits and bleeds.
@@ -133,9 +135,12 @@ rt::Placement strain(int stage, int from, int to) {
                              kit::figure::kTorso);
 }
 
-rt::Placement onWrist(std::string name, int bone) {
+rt::Placement onWrist(std::string name, int bone, bool torn) {
   return kit::figure::onBone(
-      kit::place(std::move(name), "killer_rack_strap", kit::At(0, 0), kit::Frames(96, 329)), bone);
+      torn ? kit::place(std::move(name), "killer_rack_cuff", kit::At(0, 0), kit::Frames(kTear, 329))
+           : kit::place(std::move(name), "killer_rack_strap", kit::At(0, 0),
+                        kit::Frames(96, kTear - 1)),
+      bone);
 }
 
 rt::Placement onChest(std::string name, double along, int from, int to) {
@@ -156,12 +161,14 @@ void addKillerTortureTable(rt::ClassLibrary& lib) {
             "torture table",
             tortureTableSheet(),
             {{"part_1", 2}, {"part_2", 51}, {"part_3", 96}},
-            {onWrist("strap_far", kit::figure::kFarHand), onChest("blood_1", -36, 216, 329),
+            {onWrist("strap_far", kit::figure::kFarHand, false),
+             onWrist("strap_far", kit::figure::kFarHand, true), onChest("blood_1", -36, 216, 329),
              onChest("blood_2", -18, 216, 329),
              kit::figure::onBone(
                  kit::place("tear", "killer_rack_tear", kit::At(0, -8), kit::Frames(216, 329)),
                  kit::figure::kTorso),
-             onWrist("strap_near", kit::figure::kNearHand), strain(1, 135, 169),
+             onWrist("strap_near", kit::figure::kNearHand, false),
+             onWrist("strap_near", kit::figure::kNearHand, true), strain(1, 135, 169),
              strain(2, 170, 183), strain(3, 184, 215)},
             onTheTable(),
             {},
