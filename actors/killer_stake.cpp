@@ -41,7 +41,7 @@ std::span<const rt::CueRow> stakeSheet() {
 Poses bound() {
   return {{1, "stretched"},   {30, "strainA"},    {69, "stretched"},  {98, "strainB"},
           {136, "strainA"},   {152, "stretched"}, {153, "stretched"}, {170, "strainA"},
-          {185, "stretched"}, {186, "strainB"},   {191, "torn"},      {265, "torn"}};
+          {185, "stretched"}, {186, "strainA"},   {191, "torn"},      {265, "torn"}};
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ constexpr int kHammerAgain = 396;  // a second hammer for the wait at 396: two b
 constexpr double kKillerX = 390, kPickX = 246, kLisaX = 327, kBehind = 592;
 constexpr int kRound = kStake + 12;     // past the table's end, she turns along behind it
 constexpr double kFront = kFloor + 24;  // her way in, in front of the floor cage and clear of it
+constexpr int kDriven = 235;            // the stake goes in
 constexpr double kHeartX = 383, kHeartY = 540;  // his heart, where the stake goes in
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -65,6 +66,7 @@ std::vector<rt::Placement> children() {
       // Once her hand lets go, the stake stands in his heart, its point under his chest.
       kit::place("", "anim_19_stake", kit::At(kHeartX, kHeartY - 18), kit::Frames(259, kFrames)),
       actor("killer_1", "killer_killed_stake__983", 1, kFrames, {keyAt(1, At(kKillerX, 570))}),
+      kit::place("", "anim_19_wound", kit::At(kHeartX, kHeartY - 4), kit::Frames(kDriven, kFrames)),
       // His heart beats inside his chest, under the stake's point.
       kit::place("", "Symbol142_985", kit::At(kHeartX, kHeartY + 6), kit::Frames(1, kFrames), 0.45,
                  0.45),
@@ -79,10 +81,19 @@ std::vector<rt::Placement> children() {
 }  // namespace
 
 void addScene19(rt::ClassLibrary& lib) {
-  lib.add(kit::makeClass(  // as in her hand, point down
-      "anim_19_stake", 1,
-      kit::art(lib, kit::props::draw(lib, kit::props::Object::Stake,
-                                     {.w = 8.8, .h = 40.5, .centre = {0, 40.5 / 2 - 10.5}}))));
+  namespace c = kit::cast;
+  // As in her hand, point down, bloody where it stands in his chest.
+  std::vector<rt::Shape> stake = kit::props::draw(
+      lib, kit::props::Object::Stake, {.w = 8.8, .h = 40.5, .centre = {0, 40.5 / 2 - 10.5}});
+  stake.push_back(kit::rect(-4.4, 6, 8.8, 12, c::kBlood));
+  stake.push_back(kit::rect(0.5, 1, 2.5, 6, c::kBlood));
+  lib.add(kit::makeClass("anim_19_stake", 1, kit::art(lib, std::move(stake))));
+  // The wound the stake has opened in his chest, blood welling round it and running down.
+  lib.add(kit::makeClass(
+      "anim_19_wound", 1,
+      kit::art(lib, {kit::ellipseAround(At(0, 2), 10, 4.5, kit::palette::kBloodDark),
+                     kit::ellipseAround(At(0, 0), 6.5, 2.5, c::kBlood),
+                     kit::rect(5, 2, 3, 11, c::kBlood), kit::rect(-8, 2, 2.5, 7, c::kBlood)})));
   lib.add(sceneClip(lib, {"anim_19", kFrames, "the stake", 510, 330, sheet(), children()}));
 }
 

@@ -26,14 +26,15 @@ rt::Clip* childOfClass(rt::Clip* parent, std::string_view cls) {
 }
 
 // The stake kill's blows land where they should: the stake her hand drives in points into his
-// heart, and each hammer blow after comes down on the top of the stake standing in it.
+// heart, and each hammer blow after comes down on the top of the stake standing in it; its
+// jet spurts beside the stake, not over it, and his wound lies where it stands in him.
 TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
   pick(1, 19);
   const auto lisaOn = [&](std::string_view cls, int frame) -> rt::Clip* {
     rt::Clip* lisa = scene()->child("lisa_1");
     return lisa && lisa->className() == cls && lisa->currentFrame() == frame ? lisa : nullptr;
   };
-  int driven = 0, hammered = 0;
+  int driven = 0, hammered = 0, spurted = 0;
   const std::string stall = playUntil(
       [&] { return scene()->currentFrame() == scene()->totalFrames() && calls.done > 0; },
       [&] {
@@ -46,6 +47,14 @@ TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
           ++driven;
         }
         rt::Clip* stake = childOfClass(scene(), "anim_19_stake");
+        rt::Clip* jet = childOfClass(scene(), "spot_bloodJetMc_4shortcopy_704");
+        if (rt::Clip* wound = childOfClass(scene(), "anim_19_wound"); stake && jet && wound) {
+          const rt::Vec2 base = stake->globalToLocal(jet->localToGlobal({0, 0}));
+          EXPECT_GT(std::abs(base.x), 9) << "the jet covers the stake: " << base.x;
+          const rt::Vec2 at = stake->globalToLocal(wound->localToGlobal({0, 0}));
+          EXPECT_LT(std::abs(at.x), 3) << "the wound lies off the stake: " << at.x;
+          ++spurted;
+        }
         if (rt::Clip* lisa = lisaOn("lisa_ob_hammer__989", 30); lisa && stake) {
           rt::Clip* inHand = childOfClass(lisa, "lisa_held_hammer");
           ASSERT_NE(inHand, nullptr);
@@ -58,6 +67,7 @@ TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(driven, 0);
   EXPECT_EQ(hammered, 2);
+  EXPECT_GT(spurted, 0);
 }
 
 // How far the centre of head `b` lies outside head `a`, in `a`'s units: less than the radius of
