@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kToolsFrames = 218, kOrganFrames = 192, kBrainFrames = 194;
 const FrameCopySetup kArms{"lisaArms"};
+// His opened chest, from where she stands behind the table: the blood of the cut spurts there.
+constexpr double kCutX = 35, kCutY = -36;
 
 std::span<const rt::CueRow> toolsSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -147,14 +149,15 @@ void addLisaSurgery(rt::ClassLibrary& lib) {
                                       withTheTools()});
   tools.make = rt::behaviour<WithTheTools>();
   lib.add(std::move(tools));
-  rt::ClassDef organ = lisaClip(lib, {"lisa_ob_surgerytools_part2_632",
-                                      kOrganFrames,
-                                      "an organ out",
-                                      organSheet(),
-                                      {{"part_2", 111}},
-                                      {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -66),
-                                                  kit::Frames(110, kOrganFrames), 0.4, 0.4)},
-                                      takingAnOrgan()});
+  rt::ClassDef organ =
+      lisaClip(lib, {"lisa_ob_surgerytools_part2_632",
+                     kOrganFrames,
+                     "an organ out",
+                     organSheet(),
+                     {{"part_2", 111}},
+                     {kit::place("blood_1", "bloodDropEmitter", kit::At(kCutX, kCutY),
+                                 kit::Frames(110, kOrganFrames), 0.4, 0.4)},
+                     takingAnOrgan()});
   organ.make = frameCopy(kArms);
   lib.add(std::move(organ));
   rt::ClassDef brain = lisaClip(lib, {"lisa_ob_surgery_brain_636",
