@@ -67,11 +67,12 @@ Poses firstBlow() {
 Poses mask() {
   return {{1, "stand"}, {15, "strike"}, {37, "reachMid"}, {60, "carry"}, {89, "carry"}};
 }
-Poses chopping() {
+// The chop brought down on `blow`: his shoulder, his hip or his neck.
+Poses chopping(const char* blow) {
   return {{1, "carry"},
           {18, "swingBack"},
-          {kChop, "chop", rt::Ease::In},
-          {45, "chop"},
+          {kChop, blow, rt::Ease::In},
+          {45, blow},
           {kChopFrames, "carry"}};
 }
 // She reaches for the limb as the scene hands it to her (her frame 21), then snatches it up
@@ -86,6 +87,10 @@ Poses throwing() {
 Poses gripping() {
   return {{1, "reachLow"}, {10, "crouch"}, {21, "carry"}};
 }
+// The axe taken back out of him where it is left, her hands on its handle in front of her.
+Poses pulling() {
+  return {{1, "reachChest"}, {6, "reachChest"}, {12, "swingBack", rt::Ease::Out}, {21, "carry"}};
+}
 
 }  // namespace
 
@@ -94,19 +99,28 @@ void addLisaAxe(rt::ClassLibrary& lib) {
       lib, {"lisa_ob_axe__929", 124, "axe: first blow", firstBlowSheet(), {}, {}, firstBlow()}));
   lib.add(
       lisaClip(lib, {"lisa_ob_axe_part2_942", 89, "axe: the mask", maskSheet(), {}, {}, mask()}));
-  // Each chop places a fresh blast, which plays the segment of the blow count.
-  lib.add(lisaClip(lib, {"lisa_ob_axe_part3_943",
-                         kChopFrames,
-                         "axe: chop",
-                         chopSheet(),
-                         {},
-                         {kit::place("blast", "Symbol371_945", kit::At(84, -98),
-                                     kit::Frames(kChop, kChopFrames))},
-                         chopping()}));
+  // Each chop places a fresh blast where it lands, which plays the segment of the blow count.
+  struct Chop {
+    const char* clip;
+    const char* blow;
+    double blastY;
+  };
+  for (const Chop& c : {Chop{"lisa_ob_axe_part3_943", "chopShoulder", -108},
+                        Chop{"lisa_ob_axe_chopLow", "chopLow", -62},
+                        Chop{"lisa_ob_axe_chopNeck", "chopHigh", -122}})
+    lib.add(lisaClip(lib, {c.clip,
+                           kChopFrames,
+                           "axe: chop",
+                           chopSheet(),
+                           {},
+                           {kit::place("blast", "Symbol371_945", kit::At(84, c.blastY),
+                                       kit::Frames(kChop, kChopFrames))},
+                           chopping(c.blow)}));
   lib.add(lisaClip(lib,
                    {"lisa_ob_axe_part4_944", 110, "axe: throw", throwSheet(), {}, {}, throwing()}));
   lib.add(
       lisaClip(lib, {"lisa_ob_axe_part5_946", 21, "axe: grip", gripSheet(), {}, {}, gripping()}));
+  lib.add(lisaClip(lib, {"lisa_ob_axe_pull", 21, "axe: pull", gripSheet(), {}, {}, pulling()}));
 }
 
 }  // namespace qm::actors

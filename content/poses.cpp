@@ -175,6 +175,9 @@ std::vector<NamedPose> personPoses() {
                            .ground = 0})},
       {"reachMid",
        person({.torso = 25, .head = -12, .armFar = {70, 15}, .armNear = {85, 8}, .ground = 0})},
+      // Both hands out at the height of her chest, on a handle in front of her.
+      {"reachChest",
+       person({.torso = 14, .head = -14, .armFar = {98, 8}, .armNear = {106, 4}, .ground = 0})},
       {"reachHigh",
        person({.torso = -6, .head = -18, .armFar = {150, 10}, .armNear = {165, 8}, .ground = 0})},
       // The far hand up to a hook, what the near one holds kept low.
@@ -291,6 +294,21 @@ std::vector<NamedPose> personPoses() {
                        .legFar = {-18, -6},
                        .legNear = {22, -10},
                        .ground = 0})},
+      // The chop into a taller one's shoulder, and swung low into his hip.
+      {"chopShoulder", person({.torso = 10,
+                               .head = -6,
+                               .armFar = {106, 4},
+                               .armNear = {110, 0},
+                               .legFar = {-18, -6},
+                               .legNear = {22, -10},
+                               .ground = 0})},
+      {"chopLow", person({.torso = 20,
+                          .head = 6,
+                          .armFar = {78, 4},
+                          .armNear = {82, 0},
+                          .legFar = {-18, -10},
+                          .legNear = {26, -18},
+                          .ground = 0})},
       // The chop brought down on the crown of a taller one's head.
       {"chopHigh", person({.torso = 10,
                            .head = -10,

@@ -91,12 +91,12 @@ constexpr LisaSpan kLisa[] = {
     {"lisa_ob_axe_part5_946", 150, 171},  // the grip on the axe, for the wait at 165
     {"lisa_ob_axe__929", 172, 329},      {"lisa_ob_axe_part2_942", 330, 454},
     {"lisa_ob_axe_part3_943", 455, 499}, {"lisa_ob_axe_part4_944", 500, 527},
-    {"lisa_ob_axe_part5_946", 528, 536}, {"lisa_ob_axe_part3_943", 537, 556},
-    {"lisa_ob_axe_part4_944", 557, 595}, {"lisa_ob_axe_part5_946", 596, 614},
-    {"lisa_ob_axe_part3_943", 615, 644}, {"lisa_ob_axe_part4_944", 645, 671},
-    {"lisa_ob_axe_part5_946", 672, 689}, {"lisa_ob_axe_part3_943", 690, 714},
+    {"lisa_ob_axe_pull", 528, 536},      {"lisa_ob_axe_part3_943", 537, 556},
+    {"lisa_ob_axe_part4_944", 557, 595}, {"lisa_ob_axe_pull", 596, 614},
+    {"lisa_ob_axe_chopLow", 615, 644},   {"lisa_ob_axe_part4_944", 645, 671},
+    {"lisa_ob_axe_part5_946", 672, 689}, {"lisa_ob_axe_chopLow", 690, 714},
     {"lisa_ob_axe_part4_944", 715, 740}, {"lisa_ob_axe_part5_946", 741, 764},
-    {"lisa_ob_axe_part3_943", 765, 795}, {"lisa_ob_axe_part4_944", 796, kFrames},
+    {"lisa_ob_axe_chopNeck", 765, 795},  {"lisa_ob_axe_part4_944", 796, kFrames},
 };
 
 std::vector<rt::Placement> children() {
