@@ -61,10 +61,14 @@ Poses crowbar() {
   return {{1, "stand"}, {17, "swingBack"}, {39, "reachLow", rt::Ease::Out}, {53, "stand"}};
 }
 
-// Running, the landing at 44 jolting her into a crouch.
+// She bends and takes the scissors up off the floor (`kTakesScissors`), runs, and the landing
+// at 44 jolts her into a crouch.
+constexpr int kTakesScissors = 4;
 Poses runAndLand() {
-  return {{1, "runA"},
-          {9, "runB"},
+  return {{1, "stand"},
+          {kTakesScissors, "reachLow", rt::Ease::Out},
+          {6, "reachLow"},
+          {11, "runB"},
           {17, "runA"},
           {25, "runB"},
           {33, "runA"},
@@ -103,7 +107,7 @@ void addLisaFinale(rt::ClassLibrary& lib) {
                          "run",
                          runScissorsSheet(),
                          {},
-                         {onHand("scissors", "lisa_held_scissors")},
+                         {onHand("scissors", "lisa_held_scissors", kTakesScissors)},
                          runAndLand()}));
   lib.add(lisaClip(lib, {"lisa_ob_scissorsfinal__1052",
                          131,

@@ -159,6 +159,8 @@ constexpr double kLisaNearer = 44;    // nearer than he: his body falls behind h
 constexpr double kBehind = 48;        // how much farther she runs behind them, clear of them
 constexpr double kFarther = 0.92;     // and smaller there, farther off
 constexpr int kLisaBack = 632;
+constexpr int kTakesScissors = 900 + 3;  // her scissors run's frame 4
+constexpr double kScissorsLie = 48;      // from her feet to her hand as she bends to them
 constexpr double kBehindDog = 10;
 constexpr int kDogRuns = 1391, kDogBites = 1425, kDogLets = 1600, kDogBack = 1636;
 constexpr double kDogAtLeg = kKillerX - 40, kDogNearer = 22;
@@ -256,7 +258,8 @@ std::vector<rt::Placement> children() {
       // with the scissors she runs round behind the two of them, and out on the near side of
       // the killer's back
       actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 1119,
-            {keyAt(900, At(kLisaWaits, f)), keyAt(906, At(kLisaWaits + 20, f - kBehind), kFarther),
+            {keyAt(900, At(kLisaWaits, f)), keyAt(kTakesScissors + 2, At(kLisaWaits, f)),
+             keyAt(911, At(kLisaWaits + 30, f - kBehind), kFarther),
              keyAt(932, At(kKillerX + 60, f - kBehind), kFarther),
              keyAt(943, At(kLisaStabs, f + kLisaNearer))}),
       // the killer, behind Patrick so that his blade shows across him
@@ -311,6 +314,9 @@ std::vector<rt::Placement> children() {
              keyAt(kDogBack - 1, At(kDogX, f), 1, true)}),
       // the crowbar she lets fall as Patrick comes out with the katana (her hand empty, 563)
       dropped(copy("crowbar"), kLisaHeld - 35, kCrowbarFalls),
+      // the scissors on the floor before her as she waits, until she takes them up
+      kit::keyed("", "lisa_held_scissors", kit::Frames(kLisaBack, kTakesScissors - 1),
+                 {{.x = kLisaWaits + kScissorsLie, .y = f - 4, .rotation = -90}}),
       // the katana on the floor before him until he squats and takes it up (his frame 35)
       kit::keyed("", "patrick_katana", kit::Frames(1, kTakesKatana - 1),
                  {{.x = kKatanaLies, .y = f - 3, .rotation = -20}}),  // its blade laid flat

@@ -401,21 +401,32 @@ TEST_F(Finale, TheTrapDoorsLidOpensOnlyForPatrickAndShutsBehindHim) {
   EXPECT_GT(open, 30);
 }
 
-// The katana lies on the floor before Patrick until his hand takes it up: one katana, seen
-// all the way from his climb out to the fight.
-TEST_F(Finale, OneKatanaLiesWherePatrickTakesItUp) {
+// The katana lies on the floor before Patrick until his hand takes it up, and the scissors
+// before Lisa: one of each, seen all the way from where it lies to the hand that uses it.
+TEST_F(Finale, EachWeaponLiesWhereItsHandTakesItUp) {
   toFinale(7);
-  const std::function<int(const rt::Clip&)> katanas = [&](const rt::Clip& c) {
-    int n = c.className() == "patrick_katana" && c.visible();
+  struct Seen {
+    std::string_view cls;
+    int from, to;  // scene frames
+  };
+  constexpr std::array<Seen, 2> kWeapons{
+      {{"patrick_katana", 242, 700}, {"lisa_held_scissors", 632, 1119}}};
+  const std::function<int(const rt::Clip&, std::string_view)> count = [&](const rt::Clip& c,
+                                                                          std::string_view cls) {
+    int n = c.className() == cls && c.visible();
     for (const rt::ClipRef& k : c.children())
-      if (k->visible()) n += katanas(*k);
+      if (k->visible()) n += count(*k, cls);
     return n;
   };
-  const std::string stall = playUntil([&] { return scene() && scene()->currentFrame() >= 700; },
+  const std::string stall = playUntil([&] { return scene() && scene()->currentFrame() >= 1119; },
                                       [&] {
-                                        if (scene()->currentFrame() < 242) return;
-                                        EXPECT_EQ(katanas(*scene()), 1)
-                                            << "frame " << scene()->currentFrame();
+                                        touchChecks();
+                                        const int at = scene()->currentFrame();
+                                        for (const Seen& w : kWeapons)
+                                          if (at >= w.from && at <= w.to) {
+                                            EXPECT_EQ(count(*scene(), w.cls), 1)
+                                                << w.cls << ", frame " << at;
+                                          }
                                       });
   ASSERT_TRUE(stall.empty()) << stall;
 }
