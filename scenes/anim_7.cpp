@@ -18,9 +18,10 @@ namespace {
 
 constexpr int kFrames = 1228;
 constexpr double kKillerX = 780;
-// Where she stands: behind the bear traps' row (640 to 765), the pot and the torch in reach of
-// him; she whips him from a lash's length away.
-constexpr double kStrikeX = 712, kBehindTraps = kFloor - 22, kLash = 126;
+// Where she stands: on the floor behind the bear traps' row (640 to 765), her feet clear of them,
+// the pot and the torch in reach of him; she whips him from a lash's length away.
+constexpr double kStrikeX = 712, kBehindTraps = kFloor - 40, kLash = 126;
+constexpr double kPosts = kFloor - 22;
 constexpr int kAtStrike = 186;           // the whip taken up once she stands there
 // The whip's frame she lets the sack drop at, and the scene frame she takes it up again.
 constexpr int kDropSack = 124, kTakeSack = 491;
@@ -82,7 +83,7 @@ std::vector<rt::Placement> children() {
   const At closing(kStrikeX - 16, kBehindTraps);
   const At byBucket(kKillerX - kLash + 2, kBehindTraps);
   // On the seat of the chair below the oven, and on the floor before it.
-  const At onChair(538, kBehindTraps - 20), belowOven(566, kBehindTraps);
+  const At onChair(538, kFloor - 42), belowOven(566, kBehindTraps);
   const At whipping(kKillerX - kLash, kBehindTraps);
   const At standing(kKillerX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
   // Under the whip's hook and the sack's on the wall, clear of the chair.
@@ -93,9 +94,10 @@ std::vector<rt::Placement> children() {
                     keyAt(kFrames, At(750, 540), 0.62)}),
       // The dog stands on the log pile, behind the chair.
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, {keyAt(1, At(490, kFloor - 16))}),
-      // The posts he is tied between until the tar; he tears loose from them and they stand on.
-      kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kFloor), kit::Frames(1, kFrames)),
-      kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kFloor), kit::Frames(1, kFrames)),
+      // The posts he is tied between until the tar, standing behind the traps; he tears loose
+      // from them and they stand on.
+      kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kPosts), kit::Frames(1, kFrames)),
+      kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kPosts), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_whip__687", 1, 428, kKillerX),
       actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kKillerX),
       actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
