@@ -68,6 +68,15 @@ std::vector<rt::Placement> trapsInHand() {
           onHand("", "lisa_carried_bearTraps_1", kSecondLaid, kThirdLaid - 1)};
 }
 
+// Watching him walk into them: she shifts her feet, flinches back with her hands up, hugs
+// herself and looks on; the loop starts and ends on the same pose.
+Poses watching() {
+  using rt::Ease;
+  return {{1, "stand"},   {30, "stand", Ease::InOut, 4}, {42, "surprised", Ease::Out, -4},
+          {56, "scared"}, {80, "hug", Ease::InOut, 2},   {104, "stand", Ease::InOut, 6},
+          {122, "stand"}, {140, "scared", Ease::InOut},  {160, "stand"}};
+}
+
 }  // namespace
 
 void addLisaBearTraps(rt::ClassLibrary& lib) {
@@ -78,6 +87,8 @@ void addLisaBearTraps(rt::ClassLibrary& lib) {
                          {},
                          trapsInHand(),
                          settingTraps()}));
+  lib.add(
+      lisaClip(lib, {"lisa_watch_beartraps", 160, "watching the traps", {}, {}, {}, watching()}));
 }
 
 }  // namespace qm::actors

@@ -47,7 +47,8 @@ std::span<const rt::CueRow> sheet() {
 constexpr double kBehindTraps = kFloor - 14;
 // The traps lie right of the counter's middle (820 to 980), which comes over the scene at its
 // end: he falls beyond its right leg, his head in the third trap, and she waits left of it.
-constexpr double kTrapX = 940, kLisaX = 900, kDogX = 600;
+constexpr double kTrapX = 940, kLisaX = 900, kDogX = 600, kLisaWaits = -95;
+constexpr int kWatch = 241;
 
 std::vector<rt::Placement> children() {
   return {
@@ -72,8 +73,11 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_pickback_beartraps__556", 15, 120, 700),
       actor("lisa_1", "lisa_walkstealth_beartraps__557", 121, 170,
             {keyAt(121, At(700, kFloor)), keyAt(170, At(kLisaX, kBehindTraps))}),
-      actor("lisa_1", "lisa_ob_beartraps__558", 171, kFrames,
+      actor("lisa_1", "lisa_ob_beartraps__558", 171, kWatch - 1,
             {keyAt(171, At(kLisaX, kBehindTraps))}),
+      // Her clip has held since before the wait at 240; she watches him on where it left her.
+      actor("lisa_1", "lisa_watch_beartraps", kWatch, kFrames,
+            {keyAt(kWatch, At(kLisaX + kLisaWaits, kBehindTraps))}),
   };
 }
 
