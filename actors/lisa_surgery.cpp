@@ -95,7 +95,7 @@ Poses withTheTools() {
           {218, "stand"}};
 }
 
-// The cut (11), the organ pulled out (80) and held up.
+// The cut (11), the organ pulled out (80) and held up; she cuts on into him.
 Poses takingAnOrgan() {
   return {{1, "reachMid"},
           {11, "stakeSet", rt::Ease::Out},
@@ -105,8 +105,31 @@ Poses takingAnOrgan() {
           {90, "pullB"},
           {109, "pullA", rt::Ease::Out},
           {132, "reachHigh"},
-          {160, "stand"},
-          {192, "stand"}};
+          {146, "reachMid"},
+          {156, "stab", rt::Ease::Out},
+          {168, "reachMid"},
+          {178, "stakeSet", rt::Ease::Out},
+          {192, "reachMid"}};
+}
+
+// Between the organ passes she works on in his chest: cuts, reaches in and pulls, over the
+// scene's stretch `kWorkFrames` long.
+constexpr int kWorkFrames = 160;
+Poses workingInTheChest() {
+  return {{1, "reachMid"},
+          {12, "stakeSet", rt::Ease::Out},
+          {24, "pullA"},
+          {34, "reachMid"},
+          {46, "stab", rt::Ease::Out},
+          {58, "pullB"},
+          {70, "reachMid"},
+          {82, "stakeSet", rt::Ease::Out},
+          {94, "pullA"},
+          {106, "reachHigh"},
+          {118, "reachMid"},
+          {130, "stab", rt::Ease::Out},
+          {142, "pullB"},
+          {kWorkFrames, "reachMid"}};
 }
 
 // At his head: the blow (35) cuts his crown open; her hand goes into it (100), the brain comes
@@ -170,6 +193,13 @@ void addLisaSurgery(rt::ClassLibrary& lib) {
   laidDown(brain, kLaidDown);
   brain.make = frameCopy(kArms);
   lib.add(std::move(brain));
+  lib.add(lisaClip(lib, {"lisa_surgery_working",
+                         kWorkFrames,
+                         "working in his chest",
+                         {},
+                         {},
+                         {},
+                         workingInTheChest()}));
   lib.add(armsClass());
 }
 

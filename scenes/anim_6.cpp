@@ -65,6 +65,8 @@ constexpr double kTableY = kFloor - 20, kBehind = kFloor - 50;
 // Past the table's head end, clear of it; when she turns that corner on her way there and back.
 constexpr double kEndX = kHeadX - 10;
 constexpr int kRound = 420, kOrganDone = 677, kBack = 684;
+// After the wait at 493 her organ clip has ended; the next one starts on the cue at 654.
+constexpr int kWork = 494, kNextOrgan = 654;
 
 // The sheet under him hangs over the table's front past its apron, so that behind it her legs
 // and shoes are hidden: she stands beyond the table, not in it.
@@ -96,8 +98,13 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_walk_631", kChest, kOrganClip - 1,
             {keyAt(kChest, At(kHeadX, kFloor)), keyAt(kRound, At(kEndX, kBehind)),
              keyAt(kOrganClip - 1, At(kChestX, kBehind))}),
-      actor("lisa_1", "lisa_ob_surgerytools_part2_632", kOrganClip, kOrganDone,
+      // The organ's cut; between it and the next she works on in his chest.
+      actor("lisa_1", "lisa_ob_surgerytools_part2_632", kOrganClip, kWork - 1,
             {keyAt(kOrganClip, At(kChestX, kBehind))}),
+      actor("lisa_1", "lisa_surgery_working", kWork, kNextOrgan - 1,
+            {keyAt(kWork, At(kChestX, kBehind))}),
+      actor("lisa_1", "lisa_ob_surgerytools_part2_632", kNextOrgan, kOrganDone,
+            {keyAt(kNextOrgan, At(kChestX, kBehind))}),
       kit::keyed("lisaArms", "lisa_ob_surgery_arms", kit::Frames(kOrganClip, kOrganDone),
                  {keyAt(kOrganClip, At(kChestX, kBehind))}),
       actor("lisa_1", "lisa_walk_631", kOrganDone + 1, kHead - 1,
