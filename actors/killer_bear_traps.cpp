@@ -107,9 +107,30 @@ rt::Placement trapOnHead() {
   return kit::figure::onBone(std::move(p), kit::figure::kHead);
 }
 
+// The first trap's bite on his near foot, from the bite on: a bleeding gash, dripping while he
+// staggers on it.
+void addBittenFoot(rt::ClassLibrary& lib) {
+  lib.add(kit::makeClass("killer_bitten_foot", 1,
+                         kit::art(lib, {kit::ellipse(-7, -6, 14, 9, kit::cast::kBlood),
+                                        kit::ellipse(-4, -4, 8, 4, kit::palette::kBloodDark)})));
+}
+
+rt::Placement bittenFoot(int from, int to) {
+  return kit::figure::onBone(
+      kit::place("", "killer_bitten_foot", kit::At(0, 0), kit::Frames(from, to)),
+      kit::figure::kNearFoot);
+}
+
+rt::Placement footDrips(int from, int to) {
+  return kit::figure::onBone(
+      kit::place("", "bloodDropEmitter", kit::At(0, 0), kit::Frames(from, to)),
+      kit::figure::kNearFoot);
+}
+
 }  // namespace
 
 void addKillerBearTraps(rt::ClassLibrary& lib) {
+  addBittenFoot(lib);
   // part_1 loops after the resume at 130 and the screen blood at 132; part_2 at 142 resumes
   // seven frames after the scene sends it, on the frame the scene stops.
   rt::ClassDef first = killerClip(
@@ -119,7 +140,8 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
        "bear trap 1",
        firstTrapSheet(),
        {{"part_1", 135}, {"part_2", 142}},
-       {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -20), kit::Frames(130, 149))},
+       {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -20), kit::Frames(130, 149)),
+        bittenFoot(kBite, 149)},
        firstTrap()},
       kProwlHead);
   headFrom(first, kBite, kAgonyHead);  // the trap bites
@@ -130,7 +152,7 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
                                   "bear traps 2, 3",
                                   moreTrapsSheet(),
                                   {},
-                                  {},
+                                  {bittenFoot(1, kMoreFrames), footDrips(50, 84)},
                                   moreTraps()},
                                  kAgonyHead);
   deadHeadFrom(more, kDead);
