@@ -26,7 +26,7 @@ constexpr int kAtStrike = 186;           // the whip taken up once she stands th
 // The whip's frame she lets the sack drop at, and the scene frame she takes it up again.
 constexpr int kDropSack = 124, kTakeSack = 491;
 constexpr int kSteps = 1166;             // she steps back from his body
-constexpr double kLieX = kKillerX + 58;  // lying, his feet clear of the traps; he burns there
+constexpr double kLieX = kKillerX + 88;  // lying, his feet clear of the traps; he burns there
 constexpr int kBurnt = 1156;             // the fire kills him
 
 std::span<const rt::CueRow> sheet() {
@@ -78,7 +78,7 @@ std::span<const rt::CueRow> sheet() {
 // the killer's part 4 at scene frame 420; the whip death gives way to the tar at 429, before its
 // part 4 reaches the steady shake at its frame 87 that only its frame 149 would end.
 std::vector<rt::Placement> children() {
-  const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 30, kBehindTraps);
+  const At spot(kStrikeX, kBehindTraps), stepIn(kStrikeX + 60, kBehindTraps);
   const At again(kLieX - kLash - 36, kBehindTraps);  // a lash from him lying, by the bucket
   const At closing(kStrikeX - 16, kBehindTraps);
   const At byBucket(kKillerX - kLash + 2, kBehindTraps);
@@ -86,6 +86,7 @@ std::vector<rt::Placement> children() {
   const At onChair(538, kFloor - 42), belowOven(566, kBehindTraps);
   const At whipping(kKillerX - kLash, kBehindTraps);
   const At standing(kKillerX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
+  const At loose(kKillerX + 28, kFloor);  // torn from the posts, his feet clear of the traps
   // Under the whip's hook and the sack's on the wall, clear of the chair.
   const At shelf(686, kBehindTraps), bag(636, kBehindTraps);
   return {
@@ -101,11 +102,12 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_whip__687", 1, 428, kKillerX),
       actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kKillerX),
       actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
-      // He falls (from 593) where he lies clear of the traps, his head between the table's legs,
-      // and gets up burning there (725 to 729), a step from her torch.
+      // Torn loose he runs clear of the traps, falls (from 593) where he lies clear of them, his
+      // head between the table's legs, and gets up burning there (725 to 729), a step from her
+      // torch.
       actor("killer_1", "killer_chargerunning_hottar__660", 480, kBurnt - 1,
-            {keyAt(480, standing), keyAt(600, standing), keyAt(615, lying), keyAt(725, lying),
-             keyAt(729, burning)}),
+            {keyAt(480, standing), keyAt(490, loose), keyAt(600, loose), keyAt(615, lying),
+             keyAt(725, lying), keyAt(729, burning)}),
       // Burnt to death from 1156: he sinks from his knees onto his back where he lay.
       actor("killer_1", "killer_burnsdown_hottar", kBurnt, kFrames, kLieX),
       // Off his chest where the last lash lands, small enough that the drops fall about him.
