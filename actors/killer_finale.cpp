@@ -275,14 +275,13 @@ void addKillerFinale(rt::ClassLibrary& lib) {
   diesWithDeadFace(lib, dying);
   lib.add(std::move(dying));
   lib.add(killerClip(
-      lib,
-      {"killer_killed_katana_part2copy3_1084",
-       95,
-       "bleeds",
-       bleedingSheet(),
-       {{"part_1", 76}},
-       cut(95, {kit::place("blood", "killer_katana_bleed", kit::At(0, -80), kit::Frames(1, 95))}),
-       bleeds()}));
+      lib, {"killer_killed_katana_part2copy3_1084",
+            95,
+            "bleeds",
+            bleedingSheet(),
+            {{"part_1", 76}},
+            cut(95, {chestWound("blood", "killer_katana_bleed", 95)}),  // it gushes from his wound
+            bleeds()}));
 }
 
 }  // namespace qm::actors

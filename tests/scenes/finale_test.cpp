@@ -450,6 +450,28 @@ TEST_F(Finale, LisaRunsWellBehindTheFightersShePasses) {
   EXPECT_GT(passing, 10);
 }
 
+// Writhing on the floor he gushes from the wound in his chest, on his body beside his head,
+// never from a spot in the air above him.
+TEST_F(Finale, TheKillerGushesFromHisBodyAsHeWrithes) {
+  toFinale(7);
+  int writhes = 0;
+  const std::string stall = watchToTheEnd([&] {
+    rt::Clip* killer = scene()->child("killer_1");
+    if (!killer || killer->className() != "killer_killed_katana_part2copy3_1084" ||
+        killer->currentFrame() < 76)
+      return;
+    const rt::Clip* gush = killer->child("blood");
+    const rt::Clip* head = killer->child("head");
+    ASSERT_TRUE(gush && head);
+    const rt::Vec2 g = killer->globalToLocal(gush->localToGlobal({0, 0}));
+    const rt::Vec2 h = killer->globalToLocal(head->localToGlobal({0, 0}));
+    ++writhes;
+    EXPECT_LT(std::hypot(g.x - h.x, g.y - h.y), 60) << "frame " << scene()->currentFrame();
+  });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(writhes, 10);
+}
+
 TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
   const rt::ClassDef* finale = lib.find("anim_21");
   ASSERT_NE(finale, nullptr);
