@@ -39,6 +39,7 @@ std::span<const rt::CueRow> sheet() {
 
 std::vector<rt::Placement> children() {
   const double tableX = 1290;
+  const double onBoard = 18;  // his head clear of her as she leans in to crank
   return {
       cam(kFrames, {keyAt(1, At(1000, 500), 0.7), keyAt(kDragEnd, At(1150, 500), 0.7),
                     keyAt(kDragEnd + 1, At(1260, 500), 0.6), keyAt(kFrames, At(1260, 500), 0.55)}),
@@ -51,7 +52,8 @@ std::vector<rt::Placement> children() {
                  kit::Frames(kDragEnd, kFrames)),
       actor("killer_1", "killer_killed_torturetable__534", 1, kFrames,
             {keyAt(1, At(900, kFloor)), keyAt(kDragEnd, At(1150, kFloor)),
-             keyAt(kDragEnd + 1, At(tableX, 546)), keyAt(kFrames, At(tableX, 546))}),
+             keyAt(kDragEnd + 1, At(tableX + onBoard, 546)),
+             keyAt(kFrames, At(tableX + onBoard, 546))}),
       // His ankles held up in her hands, a leg's length beyond his hips.
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
             {keyAt(1, At(995, kFloor)), keyAt(kDragEnd, At(1245, kFloor))}),
