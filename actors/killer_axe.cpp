@@ -114,16 +114,36 @@ void withoutLimbs(rt::ClassLibrary& lib, rt::ClassDef& d) {
 }
 
 // Upright, strapped to the post: the first blow and the mask make him reel back against it;
-// each odd part throws his head back into the next loop; the last blow leaves him hanging
-// dead in the straps. In the loops between blows he writhes against them.
+// each odd part throws his head back into the next loop; the last blow leaves him dead in the
+// straps, upright against the post, his head fallen forward. In the loops between blows he writhes
+// against them.
 Poses strapped() {
-  return {{1, "stand"},        {65, "pinnedB"},      {90, "stand"},    {115, "pinnedB"},
-          {116, "pinnedB"},    {133, "pinnedA"},     {135, "pinnedB"}, {136, "pinnedA"},
-          {137, "pinnedB"},    {170, "pinnedA"},     {180, "pinnedA"}, {190, "pinnedB"},
-          {200, "pinnedA"},    {201, "pinnedB"},     {222, "pinnedA"}, {230, "pinnedA"},
-          {238, "pinnedB"},    {245, "pinnedA"},     {246, "pinnedB"}, {262, "pinnedA"},
-          {270, "pinnedA"},    {278, "pinnedB"},     {285, "pinnedA"}, {286, "pinnedB"},
-          {kDown, "hangDead"}, {kFrames, "hangDead"}};
+  return {{1, "stand"},
+          {65, "pinnedB"},
+          {90, "stand"},
+          {115, "pinnedB"},
+          {116, "pinnedB"},
+          {133, "pinnedA"},
+          {135, "pinnedB"},
+          {136, "pinnedA"},
+          {137, "pinnedB"},
+          {170, "pinnedA"},
+          {180, "pinnedA"},
+          {190, "pinnedB"},
+          {200, "pinnedA"},
+          {201, "pinnedB"},
+          {222, "pinnedA"},
+          {230, "pinnedA"},
+          {238, "pinnedB"},
+          {245, "pinnedA"},
+          {246, "pinnedB"},
+          {262, "pinnedA"},
+          {270, "pinnedA"},
+          {278, "pinnedB"},
+          {285, "pinnedA"},
+          {286, "pinnedB"},
+          {kDown, "strappedSlump"},
+          {kFrames, "strappedSlump"}};
 }
 
 // From the first blow on he screams, his face bloodied; at the end only the neck is left.

@@ -118,6 +118,12 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_walk_631", 1, 149,
             {keyAt(1, At(900, kFloor)), keyAt(149, At(kLisaX, kFloor))}),
   };
+  // From the last blow his blood spreads on the floor at the foot of the post.
+  rt::Placement pool =
+      kit::place("", "BloodType_4_292", At(kKillerX, kFloor + 14), kit::Frames(816, kFrames));
+  pool.keys.front().scaleX = 1.3;
+  pool.keys.front().scaleY = 0.3;
+  out.push_back(std::move(pool));
   for (const Thrown& t : kThrown) {
     rt::Placement p = kit::place("", t.cls, kit::At(t.x, t.y), kit::Frames(t.from, kFrames));
     p.keys.front().rotation = t.rotation;

@@ -71,7 +71,7 @@ constexpr Effect kEffects[] = {
     {"anim_16", kKiller, "Symbol357_1087", 460, 491, -40, -80, 1, true},
     {"anim_16", kKiller, "Symbol308_643", 663, 700, -30, -150, 1.5, true},
     {"anim_16", kKiller, "Symbol320_641", 670, 752, -30, -160, 1.5, true},
-    // Kill 17: a spark off the first blow, blood as each limb comes off, a pool at the end.
+    // Kill 17: a spark off the first blow, blood as each limb comes off.
     {"anim_17", kKiller, "Symbol212_491", 256, 262, -6, -90},
     {"anim_17", kKiller, "Symbol277_938", 520, 540, -6, -98, 1, true},
     {"anim_17", kKiller, "Symbol277_938", 577, 597, -2, -96, 1, true},
@@ -79,7 +79,6 @@ constexpr Effect kEffects[] = {
     {"anim_17", kKiller, "Symbol277_938", 735, 755, -2, -56, 1, true},
     {"anim_17", kKiller, "BloodSpark_40_465", 520, 561, -6, -104},
     {"anim_17", kKiller, "BloodType_6_part2__204", 577, 597, -2, -102},
-    {"anim_17", kKiller, "BloodType_4_292", 816, 855, 0, -10},
     // Kill 18: the heated cage smokes through the night.
     {"anim_18", "tortureTable", "Symbol348_1025", 668, 793, 0, -80, 1.5, true},
     // Kill 19: the stake goes in, its jet beside it, and each blow after.
