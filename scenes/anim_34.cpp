@@ -22,6 +22,9 @@ constexpr int kTable = 165;  // in the dark the killer is taken to the torture t
 // He falls on his face with his head on kill 8's pool under the lunette; the blow shoves him
 // on a step, away from her.
 constexpr double kKillerX = 930, kShove = 15, kLisaX = kKillerX - 74;
+// Lisa creeps in from right of the floor's bear traps (640 to 770); the dog waits beyond
+// where he falls, turned to watch.
+constexpr double kDogX = 1130, kDogY = kFloor - 14, kLisaFrom = 790;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -43,7 +46,7 @@ std::vector<rt::Placement> children() {
           {keyAt(1, At(kKillerX - 40, 500), 0.65), keyAt(kBurst, At(kKillerX - 30, 500), 0.5),
            keyAt(kBurst + 40, At(kKillerX, 535), 0.55),  // down to him on the floor
            keyAt(kFrames, At(kKillerX, 535), 0.55)}),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, kLisaX - 150),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, {{.x = kDogX, .y = kDogY, .scaleX = -1}}),
       // The lug lands on the frame after the wait at 61: his loop, stopped where the slow
       // motion left it, gives way to his fall.
       actor("killer_1", "killer_cleaning_363", 1, kBurst, kKillerX),
@@ -59,7 +62,7 @@ std::vector<rt::Placement> children() {
       kit::place("debris", "anim_34_debris", kit::At(kKillerX - 4, kFloor - 112),
                  kit::Frames(kBurst, kFrames), 0.35, 0.35),
       actor("lisa_1", "lisa_walkstealth_lug", 1, kSwing - 1,
-            {keyAt(1, At(kLisaX - 126, kFloor)), keyAt(kSwing - 1, At(kLisaX, kFloor))}),
+            {keyAt(1, At(kLisaFrom, kFloor)), keyAt(kSwing - 1, At(kLisaX, kFloor))}),
       actor("lisa_1", "lisa_ob_lug__1119", kSwing, kFrames, kLisaX),
   };
 }
