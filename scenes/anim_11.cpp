@@ -21,21 +21,23 @@ constexpr double kKillerY = 692;    // on the floor at the front of the log pile
 constexpr double kShoulders = 112;  // the lead doll's feet on the kneeling killer's shoulders
 constexpr double kLisaX = 355;
 constexpr double kBehindHead = -6;  // and her body behind his head, clear of his face
+constexpr double kLeadWaits = 620;
 
 // The dolls close in two a side, their knives at arm's length: a small one in front, whose knife
 // goes into his shin, and a big one behind and beyond it, clear of it, whose knife reaches his
 // thigh. Back ones are drawn first.
 struct DollSpot {
   std::string_view name;
-  double out;     // where it comes out, on its side of him
-  double dx, dy;  // where it stabs, from where he stands
-  double aside;   // where it steps aside to, from him, clear of where he lies
+  double out;             // where it comes out, on its side of him
+  double dx, dy;          // where it stabs, from where he stands
+  double aside, asideDy;  // where it steps aside to, from him, clear of where he lies and of
+                          // the bear traps, which the ones on his right stand behind
   double size;
 };
-constexpr DollSpot kDolls[] = {{"doll_1", 400, -66, -36, -120, 1.1},
-                               {"doll_4", 610, 66, -36, 235, 1.1},
-                               {"doll_2", 450, -44, -10, -75, 0.85},
-                               {"doll_3", 560, 44, -10, 180, 0.85}};
+constexpr DollSpot kDolls[] = {{"doll_1", 400, -66, -36, -120, -36, 1.1},
+                               {"doll_4", 610, 66, -36, 265, -68, 1.1},
+                               {"doll_2", 450, -44, -10, -75, -10, 0.85},
+                               {"doll_3", 560, 44, -10, 195, -64, 0.85}};
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -110,12 +112,14 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_dolls_screw", 984, kFrames,
             {keyAt(984, At(kLisaX - 24, kFloor)), keyAt(996, At(kLisaX - 24, kFloor)),
              keyAt(1008, At(kLisaX - 36, kFloor))}),
-      // The lead doll keeps clear of the others by his side, walks past behind him, comes up
+      // The lead doll keeps clear of the others by his side and of the bear traps (it waits
+      // left of them, `kLeadWaits`), walks past behind him, comes up
       // behind him as he kneels and climbs his back onto his shoulders, its screwdriver on the
       // top of his head; it jumps down by his head as he falls. Drawn behind him throughout.
       actor("chucky", "DollsMc_1_768", 80, kFrames,
-            {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)), keyAt(340, At(720, kFloor)),
-             keyAt(866, At(720, kFloor)), keyAt(900, At(kKillerX + 40, kKillerY)),
+            {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)),
+             keyAt(340, At(kLeadWaits, kFloor)), keyAt(866, At(kLeadWaits, kFloor)),
+             keyAt(900, At(kKillerX + 40, kKillerY)),
              keyAt(922, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
              keyAt(993, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
              keyAt(1000, At(kKillerX + 45, kKillerY - kShoulders + 10)),
@@ -145,7 +149,7 @@ std::vector<rt::Placement> children() {
                         {keyAt(300, At(d.out, kFloor), d.size, right),
                          keyAt(381, at, d.size, right), keyAt(544, at, d.size, right),
                          keyAt(776, At(at.x + (right ? -12 : 12), at.y), d.size, right),
-                         keyAt(790, At(aside, at.y), d.size, right)}));
+                         keyAt(790, At(aside, kKillerY + d.asideDy), d.size, right)}));
   }
   return out;
 }
