@@ -136,11 +136,11 @@ Poses workingInTheChest() {
 // up out of it (120) and is held up; she lays it on his chest with the scalpel (164).
 constexpr int kLaidDown = 164;
 Poses takingTheBrain() {
-  return {{1, "reachMid"},   {31, "swingBack"},   {35, "chop", rt::Ease::Out},
-          {48, "chop"},      {70, "reachMid"},    {100, "chop"},
-          {122, "chop"},     {132, "pullA"},      {142, "reachHigh", rt::Ease::Out},
-          {152, "reachMid"}, {kLaidDown, "chop"}, {176, "reachMid"},
-          {186, "stand"},    {194, "stand"}};
+  return {{1, "reachMid"},    {31, "swingBack"},   {35, "chop", rt::Ease::Out},
+          {48, "chop"},       {70, "reachMid"},    {100, "reachInto"},
+          {122, "reachInto"}, {132, "pullA"},      {142, "reachHigh", rt::Ease::Out},
+          {152, "reachMid"},  {kLaidDown, "chop"}, {176, "reachMid"},
+          {186, "stand"},     {194, "stand"}};
 }
 
 // What she holds leaves her hand once she has laid it down, from `from` on.

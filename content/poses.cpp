@@ -294,6 +294,14 @@ std::vector<NamedPose> personPoses() {
                        .legFar = {-18, -6},
                        .legNear = {22, -10},
                        .ground = 0})},
+      // Bent low over his head, the near hand in the cut in it.
+      {"reachInto", person({.torso = 32,
+                            .head = -4,
+                            .armFar = {90, 4},
+                            .armNear = {92, 0},
+                            .legFar = {-18, -6},
+                            .legNear = {22, -10},
+                            .ground = 0})},
       // The chop into a taller one's shoulder, and swung low into his hip.
       {"chopShoulder", person({.torso = 10,
                                .head = -6,

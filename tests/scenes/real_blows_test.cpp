@@ -440,6 +440,63 @@ TEST_F(RealGame, SurgeryKillingBlowLandsInHisHead) {
   EXPECT_EQ(struck, 1);
 }
 
+// The brain comes up in her hand out of his cut-open crown; she lays it on his chest beside
+// her scalpel, and until she takes the scalpel up again her hand holds nothing.
+TEST_F(RealGame, SurgeryBrainComesOutOfHisSkullAndLiesOnHisChest) {
+  pick(1, 6);
+  int lifted = 0, laid = 0;
+  const std::string stall = playUntil(
+      [&] { return lifted > 0 && laid > 20; },
+      [&] {
+        rt::Clip* lisa = scene()->child("lisa_1");
+        rt::Clip* him = scene()->child("killer_1");
+        if (!lisa || !him) return;
+        if (lisa->className() == "lisa_ob_surgery_brain_636" && lisa->currentFrame() == 120) {
+          rt::Clip* skull = him->child("skullEmpty");
+          ASSERT_TRUE(skull && skull->visible()) << "no opening in his head as the brain leaves";
+          const rt::Vec2 hand = skull->globalToLocal(lisa->localToGlobal(
+              rt::boneMatrix(*lisa->def().art.rig, 120, kit::figure::kNearHand).apply({0, 6})));
+          EXPECT_LT(std::hypot(hand.x, hand.y), 20)
+              << "the brain comes up off his skull: " << hand.x << "," << hand.y;
+          ++lifted;
+        }
+        if (lifted == 0 || lisa->className() != "lisa_ob_surgerytools__608") return;
+        const bool brainInHand = root().num("obHand") == 20;
+        const rt::Clip* held = lisa->child("ob");
+        ASSERT_NE(held, nullptr);
+        EXPECT_NE(held->visible(), brainInHand) << "the brain left on him is still in her hand";
+        EXPECT_TRUE(him->child("brainDown")->visible()) << "the brain is gone from his chest";
+        EXPECT_EQ(him->child("scalpelDown")->visible(), brainInHand)
+            << "the scalpel lies on him and is in her hand at once, or in neither";
+        ++laid;
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+}
+
+// Strapped down he lies flat on the table in every pose, alive or dead: his back never lifts
+// off it.
+TEST_F(RealGame, SurgeryKillerLiesOnTheTable) {
+  pick(1, 6);
+  double low = 1e9, high = -1e9;
+  int seen = 0;
+  const std::string stall = playUntil(
+      [&] { return seen > 1500; },
+      [&] {
+        rt::Clip* him = scene() ? scene()->child("killer_1") : nullptr;
+        if (!him || him->className() != "killer_killed_surgerytools__614") return;
+        const double y =
+            scene()
+                ->globalToLocal(him->localToGlobal(
+                    rt::boneMatrix(*him->def().art.rig, him->currentFrame(), kit::figure::kTorso)
+                        .apply({0, -20})))
+                .y;
+        low = std::min(low, y), high = std::max(high, y);
+        ++seen;
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_LT(high - low, 6) << "his chest rises and falls on the table by " << high - low;
+}
+
 // Through the chest passes Lisa stands behind the table: the sheet hanging over its front is
 // drawn over her and covers her feet, so no leg or shoe shows under him or between its legs;
 // her cut goes into his chest and opens it.
