@@ -56,7 +56,9 @@ void addKillerCleaning(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass(
       "killer_lug_wound", 1,
       kit::art(lib, {kit::ellipse(-5, -4, 10, 8, kit::cast::kBlood, kit::cast::kDark, 1),
-                     kit::rect(-1, 2, 2.5, 9, kit::cast::kBlood)})));
+                     kit::rect(-1, 2, 2.5, 13, kit::cast::kBlood),
+                     kit::rect(2, 1, 2, 8, kit::cast::kBlood),
+                     kit::ellipseAround(kit::At(0.2, 15), 2, 2.5, kit::cast::kBlood)})));
   // A grimy cloth bunched in his fist, its corner hanging.
   constexpr rt::Colour kCloth{150, 128, 104}, kStain{110, 40, 34};
   lib.add(kit::makeClass(
@@ -76,11 +78,11 @@ void addKillerCleaning(rt::ClassLibrary& lib) {
   d.make = slowMotionClip();
   lib.add(std::move(d));
   static const std::vector<rt::CueRow> lies{{kKnockedFrames, {hold()}}};
-  // The lug's wound on the back of his head, from the blow on, its blood dripping as he falls.
+  // The lug's wound on the back of his head, from the blow on, its blood running from it (drops
+  // flung from the head's turning bone streaked off him, far from the wound).
   const kit::At gash(-14, kit::figure::kHeadLift - 3);
   std::vector<rt::Placement> wound{
-      kit::figure::onBone(kit::place("", "killer_lug_wound", gash), kit::figure::kHead),
-      kit::figure::onBone(kit::place("blood_1", "bloodDropEmitter", gash), kit::figure::kHead)};
+      kit::figure::onBone(kit::place("", "killer_lug_wound", gash), kit::figure::kHead)};
   lib.add(killerClip(lib,
                      {"killer_knocked_lug",
                       kKnockedFrames,
