@@ -64,7 +64,7 @@ std::span<const rt::CueRow> sheet() {
 constexpr double kTableY = kFloor - 20, kBehind = kFloor - 50;
 // Past the table's head end, clear of it; when she turns that corner on her way there and back.
 constexpr double kEndX = kHeadX - 10;
-constexpr int kRound = 420, kOrganDone = 677, kBack = 684;
+constexpr int kRound = 420, kOrganDone = 677, kBack = 688;
 // After the wait at 493 her organ clip has ended; the next one starts on the cue at 654.
 constexpr int kWork = 494, kNextOrgan = 654;
 
@@ -94,7 +94,7 @@ std::vector<rt::Placement> children() {
            keyAt(kHead - 1, At(kLoopX, 540), kClose), keyAt(kHead, At(kLoopX, 540), kClose),
            keyAt(745, At(kLoopX - 10, 550), kCloser), keyAt(kFrames, At(kLoopX, 540), kClose)}),
       // To the chest and back she goes round the table's head end, clear of its wheels: back
-      // past its end, then along behind it; drawn behind it all the way.
+      // past its end, then along behind it; drawn behind it all the way, facing where she goes.
       actor("lisa_1", "lisa_walk_631", kChest, kOrganClip - 1,
             {keyAt(kChest, At(kHeadX, kFloor)), keyAt(kRound, At(kEndX, kBehind)),
              keyAt(kOrganClip - 1, At(kChestX, kBehind))}),
@@ -108,8 +108,9 @@ std::vector<rt::Placement> children() {
       kit::keyed("lisaArms", "lisa_ob_surgery_arms", kit::Frames(kOrganClip, kOrganDone),
                  {keyAt(kOrganClip, At(kChestX, kBehind))}),
       actor("lisa_1", "lisa_walk_631", kOrganDone + 1, kHead - 1,
-            {keyAt(kOrganDone + 1, At(kChestX, kBehind)), keyAt(kBack, At(kEndX, kBehind)),
-             keyAt(kHead - 1, At(kHeadX, kFloor))}),
+            {keyAt(kOrganDone + 1, At(kChestX, kBehind), 1, true),
+             keyAt(kBack, At(kEndX, kBehind), 1, true),
+             keyAt(kHead - 1, At(kHeadX, kFloor), 1, true)}),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, kTableY),
                  kit::Frames(1, kFrames)),
       kit::place("drape", "anim_6_drape", kit::At(kTableX, kTableY), kit::Frames(1, kFrames)),
