@@ -32,10 +32,10 @@ std::span<const rt::CueRow> propaneSheet() {
 // the big flame (the 21 and 3 loops), drawn back as it shrinks, and at the end lowered to
 // her side, its flame at the bare floor by her feet.
 Poses torching() {
-  return {{1, "carry"},       {30, "torchHold"},  {45, "stand"},      {60, "torchHold"},
-          {61, "torchHold"},  {70, "torchHold"},  {80, "torchPush"},  {88, "torchHold"},
-          {96, "torchPush"},  {101, "torchPush"}, {118, "torchHold"}, {136, "torchPush"},
-          {142, "torchHold"}, {148, "torchHold"}, {160, "carry"},     {205, "carry"}};
+  return {{1, "carry"},       {30, "torchHold"},  {45, "stand"},         {60, "torchHold"},
+          {61, "torchHold"},  {70, "torchHold"},  {80, "torchPush"},     {88, "torchHold"},
+          {96, "torchPush"},  {101, "torchPush"}, {118, "torchHold"},    {136, "torchPush"},
+          {142, "torchHold"}, {148, "torchHold"}, {160, "torchLowered"}, {205, "torchLowered"}};
 }
 
 }  // namespace

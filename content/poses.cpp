@@ -358,7 +358,7 @@ std::vector<NamedPose> personPoses() {
                             .legFar = {-10, -8},
                             .legNear = {16, -4},
                             .ground = 0})},
-      {"torchLowered", person({.head = 8, .armFar = {35, 55}, .armNear = {15, 30}, .ground = 0})},
+      {"torchLowered", person({.head = 8, .armFar = {6, 12}, .armNear = {15, 30}, .ground = 0})},
       {"torchPush", person(atThePipe(-6, {75, 15}))},
       // Through a long night at the pipe she nods off, her far arm dropping, stretches it up
       // with a yawn, and peers in at the cage.
