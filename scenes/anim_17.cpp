@@ -106,7 +106,8 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 980),
       // Each blow's blast flares the fire in the oven.
       kit::place("", "Symbol283_219", kit::At(480, 400), kit::Frames(1, kFrames), 0.5, 0.5),
-      kit::place("maskFly", "anim_5_maskFly", kit::At(kKillerX, kFloor - 140),
+      // The blow to his face knocks blood out of his mouth, which falls to the floor.
+      kit::place("maskFly", "anim_5_bloodKnocked", kit::At(kKillerX - 8, kFloor - 122),
                  kit::Frames(1, kFrames)),
       kit::place("", "anim_17_post", kit::At(kKillerX + 6, kFloor), kit::Frames(1, kFrames)),
       actor("killer_1", "killer_axe_rest", 1, kFirstBlow - 1, kKillerX),

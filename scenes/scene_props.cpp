@@ -59,13 +59,7 @@ void addSceneCopies(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("anim_3_sledgeHammer", 1,
                          kit::art(lib, {rect(-3, -70, 6, 70, c::kWood),
                                         rect(-16, -82, 32, 16, c::kSteel, c::kDark, 1)})));
-  std::vector<rt::Shape> mask;
-  for (int f = 2; f < 30; ++f)  // unseen until played; then it flies up and away
-    mask.push_back(kit::onFrames(rect(-10 + 2 * f, -8 - 3 * f, 20, 10, c::kMask), f, f));
-  rt::ClassDef maskFly = kit::makeClass("anim_5_maskFly", 30, kit::art(lib, std::move(mask)));
-  static const std::vector<rt::CueRow> flyOnce{{1, {hold()}}, {30, {hold()}}};
-  maskFly.cues = flyOnce;
-  lib.add(std::move(maskFly));
+  static const std::vector<rt::CueRow> flyOnce{{1, {hold()}}, {30, {hold()}}};  // when played
   // Blood knocked out of his head by the blow: drops thrown away from it that fall to the floor
   // (132 below) and splash there.
   std::vector<rt::Shape> knocked;
