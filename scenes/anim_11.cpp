@@ -113,16 +113,17 @@ std::vector<rt::Placement> children() {
             {keyAt(984, At(kLisaX - 24, kFloor)), keyAt(996, At(kLisaX - 24, kFloor)),
              keyAt(1008, At(kLisaX - 36, kFloor))}),
       // The lead doll keeps clear of the others by his side and of the bear traps (it waits
-      // left of them, `kLeadWaits`), walks past behind him, comes up
-      // behind him as he kneels and climbs his back onto his shoulders, its screwdriver on the
-      // top of his head; it jumps down by his head as he falls. Drawn behind him throughout.
+      // left of them, `kLeadWaits`), walks past behind him, comes up behind him as he kneels
+      // and climbs his back onto his shoulders, its screwdriver on the top of his head. He
+      // falls while the scene waits at 993; as soon as it runs on the doll jumps down beside
+      // his head, and walks on from there.
       actor("chucky", "DollsMc_1_768", 80, kFrames,
             {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)),
              keyAt(340, At(kLeadWaits, kFloor)), keyAt(866, At(kLeadWaits, kFloor)),
              keyAt(900, At(kKillerX + 40, kKillerY)),
              keyAt(922, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
              keyAt(993, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
-             keyAt(1000, At(kKillerX + 45, kKillerY - kShoulders + 10)),
+             keyAt(999, At(kKillerX + 100, kKillerY - 20)),
              keyAt(1010, At(kKillerX + 140, kKillerY))}),
       actor("", "killer_stand_leadin", 1, 139, 640),
       // He comes round the front of the log pile and stands scared among the dolls until their
