@@ -21,7 +21,8 @@ constexpr double kKillerX = 780;
 // Where she stands: on the floor behind the bear traps' row (640 to 765), her feet clear of them,
 // the pot and the torch in reach of him; she whips him from a lash's length away.
 constexpr double kStrikeX = 712, kBehindTraps = kFloor - 40, kLash = 126;
-constexpr double kPosts = kFloor - 44;  // the posts stand back, behind the traps and her
+// The posts stand back, behind the traps and her.
+constexpr double kPosts = kFloor - 44;
 constexpr int kAtStrike = 186;           // the whip taken up once she stands there
 // The whip's frame she lets the sack drop at, and the scene frame she takes it up again.
 constexpr int kDropSack = 124, kTakeSack = 491;

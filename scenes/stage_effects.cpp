@@ -38,7 +38,7 @@ constexpr Effect kEffects[] = {
     // Kill 7: the tar splashes on him and drips, twice, each drop gone once it lands; the torch
     // sets him and the feathers ablaze once he is up from the floor, and burning feathers rain
     // down about him; he dies burning, the flames dying down on him as he smokes.
-    {"anim_7", kKiller, "Symbol305_639", 522, 546, 0, -110, 1.2, true},
+    {"anim_7", kKiller, "Symbol305_639", 522, 546, 0, -90, 0.7, true},
     {"anim_7", kKiller, "tarDropsMc_2_654", 524, 564, -10, -90, 0.5},
     {"anim_7", kKiller, "tarDropsMc_2_654", 530, 570, 0, -110, 0.5},
     {"anim_7", kKiller, "tarDropsMc_2_654", 538, 578, 0, -60, 0.5},
