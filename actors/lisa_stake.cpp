@@ -58,6 +58,13 @@ Poses hammering() {
           {40, "hammerHit"},   {55, "carry"}};
 }
 
+// Between the stake and the hammer she stands over him, breathing hard, the hammer lowered to
+// her side and brought up again.
+constexpr int kWatchFrames = 102;
+Poses watching() {
+  return {{1, "carry"}, {30, "stand"}, {55, "stand"}, {85, "carry"}, {kWatchFrames, "carry"}};
+}
+
 rt::Placement inFarHand(int from, int to) {
   return kit::figure::onBone(
       kit::place("", "lisa_held_hammer", kit::At(0, 3), kit::Frames(from, to)),
@@ -79,6 +86,13 @@ std::vector<rt::Placement> hammerProps() {
 void addLisaStake(rt::ClassLibrary& lib) {
   lib.add(lisaClip(
       lib, {"lisa_ob_stake__981", 129, "stake", stakeSheet(), {}, stakeProps(), staking()}));
+  lib.add(lisaClip(lib, {"lisa_watch_stake",
+                         kWatchFrames,
+                         "watch",
+                         {},
+                         {},
+                         {onHand("", "lisa_held_hammer")},
+                         watching()}));
   lib.add(lisaClip(
       lib, {"lisa_ob_hammer__989", 65, "hammer", hammerSheet(), {}, hammerProps(), hammering()}));
 }

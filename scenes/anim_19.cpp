@@ -19,6 +19,7 @@ namespace {
 constexpr int kFrames = 409;
 constexpr int kPickUp = 104;       // its obHand at 33 comes with the scene's at 136
 constexpr int kStake = 149;        // resumes at its 74 and 100, on the waits at 222 and 234
+constexpr int kWatch = kStake + 114;  // her stake clip's last frame, after the waits: she waits on
 constexpr int kHammer = 366;       // resumes at its 19, on the wait at 380
 constexpr int kHammerAgain = 396;  // a second hammer for the wait at 396: two blows
 // The killer lies on the table; Lisa comes in from the left in front of it, picks the stake up
@@ -55,9 +56,11 @@ std::vector<rt::Placement> children() {
                     keyAt(kStake + 30, At(365, 530), 0.5), keyAt(kFrames, At(365, 530), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 760),
       // Behind the rack: from the stake up, she goes up past its end and along behind it.
-      actor("lisa_1", "lisa_ob_stake__981", kStake, kHammer - 1,
+      actor("lisa_1", "lisa_ob_stake__981", kStake, kWatch - 1,
             {keyAt(kStake, At(kPickX, kFront)), keyAt(kRound, At(kPickX, kBehind)),
-             keyAt(kStake + 30, At(kLisaX, kBehind)), keyAt(kHammer - 1, At(kLisaX, kBehind))}),
+             keyAt(kStake + 30, At(kLisaX, kBehind)), keyAt(kWatch - 1, At(kLisaX, kBehind))}),
+      actor("lisa_1", "lisa_watch_stake", kWatch, kHammer - 1,
+            {keyAt(kWatch, At(kLisaX, kBehind))}),
       actor("lisa_1", "lisa_ob_hammer__989", kHammer, kHammerAgain - 1,
             {keyAt(kHammer, At(kLisaX, kBehind))}),
       actor("lisa_1", "lisa_ob_hammer__989", kHammerAgain, kFrames,

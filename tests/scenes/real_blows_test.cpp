@@ -27,18 +27,23 @@ rt::Clip* childOfClass(rt::Clip* parent, std::string_view cls) {
 
 // The stake kill's blows land where they should: the stake her hand drives in points into his
 // heart, and each hammer blow after comes down on the top of the stake standing in it; its
-// jet spurts beside the stake, not over it, and his wound lies where it stands in him.
+// jet spurts beside the stake, not over it, and his wound lies where it stands in him; she
+// waits on over him only once her stake clip has played to its end.
 TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
   pick(1, 19);
   const auto lisaOn = [&](std::string_view cls, int frame) -> rt::Clip* {
     rt::Clip* lisa = scene()->child("lisa_1");
     return lisa && lisa->className() == cls && lisa->currentFrame() == frame ? lisa : nullptr;
   };
-  int driven = 0, hammered = 0, spurted = 0;
+  int driven = 0, hammered = 0, spurted = 0, stakeFrame = 0, waitedAfter = 0;
   const std::string stall = playUntil(
       [&] { return scene()->currentFrame() == scene()->totalFrames() && calls.done > 0; },
       [&] {
         rt::Clip* heart = childOfClass(scene(), "Symbol142_985");
+        if (rt::Clip* lisa = scene()->child("lisa_1")) {
+          if (lisa->className() == "lisa_ob_stake__981") stakeFrame = lisa->currentFrame();
+          if (lisa->className() == "lisa_watch_stake" && !waitedAfter) waitedAfter = stakeFrame;
+        }
         if (rt::Clip* lisa = lisaOn("lisa_ob_stake__981", 100); lisa && heart) {
           const rt::Vec2 tip = heart->globalToLocal(lisa->child("ob")->localToGlobal({0, 34}));
           EXPECT_LT(std::abs(tip.x), 10) << "the stake's point misses the heart: " << tip.x;
@@ -68,6 +73,7 @@ TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
   EXPECT_GT(driven, 0);
   EXPECT_EQ(hammered, 2);
   EXPECT_GT(spurted, 0);
+  EXPECT_GE(waitedAfter, 128) << "she stops short in her stake clip";
 }
 
 // How far the centre of head `b` lies outside head `a`, in `a`'s units: less than the radius of
