@@ -28,14 +28,19 @@ std::span<const rt::CueRow> propaneSheet() {
   return sheet;
 }
 
-// She lifts the torch and holds it out at him: the idle loop, each pass pushed in close with
+// She lifts the torch and holds it out at him: the idle loop (jabbing it at him and drawing
+// back a step in the 21 loop while he waits for it), each pass pushed in close with
 // the big flame (the 21 and 3 loops), drawn back as it shrinks, and at the end lowered to
 // her side, its flame at the bare floor by her feet.
 Poses torching() {
-  return {{1, "carry"},       {30, "torchHold"},  {45, "stand"},         {60, "torchHold"},
-          {61, "torchHold"},  {70, "torchHold"},  {80, "torchPush"},     {88, "torchHold"},
-          {96, "torchPush"},  {101, "torchPush"}, {118, "torchHold"},    {136, "torchPush"},
-          {142, "torchHold"}, {148, "torchHold"}, {160, "torchLowered"}, {205, "torchLowered"}};
+  return {{1, "carry"},          {30, "torchHold"},
+          {45, "stand"},         {60, "torchHold"},
+          {61, "torchHold"},     {70, "torchHold"},
+          {80, "torchPush"},     {88, "torchHold", rt::Ease::InOut, -10},
+          {96, "torchPush"},     {101, "torchPush"},
+          {118, "torchHold"},    {136, "torchPush"},
+          {142, "torchHold"},    {148, "torchHold"},
+          {160, "torchLowered"}, {205, "torchLowered"}};
 }
 
 }  // namespace
