@@ -42,7 +42,7 @@ constexpr Effect kEffects[] = {
     {"anim_7", kKiller, "tarDropsMc_2_654", 524, 564, -10, -90, 0.5},
     {"anim_7", kKiller, "tarDropsMc_2_654", 530, 570, 0, -110, 0.5},
     {"anim_7", kKiller, "tarDropsMc_2_654", 538, 578, 0, -60, 0.5},
-    {"anim_7", kKiller, "fireSerial2_227", 729, 1168, 5, -40, 0.8},
+    {"anim_7", kKiller, "fireSerial2_227", 729, 1168, -5, -50, 0.55},
     {"anim_7", kKiller, "Symbol317_668", 729, 1163, 5, -70, 0.7},
     {"anim_7", kKiller, "fireSerial5_226", 730, 1159, 10, -110, 0.6},
     {"anim_7", kKiller, "fireSerial2_227", 1156, 1215, 20, -20, 0.6},
