@@ -91,14 +91,14 @@ void addBodyAndTools(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass("killer_surgery_skull_empty", 1,
                          kit::art(lib, {kit::ellipse(-10, -8, 20, 14, {200, 24, 30}, c::kDark, 1),
                                         kit::ellipse(-7, -6, 14, 9, {40, 0, 6})})));
-  // What she lays down on his chest: the brain, and the scalpel she takes up again.
+  // What she lays down: the brain on his chest, the scalpel flat on the table, to take up again.
   lib.add(kit::makeClass(
       "killer_surgery_brain_down", 1,
       kit::art(lib, {kit::ellipse(-5, -9, 11, 18, {226, 150, 160}, {150, 60, 70}, 1),
                      kit::line(lib, {{0, -7}, {1, 0}, {-1, 7}}, {150, 60, 70}, 1)})));
   lib.add(kit::makeClass("killer_surgery_scalpel_down", 1,
-                         kit::art(lib, {kit::rect(-1.5, -12, 3, 12, {60, 60, 70}, c::kDark, 0.5),
-                                        kit::rect(-1, 0, 2.5, 10, c::kSteel, c::kDark, 0.5)})));
+                         kit::art(lib, {kit::rect(-12, -1.5, 12, 3, {60, 60, 70}, c::kDark, 0.5),
+                                        kit::rect(0, -1, 10, 2.5, c::kSteel, c::kDark, 0.5)})));
   // Where her blow goes into the crown of his head.
   constexpr rt::Colour hole{30, 0, 4}, rim{200, 24, 30};
   lib.add(kit::makeClass(
@@ -136,8 +136,8 @@ Poses strappedDown() {
 }
 
 // At his head: her blow (part 6) cuts the crown open, the brain showing; lifting it out
-// (part 7) empties it; once he is back in part 5's loop she has laid the brain and her scalpel
-// on his chest, and the scalpel lies there until she takes it up again.
+// (part 7) empties it; once he is back in part 5's loop she has laid the brain on his chest
+// and her scalpel by his head, where it lies until she takes it up again.
 constexpr int kSkullCut = 190, kBrainOut = 212, kBrainUp = 220, kLaidDown = 166;
 constexpr int kBrainInHand = 20;
 class HeadWork {
@@ -228,9 +228,9 @@ void addKillerSurgery(rt::ClassLibrary& lib) {
         kit::hidden(kit::figure::onBone(kit::place("brainDown", "killer_surgery_brain_down",
                                                    kit::At(14, -32), kit::Frames(1, kFrames)),
                                         kit::figure::kTorso)),
-        kit::hidden(kit::figure::onBone(kit::place("scalpelDown", "killer_surgery_scalpel_down",
-                                                   kit::At(12, -50), kit::Frames(1, kFrames)),
-                                        kit::figure::kTorso)),
+        // on the table by his head, where she takes it up
+        kit::hidden(kit::place("scalpelDown", "killer_surgery_scalpel_down", kit::At(-76, 6),
+                               kit::Frames(1, kFrames))),
         kit::figure::onBone(kit::place("blood_1", "bloodDropEmitter", kit::At(0, kCrown),
                                        kit::Frames(190, kFrames)),
                             kit::figure::kHead)},

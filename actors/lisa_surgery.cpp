@@ -88,7 +88,8 @@ Poses withTheTools() {
           {78, "pullA"},
           {100, "reachHigh"},
           {120, "stand"},
-          {148, "reachMid"},
+          {140, "reachMid"},
+          {148, "reachInto"},
           {158, "stab", rt::Ease::Out},
           {180, "pullB"},
           {200, "reachMid"},
@@ -133,7 +134,7 @@ Poses workingInTheChest() {
 }
 
 // At his head: the blow (35) cuts his crown open; her hand goes into it (100), the brain comes
-// up out of it (120) and is held up; she lays it on his chest with the scalpel (164).
+// up out of it (120) and is held up; she lays it on his chest, the scalpel by his head (164).
 constexpr int kLaidDown = 164;
 Poses takingTheBrain() {
   return {{1, "reachMid"},    {31, "swingBack"},   {35, "chop", rt::Ease::Out},

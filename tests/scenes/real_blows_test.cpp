@@ -450,9 +450,9 @@ TEST_F(RealGame, SurgeryKillingBlowLandsInHisHead) {
 // her scalpel, and until she takes the scalpel up again her hand holds nothing.
 TEST_F(RealGame, SurgeryBrainComesOutOfHisSkullAndLiesOnHisChest) {
   pick(1, 6);
-  int lifted = 0, laid = 0;
+  int lifted = 0, laid = 0, taken = 0;
   const std::string stall = playUntil(
-      [&] { return lifted > 0 && laid > 20; },
+      [&] { return lifted > 0 && laid > 20 && taken > 0; },
       [&] {
         rt::Clip* lisa = scene()->child("lisa_1");
         rt::Clip* him = scene()->child("killer_1");
@@ -472,8 +472,18 @@ TEST_F(RealGame, SurgeryBrainComesOutOfHisSkullAndLiesOnHisChest) {
         ASSERT_NE(held, nullptr);
         EXPECT_NE(held->visible(), brainInHand) << "the brain left on him is still in her hand";
         EXPECT_TRUE(him->child("brainDown")->visible()) << "the brain is gone from his chest";
-        EXPECT_EQ(him->child("scalpelDown")->visible(), brainInHand)
-            << "the scalpel lies on him and is in her hand at once, or in neither";
+        rt::Clip* scalpel = him->child("scalpelDown");
+        if (lisa->currentFrame() != 148) {  // her clip takes it on that frame, after his
+          EXPECT_EQ(scalpel->visible(), brainInHand)
+              << "the scalpel lies on him and is in her hand at once, or in neither";
+        }
+        if (lisa->currentFrame() == 148) {  // she takes it up where it lies
+          const rt::Vec2 hand = scalpel->globalToLocal(lisa->localToGlobal(
+              rt::boneMatrix(*lisa->def().art.rig, 148, kit::figure::kNearHand).apply({0, 6})));
+          EXPECT_LT(std::hypot(hand.x, hand.y), 16)
+              << "she takes the scalpel up off him: " << hand.x << "," << hand.y;
+          ++taken;
+        }
         ++laid;
       });
   ASSERT_TRUE(stall.empty()) << stall;
