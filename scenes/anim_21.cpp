@@ -228,7 +228,7 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1040, 540), 0.6), keyAt(84, At(1100, 560), 0.55),
                     keyAt(242, At(1160, 560), 0.6), keyAt(640, At(1220, 560), 0.6),
-                    keyAt(900, At(1180, 550), 0.65), keyAt(kRunsOff, At(1200, 550), 0.65),
+                    keyAt(900, At(1190, 560), 0.62), keyAt(kRunsOff, At(1210, 560), 0.62),
                     keyAt(kAtTheDoor, At(atDoor - 40, 545), 0.6),
                     keyAt(kFrames, At(atDoor - 40, 545), 0.6)}),
       // the scene's own copies of the props the level hides, where the level has them
