@@ -60,8 +60,10 @@ std::span<const rt::CueRow> gripSheet() {
   return sheet;
 }
 
+// She walks up to him with the axe before she swings it.
 Poses firstBlow() {
-  return {{1, "carry"},  {60, "swingBack"}, {88, "swingBack"}, {95, "chop", rt::Ease::In},
+  return {{1, "walkA"},  {8, "walkB"},      {15, "walkA"},     {22, "walkB"},
+          {29, "carry"}, {60, "swingBack"}, {88, "swingBack"}, {95, "chop", rt::Ease::In},
           {100, "chop"}, {118, "stand"},    {124, "stand"}};
 }
 Poses mask() {
@@ -86,6 +88,15 @@ Poses throwing() {
 }
 Poses gripping() {
   return {{1, "reachLow"}, {10, "crouch"}, {21, "carry"}};
+}
+// The axe taken down from its hook over her reach: she jumps for it, her hands on it as it
+// comes into them (frame 5) and until it leaves the wall, and lands with it.
+Poses takingDown() {
+  return {{1, "crouch"},
+          {4, "jumpReach", rt::Ease::Out},
+          {11, "jumpReach"},
+          {15, "crouch", rt::Ease::In},
+          {21, "carry"}};
 }
 // The axe taken back out of him where it is left, her hands on its handle in front of her.
 Poses pulling() {
@@ -121,6 +132,8 @@ void addLisaAxe(rt::ClassLibrary& lib) {
   lib.add(
       lisaClip(lib, {"lisa_ob_axe_part5_946", 21, "axe: grip", gripSheet(), {}, {}, gripping()}));
   lib.add(lisaClip(lib, {"lisa_ob_axe_pull", 21, "axe: pull", gripSheet(), {}, {}, pulling()}));
+  lib.add(lisaClip(
+      lib, {"lisa_ob_axe_takeDown", 21, "axe: take down", gripSheet(), {}, {}, takingDown()}));
 }
 
 }  // namespace qm::actors

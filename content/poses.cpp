@@ -178,6 +178,14 @@ std::vector<NamedPose> personPoses() {
       // Both hands out at the height of her chest, on a handle in front of her.
       {"reachChest",
        person({.torso = 14, .head = -14, .armFar = {98, 8}, .armNear = {106, 4}, .ground = 0})},
+      // Jumping up, both hands high over her head, for something hung above her reach.
+      {"jumpReach", person({.torso = -6,
+                            .head = -18,
+                            .armFar = {166, 4},
+                            .armNear = {174, 2},
+                            .legFar = {-10, -40},
+                            .legNear = {20, -50},
+                            .ground = 60})},
       {"reachHigh",
        person({.torso = -6, .head = -18, .armFar = {150, 10}, .armNear = {165, 8}, .ground = 0})},
       // The far hand up to a hook, what the near one holds kept low.

@@ -19,6 +19,8 @@ namespace {
 constexpr int kFrames = 855;
 constexpr int kFirstBlow = 256;  // the killer's axe clip from the first blow on
 constexpr double kKillerX = 1250, kLisaX = 1155;
+constexpr double kUnderAxeX = 1098;  // under the axe on its hook, which she jumps for
+constexpr int kWalkedUp = 200;       // with it to him, in her first blow's walk
 // The limbs she throws down at his feet, each from the scene frame her hand lets it go, and
 // his head, which she throws down by his body once her throw has ended the wait at 822.
 struct Thrown {
@@ -88,15 +90,14 @@ struct LisaSpan {
   int from, to;
 };
 constexpr LisaSpan kLisa[] = {
-    {"lisa_ob_axe_part5_946", 150, 171},  // the grip on the axe, for the wait at 165
-    {"lisa_ob_axe__929", 172, 329},      {"lisa_ob_axe_part2_942", 330, 454},
-    {"lisa_ob_axe_part3_943", 455, 499}, {"lisa_ob_axe_part4_944", 500, 527},
-    {"lisa_ob_axe_pull", 528, 536},      {"lisa_ob_axe_part3_943", 537, 556},
-    {"lisa_ob_axe_part4_944", 557, 595}, {"lisa_ob_axe_pull", 596, 614},
-    {"lisa_ob_axe_chopLow", 615, 644},   {"lisa_ob_axe_part4_944", 645, 671},
-    {"lisa_ob_axe_part5_946", 672, 689}, {"lisa_ob_axe_chopLow", 690, 714},
-    {"lisa_ob_axe_part4_944", 715, 740}, {"lisa_ob_axe_part5_946", 741, 764},
-    {"lisa_ob_axe_chopNeck", 765, 795},  {"lisa_ob_axe_part4_944", 796, kFrames},
+    {"lisa_ob_axe_part2_942", 330, 454},     {"lisa_ob_axe_part3_943", 455, 499},
+    {"lisa_ob_axe_part4_944", 500, 527},     {"lisa_ob_axe_pull", 528, 536},
+    {"lisa_ob_axe_part3_943", 537, 556},     {"lisa_ob_axe_part4_944", 557, 595},
+    {"lisa_ob_axe_pull", 596, 614},          {"lisa_ob_axe_chopLow", 615, 644},
+    {"lisa_ob_axe_part4_944", 645, 671},     {"lisa_ob_axe_part5_946", 672, 689},
+    {"lisa_ob_axe_chopLow", 690, 714},       {"lisa_ob_axe_part4_944", 715, 740},
+    {"lisa_ob_axe_part5_946", 741, 764},     {"lisa_ob_axe_chopNeck", 765, 795},
+    {"lisa_ob_axe_part4_944", 796, kFrames},
 };
 
 std::vector<rt::Placement> children() {
@@ -117,7 +118,12 @@ std::vector<rt::Placement> children() {
       kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX, kFloor - 90),
                  kit::Frames(kFirstBlow, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, 149,
-            {keyAt(1, At(900, kFloor)), keyAt(149, At(kLisaX, kFloor))}),
+            {keyAt(1, At(900, kFloor)), keyAt(149, At(kUnderAxeX, kFloor))}),
+      // The axe taken down, for the wait at 165; then she walks it up to him.
+      actor("lisa_1", "lisa_ob_axe_takeDown", 150, 171, kUnderAxeX),
+      actor("lisa_1", "lisa_ob_axe__929", 172, 329,
+            {keyAt(172, At(kUnderAxeX, kFloor)), keyAt(kWalkedUp, At(kLisaX, kFloor)),
+             keyAt(329, At(kLisaX, kFloor))}),
   };
   // From the last blow his blood spreads on the floor at the foot of the post.
   rt::Placement pool =
