@@ -136,9 +136,9 @@ std::vector<rt::Placement> children() {
       actor("killer_1", "killer_killed_dolls_part2_802", 488, kFrames, {keyAt(488, kStands)}),
       actor("", "Symbol199_810", 544, 776, {keyAt(544, kStands)}),
       actor("", "fightCloud_1_817", 544, 776, {keyAt(544, kStands)}),
-      // the fists fly at his chest
-      actor("", "Symbol202_822", 544, 776, {keyAt(544, At(kKillerX - 20, kKillerY - 70))}),
-      actor("", "Symbol202_822", 560, 776, {keyAt(560, At(kKillerX + 30, kKillerY - 80))}),
+      // the blows land where the small dolls' knives reach his shins
+      actor("", "Symbol202_822", 544, 776, {keyAt(544, At(kKillerX - 8, kKillerY - 28))}),
+      actor("", "Symbol202_822", 560, 776, {keyAt(560, At(kKillerX + 10, kKillerY - 32))}),
   };
   // The dolls come out by the box and close in on him slowly, at his legs as the scene waits
   // for their knives; they press in on him through the brawl and step aside when it ends.

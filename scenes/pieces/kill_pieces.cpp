@@ -133,9 +133,9 @@ void addBrawl(rt::ClassLibrary& lib) {
       {1, {hideSelf(), randomFrame(12, 2)}}, {15, {showSelf()}}, {110, {hold()}}};
   lib.add(timeline("Symbol202_822", 110, sprite,
                    {kit::keyed("blow", "brawlBlow", kit::Frames(1, 110),
-                               {key(1, kit::At(-30, 0)), key(20, kit::At(20, -6), 1, 10),
-                                key(40, kit::At(-10, 4), 1, -10), key(70, kit::At(24, -2), 1, 15),
-                                key(110, kit::At(-30, 0))})}));
+                               {key(1, kit::At(-8, 0)), key(20, kit::At(6, -6), 1, 10),
+                                key(40, kit::At(-4, 4), 1, -10), key(70, kit::At(8, -2), 1, 15),
+                                key(110, kit::At(-8, 0))})}));
 }
 
 // A spike waits in the hole, its point showing, from the hole's opening; at its blow it shoots
