@@ -164,6 +164,8 @@ constexpr double kScissorsLie = 48;      // from her feet to her hand as she ben
 constexpr double kBehindDog = 10;
 constexpr int kDogRuns = 1391, kDogBites = 1425, kDogLets = 1600, kDogBack = 1636;
 constexpr double kDogAtLeg = kKillerX - 40, kDogNearer = 22;
+constexpr int kDogPasses = kDogLets + (kDogBack - kDogLets) * 2 / 5;  // going back past Patrick
+constexpr double kDogWide = 48;
 constexpr int kCheckShown = 20;  // frames after the decision: the success section to its end
 
 // A check over its window and success frames, coming on screen kCheckLead frames before its
@@ -306,11 +308,14 @@ std::vector<rt::Placement> children() {
       // the dog joins in once the uppercut has thrown him: it runs at him in front of Patrick,
       // bites his leg and worries it, and goes back before the last blows
       actor("dog_1", "dog_trots", kDogRuns, kDogBites - 1,
-            {keyAt(kDogRuns, At(kDogX, f)), keyAt(kDogBites - 1, At(kDogAtLeg, f + kDogNearer))}),
+            {keyAt(kDogRuns, At(kDogX, f)),
+             keyAt(kDogRuns + (kDogBites - kDogRuns) * 3 / 5, At(kPatrickX, f + kDogWide)),
+             keyAt(kDogBites - 1, At(kDogAtLeg, f + kDogNearer))}),
       actor("dog_1", "dog_gnaws_rope", kDogBites, kDogLets - 1,
             {keyAt(kDogBites, At(kDogAtLeg, f + kDogNearer))}),
       actor("dog_1", "dog_trots", kDogLets, kDogBack - 1,
             {keyAt(kDogLets, At(kDogAtLeg, f + kDogNearer), 1, true),
+             keyAt(kDogPasses, At(kPatrickX, f + kDogWide), 1, true),  // well in front of him
              keyAt(kDogBack - 1, At(kDogX, f), 1, true)}),
       // the crowbar she lets fall as Patrick comes out with the katana (her hand empty, 563)
       dropped(copy("crowbar"), kLisaHeld - 35, kCrowbarFalls),

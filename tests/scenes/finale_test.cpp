@@ -260,6 +260,23 @@ TEST_F(Finale, TheDogJoinsInAtTheKillersLeg) {
   EXPECT_GT(biting, 100);
 }
 
+// Trotting to the killer and back, the dog passes well in front of Patrick's feet.
+TEST_F(Finale, TheDogTrotsPastPatrickInFrontOfHim) {
+  toFinale(7);
+  int passing = 0;
+  const std::string stall = watchToTheEnd([&] {
+    const rt::Clip* dog = scene()->child("dog_1");
+    const rt::Clip* patrick = scene()->child("patrick_1");
+    if (!dog || !patrick || dog->className() != "dog_trots" ||
+        std::abs(dog->x() - patrick->x()) > 30)
+      return;
+    ++passing;
+    EXPECT_GT(dog->y(), patrick->y() + 20) << "frame " << scene()->currentFrame();
+  });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(passing, 3);
+}
+
 // She unlocks the door with the key at its lock (right of its middle), her reaching hand there.
 TEST_F(Finale, LisaPutsTheKeyToTheDoorsLock) {
   toFinale(7);
