@@ -1,4 +1,6 @@
 // The killer in the stake kill: bound, the stake set on his heart, and the last hammer blow.
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "actors/faces.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int kLastBlow = 186, kHeartStops = 191;
 constexpr std::string_view kBlowHead = "killer_head_stake_blow";
+constexpr std::string_view kStruckHead = "killer_head_stake_struck";
+// Until the last blow he cries out while a blow shakes the room, and bears it in pain between.
+const FollowSetup kStruckFace{.frameField = "shake"};
 // On the last blow his face is the pain face until his heart has stopped, the dead face after:
 // each later blow sends him back to the blow.
 const FollowSetup kBlowFace{.frameField = "heartStopped"};
@@ -50,11 +55,18 @@ void addKillerStake(rt::ClassLibrary& lib) {
   using kit::face::Brows, kit::face::Eyes, kit::face::Mark, kit::face::Mouth;
   const kit::face::Expression blow[] = {sufferingKillerFaces()[0],
                                         {Eyes::Dead, Brows::None, Mouth::Tongue, Mark::Blood}};
-  rt::ClassDef head =
-      kit::makeClass(std::string(kBlowHead), 2,
-                     kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, blow, false)));
-  head.make = follower(kBlowFace);
-  lib.add(std::move(head));
+  const kit::face::Expression struck[] = {sufferingKillerFaces()[0],
+                                          {Eyes::Squint, Brows::Worried, Mouth::Scream}};
+  const auto addHead = [&](std::string_view name, std::span<const kit::face::Expression> faces,
+                           const FollowSetup& setup) {
+    rt::ClassDef head =
+        kit::makeClass(std::string(name), 2,
+                       kit::art(lib, kit::face::headFrames(lib, kKillerHeadLook, faces, false)));
+    head.make = follower(setup);
+    lib.add(std::move(head));
+  };
+  addHead(kBlowHead, blow, kBlowFace);
+  addHead(kStruckHead, struck, kStruckFace);
   // part_2 resumes 54 frames after its label, the scene waiting 16 frames after sending it;
   // part_4 follows the loop of part_3 directly.
   rt::ClassDef d = killerClip(lib,
@@ -67,7 +79,7 @@ void addKillerStake(rt::ClassLibrary& lib) {
                                bound(),
                                {},
                                true},
-                              "killer_tetecopy19_658");  // his faces in pain on the rack
+                              kStruckHead);
   headFrom(d, kLastBlow, kBlowHead);
   deadHeadFrom(d, kHeartStops);  // the heart stops, and he with it
   lib.add(std::move(d));

@@ -144,19 +144,27 @@ TEST(Heads, TheDeadHeadComesWithTheDeath) {
   }
 }
 
-// Each hammer blow after the last sends the stake kill's killer back to that blow: his face
-// there is the pain face until his heart has stopped, the dead face after, never alive again.
-TEST(Heads, TheStakeKillerStaysDeadUnderLaterBlows) {
-  Harness h;
-  rt::Clip* killer = h.add("killer_killed_stake__983");
-  for (double stopped : {1.0, 2.0}) {
-    h.root().setNum("heartStopped", stopped);
-    killer->gotoAndStop("part_4");
+// The stake kill's killer on the rack cries out while a blow shakes the room and bears it in
+// pain between (part_1); each hammer blow after the last sends him back to that blow (part_4),
+// where his face is the pain face until his heart has stopped, the dead face after.
+TEST(Heads, TheStakeKillerCriesOutAtBlowsAndStaysDeadUnderLaterOnes) {
+  struct Row {
+    const char *part, *field;
+    double value;
+    int face;
+  };
+  for (const Row& r :
+       {Row{"part_1", "shake", 0, 1}, Row{"part_1", "shake", 25, 2}, Row{"part_1", "shake", 1, 1},
+        Row{"part_4", "heartStopped", 1, 1}, Row{"part_4", "heartStopped", 2, 2}}) {
+    Harness h;
+    rt::Clip* killer = h.add("killer_killed_stake__983");
+    h.root().setNum(r.field, r.value);
+    killer->gotoAndStop(r.part);
     h.tick();
     h.tick();
     const rt::Clip* head = killer->child("head");
-    ASSERT_TRUE(head) << stopped;
-    EXPECT_EQ(head->currentFrame(), stopped == 2 ? 2 : 1) << stopped;
+    ASSERT_TRUE(head) << r.part << " " << r.field;
+    EXPECT_EQ(head->currentFrame(), r.face) << r.part << " " << r.field << " " << r.value;
   }
 }
 
