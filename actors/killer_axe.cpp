@@ -70,7 +70,7 @@ void addLimbs(rt::ClassLibrary& lib) {
 // legs gone he hangs in them.
 std::vector<rt::Placement> straps(int to) {
   namespace fig = kit::figure;
-  return {fig::onBone(kit::place("", "killer_axe_strap", kit::At(0, -44), kit::Frames(1, to)),
+  return {fig::onBone(kit::place("", "killer_axe_strap", kit::At(0, -37), kit::Frames(1, to)),
                       fig::kTorso),
           fig::onBone(kit::place("", "killer_axe_strap", kit::At(0, -2), kit::Frames(1, to)),
                       fig::kHips)};
@@ -98,7 +98,7 @@ void withoutLimbs(rt::ClassLibrary& lib, rt::ClassDef& d) {
   // The bleeding stumps, covered by the limbs until the scene takes them.
   for (auto [bone, y] :
        {std::pair{kit::figure::kTorso, -46.0}, std::pair{kit::figure::kHips, 4.0}}) {
-    rt::Shape stump = kit::ellipse(-7, y - 6, 14, 12, c::kBlood, c::kDark, 1);
+    rt::Shape stump = kit::ellipse(-8, y - 8, 16, 14, c::kBlood, c::kDark, 1);
     stump.bone = bone;
     body.push_back(stump);
   }
