@@ -2,7 +2,7 @@
 // shake undone by the next, the iron maiden's door on the killer, one killer and one saw in the
 // chainsaw kill, the machete's and the shovel's blows as they land, the last bear trap on
 // his dead head, the lug dropping him, the combo bar on load, Lisa passing in front of the electric
-// chair on her way off.
+// chair on her way off, the scissors' throw laying him on the floor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +34,32 @@ TEST_F(RealGame, WhipLeavesNoSteadyShakeBeforeTheBurn) {
     EXPECT_EQ(most, 0) << "seed " << seed;
     calls = {};
   }
+}
+
+// Thrown by the scissors' last run back he lands on the floor in front of the bench, not on
+// its top: once he lies (the end of his third clip and all his last) his lowest point is on the
+// floor, and he is lying there before her last stab comes down.
+TEST_F(RealGame, ScissorsThrowLaysHimOnTheFloorNotTheBench) {
+  pick(1, 15);
+  constexpr double kFloorY = 650;
+  int lying = 0;
+  double highest = kFloorY;
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() >= 420; },
+                [&] {
+                  rt::Clip* killer = scene()->child("killer_1");
+                  if (!killer) return;
+                  const bool last = killer->className() == "killer_killed_scissors_part4_898";
+                  if (!last && (killer->className() != "killer_killed_scissors_part3_889" ||
+                                killer->currentFrame() < 304))
+                    return;
+                  const rt::Rect r = killer->boundsInParent();
+                  highest = std::min(highest, r.y + r.h);
+                  ++lying;
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(lying, 20);
+  EXPECT_GT(highest, kFloorY - 15) << "he lies above the floor, on the bench";
 }
 
 // After the electric chair Lisa's walk-off, drawn over the whole scene, passes in front of the
