@@ -66,6 +66,22 @@ void addTarCoat(rt::ClassLibrary& lib) {
   addAppearing<kFeathersAfter>(lib, "killer_tar_feathers", std::move(feathers));
 }
 
+// Where the hot tar has scalded through: raw flesh on his chest, bleeding down his front.
+void addScald(rt::ClassLibrary& lib) {
+  constexpr rt::Colour kRaw{196, 40, 40}, kBlood{120, 8, 12};
+  const std::vector<rt::Vec2> raw{{-7, -44}, {3, -47}, {9, -38}, {6, -28}, {-4, -26}, {-9, -34}};
+  const std::vector<rt::Vec2> run{{-2, -28}, {2, -28}, {1, -12}, {-1, -10}};
+  lib.add(kit::makeClass(
+      "killer_tar_scald", 1,
+      kit::art(lib, {kit::polygon(lib, raw, kRaw), kit::polygon(lib, run, kBlood)})));
+}
+
+// The scald on his chest over frames from..to (0: the clip's last).
+rt::Placement scald(int from, int to = 0) {
+  return fig::onBone(kit::place("scald", "killer_tar_scald", kit::At(0, 0), kit::Frames(from, to)),
+                     fig::kTorso);
+}
+
 // The pour splashing over him as it hits: gobs thrown off his chest and dripping down.
 void addTarSplash(rt::ClassLibrary& lib) {
   constexpr int kFrames = 9;
@@ -98,6 +114,15 @@ std::vector<rt::Placement> tarred(int from, bool feathers = false) {
     p.push_back(
         fig::onBone(kit::place("feathers", "killer_tar_feathers", kit::At(0, 0), kit::Frames(1, 0)),
                     fig::kTorso));
+  return p;
+}
+
+// Tarred and feathered, and scalded bleeding through the tar from `from` (the charge's part 4,
+// which the pours that bloody the floor each send him to).
+constexpr int kScaldFrom = 86;
+std::vector<rt::Placement> scalded(int from) {
+  std::vector<rt::Placement> p = tarred(1, true);
+  p.push_back(scald(from));
   return p;
 }
 
@@ -302,6 +327,7 @@ Poses firstBlow() {
 void addKillerWhipTar(rt::ClassLibrary& lib) {
   addTarCoat(lib);
   addTarSplash(lib);
+  addScald(lib);
   addWelts(lib);
   lib.add(killerClip(lib,
                      {"killer_killed_whip__687",
@@ -346,7 +372,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                      {"part_11", 180},
                                      {"part_12", 193},
                                      {"part_13", 209}},
-                                    tarred(1, true),
+                                    scalded(kScaldFrom),
                                     charging()},
                                    kTarHead);
   charge.make = rt::numberFields(kOwnCounter);
@@ -357,7 +383,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                    "burnt to death",
                                    burnsDownSheet(),
                                    {{"part_6", 1}},
-                                   tarred(1, true),
+                                   scalded(1),
                                    burnsDown()},
                                   kTarHead);
   deadHeadFrom(burnt, kBurntDown - 4);
