@@ -146,11 +146,13 @@ std::vector<rt::Placement> children() {
     const bool right = d.dx > 0;  // turned to face him, knife on his side
     const At at(kKillerX + d.dx, kKillerY + d.dy);
     const double aside = kKillerX + d.aside;
-    out.push_back(actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
-                        {keyAt(300, At(d.out, kFloor), d.size, right),
-                         keyAt(381, at, d.size, right), keyAt(544, at, d.size, right),
-                         keyAt(776, At(at.x + (right ? -12 : 12), at.y), d.size, right),
-                         keyAt(790, At(aside, kKillerY + d.asideDy), d.size, right)}));
+    const double step = at.x + (right ? -12 : 12);  // back first, then aside past the traps
+    out.push_back(
+        actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
+              {keyAt(300, At(d.out, kFloor), d.size, right), keyAt(381, at, d.size, right),
+               keyAt(544, at, d.size, right), keyAt(776, At(step, at.y), d.size, right),
+               keyAt(783, At(step, kKillerY + d.asideDy), d.size, right),
+               keyAt(790, At(aside, kKillerY + d.asideDy), d.size, right)}));
   }
   return out;
 }

@@ -2,13 +2,14 @@
 // shake undone by the next, the iron maiden's door on the killer, one killer and one saw in the
 // chainsaw kill, the machete's and the shovel's blows as they land, the last bear trap on
 // his dead head, the lug dropping him, the combo bar on load, Lisa passing in front of the electric
-// chair on her way off, the scissors' throw laying him on the floor.
+// chair on her way off, the scissors' throw laying him on the floor, the dolls out of the traps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/figure.h"
 #include "core/gameplay/scene_container.h"
@@ -60,6 +61,36 @@ TEST_F(RealGame, ScissorsThrowLaysHimOnTheFloorNotTheBench) {
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(lying, 20);
   EXPECT_GT(highest, kFloorY - 15) << "he lies above the floor, on the bench";
+}
+
+// No doll in the dolls kill stands in one of the bear traps by the log pile: the lead doll
+// waits beside them and the others step aside behind them.
+TEST_F(RealGame, DollsKeepOutOfTheBearTraps) {
+  pick(1, 11);
+  rt::Clip* lvl = core::levelClip(root());
+  ASSERT_NE(lvl, nullptr);
+  std::vector<rt::Rect> traps;
+  for (const char* name : {"bearTrap_1", "bearTrap_2"}) {
+    rt::Clip* trap = core::levelChild(root(), name);
+    ASSERT_NE(trap, nullptr) << name;
+    traps.push_back(trap->boundsInParent());
+  }
+  int seen = 0;
+  const std::string stall =
+      playUntil([&] { return calls.done > 0; },
+                [&] {
+                  for (const char* name : {"chucky", "doll_1", "doll_2", "doll_3", "doll_4"}) {
+                    rt::Clip* doll = scene()->child(name);
+                    if (!doll || !doll->visible()) continue;
+                    ++seen;
+                    const rt::Vec2 feet = lvl->globalToLocal(doll->localToGlobal({0, 0}));
+                    for (const rt::Rect& t : traps)
+                      ASSERT_FALSE(t.contains(feet))
+                          << name << " stands in a trap at scene frame " << scene()->currentFrame();
+                  }
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(seen, 1000);
 }
 
 // After the electric chair Lisa's walk-off, drawn over the whole scene, passes in front of the
