@@ -61,6 +61,20 @@ Poses crowbar() {
   return {{1, "stand"}, {17, "swingBack"}, {39, "reachLow", rt::Ease::Out}, {53, "stand"}};
 }
 
+// By the trap door, watching Patrick come out, the crowbar low in her hand: she draws herself
+// up, shrinks a half step back and comes forward again, over and over.
+Poses watches() {
+  using rt::Ease;
+  return {{1, "stand"},
+          {18, "standTall"},
+          {34, "stand"},
+          {48, "walkA", Ease::InOut, -6},
+          {62, "stand", Ease::InOut, -6},
+          {80, "standTall", Ease::InOut, -6},
+          {96, "walkB", Ease::InOut, -3},
+          {110, "stand"}};
+}
+
 // She bends and takes the scissors up off the floor (`kTakesScissors`), runs, and the landing
 // at 44 jolts her into a crouch.
 constexpr int kTakesScissors = 4;
@@ -99,6 +113,7 @@ Poses scissorBlows() {
 void addLisaFinale(rt::ClassLibrary& lib) {
   lib.add(
       lisaClip(lib, {"lisa_ob_crowbar__1029", 53, "crowbar", crowbarSheet(), {}, {}, crowbar()}));
+  lib.add(lisaClip(lib, {"lisa_finale_watches", 110, "watches", {}, {}, {}, watches()}));
   // One arm round him; the near one lowered, what it holds hanging at her side, clear of him.
   lib.add(lisaClip(
       lib, {"lisa_hug_1045", 41, "hug", hugSheet(), {{"part_1", 2}}, {}, {{1, "hugOneArm"}}}));

@@ -159,6 +159,7 @@ constexpr double kLisaNearer = 44;    // nearer than he: his body falls behind h
 constexpr double kBehind = 48;        // how much farther she runs behind them, clear of them
 constexpr double kFarther = 0.92;     // and smaller there, farther off
 constexpr int kLisaBack = 632;
+constexpr int kLisaWatches = 170;        // after her crowbar clip's resume (148)
 constexpr int kTakesScissors = 900 + 3;  // her scissors run's frame 4
 constexpr double kScissorsLie = 48;      // from her feet to her hand as she bends to them
 constexpr double kBehindDog = 10;
@@ -250,7 +251,9 @@ std::vector<rt::Placement> children() {
             {keyAt(1, At(880, f - kBehindDog)), keyAt(70, At(1015, f - kBehindDog)),
              keyAt(83, At(kLisaAtTrap, f))}),
       actor("lisa_1", "lisa_ob_crowbar__1029", 84, 109, kLisaAtTrap),
-      actor("lisa_1", "lisa_ob_crowbar__1029", 110, 419, kLisaAtTrap),
+      actor("lisa_1", "lisa_ob_crowbar__1029", 110, kLisaWatches - 1, kLisaAtTrap),
+      // the lock broken, she watches Patrick climb out and take the katana
+      actor("lisa_1", "lisa_finale_watches", kLisaWatches, 419, kLisaAtTrap),
       // she steps back from the fight, facing where she goes, and waits there, watching it
       actor("lisa_1", "lisa_run_1044", 606, kLisaBack - 1,
             {keyAt(606, At(kLisaHeld, f), 1, true),

@@ -489,6 +489,25 @@ TEST_F(Finale, TheKillerGushesFromHisBodyAsHeWrithes) {
   EXPECT_GT(writhes, 10);
 }
 
+// While Patrick climbs out and takes the katana, Lisa is never frozen in one pose for long.
+TEST_F(Finale, LisaLivesWhilePatrickComesOut) {
+  toFinale(7);
+  std::string last;
+  int still = 0, longest = 0;
+  const std::string stall =
+      playUntil([&] { return scene() && scene()->currentFrame() >= 419; },
+                [&] {
+                  const rt::Clip* lisa = scene()->child("lisa_1");
+                  if (!lisa || scene()->currentFrame() < 150) return;
+                  const std::string now = lisa->className() + std::to_string(lisa->currentFrame());
+                  still = now == last ? still + 1 : 0;
+                  last = now;
+                  longest = std::max(longest, still);
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_LT(longest, 40);
+}
+
 TEST_F(Finale, EveryPartADecisionSendsHasItsLabel) {
   const rt::ClassDef* finale = lib.find("anim_21");
   ASSERT_NE(finale, nullptr);
