@@ -204,14 +204,15 @@ Poses runBackAgain() {
 constexpr std::string_view kHurtHead = "killer_tetecopy19_658";
 
 // Where each stab of the scissors lands and stays open, on the bone it went into, from the
-// frame of his clip it lands on: her stabs in the struggles in his belly; her run-back stab
+// frame of his clip it lands on: her stabs in the struggles in his belly, where her points
+// rest as she holds them in him; her run-back stab
 // (his part 4) below them; the stab that throws him (his part 6) between the two, where her
 // blades reach his chest as she runs in; her last, as he lies, low in his belly.
 struct Stab {
   int bone;
   kit::At at;
 };
-constexpr Stab kStruggle{kit::figure::kTorso, kit::At(7, -26)},
+constexpr Stab kStruggle{kit::figure::kTorso, kit::At(-4, -20)},
     kRunBack{kit::figure::kTorso, kit::At(12, -13)}, kThrow{kit::figure::kTorso, kit::At(2, -20)},
     kLast{kit::figure::kTorso, kit::At(9, 5)};
 
