@@ -1,4 +1,5 @@
 // The killer's heads, tail, twitch and face-number read-out.
+#include <tuple>
 #include <vector>
 
 #include "actors/faces.h"
@@ -163,9 +164,12 @@ void addSpecialHeads(rt::ClassLibrary& lib) {
   screw.push_back(kit::onFrames(kit::rect(8, -16, 3, 7, c::kBlood), 1, 60));
   screw.push_back(kit::onFrames(kit::rect(-12, -16, 3, 18, c::kBlood), 61, 74));
   screw.push_back(kit::onFrames(kit::rect(8, -16, 3, 15, c::kBlood), 61, 74));
+  // Its head a steel dome with a slot, the shank under it while it still turns in.
   screw.push_back(kit::onFrames(kit::rect(-3, -18, 6, 4, c::kSteel, c::kDark, 1), 1, 60));
-  screw.push_back(kit::onFrames(kit::rect(-9, -23, 18, 5, c::kSteel, c::kDark, 1), 1, 60));
-  screw.push_back(kit::onFrames(kit::rect(-9, -19, 18, 5, c::kSteel, c::kDark, 1), 61, 74));
+  for (const auto& [top, from, to] : {std::tuple{-24.0, 1, 60}, std::tuple{-22.0, 61, 74}}) {
+    screw.push_back(kit::onFrames(kit::ellipse(-8, top, 16, 7, c::kSteel, c::kDark, 1), from, to));
+    screw.push_back(kit::onFrames(kit::rect(-1, top + 1, 2, 4, c::kDark), from, to));
+  }
   rt::ClassDef screwHead = kit::makeClass("killer_tetecopy30_screw__806", 74, kit::art(lib, screw));
   screwHead.cues = screwSheet();
   lib.add(std::move(screwHead));
