@@ -25,7 +25,8 @@ constexpr double kLeadWaits = 620;
 
 // The dolls close in two a side, their knives at arm's length: a small one in front, whose knife
 // goes into his shin, and a big one behind and beyond it, clear of it, whose knife reaches his
-// thigh. Back ones are drawn first.
+// thigh, far enough out that its hand and knife show beside the small one's head. Back ones
+// are drawn first.
 struct DollSpot {
   std::string_view name;
   double out;             // where it comes out, on its side of him
@@ -36,8 +37,8 @@ struct DollSpot {
 };
 constexpr DollSpot kDolls[] = {{"doll_1", 400, -66, -36, -120, -36, 1.1},
                                {"doll_4", 610, 66, -36, 265, -68, 1.1},
-                               {"doll_2", 450, -44, -10, -75, -10, 0.85},
-                               {"doll_3", 560, 44, -10, 195, -64, 0.85}};
+                               {"doll_2", 450, -34, -10, -75, -10, 0.85},
+                               {"doll_3", 560, 34, -10, 195, -64, 0.85}};
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
