@@ -117,18 +117,18 @@ std::vector<rt::Placement> tarred(int from, bool feathers = false) {
   return p;
 }
 
-// Tarred and feathered, and scalded bleeding through the tar from `from` (the charge's part 4,
-// which the pours that bloody the floor each send him to).
-constexpr int kScaldFrom = 86;
-std::vector<rt::Placement> scalded(int from) {
-  std::vector<rt::Placement> p = tarred(1, true);
-  p.push_back(scald(from));
+// Tarred, feathered when `feathers`, and scalded bleeding through the tar: the hot tar's first
+// blow scalds him, and the wound stays on him through every clip after.
+std::vector<rt::Placement> scalded(bool feathers = true) {
+  std::vector<rt::Placement> p = tarred(1, feathers);
+  p.push_back(scald(1));
   return p;
 }
 
-// The tar on him from the frame it hits, splashing as it does.
+// The tar on him from the frame it hits, scalding him and splashing as it does.
 std::vector<rt::Placement> splashed() {
   std::vector<rt::Placement> p = tarred(kTarHits);
+  p.push_back(scald(kTarHits));
   p.push_back(fig::onBone(
       kit::place("splash", "killer_tar_splash", kit::At(0, 0), kit::Frames(kTarHits, 0)),
       fig::kTorso));
@@ -299,9 +299,10 @@ Poses charging() {
           {137, "writheA"},
           {142, "writheB"},
           {147, "lieBack"},
-          {148, "writheB", rt::Ease::Out},
-          {152, "kneelHurt"},
-          {156, "scared"},
+          {148, "writheB"},
+          {151, "crouchBack", rt::Ease::Out},  // he sits up, kneels and stands
+          {154, "kneelHurt"},
+          {157, "scared"},
           {174, "runA"},
           {183, "runB"},
           {192, "runA"},
@@ -351,7 +352,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                       "surprised",
                       surprisedSheet(),
                       {},
-                      tarred(1),
+                      scalded(false),
                       surprised()},
                      kTarHead));
   rt::ClassDef charge = killerClip(lib,
@@ -372,7 +373,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                      {"part_11", 180},
                                      {"part_12", 193},
                                      {"part_13", 209}},
-                                    scalded(kScaldFrom),
+                                    scalded(),
                                     charging()},
                                    kTarHead);
   charge.make = rt::numberFields(kOwnCounter);
@@ -383,7 +384,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                    "burnt to death",
                                    burnsDownSheet(),
                                    {{"part_6", 1}},
-                                   scalded(1),
+                                   scalded(),
                                    burnsDown()},
                                   kTarHead);
   deadHeadFrom(burnt, kBurntDown - 4);
