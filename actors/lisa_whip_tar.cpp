@@ -210,6 +210,7 @@ rt::Placement lashInHand() {
 // The pot swung and the tar poured (45), in a loop; then she bends, sets the bucket down before
 // her (kBucketDown), takes up in the same hand the sack she dropped behind her (kSackUp), swings
 // it and throws the feathers out of it at him (151) and drops it (229).
+constexpr int kLowerPot = 12;
 constexpr int kBucketDown = 125, kSackUp = 128, kSackGone = 229;
 
 Poses pouring() {
@@ -282,6 +283,11 @@ rt::Placement torchFlame(const char* flame, int from) {
   return p;
 }
 
+// Nothing of what `obHand` puts in her hand shows.
+void emptyHanded(rt::ClassDef& d) {
+  std::erase_if(d.placements, [](const rt::Placement& p) { return p.name == "ob"; });
+}
+
 void addWhipInHand(rt::ClassLibrary& lib, ActorClip c, int grab) {
   c.extra.push_back(hangingLash());
   rt::ClassDef d = lisaClip(lib, std::move(c));
@@ -346,6 +352,23 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
       break;
     }
   lib.add(std::move(whip));
+  // The second pour done, she lowers the pot from his face to her side.
+  rt::ClassDef lower = lisaClip(lib, {"lisa_tar_lowers",
+                                      kLowerPot,
+                                      "lowers the pot",
+                                      {},
+                                      {},
+                                      {onHand("pot", "lisa_held_hotTar")},
+                                      {{1, "carry"}, {kLowerPot, "stand", rt::Ease::Out}}});
+  emptyHanded(lower);  // the pot only, in the hand that poured
+  lib.add(std::move(lower));
+  // And, the pot let drop, backs away empty-handed.
+  if (const rt::ClassDef* back = lib.find("lisa_walkreverse_566")) {
+    rt::ClassDef empty = *back;
+    empty.name = "lisa_walkreverse_emptyHanded";
+    emptyHanded(empty);
+    lib.add(std::move(empty));
+  }
   // She drops the torch and bends to take the whip up off the floor.
   lib.add(lisaClip(lib, {"lisa_whip_takeUp",
                          15,

@@ -27,6 +27,7 @@ constexpr int kAtStrike = 186;           // the whip taken up once she stands th
 // The whip's frame she lets the sack drop at, and the scene frame she takes it up again.
 constexpr int kDropSack = 124, kTakeSack = 491;
 constexpr int kSteps = 1166;             // she steps back from his body
+constexpr int kBackOff = kSteps + 12;    // once she has lowered the pot
 constexpr double kLieX = kKillerX + 88;  // lying, his feet clear of the traps; he burns there
 constexpr int kBurnt = 1156;             // the fire kills him
 
@@ -130,8 +131,8 @@ std::vector<rt::Placement> children() {
                  kit::Frames(595, 858)),
       kit::place("", "anim_7_whipDown", kit::At(kKillerX - kLash + 20, kBehindTraps + 2),
                  kit::Frames(1047, kFrames)),
-      kit::place("", "anim_7_bucketDropped", kit::At(kKillerX - kLash + 104, kBehindTraps + 2),
-                 kit::Frames(kSteps, kFrames)),
+      kit::place("", "anim_7_bucketDropped", kit::At(kStrikeX + 70, kBehindTraps + 2),
+                 kit::Frames(kBackOff, kFrames)),
       // The torch she drops once he burns, to take the whip up again.
       kit::place("", "anim_7_torchDropped", kit::At(kLieX - kLash - 4, kBehindTraps + 2),
                  kit::Frames(856, kFrames)),
@@ -170,9 +171,11 @@ std::vector<rt::Placement> children() {
       // And steps in again to pour the second pot over him.
       actor("lisa_1", "lisa_ob_hottar__648", 1084, kSteps - 1,
             {keyAt(1084, again), keyAt(1110, stepIn)}),
-      // He is dead: she lets the bucket drop and backs away from him as he burns out.
-      actor("lisa_1", "lisa_walkreverse_566", kSteps, kFrames,
-            {keyAt(kSteps, stepIn), keyAt(kFrames, At(kStrikeX - 20, kBehindTraps))}),
+      // He is dead: she lowers the pot, lets the bucket drop and backs away from him as he burns
+      // out.
+      actor("lisa_1", "lisa_tar_lowers", kSteps, kBackOff - 1, {keyAt(1, stepIn)}),
+      actor("lisa_1", "lisa_walkreverse_emptyHanded", kBackOff, kFrames,
+            {keyAt(kBackOff, stepIn), keyAt(kFrames, At(kStrikeX - 20, kBehindTraps))}),
   };
 }
 

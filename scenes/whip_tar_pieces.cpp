@@ -90,7 +90,7 @@ rt::ClassDef setDown(rt::ClassLibrary& lib, const char* name, kit::props::Object
 void addWhipTarPieces(rt::ClassLibrary& lib) {
   lib.add(setDown<7>(lib, "anim_7_sackDropped", kit::props::Object::FeatherBag, 30, 30, 50));
   lib.add(setDown<5>(lib, "anim_7_bucketDown", kit::props::Object::TarBucket, 32, 32, 20));
-  lib.add(setDown<7>(lib, "anim_7_bucketDropped", kit::props::Object::TarBucket, 32, 32, 60));
+  lib.add(setDown<7>(lib, "anim_7_bucketDropped", kit::props::Object::TarBucket, 32, 32, 30));
   lib.add(setDown<6>(lib, "anim_7_torchDropped", kit::props::Object::Torch, 32, 10, 60));
   // The whip she lays down, lying on the floor: the grip and the lash curled beside it.
   lib.add(
