@@ -75,8 +75,8 @@ Poses watches() {
           {110, "stand"}};
 }
 
-// She bends and takes the scissors up off the floor (`kTakesScissors`), runs, and the landing
-// at 44 jolts her into a crouch.
+// She bends and takes the scissors up off the floor (`kTakesScissors`), runs, draws them
+// back and drives them into his back at 44.
 constexpr int kTakesScissors = 4;
 Poses runAndLand() {
   return {{1, "stand"},
@@ -86,10 +86,19 @@ Poses runAndLand() {
           {17, "runA"},
           {25, "runB"},
           {33, "runA"},
-          {40, "runB"},
-          {44, "crouch", rt::Ease::Out},
-          {60, "stand"},
-          {95, "stand"}};
+          {38, "swingBack"},
+          {44, "stabUp", rt::Ease::Out},
+          {60, "stabUp"},
+          {80, "stand"},
+          {95, "stab"}};
+}
+
+// Over him after her stab, the scissors ready: she draws herself up, shifts her feet and
+// jabs them at him.
+Poses poised() {
+  using rt::Ease;
+  return {{1, "stab"},      {20, "stand"},  {40, "standTall"}, {56, "walkA", Ease::InOut, -4},
+          {70, "stand"},    {84, "swingBack"}, {92, "stab", Ease::Out}, {110, "stab"}};
 }
 
 // Each blow drawn back and stabbed home (43 to 47, 70 to 73, 85 to 88).
@@ -124,6 +133,13 @@ void addLisaFinale(rt::ClassLibrary& lib) {
                          {},
                          {onHand("scissors", "lisa_held_scissors", kTakesScissors)},
                          runAndLand()}));
+  lib.add(lisaClip(lib, {"lisa_finale_poised",
+                         110,
+                         "poised",
+                         {},
+                         {},
+                         {onHand("scissors", "lisa_held_scissors")},
+                         poised()}));
   lib.add(lisaClip(lib, {"lisa_ob_scissorsfinal__1052",
                          131,
                          "scissors",

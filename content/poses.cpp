@@ -334,6 +334,8 @@ std::vector<NamedPose> personPoses() {
                            .legNear = {22, -10},
                            .ground = 0})},
       {"stab", person({.torso = 12, .armFar = {40, 60}, .armNear = {95, -5}, .ground = 0})},
+      // Driven up into the back of a taller one, over her head.
+      {"stabUp", person({.torso = 6, .armFar = {40, 60}, .armNear = {140, -25}, .ground = 0})},
       // A cut at the height of a taller one's neck, coming down to it from over her head.
       {"slashRaised",
        person({.torso = 2, .head = -10, .armFar = {60, 50}, .armNear = {150, -10}, .ground = 0})},

@@ -154,10 +154,10 @@ constexpr int kTakesKatana = 280 + 34;       // his katana clip's frame 35
 constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock in reach
 constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana clip holds her
 constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
-constexpr double kLisaStabs = 1398;   // behind the killer, his back in the scissors' reach
+constexpr double kLisaStabs = 1362;   // behind the killer, his back in the scissors' reach
 constexpr double kLisaNearer = 44;    // nearer than he: his body falls behind her feet
-constexpr double kBehind = 48;        // how much farther she runs behind them, clear of them
-constexpr double kFarther = 0.92;     // and smaller there, farther off
+constexpr double kBehind = 80;        // how much farther she runs behind them, clear of them
+constexpr double kFarther = 0.78;     // and smaller there, farther off
 constexpr int kLisaBack = 632;
 constexpr int kLisaWatches = 170;        // after her crowbar clip's resume (148)
 constexpr int kTakesScissors = 900 + 3;  // her scissors run's frame 4
@@ -260,13 +260,19 @@ std::vector<rt::Placement> children() {
              keyAt(kLisaBack - 1, At(kLisaWaits, f), 1, true)}),
       actor("lisa_1", "lisa_standidle_1112", kLisaBack, 709, kLisaWaits),
       actor("lisa_1", "lisa_standidle_1112", 710, 899, kLisaWaits),
-      // with the scissors she runs round behind the two of them, and out on the near side of
-      // the killer's back
-      actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 1119,
+      // with the scissors she runs round behind the two of them, turns short of the chair and
+      // comes out on the near side of the killer's back, driving them into it
+      actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 994,
             {keyAt(900, At(kLisaWaits, f)), keyAt(kTakesScissors + 2, At(kLisaWaits, f)),
              keyAt(911, At(kLisaWaits + 30, f - kBehind), kFarther),
-             keyAt(932, At(kKillerX + 60, f - kBehind), kFarther),
-             keyAt(943, At(kLisaStabs, f + kLisaNearer))}),
+             keyAt(925, At(kLisaStabs - 32, f - kBehind), kFarther),  // left of the chair
+             keyAt(933, At(kLisaStabs - 1, f - 70), 0.82),  // round his back
+             keyAt(938, At(kLisaStabs + 4, f), 0.96),
+             keyAt(941, At(kLisaStabs + 3.6, f + 30), 1, true),  // turns to it
+             keyAt(943, At(kLisaStabs, f + kLisaNearer), 1, true)}),
+      // her scissors in his back, she waits over him, poised to strike again
+      actor("lisa_1", "lisa_finale_poised", 995, 1119,
+            {keyAt(995, At(kLisaStabs, f + kLisaNearer), 1, true)}),
       // the killer, behind Patrick so that his blade shows across him
       actor("killer_1", "killer_finale_rush", 606, 639,
             {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
