@@ -81,8 +81,9 @@ constexpr double kKillerX = 1200, kLisaX = 990, kBodyX = 1150;
 // lies under it she walks back to the saw, at his feet.
 constexpr int kBacksOff = 120, kWaits = 150, kSawFalls = 443, kGoesBack = 690;
 constexpr double kLisaBack = 930, kLisaAtSaw = kBodyX - 65;
-// The dog sits behind him, clear of his head where he falls.
-constexpr double kDogBehind = 110;
+// The dog slips in at his heels as he backs off, he trips over it, and it scrambles clear of
+// his head as he falls.
+constexpr double kDogHeels = 35, kDogBehind = 110;
 
 std::vector<rt::Placement> children() {
   return {
@@ -92,7 +93,8 @@ std::vector<rt::Placement> children() {
                  kit::Frames(1, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, 549,
             {keyAt(1, At(790, kFloor)), keyAt(430, At(790, kFloor)),
-             keyAt(500, At(kBodyX + kDogBehind, kFloor)),
+             keyAt(500, At(kBodyX + kDogHeels, kFloor)), keyAt(528, At(kBodyX + kDogHeels, kFloor)),
+             keyAt(545, At(kBodyX + kDogBehind, kFloor)),
              keyAt(549, At(kBodyX + kDogBehind, kFloor))}),
       actor("dog_2", "whiskyMc_1_419", 550, kFrames, kBodyX + 130),
       actor("killer_1", "killer_machete_850", 1, 549,
