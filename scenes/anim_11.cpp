@@ -1,5 +1,6 @@
 // Kill 11, the dolls: the toy box opens and the dolls come out; the lead doll plays Lisa on, the
 // others set on the killer, the brawl shakes him about, and a screw through his head ends it.
+#include <algorithm>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -21,12 +22,12 @@ constexpr double kKillerY = 692;    // on the floor at the front of the log pile
 constexpr double kShoulders = 112;  // the lead doll's feet on the kneeling killer's shoulders
 constexpr double kLisaX = 355;
 constexpr double kBehindHead = -6;  // and her body behind his head, clear of his face
-constexpr double kLeadWaits = 620;
+constexpr double kLeadWaits = 655;  // beyond the right-hand dolls, behind the traps
+constexpr double kLeadBack = kFloor - 40;
 
 // The dolls close in two a side, their knives at arm's length: a small one in front, whose knife
 // goes into his shin, and a big one behind and beyond it, clear of it, whose knife reaches his
-// thigh, far enough out that its hand and knife show beside the small one's head. Back ones
-// are drawn first.
+// thigh, far enough out that its hand and knife show beside the small one's head.
 struct DollSpot {
   std::string_view name;
   double out;             // where it comes out, on its side of him
@@ -35,10 +36,11 @@ struct DollSpot {
                           // the bear traps, which the ones on his right stand behind
   double size;
 };
-constexpr DollSpot kDolls[] = {{"doll_1", 400, -66, -36, -120, -36, 1.1},
-                               {"doll_4", 610, 66, -36, 265, -68, 1.1},
-                               {"doll_2", 450, -34, -10, -75, -10, 0.85},
-                               {"doll_3", 560, 34, -10, 195, -64, 0.85}};
+constexpr DollSpot kDolls[] = {{"doll_1", 380, -60, -38, -140, -38, 1.0},
+                               {"doll_4", 600, 60, -38, 265, -104, 1.0},
+                               {"doll_2", 440, -38, -4, -80, -4, 0.85},
+                               {"doll_3", 548, 38, -4, 195, -104, 0.85}};
+constexpr int kBackDolls = 2;  // the big ones, first
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -114,13 +116,13 @@ std::vector<rt::Placement> children() {
             {keyAt(984, At(kLisaX - 24, kFloor)), keyAt(996, At(kLisaX - 24, kFloor)),
              keyAt(1008, At(kLisaX - 36, kFloor))}),
       // The lead doll keeps clear of the others by his side and of the bear traps (it waits
-      // left of them, `kLeadWaits`), walks past behind him, comes up behind him as he kneels
+      // behind them, `kLeadWaits`, before the others come out), walks past behind him, comes up behind him as he kneels
       // and climbs his back onto his shoulders, its screwdriver on the top of his head. He
       // falls while the scene waits at 993; as soon as it runs on the doll jumps down beside
       // his head, and walks on from there.
       actor("chucky", "DollsMc_1_768", 80, kFrames,
             {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)),
-             keyAt(340, At(kLeadWaits, kFloor)), keyAt(866, At(kLeadWaits, kFloor)),
+             keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(866, At(kLeadWaits, kLeadBack)),
              keyAt(900, At(kKillerX + 40, kKillerY)),
              keyAt(922, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
              keyAt(993, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
@@ -143,17 +145,22 @@ std::vector<rt::Placement> children() {
   };
   // The dolls come out by the box and close in on him slowly, at his legs as the scene waits
   // for their knives; they press in on him through the brawl and step aside when it ends.
+  // The big ones beyond him are drawn behind him, so that his arms show over them.
+  std::ptrdiff_t behind =
+      std::find_if(out.begin(), out.end(),
+                   [](const rt::Placement& p) { return p.className == "killer_stand_leadin"; }) -
+      out.begin();
   for (const DollSpot& d : kDolls) {
     const bool right = d.dx > 0;  // turned to face him, knife on his side
     const At at(kKillerX + d.dx, kKillerY + d.dy);
     const double aside = kKillerX + d.aside;
     const double step = at.x + (right ? -12 : 12);  // back first, then aside past the traps
-    out.push_back(
-        actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
-              {keyAt(300, At(d.out, kFloor), d.size, right), keyAt(381, at, d.size, right),
-               keyAt(544, at, d.size, right), keyAt(776, At(step, at.y), d.size, right),
-               keyAt(783, At(step, kKillerY + d.asideDy), d.size, right),
-               keyAt(790, At(aside, kKillerY + d.asideDy), d.size, right)}));
+    out.insert(&d - kDolls < kBackDolls ? out.begin() + behind++ : out.end(),
+               actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
+                     {keyAt(300, At(d.out, kFloor), d.size, right), keyAt(381, at, d.size, right),
+                      keyAt(544, at, d.size, right), keyAt(776, At(step, at.y), d.size, right),
+                      keyAt(783, At(step, kKillerY + d.asideDy), d.size, right),
+                      keyAt(790, At(aside, kKillerY + d.asideDy), d.size, right)}));
   }
   return out;
 }
