@@ -76,6 +76,34 @@ void addScald(rt::ClassLibrary& lib) {
       kit::art(lib, {kit::polygon(lib, raw, kRaw), kit::polygon(lib, run, kBlood)})));
 }
 
+// Lisa's torch sets him alight this many frames into the charge, and he burns on from then,
+// whichever part he plays: flames on his chest and belly, burning feathers falling off him,
+// and flames on his head.
+constexpr int kAlight = 275;
+void addFlames(rt::ClassLibrary& lib) {
+  const auto flames = [&](const char* name, std::vector<rt::Placement> fire) {
+    rt::ClassDef d = kit::makeClass(name, kAlight, {}, std::move(fire));
+    d.cues = appearsAfter<kAlight>();
+    lib.add(std::move(d));
+  };
+  flames("killer_tar_flames_body",
+         {kit::place("", "fireSerial2_227", kit::At(0, -22), kit::Frames(1, 0), 0.45, 0.45),
+          kit::place("", "Symbol317_668", kit::At(0, -44), kit::Frames(1, 0), 0.5, 0.5),
+          kit::place("", "newBasementFire8_178", kit::At(0, -60), kit::Frames(1, 0), 0.3, 0.3)});
+  flames("killer_tar_flames_head",
+         {kit::place("", "fireSerial5_226", kit::At(0, -4), kit::Frames(1, 0), 0.3, 0.3)});
+}
+
+// The flames on his body and head from `from`.
+std::vector<rt::Placement> aflame(int from) {
+  return {fig::onBone(
+              kit::place("fireBody", "killer_tar_flames_body", kit::At(0, 0), kit::Frames(from, 0)),
+              fig::kTorso),
+          fig::onBone(
+              kit::place("fireHead", "killer_tar_flames_head", kit::At(0, 0), kit::Frames(from, 0)),
+              fig::kHead)};
+}
+
 // The scald on his chest over frames from..to (0: the clip's last).
 rt::Placement scald(int from, int to = 0) {
   return fig::onBone(kit::place("scald", "killer_tar_scald", kit::At(0, 0), kit::Frames(from, to)),
@@ -122,6 +150,13 @@ std::vector<rt::Placement> tarred(int from, bool feathers = false) {
 std::vector<rt::Placement> scalded(bool feathers = true) {
   std::vector<rt::Placement> p = tarred(1, feathers);
   p.push_back(scald(1));
+  return p;
+}
+
+// Scalded, and alight once her torch has caught him.
+std::vector<rt::Placement> burning() {
+  std::vector<rt::Placement> p = scalded();
+  for (rt::Placement& f : aflame(1)) p.push_back(std::move(f));
   return p;
 }
 
@@ -329,6 +364,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
   addTarCoat(lib);
   addTarSplash(lib);
   addScald(lib);
+  addFlames(lib);
   addWelts(lib);
   lib.add(killerClip(lib,
                      {"killer_killed_whip__687",
@@ -373,7 +409,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                      {"part_11", 180},
                                      {"part_12", 193},
                                      {"part_13", 209}},
-                                    scalded(),
+                                    burning(),
                                     charging()},
                                    kTarHead);
   charge.make = rt::numberFields(kOwnCounter);

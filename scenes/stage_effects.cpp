@@ -35,20 +35,16 @@ constexpr Effect kEffects[] = {
     {"anim_2", kKiller, "BloodType_6_530", 424, 485, -16, -64, 0.6},  // his burnt chest
     {"anim_2", kKiller, "BloodType_6_530", 565, 614, -16, -64, 0.6},
     {"anim_2", kKiller, "BloodType_6_530", 691, 751, -16, -64, 0.6},
-    // Kill 7: the tar splashes on him and drips, twice, each drop gone once it lands; the torch
-    // sets him and the feathers ablaze once he is up from the floor, and burning feathers rain
-    // down about him; he dies burning, the flames dying down on him as he smokes.
+    // Kill 7: the tar splashes on him and drips, twice, each drop gone once it lands (the flames
+    // the torch sets on him are his clip's); he dies burning, the flames dying down on him as he
+    // smokes.
     {"anim_7", kKiller, "Symbol305_639", 522, 546, 0, -90, 0.7, true},
     {"anim_7", kKiller, "tarDropsMc_2_654", 524, 564, -10, -90, 0.5},
     {"anim_7", kKiller, "tarDropsMc_2_654", 530, 570, 0, -110, 0.5},
     {"anim_7", kKiller, "tarDropsMc_2_654", 538, 578, 0, -60, 0.5},
-    {"anim_7", kKiller, "fireSerial2_227", 729, 1168, -5, -50, 0.55},
-    {"anim_7", kKiller, "Symbol317_668", 729, 1163, 5, -70, 0.7},
-    {"anim_7", kKiller, "fireSerial5_226", 730, 1159, 10, -110, 0.6},
     {"anim_7", kKiller, "fireSerial2_227", 1156, 1215, 20, -20, 0.6},
     {"anim_7", kKiller, "Symbol317_668", 1156, 1185, 20, -24, 0.45},
     {"anim_7", kKiller, "Symbol261_505", 1156, 1228, 40, -30, 0.8},
-    {"anim_7", kKiller, "newBasementFire8_178", 730, 870, 0, -150, 0.3},
     {"anim_7", kKiller, "tarDropsMc_2_654", 1129, 1169, -10, -90, 0.5},
     {"anim_7", kKiller, "tarDropsMc_2_654", 1135, 1175, 0, -65, 0.5},
     // Kill 9: the first turn of the vice hurts.
