@@ -214,7 +214,7 @@ rt::Placement dropped(rt::Placement p, double x, int from) {
 // from behind him to the door and opens it with the key; Patrick follows her on the near side
 // of his body.
 // As he is thrown back she steps back out of his fall, clear of his head where he lies.
-constexpr int kStepsBack = 1732;
+constexpr int kThrownBack = 1707, kStepsBack = 1732;
 constexpr double kLisaClear = kLisaStabs + 75;
 constexpr int kRunsOff = 1784, kFollows = 1795, kAtTheDoor = 1850;
 constexpr int kDoorOpens = kAtTheDoor + 38;  // her door clip's frame 39
@@ -286,8 +286,8 @@ std::vector<rt::Placement> children() {
       // fall and watches him die
       actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706,
             {keyAt(1120, At(kLisaStabs, f + kLisaNearer), 1, true)}),
-      actor("lisa_1", "lisa_walkreverse_566", 1707, kStepsBack - 1,
-            {keyAt(1707, At(kLisaStabs, f + kLisaNearer), 1, true),
+      actor("lisa_1", "lisa_walkreverse_566", kThrownBack, kStepsBack - 1,
+            {keyAt(kThrownBack, At(kLisaStabs, f + kLisaNearer), 1, true),
              keyAt(kStepsBack - 1, At(kLisaClear, f + kLisaNearer), 1, true)}),
       actor("lisa_1", "lisa_standidle_1112", kStepsBack, kRunsOff,
             {keyAt(kStepsBack, At(kLisaClear, f + kLisaNearer), 1, true)}),
@@ -331,6 +331,9 @@ std::vector<rt::Placement> children() {
       // the scissors on the floor before her as she waits, until she takes them up
       kit::keyed("", "lisa_held_scissors", kit::Frames(kLisaBack, kTakesScissors - 1),
                  {{.x = kLisaWaits + kScissorsLie, .y = f - 4, .rotation = -90}}),
+      // the scissors she lets fall at her feet as she steps back from his fall
+      kit::keyed("", "lisa_held_scissors", kit::Frames(kThrownBack, kFrames),
+                 {{.x = kLisaStabs + 12, .y = f + kLisaNearer - 12, .rotation = -90}}),
       // the katana on the floor before him until he squats and takes it up (his frame 35)
       kit::keyed("", "patrick_katana", kit::Frames(1, kTakesKatana - 1),
                  {{.x = kKatanaLies, .y = f - 3, .rotation = -20}}),  // its blade laid flat
