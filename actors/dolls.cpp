@@ -52,6 +52,24 @@ Poses first() {
   return p;
 }
 
+// Among the dolls as they gather he cowers, backs off a step, starts and looks about him.
+constexpr int kFearFrames = 205;
+std::span<const rt::CueRow> fearSheet() {
+  static const std::vector<rt::CueRow> sheet{{kFearFrames, {hold()}}};
+  return sheet;
+}
+Poses fear() {
+  return {{1, "scared"},
+          {22, "recoil", rt::Ease::Out},
+          {48, "crouchBack"},
+          {80, "scared"},
+          {104, "surprised", rt::Ease::Out},
+          {130, "recoil"},
+          {160, "crouchBack"},
+          {185, "scared"},
+          {kFearFrames, "scared"}};
+}
+
 // Stabbed by the dolls (the scene starts this clip at each stab): he throws up his arms as the
 // knives go in, his legs held where they reach them, and cowers; the brawl jerks him among his
 // frames 97 to 123; the screw goes into his head on part 3 and on part 5 he falls from his knees
@@ -129,9 +147,22 @@ constexpr int kLisaBrawl11 = 96;
 
 std::span<const Watch> watches() {
   static const Watch w[] = {
+      {"lisa_dolls_gather",
+       200,
+       {{1, "scared"},
+        {40, "scared"},
+        {52, "recoil", rt::Ease::Out},
+        {75, "scared"},
+        {100, "surprised", rt::Ease::Out},
+        {125, "coverMouth"},
+        {160, "scared"},
+        {174, "recoil", rt::Ease::Out},
+        {200, "scared"}}},
       {"lisa_dolls_knives",
        650,
        {{1, "scared"},
+        {60, "coverMouth"},
+        {120, "scared"},
         {176, "scared"},
         {182, "recoil", rt::Ease::Out},
         {200, "coverMouth"},
@@ -184,6 +215,8 @@ void addDolls(rt::ClassLibrary& lib) {
   addStabHole(lib);
   lib.add(killerClip(
       lib, {"killer_killed_dolls_part1_801", kFirstFrames, "", firstSheet(), {}, {}, first()}));
+  lib.add(killerClip(lib, {"killer_dolls_fear", kFearFrames, "", fearSheet(), {}, {}, fear()},
+                     kTerrorHead));
   std::vector<rt::Placement> parts = stabbedLegs();
   parts.push_back(kit::figure::onBone(
       kit::place("screwHead", "killer_tetecopy30_screw__806", kit::At(0, kit::figure::kHeadLift),

@@ -105,7 +105,11 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 250),
       // Played on by the lead doll, then watching: she steps back from the knives and again
       // from the brawl and the screw.
-      actor("lisa_1", "lisa_ob_dolls__797", 1, 349, kLisaX),
+      actor("lisa_1", "lisa_dolls_gather", 1, 200,
+            {keyAt(1, At(kLisaX, kFloor)), keyAt(60, At(kLisaX - 10, kFloor)),
+             keyAt(150, At(kLisaX + 6, kFloor)), keyAt(180, At(kLisaX - 4, kFloor)),
+             keyAt(200, At(kLisaX, kFloor))}),
+      actor("lisa_1", "lisa_ob_dolls__797", 201, 349, kLisaX),
       actor("lisa_1", "lisa_dolls_knives", 350, 543,
             {keyAt(350, At(kLisaX, kFloor)), keyAt(382, At(kLisaX, kFloor)),
              keyAt(396, At(kLisaX - 12, kFloor))}),
@@ -116,10 +120,10 @@ std::vector<rt::Placement> children() {
             {keyAt(984, At(kLisaX - 24, kFloor)), keyAt(996, At(kLisaX - 24, kFloor)),
              keyAt(1008, At(kLisaX - 36, kFloor))}),
       // The lead doll keeps clear of the others by his side and of the bear traps (it waits
-      // behind them, `kLeadWaits`, before the others come out), walks past behind him, comes up behind him as he kneels
-      // and climbs his back onto his shoulders, its screwdriver on the top of his head. He
-      // falls while the scene waits at 993; as soon as it runs on the doll jumps down beside
-      // his head, and walks on from there.
+      // behind them, `kLeadWaits`, before the others come out), walks past behind him, comes up
+      // behind him as he kneels and climbs his back onto his shoulders, its screwdriver on the top
+      // of his head. He falls while the scene waits at 993; as soon as it runs on the doll jumps
+      // down beside his head, and walks on from there.
       actor("chucky", "DollsMc_1_768", 80, kFrames,
             {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)),
              keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(866, At(kLeadWaits, kLeadBack)),
@@ -132,9 +136,16 @@ std::vector<rt::Placement> children() {
       // He comes round the front of the log pile and stands scared among the dolls until their
       // knives go in; each stab (their resumes end the waits at 381 and 487) starts his second
       // clip afresh: he jerks and screams.
-      actor("killer_1", "killer_killed_dolls_part1_801", 140, 381,
+      actor("killer_1", "killer_killed_dolls_part1_801", 140, 176,
             {keyAt(140, At(640, kFloor)), keyAt(156, At(650, kKillerY)),
              keyAt(176, At(kKillerX, kKillerY))}),
+      // then backs off a step, looks round at the dolls coming and behind him, and is still
+      actor("killer_1", "killer_dolls_fear", 177, 381,
+            {keyAt(177, kStands), keyAt(200, At(kKillerX + 10, kKillerY)),
+             keyAt(240, At(kKillerX + 10, kKillerY)),
+             keyAt(241, At(kKillerX + 10, kKillerY), 1, true),
+             keyAt(275, At(kKillerX + 4, kKillerY), 1, true),
+             keyAt(276, At(kKillerX + 4, kKillerY)), keyAt(330, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 382, 487, {keyAt(382, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 488, kFrames, {keyAt(488, kStands)}),
       actor("", "Symbol199_810", 544, 776, {keyAt(544, kStands)}),
