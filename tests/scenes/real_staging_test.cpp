@@ -63,8 +63,9 @@ TEST_F(RealGame, ScissorsThrowLaysHimOnTheFloorNotTheBench) {
   EXPECT_GT(highest, kFloorY - 15) << "he lies above the floor, on the bench";
 }
 
-// No doll in the dolls kill stands in one of the bear traps by the log pile: the lead doll
-// waits beside them and the others step aside behind them.
+// No doll in the dolls kill stands in one of the bear traps by the log pile, nor just behind
+// one, its legs in the jaws: the lead doll waits behind them and the others step aside well
+// behind them.
 TEST_F(RealGame, DollsKeepOutOfTheBearTraps) {
   pick(1, 11);
   rt::Clip* lvl = core::levelClip(root());
@@ -73,7 +74,10 @@ TEST_F(RealGame, DollsKeepOutOfTheBearTraps) {
   for (const char* name : {"bearTrap_1", "bearTrap_2"}) {
     rt::Clip* trap = core::levelChild(root(), name);
     ASSERT_NE(trap, nullptr) << name;
-    traps.push_back(trap->boundsInParent());
+    rt::Rect r = trap->boundsInParent();
+    r.y -= r.h / 2;  // the jaws stand up behind its base
+    r.h += r.h / 2;
+    traps.push_back(r);
   }
   int seen = 0;
   const std::string stall =
