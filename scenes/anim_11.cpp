@@ -121,13 +121,14 @@ std::vector<rt::Placement> children() {
              keyAt(1008, At(kLisaX - 36, kFloor))}),
       // The lead doll keeps clear of the others by his side and of the bear traps (it waits
       // behind them, `kLeadWaits`, before the others come out), walks past behind him, comes up
-      // behind him as he kneels and climbs his back onto his shoulders, its screwdriver on the top
+      // behind him as he kneels and jumps up onto his shoulders, its screwdriver on the top
       // of his head. He falls while the scene waits at 993; as soon as it runs on the doll jumps
       // down beside his head, and walks on from there.
       actor("chucky", "DollsMc_1_768", 80, kFrames,
             {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)),
              keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(866, At(kLeadWaits, kLeadBack)),
-             keyAt(900, At(kKillerX + 40, kKillerY)),
+             keyAt(900, At(kKillerX + 40, kKillerY)), keyAt(905, At(kKillerX + 40, kKillerY + 4)),
+             keyAt(914, At(kKillerX + 14, kKillerY - kShoulders - 34)),
              keyAt(922, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
              keyAt(993, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
              keyAt(999, At(kKillerX + 100, kKillerY - 20)),
