@@ -240,6 +240,8 @@ std::vector<rt::Placement> children() {
       prop("chair", "anim_21_chair", 1400, f - 40),  // the level's chair is moved aside
       copy("guillotine"),
       copy("propane"),
+      // farther than Patrick, who walks out in front of it and stops there
+      laidDown(copy("sledgeHammer")),
       prop("trap", "basement_latchcopy_1009", kTrapX, f),
       prop("lockk", "anim_21_lock", kTrapX - 25, f - 8),
       prop("maskOff", "anim_21_maskOff", kKillerX, f - 140),
@@ -337,8 +339,6 @@ std::vector<rt::Placement> children() {
       // the katana on the floor before him until he squats and takes it up (his frame 35)
       kit::keyed("", "patrick_katana", kit::Frames(1, kTakesKatana - 1),
                  {{.x = kKatanaLies, .y = f - 3, .rotation = -20}}),  // its blade laid flat
-      // nearer than Patrick, who stops beside it with the blade held out over it
-      laidDown(copy("sledgeHammer")),
       check(0, 1230, 540),
       check(1, 1200, 500),
       check(2, 1150, 560),

@@ -81,7 +81,7 @@ void addFinaleProps(rt::ClassLibrary& lib) {
       {kit::keyed("walk", "patrick_walk_katana__1033", kit::Frames(1, finale::kWalkOutFrames),
                   {kit::keyAt(1, kit::At(0, 0)), kit::keyAt(12, kit::At(50, finale::kNearer)),
                    kit::keyAt(45, kit::At(195, finale::kNearer)),
-                   kit::keyAt(finale::kWalkOutFrames, kit::At(finale::kWalkOut, 0))})});
+                   kit::keyAt(finale::kWalkOutFrames, kit::At(finale::kWalkOut, finale::kNearer / 2))})});
   static const std::vector<rt::CueRow> stops{
       {finale::kWalkOutFrames, {qm::cues::childGotoStop("walk", kFeetTogether), qm::cues::hold()}}};
   walkOut.cues = stops;
