@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kFrames = 1228;
 constexpr double kKillerX = 780;
+// Tied between the posts he stands this far right of it, his feet clear of the traps before him.
+constexpr double kTiedX = kKillerX + 20;
 // Where she stands: on the floor behind the bear traps' row (640 to 765), her feet clear of them,
 // the pot and the torch in reach of him; she whips him from a lash's length away.
 constexpr double kStrikeX = 712, kBehindTraps = kFloor - 40, kLash = 126;
@@ -87,7 +89,7 @@ std::vector<rt::Placement> children() {
   // On the seat of the chair below the oven, and on the floor before it.
   const At onChair(538, kFloor - 42), belowOven(566, kBehindTraps);
   const At whipping(kKillerX - kLash, kBehindTraps);
-  const At standing(kKillerX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
+  const At standing(kTiedX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
   const At loose(kKillerX + 28, kFloor);  // torn from the posts, his feet clear of the traps
   // Under the whip's hook and the sack's on the wall, clear of the chair.
   const At shelf(686, kBehindTraps), bag(636, kBehindTraps);
@@ -99,11 +101,11 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, {keyAt(1, At(490, kFloor - 16))}),
       // The posts he is tied between until the tar, standing behind the traps; he tears loose
       // from them and they stand on.
-      kit::place("rope", "anim_7_rope", kit::At(kKillerX - 30, kPosts), kit::Frames(1, kFrames)),
-      kit::place("rope_2", "anim_7_rope", kit::At(kKillerX + 30, kPosts), kit::Frames(1, kFrames)),
-      actor("killer_1", "killer_killed_whip__687", 1, 428, kKillerX),
-      actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kKillerX),
-      actor("killer_1", "killer_surprised_hottar__657", 451, 479, kKillerX),
+      kit::place("rope", "anim_7_rope", kit::At(kTiedX - 30, kPosts), kit::Frames(1, kFrames)),
+      kit::place("rope_2", "anim_7_rope", kit::At(kTiedX + 30, kPosts), kit::Frames(1, kFrames)),
+      actor("killer_1", "killer_killed_whip__687", 1, 428, kTiedX),
+      actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kTiedX),
+      actor("killer_1", "killer_surprised_hottar__657", 451, 479, kTiedX),
       // Torn loose he runs clear of the traps, falls (from 593) where he lies clear of them, his
       // head between the table's legs, and gets up burning there (725 to 729), a step from her
       // torch.
@@ -113,7 +115,7 @@ std::vector<rt::Placement> children() {
       // Burnt to death from 1156: he sinks from his knees onto his back where he lay.
       actor("killer_1", "killer_burnsdown_hottar", kBurnt, kFrames, kLieX),
       // Off his chest where the last lash lands, small enough that the drops fall about him.
-      kit::place("blood_1", "bloodDropEmitter", kit::At(kKillerX - 14, kFloor - 96),
+      kit::place("blood_1", "bloodDropEmitter", kit::At(kTiedX - 14, kFloor - 96),
                  kit::Frames(400, kFrames), 0.3, 0.3),
       // The feathers fly out of the sack she swings at him: the burst turned to blow rightwards,
       // small enough that they settle on the floor about him.
