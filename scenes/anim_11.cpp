@@ -19,7 +19,7 @@ namespace {
 constexpr int kFrames = 1095;
 constexpr double kKillerX = 500;    // left of the chair, clear of its seat
 constexpr double kKillerY = 692;    // on the floor at the front of the log pile
-constexpr double kShoulders = 112;  // the lead doll's feet on the kneeling killer's shoulders
+constexpr double kShoulders = 118;  // the lead doll's feet on the kneeling killer's shoulders
 constexpr double kLisaX = 355;
 constexpr double kBehindHead = -6;  // and her body behind his head, clear of his face
 constexpr double kLeadWaits = 655;  // beyond the right-hand dolls, behind the traps
