@@ -1,10 +1,12 @@
 // The finale's own props: the objects the level hides while the finale runs, the trap door's
 // lock that Lisa breaks, and the killer's mask that flies off.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/art_kit.h"
+#include "runtime/clip.h"
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
 #include "scenes/finale.h"
@@ -25,6 +27,19 @@ constexpr int kPieceFrames = 24;
 
 std::span<const rt::CueRow> restAtBothEnds() {
   static const std::vector<rt::CueRow> sheet{{1, {qm::cues::hold()}},
+                                             {kPieceFrames, {qm::cues::hold()}}};
+  return sheet;
+}
+
+// The first blow breaks the lock off; the second finds it lying where it fell.
+constexpr int kSecondBlow = 110;  // the scene frame of the crowbar's second placing
+void fallsOnce(rt::Clip& self) {
+  if (self.parent() && self.parent()->currentFrame() >= kSecondBlow) self.gotoAndStop(kPieceFrames);
+}
+
+std::span<const rt::CueRow> lockSheet() {
+  static const std::vector<rt::CueRow> sheet{{1, {qm::cues::hold()}},
+                                             {2, {qm::cues::hook("lock falls once", &fallsOnce)}},
                                              {kPieceFrames, {qm::cues::hold()}}};
   return sheet;
 }
@@ -62,10 +77,14 @@ void addFinaleProps(rt::ClassLibrary& lib) {
   addProp(lib, "anim_21_casee", {rect(-50, -70, 100, 70, c::kWood, c::kDark, 2)});
   std::vector<rt::Shape> lock{onFrames(rect(-10, -14, 20, 16, iron, c::kDark, 1), 1, 1),
                               onFrames(ellipse(-7, -24, 14, 16, c::kNone, iron, 3), 1, 1)};
-  for (int f = 2; f <= kPieceFrames; ++f)
-    lock.push_back(onFrames(rect(-10 + 3 * (f - 1), -14 + f * f / 6.0, 20, 16, iron), f, f));
+  // knocked off the hasp, it drops off the lid's edge and lies on its side on the floor
+  for (int f = 2; f <= kPieceFrames; ++f) {
+    const double x = -10 - 2.5 * (f - 1), drop = std::min(f * f / 6.0, 12.0);
+    lock.push_back(f < kPieceFrames - 4 ? onFrames(rect(x, -14 + drop, 20, 16, iron), f, f)
+                                        : onFrames(rect(x, -8 + drop, 16, 12, iron), f, f));
+  }
   rt::ClassDef lockk = kit::makeClass("anim_21_lock", kPieceFrames, kit::art(lib, lock));
-  lockk.cues = restAtBothEnds();
+  lockk.cues = lockSheet();
   lib.add(std::move(lockk));
   std::vector<rt::Shape> mask;  // knocked up off his face, it lands on the floor below
   for (int f = 2; f <= kPieceFrames; ++f)
