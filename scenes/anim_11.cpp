@@ -166,11 +166,15 @@ std::vector<rt::Placement> children() {
     const bool right = d.dx > 0;  // turned to face him, knife on his side
     const At at(kKillerX + d.dx, kKillerY + d.dy);
     const double aside = kKillerX + d.aside;
-    const double step = at.x + (right ? -12 : 12);  // back first, then aside past the traps
-    out.insert(&d - kDolls < kBackDolls ? out.begin() + behind++ : out.end(),
+    // in the brawl the small ones fall back a little, his legs showing between them
+    const bool back = &d - kDolls < kBackDolls;
+    const At brawl(at.x + (back ? 0 : right ? 14 : -14), at.y);
+    const double step = brawl.x + (right ? -12 : 12);  // back first, then aside past the traps
+    out.insert(back ? out.begin() + behind++ : out.end(),
                actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
                      {keyAt(300, At(d.out, kFloor), d.size, right), keyAt(381, at, d.size, right),
-                      keyAt(544, at, d.size, right), keyAt(776, At(step, at.y), d.size, right),
+                      keyAt(544, at, d.size, right), keyAt(556, brawl, d.size, right),
+                      keyAt(776, brawl, d.size, right),
                       keyAt(783, At(step, kKillerY + d.asideDy), d.size, right),
                       keyAt(790, At(aside, kKillerY + d.asideDy), d.size, right)}));
   }
