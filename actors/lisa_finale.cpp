@@ -58,21 +58,21 @@ std::span<const rt::CueRow> scissorsFinalSheet() {
 
 // The crowbar raised overhead and brought down on the lock at her feet (39).
 Poses crowbar() {
-  return {{1, "stand"}, {17, "swingBack"}, {39, "reachLow", rt::Ease::Out}, {53, "stand"}};
+  return {{1, "stand"}, {17, "swingBack"}, {39, "reachLow", rt::Ease::Out}, {53, "standCarry"}};
 }
 
-// By the trap door, watching Patrick come out, the crowbar low in her hand: she draws herself
+// By the trap door, watching Patrick come out, the crowbar held out low before her: she draws herself
 // up, shrinks a half step back and comes forward again, over and over.
 Poses watches() {
   using rt::Ease;
-  return {{1, "stand"},
-          {18, "standTall"},
-          {34, "stand"},
+  return {{1, "standCarry"},
+          {18, "standTallCarry"},
+          {34, "standCarry"},
           {48, "walkA", Ease::InOut, -6},
-          {62, "stand", Ease::InOut, -6},
-          {80, "standTall", Ease::InOut, -6},
+          {62, "standCarry", Ease::InOut, -6},
+          {80, "standTallCarry", Ease::InOut, -6},
           {96, "walkB", Ease::InOut, -3},
-          {110, "stand"}};
+          {110, "standCarry"}};
 }
 
 // She bends and takes the scissors up off the floor (`kTakesScissors`), runs, draws them

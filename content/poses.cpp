@@ -110,6 +110,9 @@ std::vector<NamedPose> personPoses() {
       // Standing, walking and running.
       {"stand", person({.armFar = {4, 8}, .armNear = {-4, 8}, .ground = 0})},
       {"standTall", person({.head = -6, .armFar = {2, 2}, .armNear = {0, 2}, .ground = 0})},
+      // Standing with a tool held out low before her, the near forearm raised from the elbow.
+      {"standCarry", person({.armFar = {4, 8}, .armNear = {10, 70}, .ground = 0})},
+      {"standTallCarry", person({.head = -6, .armFar = {2, 2}, .armNear = {6, 66}, .ground = 0})},
       {"walkA", person({.torso = 3,
                         .armFar = {18, 14},
                         .armNear = {-18, 10},
