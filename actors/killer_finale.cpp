@@ -206,13 +206,10 @@ Poses struck() {
   return {
       {1, "recoil", Ease::Out}, {16, "stagger"}, {20, "stand"}, {40, "standTall"}, {55, "stand"}};
 }
-// The blade through his chest throws him back from them; he drops to his knees where he
-// stood and falls on his back, away from them, before they go.
+// The blade through his chest throws him back from them; he sinks straight to his knees where
+// he stood, never upright again, and falls on his back, away from them, before they go.
 Poses dies() {
-  return {{1, "recoil", Ease::Out},
-          {14, "stagger"},
-          {40, "kneelHurt", Ease::Out},
-          {70, "lieBack", Ease::Out}};
+  return {{1, "recoil", Ease::Out}, {40, "kneelHurt", Ease::InOut}, {70, "lieBack", Ease::Out}};
 }
 Poses bleeds() {
   return {{1, "stagger"}, {40, "kneelHurt"}, {76, "writheA"}, {85, "writheB"}, {95, "writheA"}};
