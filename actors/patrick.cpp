@@ -61,9 +61,15 @@ void addRig(rt::ClassLibrary& lib) {
   const auto shorts = [&lib](rt::Colour colour, int frame) {
     return kit::onFrame(kit::polygon(lib, {{-9, -6}, {9, -6}, {10, 10}, {-10, 10}}, colour), frame);
   };
-  rt::ClassDef basin =
-      kit::makeClass("patrick_basin1_1016", kClothes,
-                     kit::art(lib, {shorts({50, 50, 60, 255}, 1), shorts({120, 30, 30, 255}, 2)}));
+  // bloodied: the trousers' colour with a splash of blood soaked into one hip, running down
+  const rt::Colour trousers{50, 50, 60, 255}, blood{115, 18, 18, 255};
+  rt::ClassDef basin = kit::makeClass(
+      "patrick_basin1_1016", kClothes,
+      kit::art(lib, {shorts(trousers, 1), shorts(trousers, 2),
+                     kit::onFrame(kit::polygon(lib, {{-2, -5}, {6, -4}, {7, 3}, {3, 8}, {-1, 2}},
+                                               blood),
+                                  2),
+                     kit::onFrame(kit::rect(3, 4, 2, 7, blood), 2)}));
   basin.make = follower(kBasin);
   lib.add(std::move(basin));
   // Relieved, kind: the face he waits at the open gate with, whatever face was set last.
