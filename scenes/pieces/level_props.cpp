@@ -67,6 +67,9 @@ void addLatches(rt::ClassLibrary& lib) {
   rt::ClassDef maskk = kit::makeClass("trapDoorMask", 3, kit::art(lib, std::move(mask)));
   maskk.cues = kit::stopOnFirstFrame();
   lib.add(std::move(maskk));
+  // the hole dark below the leaf for as long as the leaf is up off it
+  lib.add(kit::makeClass("trapDoorHole", 1,
+                         kit::art(lib, {rect(-60, 0, 120, 70, {0, 0, 0, 200})})));
   lib.add(kit::makeClass(
       "trapDoorLeaf", 1,
       kit::art(lib,
@@ -82,6 +85,7 @@ void addLatches(rt::ClassLibrary& lib) {
   rt::ClassDef door = timeline(
       lib, "basement_latchcopy_1009", 80, {rect(-64, 0, 128, 74, c::kSoot)}, trap,
       {kit::place("maskk", "trapDoorMask", kit::At(0, 2)),
+       kit::place("", "trapDoorHole", kit::At(0, 2), kit::Frames(2, 52)),
        // the leaf behind Patrick, so that he climbs out in front of it, never through it
        kit::keyed(
            "leaf", "trapDoorLeaf", kit::Frames(1, 80),
