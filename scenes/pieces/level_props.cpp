@@ -75,7 +75,7 @@ void addLatches(rt::ClassLibrary& lib) {
       kit::art(lib,
                {rect(0, -6, 120, 12, c::kWood, c::kWoodDark, 2), rect(20, -6, 6, 12, c::kWoodDark),
                 rect(90, -6, 6, 12, c::kWoodDark), ellipse(100, -4, 8, 8, c::kIron)})));
-  // Shut while Lisa breaks the lock; pushed up from below as Patrick climbs out, held up as he
+  // Shut while Lisa breaks the lock; pushed up from below as Patrick's head comes out, held up as he
   // stands, and let fall shut behind him once he has stepped off it.
   constexpr double kLeafLifted = -35, kLeafUp = -78;
   static const std::vector<rt::CueRow> trap{
@@ -89,8 +89,8 @@ void addLatches(rt::ClassLibrary& lib) {
        // the leaf behind Patrick, so that he climbs out in front of it, never through it
        kit::keyed(
            "leaf", "trapDoorLeaf", kit::Frames(1, 80),
-           {key(1, kit::At(-60, 0)), key(2, kit::At(-60, 0)),
-            key(21, kit::At(-60, 0), 1, kLeafLifted), key(22, kit::At(-60, 0), 1, kLeafLifted),
+           {key(1, kit::At(-60, 0)), key(2, kit::At(-60, 0), 1, kLeafLifted / 2),
+            key(4, kit::At(-60, 0), 1, kLeafLifted), key(21, kit::At(-60, 0), 1, kLeafLifted), key(22, kit::At(-60, 0), 1, kLeafLifted),
             key(34, kit::At(-60, 0), 1, kLeafUp), key(42, kit::At(-60, 0), 1, kLeafUp),
             key(52, kit::At(-60, 0)), key(53, kit::At(-60, 0)), key(54, kit::At(-60, 0), 1, 0),
             key(57, kit::At(-60, 0), 1, -4), key(61, kit::At(-60, 0)), key(80, kit::At(-60, 0))}),
