@@ -21,9 +21,8 @@ rt::Clip* startCutscene(Harness& h) {
 }
 
 rt::Clip* skipButton(rt::Clip& cutscene) {
-  for (const rt::ClipRef& c : cutscene.children())
-    if (c->className() == "skipPanel_1199") return c->child("mc_1");
-  return nullptr;
+  rt::Clip* panel = childOfClass(cutscene, "skipPanel_1199");
+  return panel ? panel->child("mc_1") : nullptr;
 }
 
 // Its last frame, where it stays on top of the root for good, shows nothing.

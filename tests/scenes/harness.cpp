@@ -92,6 +92,12 @@ std::uint64_t lostPlays(const rt::Stage& stage) {
   return it == watches().end() ? 0 : it->second.lost;
 }
 
+rt::Clip* childOfClass(const rt::Clip& parent, std::string_view cls) {
+  for (const rt::ClipRef& c : parent.children())
+    if (c->className() == cls) return c.get();
+  return nullptr;
+}
+
 std::string lastLostPlay(const rt::Stage& stage) {
   auto it = watches().find(&stage);
   return it == watches().end() || it->second.last.empty() ? "none" : it->second.last;

@@ -78,4 +78,7 @@ void unwatchPlays(const rt::Stage& stage);
 std::uint64_t lostPlays(const rt::Stage& stage);
 std::string lastLostPlay(const rt::Stage& stage);  // "none" before the first
 
+// The first child of `parent` made from the class `cls`; null when there is none.
+rt::Clip* childOfClass(const rt::Clip& parent, std::string_view cls);
+
 }  // namespace qm::test

@@ -55,9 +55,7 @@ TEST_F(RealGame, StakeLisaKeepsToOneSideOfTheRack) {
                 [&] {
                   rt::Clip* s = scene();
                   rt::Clip* lisa = s->child("lisa_1");
-                  rt::Clip* rack = nullptr;
-                  for (const rt::ClipRef& c : s->children())
-                    if (c->className() == "anim_3_tortureTable") rack = c.get();
+                  rt::Clip* rack = childOfClass(*s, "anim_3_tortureTable");
                   if (!lisa || !rack) return;
                   const rt::Rect box = rack->boundsInParent();
                   if (lisa->x() < box.x - 15 || lisa->x() > box.x + box.w + 15) return;

@@ -30,9 +30,7 @@ class RealOpening : public RealGame {
     for (const rt::ClipRef& c : root().children())
       if (!c->passThrough()) top = c.get();
     ASSERT_EQ(top, cs) << "the cutscene is the root's top child";
-    rt::Clip* panel = nullptr;
-    for (const rt::ClipRef& c : cs->children())
-      if (c->className() == "skipPanel_1199") panel = c.get();
+    rt::Clip* panel = childOfClass(*cs, "skipPanel_1199");
     ASSERT_NE(panel, nullptr);
     if (skip) {
       ASSERT_TRUE(tickUntil([&] { return panel->visible(); }, 200));

@@ -363,9 +363,7 @@ TEST_F(RealGame, LeadIn33LisaKeepsBehindTheKillersBack) {
                 [&] {
                   rt::Clip* s = scene();
                   rt::Clip* lisa = s->child("lisa_1");
-                  rt::Clip* him = nullptr;
-                  for (const rt::ClipRef& c : s->children())
-                    if (c->className() == "killer_busy_leadin") him = c.get();
+                  rt::Clip* him = childOfClass(*s, "killer_busy_leadin");
                   if (!lisa || !him) return;
                   ++seen;
                   if (lisa->x() < him->x()) ++facing;
