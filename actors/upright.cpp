@@ -24,31 +24,23 @@ double wrapped(double a) {
 
 }  // namespace
 
-void Upright::frameScript(int frame) {
+void ScreenTurned::frameScript(int frame) {
   rt::Clip::frameScript(frame);
   if (frame != 1) return;
-  standUp();
+  hold();
   startEveryFrame();
 }
 
-void Upright::standUp() {
-  setRotation(-parentTurn(*this));
+void ScreenTurned::hold() {
+  setRotation(rotationFor(parentTurn(*this)));
 }
 
-void Hanging::frameScript(int frame) {
-  rt::Clip::frameScript(frame);
-  if (frame != 1) return;
-  hang();
-  startEveryFrame();
-}
-
-void Hanging::hang() {
+double Hanging::rotationFor(double parentTurn) const {
   const rt::Clip* swing = child("boxx");
-  const double lean = wrapped(parentTurn(*this) + (swing ? swing->rotation() : 0));
-  double r = 0;
-  if (lean > kMaxLean) r = kMaxLean - lean;
-  if (lean < -kMaxLean) r = -kMaxLean - lean;
-  setRotation(r);
+  const double lean = wrapped(parentTurn + (swing ? swing->rotation() : 0));
+  if (lean > kMaxLean) return kMaxLean - lean;
+  if (lean < -kMaxLean) return -kMaxLean - lean;
+  return 0;
 }
 
 rt::ClipFactory upright() {

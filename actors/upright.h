@@ -7,30 +7,38 @@
 
 namespace qm::actors {
 
-class Upright : public rt::Clip {
+// Sets its own rotation every frame from how far its parents turn it on the screen.
+class ScreenTurned : public rt::Clip {
  public:
   using rt::Clip::Clip;
   void frameScript(int frame) override;
 
  protected:
-  void everyFrame() override { standUp(); }
+  void everyFrame() override { hold(); }
+  // Its own rotation for a turn of its parents (in its own sense of rotation).
+  virtual double rotationFor(double parentTurn) const = 0;
 
  private:
-  void standUp();
+  void hold();
+};
+
+// Stands upright on the screen.
+class Upright : public ScreenTurned {
+ public:
+  using ScreenTurned::ScreenTurned;
+
+ protected:
+  double rotationFor(double parentTurn) const override { return -parentTurn; }
 };
 
 // Hangs within `kMaxLean` degrees of straight down, its swinging child `boxx` included.
-class Hanging : public rt::Clip {
+class Hanging : public ScreenTurned {
  public:
   static constexpr double kMaxLean = 85;
-  using rt::Clip::Clip;
-  void frameScript(int frame) override;
+  using ScreenTurned::ScreenTurned;
 
  protected:
-  void everyFrame() override { hang(); }
-
- private:
-  void hang();
+  double rotationFor(double parentTurn) const override;
 };
 
 rt::ClipFactory upright();
