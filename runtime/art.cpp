@@ -54,10 +54,10 @@ bool shapeHit(const Shape& s, Vec2 p) {
 
 }  // namespace
 
-ArtPose::ArtPose(const Art& art, int frame) {
+ArtPose::ArtPose(const Art& art, int frame, const Pose* shown) {
   if (!art.rig) return;
   count_ = static_cast<int>(std::min<std::size_t>(art.rig->bones.size(), kMaxBones));
-  boneMatrices(*art.rig, poseAt(*art.rig, frame), bones_.emplace());
+  boneMatrices(*art.rig, shown ? *shown : poseAt(*art.rig, frame), bones_.emplace());
 }
 
 const Affine& ArtPose::of(const Shape& s) const {
@@ -65,9 +65,9 @@ const Affine& ArtPose::of(const Shape& s) const {
   return s.bone >= 0 && s.bone < count_ ? (*bones_)[std::size_t(s.bone)] : identity;
 }
 
-bool artBounds(const Art& art, int frame, Rect& out) {
+bool artBounds(const Art& art, int frame, Rect& out, const Pose* shown) {
   bool any = false;
-  const ArtPose pose(art, frame);
+  const ArtPose pose(art, frame, shown);
   for (const Shape& s : art.shapes) {
     if (!s.onFrame(frame)) continue;
     out = unite(out, s.bone >= 0 ? transformRect(pose.of(s), shapeBox(s)) : shapeBox(s), any);
@@ -76,12 +76,12 @@ bool artBounds(const Art& art, int frame, Rect& out) {
   return any;
 }
 
-bool artHit(const Art& art, int frame, Vec2 local, bool shapeTest) {
+bool artHit(const Art& art, int frame, Vec2 local, bool shapeTest, const Pose* shown) {
   if (!shapeTest) {
     Rect r;
-    return artBounds(art, frame, r) && r.contains(local);
+    return artBounds(art, frame, r, shown) && r.contains(local);
   }
-  const ArtPose pose(art, frame);
+  const ArtPose pose(art, frame, shown);
   for (const Shape& s : art.shapes) {
     if (!s.onFrame(frame)) continue;
     Vec2 p = local;

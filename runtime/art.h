@@ -43,10 +43,11 @@ struct Art {
 };
 
 // Each shape's matrix into the clip's space on a frame: the bone's for a shape on a bone.
-// Art without a rig costs nothing: the bone matrices are made only for a rig.
+// Art without a rig costs nothing: the bone matrices are made only for a rig. `shown`, when
+// given, is the rig's pose in place of the frame's (a clip easing out of a jump).
 class ArtPose {
  public:
-  ArtPose(const Art& art, int frame);
+  ArtPose(const Art& art, int frame, const Pose* shown = nullptr);
   const Affine& of(const Shape& s) const;
 
  private:
@@ -55,8 +56,8 @@ class ArtPose {
 };
 
 // Bounds of the art's shapes on a frame; false when none.
-bool artBounds(const Art& art, int frame, Rect& out);
+bool artBounds(const Art& art, int frame, Rect& out, const Pose* shown = nullptr);
 // Whether a local point lies in a shape of the art on a frame.
-bool artHit(const Art& art, int frame, Vec2 local, bool shapeTest);
+bool artHit(const Art& art, int frame, Vec2 local, bool shapeTest, const Pose* shown = nullptr);
 
 }  // namespace qm::rt

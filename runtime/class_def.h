@@ -19,6 +19,9 @@ using ClipRef = std::shared_ptr<Clip>;
 struct Label {
   std::string name;
   int frame = 1;
+  // A jointed clip sent to this frame eases from the pose it showed into the frame's over this
+  // many ticks (0: it takes the frame's pose at once).
+  int easeIn = 0;
 };
 
 // A named scene of a timeline: frames counted from `first` on the whole timeline.
@@ -60,6 +63,12 @@ struct ClassDef {
   int labelFrame(std::string_view label) const {
     for (const Label& l : labels)
       if (l.name == label) return l.frame;
+    return 0;
+  }
+  // The ease into `frame` of a label there; 0 when none asks for one.
+  int easeInto(int frame) const {
+    for (const Label& l : labels)
+      if (l.frame == frame && l.easeIn > 0) return l.easeIn;
     return 0;
   }
 };

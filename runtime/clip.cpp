@@ -243,6 +243,8 @@ void Clip::gotoFrame(int target, bool play) {
   }
   ClipRef keep = shared_from_this();
   playing_ = play;
+  if (art_.rig && !fresh_ && madeTick_ != stage_->tickCount())
+    if (const int ticks = def_->easeInto(target)) beginPoseEase(ticks);
   enterFrame(target);
   runPendingScript();
   for (std::size_t i = 0; i < children_.size(); ++i) {
@@ -250,6 +252,23 @@ void Clip::gotoFrame(int target, bool play) {
     if (c->fresh_ && c->pending_ && c->madeTick_ == stage_->tickCount()) stage_->runPendingTree(*c);
   }
   stage_->leaveGoto();
+}
+
+void Clip::beginPoseEase(int ticks) {
+  Pose shown;
+  const Pose* easing = easedPose(shown);
+  easeFrom_ = easing ? *easing : poseAt(*art_.rig, frame_);
+  easeTick_ = stage_->tickCount();
+  easeTicks_ = ticks;
+}
+
+const Pose* Clip::easedPose(Pose& scratch) const {
+  if (easeTicks_ == 0 || !art_.rig) return nullptr;
+  const std::uint64_t step = stage_->tickCount() - easeTick_ + 1;
+  if (step >= std::uint64_t(easeTicks_)) return nullptr;
+  const double t = double(step) / easeTicks_;
+  scratch = blendPoses(easeFrom_, poseAt(*art_.rig, frame_), t * t * (3 - 2 * t));
+  return &scratch;
 }
 
 void Clip::gotoLabel(std::string_view label, bool play) {
@@ -391,7 +410,10 @@ void Clip::setRotation(double deg) {
 Affine Clip::localMatrix() const {
   const Affine own = Affine::fromTransform(x_, y_, scaleX_, scaleY_, rotation_);
   if (bone_ < 0 || !parent_ || !parent_->art_.rig) return own;
-  return boneMatrix(*parent_->art_.rig, parent_->frame_, bone_) * own;
+  Pose scratch;
+  const Pose* eased = parent_->easedPose(scratch);
+  const Rig& rig = *parent_->art_.rig;
+  return (eased ? boneMatrix(rig, *eased, bone_) : boneMatrix(rig, parent_->frame_, bone_)) * own;
 }
 
 Affine Clip::worldMatrix() const {
@@ -400,10 +422,12 @@ Affine Clip::worldMatrix() const {
 
 Rect Clip::boundsInParent() const {
   Rect local;
-  bool any = artBounds(art_, frame_, local);
+  Pose scratch;
+  bool any = artBounds(art_, frame_, local, easedPose(scratch));
   for (const ClipRef& c : children_) {
     const Rect r = c->boundsInParent();
-    if (r.w <= 0 && r.h <= 0 && !artBounds(c->art_, c->frame_, local)) continue;
+    if (r.w <= 0 && r.h <= 0 && !artBounds(c->art_, c->frame_, local, c->easedPose(scratch)))
+      continue;
     local = unite(local, r, any);
     any = true;
   }
@@ -438,7 +462,8 @@ Vec2 Clip::localToGlobal(Vec2 local) const {
 
 namespace {
 bool hitLocal(const Clip& c, Vec2 local, bool shapeTest, bool ignoreVisibility) {
-  if (artHit(c.art(), c.currentFrame(), local, shapeTest)) return true;
+  Pose scratch;
+  if (artHit(c.art(), c.currentFrame(), local, shapeTest, c.easedPose(scratch))) return true;
   for (const ClipRef& ch : c.children()) {
     if (!ignoreVisibility && !ch->visible()) continue;
     Affine inv;

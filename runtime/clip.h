@@ -103,6 +103,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // Art and text fields.
   const Art& art() const { return art_; }
+  // While a jointed clip eases out of a jump (Label::easeIn), the pose it shows, written to
+  // `scratch`; otherwise null, and the frame's pose stands.
+  const Pose* easedPose(Pose& scratch) const;
   void setArt(const Art& a) { art_ = a; }
   const std::string* text(std::string_view field) const;
   void setText(std::string_view field, std::string_view value);
@@ -169,6 +172,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool listsHandler(std::uint64_t id) const;
   void runEveryFrame();
   void gotoFrame(int frame, bool play);
+  void beginPoseEase(int ticks);
   void gotoLabel(std::string_view label, bool play);
   void gotoScene(int frame, std::string_view scene, bool play);
   void enterFrame(int frame);
@@ -207,6 +211,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   mutable bool nameIndexStale_ = true;
   std::vector<Clip*> placed_;  // live placed instance per placement, null when none
   Art art_;
+  int easeTicks_ = 0;  // the pose ease after a jump, over ticks from easeTick_
+  std::uint64_t easeTick_ = 0;
+  Pose easeFrom_;
 
   std::string name_;
   std::uint32_t nameHash_ = nameHash("");

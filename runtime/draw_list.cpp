@@ -15,7 +15,8 @@ void walk(const Clip& c, const Affine& parent, float parentAlpha, bool traceText
   if (a <= 0) return;
   const Affine m = parent * c.localMatrix();
   const int frame = c.currentFrame();
-  const ArtPose pose(c.art(), frame);
+  Pose scratch;
+  const ArtPose pose(c.art(), frame, c.easedPose(scratch));
   for (const Shape& s : c.art().shapes) {
     if (s.hitArea || !s.onFrame(frame) || (s.traceOnly && !traceText)) continue;
     std::string_view text = s.text;

@@ -49,13 +49,15 @@ Pose poseAt(const Rig& rig, int frame) {
   if (next == rig.keys.size() || a.frame == frame) return poseOf(a);
   const PoseKey& b = rig.keys[next];
   const double t = eased(a.ease, double(frame - a.frame) / double(b.frame - a.frame));
-  const Pose p = poseOf(a), q = poseOf(b);
+  return blendPoses(poseOf(a), poseOf(b), t);
+}
+
+Pose blendPoses(const Pose& a, const Pose& b, double t) {
   Pose out;
-  for (int i = 0; i < kMaxBones; ++i)
-    out.turn[std::size_t(i)] =
-        float(p.turn[std::size_t(i)] + (q.turn[std::size_t(i)] - p.turn[std::size_t(i)]) * t);
-  out.offset = {p.offset.x + (q.offset.x - p.offset.x) * t,
-                p.offset.y + (q.offset.y - p.offset.y) * t};
+  for (std::size_t i = 0; i < out.turn.size(); ++i)
+    out.turn[i] = float(a.turn[i] + (b.turn[i] - a.turn[i]) * t);
+  out.offset = {a.offset.x + (b.offset.x - a.offset.x) * t,
+                a.offset.y + (b.offset.y - a.offset.y) * t};
   return out;
 }
 
@@ -71,8 +73,11 @@ void boneMatrices(const Rig& rig, const Pose& pose, BoneMatrices& out) {
 }
 
 Affine boneMatrix(const Rig& rig, int frame, int bone) {
+  return boneMatrix(rig, poseAt(rig, frame), bone);
+}
+
+Affine boneMatrix(const Rig& rig, const Pose& pose, int bone) {
   if (bone < 0 || std::size_t(bone) >= rig.bones.size() || bone >= kMaxBones) return {};
-  const Pose pose = poseAt(rig, frame);
   // Walk up to the root, then apply from the root down.
   int chain[kMaxBones];
   int n = 0;

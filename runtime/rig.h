@@ -44,9 +44,12 @@ using BoneMatrices = std::array<Affine, kMaxBones>;
 // The pose on `frame`: the keys around it eased; before the first key the first, after the
 // last the last.
 Pose poseAt(const Rig& rig, int frame);
+// The pose `t` of the way from `a` to `b` (0: a, 1: b), each turn and the shift in a line.
+Pose blendPoses(const Pose& a, const Pose& b, double t);
 // Every bone's matrix (bone space to clip space) in a pose.
 void boneMatrices(const Rig& rig, const Pose& pose, BoneMatrices& out);
-// One bone's matrix on a frame; identity for a bone the rig does not have.
+// One bone's matrix in a pose, or on a frame; identity for a bone the rig does not have.
+Affine boneMatrix(const Rig& rig, const Pose& pose, int bone);
 Affine boneMatrix(const Rig& rig, int frame, int bone);
 
 }  // namespace qm::rt

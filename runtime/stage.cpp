@@ -238,7 +238,9 @@ Clip* Stage::topmostAt(Clip& c, Vec2 p) const {
   const auto& kids = c.children();
   for (std::size_t i = kids.size(); i-- > 0;)
     if (Clip* hit = topmostAt(*kids[i], p)) return hit;
-  if (!c.art().shapes.empty() && artHit(c.art(), c.currentFrame(), c.globalToLocal(p), true))
+  Pose scratch;
+  if (!c.art().shapes.empty() &&
+      artHit(c.art(), c.currentFrame(), c.globalToLocal(p), true, c.easedPose(scratch)))
     return &c;
   return nullptr;
 }

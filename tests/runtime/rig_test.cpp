@@ -133,6 +133,53 @@ TEST_F(Rigs, ShapesAndChildrenFollowTheirBones) {
   EXPECT_NEAR(child->localToGlobal({0, 0}).x, 1, 1e-9);
 }
 
+// A figure sent to a label that asks for an ease turns from the pose it showed into the
+// label's over that many ticks, a child on its bone with it; a jump to a plain label snaps.
+TEST_F(Rigs, AJumpToAnEasedLabelTurnsFromThePoseItShowed) {
+  keys_ = {{1, "down", &kDown, Ease::Hold}, {11, "bent", &kBent, Ease::Hold}};
+  static const Shape hand[] = {{.kind = ShapeKind::Rect, .box = {-2, 0, 4, 4}, .bone = 1}};
+  const Rig r{kArm, keys_};
+  ClassDef& arm = addClass("Arm", 21);
+  arm.art = {hand, &r};
+  arm.labels = {{"rest", 1}, {"reach", 11, 4}};
+  Placement ring{"ring", "Box", 1, 21, {{.frame = 0}}};
+  ring.bone = 1;
+  arm.placements.push_back(ring);
+  addClass("Box", 1);
+  addClass("Root", 1);
+  Clip& root = makeRoot("Root");
+  ClipRef a = make("Arm");
+  root.addChild(a);
+  stage->flushNew();
+  a->gotoAndStop("rest");
+  stage->tick();
+  DrawList list;
+  // The forearm's direction: straight down at rest (1), straight up when bent (-1).
+  const auto along = [&] {
+    buildDrawList(root, list);
+    const Affine& m = list.items.at(0).world;
+    const Vec2 ring0 = a->child("ring")->localToGlobal({0, 0});
+    EXPECT_NEAR(ring0.x, m.tx, 1e-9);
+    EXPECT_NEAR(ring0.y, m.ty, 1e-9);
+    return m.d;
+  };
+  a->gotoAndStop("reach");
+  double last = along();
+  EXPECT_LT(last, 1);
+  EXPECT_GT(last, -1);
+  for (int t = 1; t < 3; ++t) {
+    stage->tick();
+    const double d = along();
+    EXPECT_LT(d, last) << "tick " << t;
+    EXPECT_GT(d, -1) << "tick " << t;
+    last = d;
+  }
+  stage->tick();
+  EXPECT_NEAR(along(), -1, 1e-9);
+  a->gotoAndStop("rest");
+  EXPECT_NEAR(along(), 1, 1e-9);
+}
+
 TEST_F(Rigs, TraceOnlyShapesAreDrawnOnlyWhileTracing) {
   static const Shape art[] = {
       {.kind = ShapeKind::Rect, .box = {0, 0, 5, 5}},
