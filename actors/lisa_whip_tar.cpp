@@ -232,13 +232,13 @@ Poses pouring() {
           {kSackGone, "stand"}};
 }
 
-// Turned to the oven she runs to the chair below it (1 to 13), steps up onto its seat, reaches
-// up to the oven's door as it opens (21) and takes the torch lit from its fire (66); then steps
-// down with it.
+// Turned to the oven she runs to the stepladder below it (1 to 13), climbs it (to 22), reaches
+// up to the oven's door as it opens (21) and takes the torch lit from its fire (66); then climbs
+// down with it (to 74).
 Poses lightingTheTorch() {
-  return {{1, "runA"},       {5, "runB"},       {9, "runA"},       {13, "runB"},
-          {16, "stand"},     {19, "reachHigh"}, {21, "reachHigh"}, {60, "reachHigh"},
-          {66, "reachHigh"}, {74, "torchHold"}, {105, "torchHold"}};
+  return {{1, "runA"},   {5, "runB"},   {9, "runA"},       {13, "runB"},      {16, "walkA"},
+          {19, "walkB"}, {22, "stand"}, {25, "reachHigh"}, {60, "reachHigh"}, {66, "reachHigh"},
+          {69, "walkA"}, {72, "walkB"}, {74, "torchHold"}, {105, "torchHold"}};
 }
 
 // The torch thrust at him (20).

@@ -32,6 +32,8 @@ constexpr int kSteps = 1166;             // she steps back from his body
 constexpr int kBackOff = kSteps + 12;    // once she has lowered the pot
 constexpr double kLieX = kKillerX + 88;  // lying, his feet clear of the traps; he burns there
 constexpr int kBurnt = 1156;             // the fire kills him
+// The stepladder under the oven's door, and the height of its top over the floor.
+constexpr double kLadderX = 505, kLadderTop = 98;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -86,8 +88,10 @@ std::vector<rt::Placement> children() {
   const At again(kLieX - kLash - 36, kBehindTraps);  // a lash from him lying, by the bucket
   const At closing(kStrikeX - 16, kBehindTraps);
   const At byBucket(kKillerX - kLash + 2, kBehindTraps);
-  // On the seat of the chair below the oven, and on the floor before it.
-  const At onChair(538, kFloor - 42), belowOven(566, kBehindTraps);
+  // At the foot of the stepladder under the oven, up its treads, and on its top, her hands at
+  // the oven's door.
+  const At belowOven(kLadderX + 16, kBehindTraps), onLadder(kLadderX, kBehindTraps - kLadderTop);
+  const At tread1(kLadderX + 6, kBehindTraps - 30), tread2(kLadderX + 2, kBehindTraps - 62);
   const At whipping(kKillerX - kLash, kBehindTraps);
   const At standing(kTiedX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
   const At loose(kKillerX + 28, kFloor);  // torn from the posts, his feet clear of the traps
@@ -95,10 +99,14 @@ std::vector<rt::Placement> children() {
   const At shelf(686, kBehindTraps), bag(636, kBehindTraps);
   return {
       // Lisa and the killer side by side, the floor he falls on above the skip button.
+      // Up and over to the oven while she lights the torch at it.
       cam(kFrames, {keyAt(1, At(600, 700), 0.6), keyAt(163, At(750, 540), 0.62),
+                    keyAt(593, At(750, 540), 0.62), keyAt(608, At(710, 515), 0.62),
+                    keyAt(666, At(710, 515), 0.62), keyAt(700, At(750, 540), 0.62),
                     keyAt(kFrames, At(750, 540), 0.62)}),
-      // The dog stands on the log pile, behind the chair.
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, {keyAt(1, At(490, kFloor - 16))}),
+      kit::place("", "anim_7_stepladder", kit::At(kLadderX, kBehindTraps), kit::Frames(1, kFrames)),
+      // The dog stands on the log pile, behind the chair and clear of the stepladder.
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, {keyAt(1, At(448, kFloor - 16))}),
       // The posts he is tied between until the tar, standing behind the traps; he tears loose
       // from them and they stand on.
       kit::place("rope", "anim_7_rope", kit::At(kTiedX - 30, kPosts), kit::Frames(1, kFrames)),
@@ -157,11 +165,12 @@ std::vector<rt::Placement> children() {
              keyAt(450, whipping)}),
       actor("lisa_1", "lisa_whip_wait", 451, 483, {keyAt(1, whipping)}),
       actor("lisa_1", "lisa_ob_hottar__648", 484, 592, {keyAt(1, whipping)}),
-      // She runs to the chair under the oven, stands on it to take the torch lit from the fire
-      // as the door opens, steps down and runs at him with it.
-      actor("lisa_1", "lisa_ob_torsh__670", 593, 671,
-            {keyAt(593, whipping), keyAt(605, belowOven), keyAt(611, onChair), keyAt(660, onChair),
-             keyAt(666, belowOven)}),
+      // She runs to the stepladder under the oven, climbs it and opens the oven's door, takes the
+      // torch lit from the fire, climbs down and runs at him with it.
+      actor(
+          "lisa_1", "lisa_ob_torsh__670", 593, 671,
+          {keyAt(593, whipping), keyAt(605, belowOven), keyAt(608, tread1), keyAt(611, tread2),
+           keyAt(614, onLadder), keyAt(660, onLadder), keyAt(663, tread2), keyAt(666, belowOven)}),
       actor("lisa_1", "lisa_run_1044", 672, 704, {keyAt(672, belowOven), keyAt(704, closing)}),
       actor("lisa_1", "lisa_ob_torsh_part2_674", 705, 790,
             {keyAt(705, closing), keyAt(722, stepIn)}),

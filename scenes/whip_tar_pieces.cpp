@@ -85,6 +85,31 @@ rt::ClassDef setDown(rt::ClassLibrary& lib, const char* name, kit::props::Object
   return d;
 }
 
+// The stepladder under the oven that she climbs to reach its door: two rails, three treads and
+// a top she stands on, kStepTop over the floor at its origin.
+rt::ClassDef stepladder(rt::ClassLibrary& lib) {
+  constexpr double kStepTop = 92, kHalf = 22;
+  constexpr rt::Colour kDarkWood{84, 56, 32};
+  const auto rail = [&](double side) {
+    rt::Shape r = kit::polygon(lib,
+                               {{side * kHalf, 0},
+                                {side * (kHalf - 6), -kStepTop},
+                                {side * (kHalf - 11), -kStepTop},
+                                {side * (kHalf - 5), 0}},
+                               c::kWood);
+    r.stroke = c::kDark;
+    r.strokeWidth = 1;
+    return r;
+  };
+  std::vector<rt::Shape> ladder{rail(-1), rail(1)};
+  for (int k = 1; k <= 3; ++k) {
+    const double y = -kStepTop * k / 4, in = 6.0 * k / 4;
+    ladder.push_back(rect(-kHalf + in, y - 3, 2 * (kHalf - in), 6, kDarkWood, c::kDark, 1));
+  }
+  ladder.push_back(rect(-kHalf + 2, -kStepTop - 6, 2 * kHalf - 4, 7, c::kWood, c::kDark, 1));
+  return kit::makeClass("anim_7_stepladder", 1, kit::art(lib, std::move(ladder)));
+}
+
 }  // namespace
 
 void addWhipTarPieces(rt::ClassLibrary& lib) {
@@ -106,6 +131,7 @@ void addWhipTarPieces(rt::ClassLibrary& lib) {
   lib.add(std::move(holder));
   lib.add(featherBag(lib));
   lib.add(featherChoke(lib));
+  lib.add(stepladder(lib));
 }
 
 }  // namespace qm::scenes
