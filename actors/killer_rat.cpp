@@ -19,7 +19,8 @@ namespace {
 constexpr int kFrames = 256;
 constexpr int kGnawFrom = 161, kGnawTo = 190;  // the loop of part_31, with its rat burst
 constexpr int kBodyFrames = 175;
-constexpr int kDead = 246;  // part_9: the rats are through him
+constexpr int kAgony = 206;  // part_4: the wound grows
+constexpr int kDead = 246;   // part_9: the rats are through him
 
 const core::TriggerData kBodyRat{.field = "bodyRatGo"};
 
@@ -139,6 +140,8 @@ void addKillerRat(rt::ClassLibrary& lib) {
             onHisBack(),
             {},
             true});
+  // Parts 4 to 8 set no face: he screams in agony as they eat into him, until he is dead.
+  headFrom(rat, kAgony, kAgonyHead);
   deadHeadFrom(rat, kDead);
   lib.add(std::move(rat));
   addBody(lib);

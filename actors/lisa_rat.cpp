@@ -11,6 +11,7 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/figure.h"
+#include "content/rat_art.h"
 #include "runtime/field_link.h"
 
 namespace qm::actors {
@@ -53,6 +54,7 @@ std::span<const rt::CueRow> armSheet() {
 struct ArmKey {
   int frame;
   double reach, step = 0;
+  bool pressed = false;  // the hot tip on the cage, else drawn back off it
 };
 constexpr double kStepIn = 61;  // from her place at the table's foot to the cage on his belly
 constexpr int kCageDown = 95;
@@ -60,34 +62,42 @@ constexpr ArmKey kArm[] = {{1, 30},
                            {70, 30},
                            {74, 60, kStepIn / 3},
                            {78, 95, 2 * kStepIn / 3},
-                           {82, 130, kStepIn},
-                           {88, 125, kStepIn},
-                           {kCageDown, 120, kStepIn},
+                           {82, 132, kStepIn},
+                           {88, 128, kStepIn},
+                           {kCageDown, 126, kStepIn},
                            {102, 95, kStepIn / 2},
-                           {110, 74},
-                           {120, 74},
-                           {150, 80},
-                           {180, 72},
-                           {216, 84},
-                           {220, 74},
-                           {250, 80},
-                           {280, 72},
-                           {310, 80},
-                           {330, 74},
-                           {331, 74},
-                           {340, 82}};
+                           {110, 66},
+                           {120, 66},
+                           {150, 90, 4, true},
+                           {180, 86, 4, true},
+                           {216, 92, 5, true},
+                           {220, 66},
+                           {236, 66},
+                           {250, 90, 4, true},
+                           {275, 66},
+                           {290, 66},
+                           {302, 92, 5, true},
+                           {330, 66},
+                           {331, 66},
+                           {340, 90, 4, true}};
 constexpr double kArmLength = 48, kPi = 3.14159265358979;
-constexpr double kBellyX = 103, kBellyY = 6;  // from her shoulder at her place
 
 constexpr double kPipeLength = 46;
-// Once the cage is down, the pipe's hot tip rests on the cage's near side wherever her hand is.
 // The cage drawn large enough that the rats at work in it show; its handle this far above it.
-constexpr double kCageScale = 1.35, kHandle = 22 * kCageScale;
-constexpr double kHotX = kBellyX - 15 * kCageScale, kHotY = kBellyY - 2;
+constexpr double kCageScale = 1.6, kHandle = 22 * kCageScale;
 
 rt::Vec2 hand(const ArmKey& k) {
   const double a = k.reach * kPi / 180;
   return {k.step + kArmLength * std::sin(a), kArmLength * std::cos(a)};
+}
+
+// Once the cage is down she holds the pipe's flame to the near corner of its lid, driving the
+// rats down from the heat, or draws it back off the cage.
+rt::Vec2 hotTip(bool pressed) {
+  static_assert(kArm[6].frame == kCageDown);
+  const rt::Vec2 cage = hand(kArm[6]);
+  const double x = cage.x - 15 * kCageScale, y = cage.y + kHandle - 15 * kCageScale;
+  return pressed ? rt::Vec2{x, y} : rt::Vec2{x - 14, y + 6};
 }
 
 rt::Placement onArm(const char* name, const char* cls, bool pipe) {
@@ -98,11 +108,11 @@ rt::Placement onArm(const char* name, const char* cls, bool pipe) {
       p.keys.push_back({k.frame, k.step, 0, 1, 1, -k.reach, 1});
       continue;
     }
-    const rt::Vec2 h = hand(k);
+    const rt::Vec2 h = hand(k), hot = hotTip(k.pressed);
     double rotation = -60, length = 1;  // held up while she carries the cage
     if (k.frame > kCageDown) {
-      rotation = std::atan2(kHotY - h.y, kHotX - h.x) * 180 / kPi;
-      length = std::hypot(kHotX - h.x, kHotY - h.y) / kPipeLength;
+      rotation = std::atan2(hot.y - h.y, hot.x - h.x) * 180 / kPi;
+      length = std::hypot(hot.x - h.x, hot.y - h.y) / kPipeLength;
     }
     p.keys.push_back({k.frame, h.x, h.y, length, 1, rotation, 1});
   }
@@ -124,36 +134,46 @@ rt::Placement cageOnBelly() {
   return p;
 }
 
-// The rats in the cage at work on his belly: two big ones side on, facing each other, heads
-// down at the cage's floor where they gnaw in turn, his blood flecking the floor under them.
-constexpr int kRatLoop = 12;
-void addCageRats(rt::ClassLibrary& lib) {
-  constexpr rt::Colour fur{128, 112, 102, 255}, dark{40, 32, 30, 255}, pink{232, 158, 168, 255},
-      blood{200, 30, 30, 255};
-  std::vector<rt::Shape> rats;
-  for (int f = 1; f <= kRatLoop; ++f)
-    for (int i = 0; i < 2; ++i) {
+// The rats in the cage, big as the cage lets them be. Carried, they scramble on its floor; once
+// it is down and shut, they dig side by side into his belly, heads down in the red hole they gnaw
+// under them, its torn lip over their snouts, his blood flicking up.
+constexpr int kRatLoop = 24;
+void addCageRats(rt::ClassLibrary& lib, const char* name, bool digging) {
+  constexpr rt::Colour hole{60, 0, 4}, lip{178, 18, 26}, flesh{214, 110, 120};
+  std::vector<rt::Shape> art;
+  for (int f = 1; f <= kRatLoop; ++f) {
+    std::vector<rt::Shape> shapes;
+    if (digging) shapes.push_back(kit::ellipseAround(kit::At(0, 8), 14, 3.2, hole));
+    for (int i = 0; i < 2; ++i) {  // one behind the other, heads to opposite ends
       const double a = 2 * kPi * ((f - 1) / double(kRatLoop) + i / 2.0);
-      const double dir = i == 0 ? 1 : -1, x = -8 * dir + std::sin(a), dig = 1.5 + 1.5 * std::cos(a);
-      const double hx = x + 6 * dir, hy = 1 + dig;  // the head, down at the floor
-      const auto at = [&](double dx, double dy) { return rt::Vec2{x + dx * dir, dy}; };
-      for (const rt::Shape& r :
-           {kit::line(lib, {at(-7, -4), at(-11, -8), at(-10 + std::sin(3 * a), -13)}, pink, 1.4f),
-            kit::ellipse(x - 7, -8 + dig / 3, 14, 10, fur, dark, 0.8f),
-            kit::polygon(lib, {at(2, hy - 5), at(9, hy - 1), at(2, hy + 4)}, fur),
-            kit::ellipse(hx - 4, hy - 4, 8, 7, fur, dark, 0.8f),
-            kit::ellipseAround(kit::At(hx - 2 * dir, hy - 4), 2, 2, pink),
-            kit::ellipseAround(kit::At(hx + 1.5 * dir, hy - 1.5), 1, 1, dark),
-            kit::ellipseAround(kit::At(hx + 4.5 * dir, hy + 1), 1.3, 1.3, pink),
-            kit::ellipseAround(kit::At(hx + 3 * dir + std::cos(a), 7), 2.2, 1.3, blood)})
-        rats.push_back(kit::onFrames(r, f, f));
+      const double dig = digging ? 0.5 + 0.5 * std::cos(a) : 0, dir = i == 0 ? 1 : -1;
+      const double hop = digging ? 0 : std::abs(std::sin(2 * a));
+      const kit::RatPose rat{.x = -3 * dir + 2 * std::sin(a),
+                             .y = (i == 0 ? -3 : 1) + 2 * dig - hop,
+                             .dir = dir,
+                             .tilt = digging ? 6 + 30 * dig : 6 * std::sin(2 * a),
+                             .size = 0.85,
+                             .stride = std::sin(4 * a),
+                             .swish = std::sin(3 * a)};
+      kit::ratShapes(lib, rat, shapes);
+      if (dig < 0.6) continue;
+      for (int d = 0; d < 3; ++d)  // blood thrown up from the snout
+        shapes.push_back(kit::ellipseAround(kit::At(dir * (12 - 3 * d), 5 - 3 * d - 4 * dig), 1.2,
+                                            1.2, c::kBlood));
     }
-  lib.add(kit::makeClass("lisa_rat_cage_rats", kRatLoop, kit::art(lib, std::move(rats))));
+    if (digging) {
+      shapes.push_back(kit::ellipseAround(kit::At(0, 10), 15, 2.4, lip));
+      shapes.push_back(kit::line(lib, {{-13, 9}, {-5, 8}, {5, 8}, {13, 9}}, flesh, 0.8f));
+    }
+    for (rt::Shape& s : shapes) art.push_back(kit::onFrames(std::move(s), f, f));
+  }
+  lib.add(kit::makeClass(name, kRatLoop, kit::art(lib, std::move(art))));
 }
 
 // The cage held on the arm: its door, played from frame 2, swings shut over the rats.
 void addArm(rt::ClassLibrary& lib) {
-  addCageRats(lib);
+  addCageRats(lib, "lisa_rat_cage_rats", false);
+  addCageRats(lib, "lisa_rat_cage_diggers", true);
   // A wire box, the rats and his belly showing through it, bars across.
   std::vector<rt::Shape> cage{
       kit::line(lib, {{-8, -14}, {-7, -20}, {0, -22}, {7, -20}, {8, -14}}, c::kSteel, 2),
@@ -166,20 +186,27 @@ void addArm(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> shut{{1, {hold()}}, {kCageFrames, {hold()}}};
   rt::ClassDef armCage = kit::makeClass(
       "lisa_rat_cage", kCageFrames, kit::art(lib, cage),
-      {kit::place("rats", "lisa_rat_cage_rats", kit::At(0, 0), kit::Frames(1, kCageFrames)),
+      {kit::place("rats", "lisa_rat_cage_rats", kit::At(0, 0), kit::Frames(1, 1)),
+       kit::place("rats", "lisa_rat_cage_diggers", kit::At(0, 0), kit::Frames(2, kCageFrames)),
        kit::place("bars", "lisa_rat_cage_bars", kit::At(0, 0), kit::Frames(1, kCageFrames))});
   armCage.cues = shut;
   lib.add(std::move(armCage));
-  // The pipe, its tip glowing red-hot and smoking.
+  // The pipe, its tip red-hot, a flame licking from it, smoking.
+  constexpr double L = kPipeLength;
+  constexpr rt::Colour glow{255, 150, 40, 120}, flame{255, 120, 20}, core{255, 230, 120};
   lib.add(kit::makeClass(
       "lisa_rat_pipe", 1,
-      kit::art(lib, {rect(0, -3, kPipeLength, 6, c::kSteel, c::kDark, 1),
-                     kit::ellipse(kPipeLength - 14, -7, 18, 14, {255, 150, 40, 110}),
-                     rect(kPipeLength - 12, -3, 12, 6, {240, 80, 20}),
-                     rect(kPipeLength - 5, -2, 5, 4, {255, 230, 120}),
-                     kit::ellipse(kPipeLength - 10, -16, 9, 8, {170, 170, 170, 150}),
-                     kit::ellipse(kPipeLength - 14, -25, 11, 9, {150, 150, 150, 110}),
-                     kit::ellipse(kPipeLength - 9, -35, 13, 10, {140, 140, 140, 70})})));
+      kit::art(
+          lib,
+          {rect(0, -3, L, 6, c::kSteel, c::kDark, 1), kit::ellipse(L - 16, -11, 30, 22, glow),
+           kit::polygon(
+               lib, {{L - 4, -6}, {L + 6, -9}, {L + 16, -1}, {L + 7, 2}, {L + 12, 7}, {L - 3, 5}},
+               flame),
+           kit::polygon(lib, {{L - 2, -3}, {L + 8, -3}, {L + 10, 0}, {L - 2, 3}}, core),
+           rect(L - 12, -3, 12, 6, {240, 80, 20}),
+           kit::ellipse(L - 10, -16, 9, 8, {170, 170, 170, 150}),
+           kit::ellipse(L - 14, -25, 11, 9, {150, 150, 150, 110}),
+           kit::ellipse(L - 9, -35, 13, 10, {140, 140, 140, 70})})));
   lib.add(kit::makeClass(
       "lisa_rat_limb", 1,
       kit::art(lib, {rect(-5, -3, 10, 27, c::kLisa, c::kDark, 1),

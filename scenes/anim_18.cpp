@@ -89,7 +89,7 @@ std::vector<rt::Placement> children() {
   const double bellyY = 562;  // his belly as he lies on the table
   return {
       cam(kFrames, {keyAt(1, At(1420, 510), 0.55), keyAt(kDragEnd, At(1440, 520), 0.6),
-                    keyAt(kDragEnd + 1, At(1280, 540), 0.42), keyAt(kFrames, At(1280, 540), 0.42)}),
+                    keyAt(kDragEnd + 1, At(1276, 565), 0.27), keyAt(kFrames, At(1276, 565), 0.27)}),
       kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(kHammerX, kFloor + 10),
                  kit::Frames(1, kFrames)),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, 600),

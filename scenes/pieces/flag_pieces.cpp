@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/cue_vocabulary.h"
+#include "content/rat_art.h"
 #include "core/trigger_listener.h"
 #include "scenes/pieces/bomb_readout.h"
 #include "scenes/pieces/electric_effect.h"
@@ -95,17 +96,15 @@ void addTrapAndRat(rt::ClassLibrary& lib) {
   flesh.make = frameFollower(kFlesh);
   lib.add(std::move(flesh));
 
-  // A brown-grey rat side on, facing +x: ears, eye, pink nose, feet and a long pink tail.
-  constexpr rt::Colour fur{120, 106, 98}, pink{220, 150, 160};
-  lib.add(kit::makeClass("ratBody", 1,
-                         kit::art(lib, {kit::line(lib, {{-16, -2}, {-30, 2}, {-42, -6}}, pink, 2),
-                                        kit::line(lib, {{-10, 4}, {-12, 9}}, c::kOutline, 2),
-                                        kit::line(lib, {{8, 4}, {10, 9}}, c::kOutline, 2),
-                                        kit::ellipse(-16, -10, 32, 16, fur, c::kOutline, 1),
-                                        kit::ellipse(10, -12, 14, 10, fur, c::kOutline, 1),
-                                        art::disc(kit::At(12, -13), 3.5, pink, c::kOutline),
-                                        art::disc(kit::At(19, -8), 1.6, c::kOutline),
-                                        art::disc(kit::At(24, -6), 1.8, pink)})));
+  // A rat side on, facing +x, its feet on the line y = 9, running: four frames of its stride.
+  std::vector<rt::Shape> running;
+  for (int f = 1; f <= 4; ++f) {
+    std::vector<rt::Shape> shapes;
+    const double stride = f % 2 ? 1 : -1, swish = f <= 2 ? 1 : -1;
+    kit::ratShapes(lib, {.y = -3, .size = 2, .stride = stride, .swish = swish}, shapes);
+    for (rt::Shape& sh : shapes) running.push_back(onFrames(std::move(sh), f, f));
+  }
+  lib.add(kit::makeClass("ratBody", 4, kit::art(lib, std::move(running))));
   // The rat gnaws its way out of the wound in his belly beside the cage, runs up onto his
   // chest, leaps head first off the table, lands on its feet and runs off.
   static const std::vector<rt::CueRow> rat{

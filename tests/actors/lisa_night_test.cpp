@@ -70,7 +70,7 @@ TEST(RatClip, TheCageHangsFromHerHandUntilItLiesOnHisBelly) {
     ASSERT_NE(cage, nullptr);
     ASSERT_NE(pipe, nullptr);
     EXPECT_NEAR(cage->x(), pipe->x(), 1e-6) << f;  // the handle in her hand
-    EXPECT_NEAR(cage->y() - pipe->y(), 22 * 1.35, 1e-6) << f;
+    EXPECT_NEAR(cage->y() - pipe->y(), 22 * cage->scaleY(), 1e-6) << f;
     EXPECT_LT(pipe->rotation(), 0) << f;  // the pipe held up, clear of the cage under it
   }
   const auto [down, hand] = at(95);
@@ -81,6 +81,11 @@ TEST(RatClip, TheCageHangsFromHerHandUntilItLiesOnHisBelly) {
     EXPECT_NEAR(cage->y(), y, 1e-9) << f;
     EXPECT_GT(std::abs(pipe->x() - x), 20) << f;  // she stepped back to heat it
   }
+  // Held through the night, the pipe's tip (46 long) is on the near corner of the cage's lid.
+  const auto [cage, pipe] = at(340);
+  const double a = pipe->rotation() * 3.14159265358979 / 180, s = cage->scaleX();
+  EXPECT_NEAR(pipe->x() + 46 * pipe->scaleX() * std::cos(a), x - 15 * s, 1e-6);
+  EXPECT_NEAR(pipe->y() + 46 * pipe->scaleX() * std::sin(a), y - 15 * s, 1e-6);
 }
 
 // The rat that breaks out of him comes out beside the cage, leaps off the table and ends on its
