@@ -22,6 +22,7 @@ constexpr int kJitterFrames = 20;
 constexpr int kDownFrames = 110, kDownPart1 = 60;
 constexpr int kDies = 95;  // the last blow: his tail drops, his face is dead
 constexpr int kPoseFrames = 58, kPickFrames = 112;
+constexpr int kTips = 508;  // his heel caught, he goes over backwards
 constexpr double kStepsBack = -60;
 constexpr int kCorpseFrames = 40;
 // Where the saw lies on him as he lies on his back, bar down into his chest.
@@ -112,7 +113,7 @@ Poses machete() {
                                          {478, "strike"},
                                          {495, "swingBack"},
                                          {kMachetePart4, "stagger", rt::Ease::Out},
-                                         {519, "stagger", rt::Ease::In},
+                                         {kTips, "stagger", rt::Ease::In},
                                          {kMacheteFrames, "lieBack"}})
     p.push_back(k);
   return p;

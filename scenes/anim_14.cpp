@@ -81,9 +81,12 @@ constexpr double kKillerX = 1200, kLisaX = 990, kBodyX = 1150;
 // lies under it she walks back to the saw, at his feet.
 constexpr int kBacksOff = 120, kWaits = 150, kSawFalls = 443, kGoesBack = 690;
 constexpr double kLisaBack = 930, kLisaAtSaw = kBodyX - 65;
-// The dog slips in at his heels as he backs off, he trips over it, and it scrambles clear of
-// his head as he falls.
-constexpr double kDogHeels = 35, kDogBehind = 110;
+// The dog slips round behind him while he swings the saw and watches from there; as he comes
+// on it creeps up at his heels, he steps back into it and topples over it, and it bolts clear
+// of his head before he lands.
+constexpr int kDogGoes = 380, kDogWatches = 410, kDogCreeps = 470, kDogAtHeels = 500,
+              kDogBolts = 544, kDogClear = 549;
+constexpr double kDogWatch = 1300, kDogHeels = 1196, kDogSafe = 1315, kDogBehindHim = -22;
 
 std::vector<rt::Placement> children() {
   return {
@@ -91,16 +94,25 @@ std::vector<rt::Placement> children() {
                     keyAt(kFrames, At(1110, 550), 0.5)}),
       kit::place("bloodCustom", "anim_14_bloodCustom", At(kBodyX + 20, kFloor),
                  kit::Frames(1, kFrames)),
-      actor("dog_1", "whiskyMc_1_419", 1, 549,
-            {keyAt(1, At(790, kFloor)), keyAt(430, At(790, kFloor)),
-             keyAt(500, At(kBodyX + kDogHeels, kFloor)), keyAt(528, At(kBodyX + kDogHeels, kFloor)),
-             keyAt(545, At(kBodyX + kDogBehind, kFloor)),
-             keyAt(549, At(kBodyX + kDogBehind, kFloor))}),
-      actor("dog_2", "whiskyMc_1_419", 550, kFrames, kBodyX + 130),
+      actor("dog_1", "whiskyMc_1_419", 1, kDogGoes - 1, 790),
+      actor("dog_1", "dog_trots", kDogGoes, kDogWatches - 1,
+            {keyAt(kDogGoes, At(790, kFloor)),
+             keyAt(kDogWatches - 1, At(kDogWatch, kFloor + kDogBehindHim))}),
+      actor("dog_1", "whiskyMc_1_419", kDogWatches, kDogCreeps - 1,
+            {keyAt(kDogWatches, At(kDogWatch, kFloor + kDogBehindHim), 1, true)}),
+      actor("dog_1", "dog_trots", kDogCreeps, kDogAtHeels - 1,
+            {keyAt(kDogCreeps, At(kDogWatch, kFloor + kDogBehindHim), 1, true),
+             keyAt(kDogAtHeels - 1, At(kDogHeels, kFloor), 1, true)}),
+      actor("dog_1", "whiskyMc_1copy3_1107", kDogAtHeels, kDogBolts - 1,
+            {keyAt(kDogAtHeels, At(kDogHeels, kFloor), 1, true)}),
+      actor("dog_1", "dog_trots", kDogBolts, kDogClear - 1,
+            {keyAt(kDogBolts, At(kDogHeels, kFloor)), keyAt(kDogClear - 1, At(kDogSafe, kFloor))}),
+      actor("dog_2", "whiskyMc_1_419", kDogClear, kFrames,
+            {keyAt(kDogClear, At(kDogSafe, kFloor), 1, true)}),
       actor("killer_1", "killer_machete_850", 1, 549,
             {keyAt(1, At(kKillerX + 60, kFloor)), keyAt(200, At(kKillerX, kFloor)),
              keyAt(445, At(kKillerX, kFloor)), keyAt(478, At(kBodyX - 20, kFloor)),
-             keyAt(496, At(kBodyX - 20, kFloor)), keyAt(530, At(kBodyX, kFloor))}),
+             keyAt(529, At(kBodyX - 20, kFloor)), keyAt(545, At(kBodyX, kFloor))}),
       actor("", "killer_killed_chainsaw__864", 550, 679, kBodyX),
       actor("killer_1", "killer_killed_chainsaw_part2_868", 680, kFrames, kBodyX),
       actor("", "killer_corps1copy9_865", 680, kFrames, kBodyX),
