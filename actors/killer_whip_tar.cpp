@@ -25,6 +25,8 @@ namespace fig = kit::figure;
 constexpr int kTarHits = 3, kFeathersAfter = 35;
 // Burnt to death he sinks from his knees onto his back over these frames, and lies dead.
 constexpr int kBurntDown = 16;
+// Each jump of his rounds back to its loop eases his pose over these ticks.
+constexpr int kRoundEase = 6;
 constexpr rt::Colour kTar{18, 14, 16}, kTarShine{70, 64, 70};
 
 template <int After>
@@ -77,31 +79,35 @@ void addScald(rt::ClassLibrary& lib) {
 }
 
 // Lisa's torch sets him alight this many frames into the charge, and he burns on from then,
-// whichever part he plays: flames on his chest and belly, burning feathers falling off him,
-// and flames on his head.
+// whichever part he plays: flames on his chest and belly, his head, his arms and his near
+// thigh, each burning where it is on him; burning feathers fall off him.
 constexpr int kAlight = 275;
 void addFlames(rt::ClassLibrary& lib) {
+  const auto flame = [](double x, double y, double scale) {
+    return kit::place("", "pieceFlame", kit::At(x, y), kit::Frames(1, 0), scale, scale);
+  };
   const auto flames = [&](const char* name, std::vector<rt::Placement> fire) {
     rt::ClassDef d = kit::makeClass(name, kAlight, {}, std::move(fire));
     d.cues = appearsAfter<kAlight>();
     lib.add(std::move(d));
   };
   flames("killer_tar_flames_body",
-         {kit::place("", "fireSerial2_227", kit::At(0, -22), kit::Frames(1, 0), 0.45, 0.45),
-          kit::place("", "Symbol317_668", kit::At(0, -44), kit::Frames(1, 0), 0.5, 0.5),
-          kit::place("", "newBasementFire8_178", kit::At(0, -60), kit::Frames(1, 0), 0.3, 0.3)});
-  flames("killer_tar_flames_head",
-         {kit::place("", "fireSerial5_226", kit::At(0, -4), kit::Frames(1, 0), 0.3, 0.3)});
+         {flame(-3, -44, 0.5), flame(5, -26, 0.45), flame(-5, -10, 0.35),
+          kit::place("", "newBasementFire8_178", kit::At(0, -40), kit::Frames(1, 0), 0.25, 0.25)});
+  flames("killer_tar_flames_head", {flame(4, -30, 0.32), flame(-8, -24, 0.24)});
+  flames("killer_tar_flames_limb", {flame(0, 12, 0.3)});
 }
 
-// The flames on his body and head from `from`.
+// The flames on his body, head, arms and near thigh from `from`.
 std::vector<rt::Placement> aflame(int from) {
-  return {fig::onBone(
-              kit::place("fireBody", "killer_tar_flames_body", kit::At(0, 0), kit::Frames(from, 0)),
-              fig::kTorso),
-          fig::onBone(
-              kit::place("fireHead", "killer_tar_flames_head", kit::At(0, 0), kit::Frames(from, 0)),
-              fig::kHead)};
+  const auto on = [from](const char* name, const char* cls, int bone) {
+    return fig::onBone(kit::place(name, cls, kit::At(0, 0), kit::Frames(from, 0)), bone);
+  };
+  return {on("fireBody", "killer_tar_flames_body", fig::kTorso),
+          on("fireHead", "killer_tar_flames_head", fig::kHead),
+          on("fireFarArm", "killer_tar_flames_limb", fig::kFarUpperArm),
+          on("fireNearArm", "killer_tar_flames_limb", fig::kNearUpperArm),
+          on("fireThigh", "killer_tar_flames_limb", fig::kNearThigh)};
 }
 
 // The scald on his chest over frames from..to (0: the clip's last).
@@ -309,20 +315,26 @@ Poses surprised() {
 
 // Tarred and feathered he tears loose and runs about (1, 3), stops (4), reels and falls (5),
 // lies still (6), writhes on the floor choking (7, which falls back into 6), burns and gets up
-// (8 on); at each round's end (12) the fire drops him, he writhes on the floor (13) and gets up
-// again (8).
+// (8 on): he sits up, kneels and stands, and thrashes at the flames on him as he staggers and
+// runs to and fro (9 to 11, each round of 9 sinking him to his knees again); at each round's
+// end (12) the fire drops him, he writhes on the floor (13) and gets up again (8).
 Poses charging() {
   return {{1, "stand"},
           {4, "runA"},
-          {10, "runB"},
-          {20, "runA"},
-          {30, "runB"},
+          {9, "runB", rt::Ease::InOut, 10},
+          {14, "runA", rt::Ease::InOut, 20},
+          {19, "burnFlailA", rt::Ease::InOut, 24},
+          {24, "runB", rt::Ease::InOut, 14},
+          {29, "runA", rt::Ease::InOut, 4},
+          {34, "burnFlailB", rt::Ease::InOut, -6},
           {39, "runA"},
           {40, "stand"},
           {49, "stagger"},
           {60, "charge"},
           {69, "runA"},
-          {77, "runB"},
+          {73, "burnFlailA", rt::Ease::InOut, -12},
+          {77, "runB", rt::Ease::InOut, -20},
+          {81, "burnFlailB", rt::Ease::InOut, -10},
           {85, "runA"},
           {86, "stagger", rt::Ease::Out},
           {95, "kneelHurt"},
@@ -335,13 +347,18 @@ Poses charging() {
           {142, "writheB"},
           {147, "lieBack"},
           {148, "writheB"},
-          {151, "crouchBack", rt::Ease::Out},  // he sits up, kneels and stands
-          {154, "kneelHurt"},
-          {157, "scared"},
-          {174, "runA"},
-          {183, "runB"},
-          {192, "runA"},
-          {199, "stagger"},
+          {153, "sitUp", rt::Ease::Out},
+          {157, "kneelHurt"},
+          {163, "burnReel", rt::Ease::InOut, 6},
+          {168, "burnFlailA", rt::Ease::InOut, 16},
+          {174, "burnFlailB", rt::Ease::InOut, 8},
+          {180, "burnReel", rt::Ease::InOut, -18},
+          {183, "runA", rt::Ease::InOut, -4},
+          {186, "burnFlailA", rt::Ease::InOut, 14},
+          {189, "runB", rt::Ease::InOut, -2},
+          {192, "burnReel", rt::Ease::InOut, -18},
+          {196, "burnFlailB", rt::Ease::InOut, -14},
+          {199, "stagger", rt::Ease::InOut, -8},
           {204, "kneelHurt"},
           {209, "writheA"},
           {213, "writheB"},
@@ -396,19 +413,19 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                     217,
                                     "tarred, feathered",
                                     chargeSheet(),
-                                    {{"part_1", 2},
+                                    {{"part_1", 2, kRoundEase},
                                      {"part_2", 40},
-                                     {"part_3", 70},
+                                     {"part_3", 70, kRoundEase},
                                      {"part_4", 86},
                                      {"part_5", 96},
                                      {"part_6", 123},
                                      {"part_7", 137},
-                                     {"part_8", 148},
-                                     {"part_9", 157},
+                                     {"part_8", 148, kRoundEase},
+                                     {"part_9", 157, kRoundEase},
                                      {"part_10", 175},
-                                     {"part_11", 180},
+                                     {"part_11", 180, kRoundEase},
                                      {"part_12", 193},
-                                     {"part_13", 209}},
+                                     {"part_13", 209, kRoundEase}},
                                     burning(),
                                     charging()},
                                    kTarHead);
