@@ -64,6 +64,7 @@ class GameplayLoop {
   bool walkerCamSaved_ = false;
   rt::Vec2 walkerCam_{};
   double walkerCamScale_ = 1;
+  int carried_ = -1;  // the carried object her walker shows, -1 none
   rt::ClipRef level_, hoverLabel_, comboBar_, tuto_, fx_, shadow_, drift_;
 };
 

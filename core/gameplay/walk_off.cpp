@@ -6,6 +6,7 @@
 #include "core/gameplay/gameplay_loop.h"
 #include "core/gameplay/level_access.h"
 #include "core/gameplay/scene_container.h"
+#include "core/gameplay/walk_off_clips.h"
 
 namespace qm::core {
 
@@ -51,6 +52,22 @@ void insertAt(SceneContainer& anims, const rt::ClipRef& c, int index) {
   anims.addChildAt(c, index);
 }
 
+// Which of the carried objects the scene's Lisa shows on her hand at the end; -1 none.
+int carriedBy(const rt::Clip& lisa) {
+  const std::span<const Carried> all = carriedObjects();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (const rt::Clip* c = lisa.child(all[i].name); c && c->visible()) return int(i);
+  return -1;
+}
+
+// Her walker's pose shows only the object she carried off.
+void showCarried(rt::Clip& walker, int carried) {
+  const std::span<const Carried> all = carriedObjects();
+  for (const rt::ClipRef& pose : walker.children())
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (rt::Clip* c = pose->child(all[i].name)) c->setVisible(int(i) == carried);
+}
+
 }  // namespace
 
 void GameplayLoop::walkOff(GameRoot& g) {
@@ -74,11 +91,13 @@ void GameplayLoop::startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene
   g.lisaEndDepth = d;
   anims.lisaEnd = walker;
   walkerCamSaved_ = false;
+  carried_ = -1;
   if (!lisa) return;
   walker->setX(lisa->x());
   walker->setY(lisa->y());
   walker->setScaleX(lisa->scaleX());
   walker->setScaleY(lisa->scaleY());
+  carried_ = carriedBy(*lisa);
   lisa->setVisible(false);
 }
 
@@ -102,6 +121,7 @@ void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
     w.setY(kLisaRest.y);
     showFrame(w, 4);
   }
+  showCarried(w, carried_);
   rt::Clip* cam = scene.child("cam");
   if (!cam) return;
   if (g.lisaEndGo == 3 || g.lisaEndGo == 4) {

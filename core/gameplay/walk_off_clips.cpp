@@ -11,15 +11,30 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr rt::Colour kTool{150, 155, 165};
+constexpr double kDogLift = 150;
 
 using figure::Key;
 using figure::Role;
 
-// A figure of Lisa or the dog, with the body parts on its bones, posed by `poses`.
+constexpr Carried kCarried[] = {
+    {"shotgun", "lisa_shotgun_art", 0},
+    {"torch", "ob_welding_gun_511", 90},  // its flame along her arm
+};
+
+// A figure of Lisa or the dog, with the body parts on its bones, posed by `poses`; Lisa's with
+// what she may carry on her hand.
 rt::ClassDef walker(rt::ClassLibrary& lib, std::string name, Role role, int frames,
                     std::span<const Key> poses) {
+  std::vector<rt::Placement> parts = figure::roleParts(role, frames);
+  if (role == Role::Lisa)
+    for (const Carried& c : kCarried) {
+      rt::Placement p = place(std::string(c.name), std::string(c.className), At(0, 3),
+                              Frames(1, frames));
+      p.keys.front().rotation = c.rotation;
+      parts.push_back(figure::onBone(std::move(p), figure::kNearHand));
+    }
   return makeClass(std::move(name), frames, figure::roleFigure(lib, role, "walk-off", poses),
-                   figure::roleParts(role, frames));
+                   std::move(parts));
 }
 
 rt::ClassDef stopsAt(rt::ClassDef d, int frame) {
@@ -31,6 +46,10 @@ rt::ClassDef stopsAt(rt::ClassDef d, int frame) {
 }
 
 }  // namespace
+
+std::span<const Carried> carriedObjects() {
+  return kCarried;
+}
 
 void addWalkOffClips(rt::ClassLibrary& lib) {
   // Lisa's walker: 1 drop pose (the object leaves her hand at 35), 2 and 3 walking, 4 resting;
@@ -49,16 +68,18 @@ void addWalkOffClips(rt::ClassLibrary& lib) {
   lisa.cues = stopOnFirstFrame();
   lib.add(std::move(lisa));
 
-  // The dog's walker: 1 seated, 2 trotting, 3 lying down.
+  // The dog's walker: 1 seated, 2 trotting, 3 lying down. It is put 150 of its units below the
+  // scene's dog, so it stands 150 above its origin: on the scene dog's spot as it sets off, and
+  // at rest beside her, not in front of her feet.
   const Key sitting[] = {{1, "sit"}}, trotting[] = {{1, "walkA"}, {6, "walkB"}, {12, "walkA"}},
             lying[] = {{1, "lie"}};
   lib.add(walker(lib, "dogEndSit", Role::Dog, 1, sitting));
   lib.add(walker(lib, "dogEndTrot", Role::Dog, 12, trotting));
   lib.add(walker(lib, "dogEndLie", Role::Dog, 1, lying));
   rt::ClassDef dogEnd = makeClass("dogEnd", 3, {},
-                                  {place("", "dogEndSit", At(0, 0), Frames(1, 1)),
-                                   place("", "dogEndTrot", At(0, 0), Frames(2, 2)),
-                                   place("", "dogEndLie", At(0, 0), Frames(3, 3))});
+                                  {place("", "dogEndSit", At(0, -kDogLift), Frames(1, 1)),
+                                   place("", "dogEndTrot", At(0, -kDogLift), Frames(2, 2)),
+                                   place("", "dogEndLie", At(0, -kDogLift), Frames(3, 3))});
   dogEnd.cues = stopOnFirstFrame();
   lib.add(std::move(dogEnd));
 

@@ -1,7 +1,19 @@
 #pragma once
+#include <span>
+#include <string_view>
+
 #include "runtime/class_library.h"
 
 namespace qm::core {
 // The walk-off clips `lisaEnd`, `dogEnd` and `obDrop` with their inner animations.
 void addWalkOffClips(rt::ClassLibrary& lib);
+
+// What Lisa may still hold at a kill's end that is none of her held objects: the art child of
+// her scene clip by that name. Her walker's poses carry each on her hand, shown only while the
+// scene's Lisa showed it.
+struct Carried {
+  std::string_view name, className;
+  double rotation;
+};
+std::span<const Carried> carriedObjects();
 }  // namespace qm::core

@@ -135,6 +135,61 @@ INSTANTIATE_TEST_SUITE_P(Kills, WalkOff, ::testing::ValuesIn(cases()),
                                   std::to_string(int(i.param.w));
                          });
 
+// What Lisa ends the shotgun and torch kills holding stays in her hand through her walk-off,
+// from its first tick; and the dog sets off from where the scene's dog stood, not below it.
+struct Carry {
+  int kill;
+  const char* held;
+};
+class WalkOffCarries : public RealGame, public ::testing::WithParamInterface<Carry> {};
+
+TEST_P(WalkOffCarries, TheWeaponSheEndsWith) {
+  const Carry c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(pick(1, c.kill));
+  ports.trace.on = false;
+  const std::string stall = playUntil([&] { return calls.done > 0; });
+  ASSERT_TRUE(stall.empty()) << stall;
+  int seen = 0;
+  for (int t = 0; t < 150; ++t) {
+    tick();
+    const core::SceneContainer* anims = core::sceneContainer(root());
+    if (!anims || !anims->lisaEnd) continue;
+    ++seen;
+    rt::Rect box;
+    bool shown = false;
+    for (const rt::ClipRef& pose : anims->lisaEnd->children())
+      if (const rt::Clip* held = pose->child(c.held))
+        shown = shown || (held->visible() && drawnBox(stage(), *held, box));
+    EXPECT_TRUE(shown) << c.held << " gone at walk-off tick " << seen;
+  }
+  EXPECT_GT(seen, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, WalkOffCarries,
+                         ::testing::Values(Carry{1, "shotgun"}, Carry{2, "torch"}),
+                         [](const ::testing::TestParamInfo<Carry>& i) { return i.param.held; });
+
+TEST_F(RealGame, WalkOffDogSetsOffWhereTheScenesDogStood) {
+  ASSERT_NO_FATAL_FAILURE(pick(1, 19));  // the dog sets off with her
+  ports.trace.on = false;
+  const std::string stall = playUntil([&] { return calls.done > 0; });
+  ASSERT_TRUE(stall.empty()) << stall;
+  rt::Clip* dog = scene()->child("dog_1");
+  ASSERT_NE(dog, nullptr);
+  rt::Rect before, after;
+  for (int t = 0; t < 100; ++t) {
+    ASSERT_TRUE(drawnBox(stage(), *dog, before));
+    tick();
+    const core::SceneContainer* anims = core::sceneContainer(root());
+    if (anims && anims->dogEnd) break;
+  }
+  const core::SceneContainer* anims = core::sceneContainer(root());
+  ASSERT_TRUE(anims && anims->dogEnd);
+  ASSERT_TRUE(drawnBox(stage(), *anims->dogEnd, after));
+  EXPECT_NEAR(after.y + after.h, before.y + before.h, 25) << "its feet on the floor it stood on";
+  EXPECT_NEAR(after.x + after.w / 2, before.x + before.w / 2, 40);
+}
+
 // Her walk-offs after kills 3 and 14 cross behind the counter: while her feet are over its
 // footprint, it and the tray on it are drawn over her, and the tray lies on its top, so she
 // walks on the floor behind it rather than on its edge.
