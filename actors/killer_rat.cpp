@@ -1,5 +1,6 @@
 // The killer in the rat kill: dragged to the table, a cage of rats on his belly, gnawed through
 // the night until the rats break out; and his body clip that the trigger starts.
+#include <memory>
 #include <vector>
 
 #include "actors/figures.h"
@@ -7,6 +8,7 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "core/trigger_listener.h"
+#include "runtime/stage.h"
 
 namespace qm::actors {
 
@@ -19,6 +21,7 @@ namespace {
 constexpr int kFrames = 256;
 constexpr int kGnawFrom = 161, kGnawTo = 190;  // the loop of part_31, with its rat burst
 constexpr int kBodyFrames = 175;
+constexpr double kPoolY = 39;  // the floor under the table, from his belly
 constexpr int kAgony = 206;  // part_4: the wound grows
 constexpr int kDead = 246;   // part_9: the rats are through him
 
@@ -69,13 +72,14 @@ std::span<const rt::CueRow> bodySheet() {
 
 // His belly under the cage, the shirt torn open and the wound gnawed wider and deeper as the
 // body clip plays: torn cloth round a dark red hole wider than the cage, his guts showing in
-// it, blood running from it down his sides.
+// it, blood running from it down his sides into a pool spreading on the floor under the table.
 void addBody(rt::ClassLibrary& lib) {
   constexpr rt::Colour guts{214, 120, 130}, torn{90, 14, 18}, deep{70, 0, 6};
   std::vector<rt::Shape> art;
   for (int f = 1; f <= kBodyFrames; ++f) {
     const double k = 0.5 + 0.5 * f / kBodyFrames, w = 76 * k, h = 22 * k;
     const auto on = [&](rt::Shape s) { art.push_back(kit::onFrames(std::move(s), f, f)); };
+    on(kit::ellipseAround(kit::At(0, kPoolY), 80 * k - 20, 5 * k, deep));
     on(kit::polygon(lib,
                     {{-w / 2 - 6, 0},
                      {-w / 4, -h / 2 - 4},
@@ -90,7 +94,7 @@ void addBody(rt::ClassLibrary& lib) {
     for (double gx : {-0.3, 0.05, 0.32})
       on(kit::ellipse(gx * w - 0.1 * w, -0.15 * h, 0.2 * w, 0.3 * h, guts));
     for (double dx : {-0.38, -0.05, 0.3}) {
-      const double x = dx * w, drop = h / 3 + 4 + 18 * k * (1.2 - dx);
+      const double x = dx * w, drop = h / 3 + (kPoolY - h / 3) * (0.2 + 0.8 * k * (1.2 - dx) / 1.6);
       on(kit::line(lib, {{x, h / 3}, {x + 2, drop}}, deep, 2));
       on(kit::ellipse(x, drop - 2, 4, 4, deep));
     }
@@ -113,6 +117,50 @@ Poses onHisBack() {
       {213, "tableWritheB"}, {221, "tableWritheA"}, {229, "tableWritheB"}, {236, "tableWritheA"},
       {246, "lieBack"},      {256, "lieBack"}};
 }
+
+// Held at the ends of parts 4 to 8, as the rats eat into him, he does not lie still: he
+// thrashes on the table between two writhes. A rig a phase of the thrash, keyed over all the
+// frames he is held on, so that each held frame cycles through it.
+constexpr int kThrash = 16, kThrashStep = 2;
+using Rigs = std::vector<const rt::Rig*>;
+
+Rigs thrashRigs(rt::ClassLibrary& lib, const rt::Rig& base) {
+  Rigs rigs;
+  for (int phase = 0; phase < kThrash; phase += kThrashStep) {
+    std::vector<kit::figure::Key> keys;
+    for (int f = kAgony - kThrash - phase; f <= kDead + kThrash; f += kThrash) {
+      keys.push_back({f, "tableWritheA"});
+      keys.push_back({f + kThrash / 2, "tableWritheB"});
+    }
+    rigs.push_back(
+        kit::figure::rig(lib, kit::figure::Kind::Person, keys, base.scale, base.mirrored));
+  }
+  return rigs;
+}
+
+class Thrashing final : public rt::Clip {
+ public:
+  Thrashing(rt::Stage& stage, const rt::ClassDef& def, std::shared_ptr<const Rigs> rigs)
+      : rt::Clip(stage, def), rigs_(std::move(rigs)) {}
+  void frameScript(int frame) override {
+    rt::Clip::frameScript(frame);
+    if (frame == 1 && !runsEveryFrame()) startEveryFrame();
+  }
+
+ protected:
+  void everyFrame() override {
+    const int f = currentFrame();
+    const bool held = !isPlaying() && f >= kAgony && f < kDead;
+    ticks_ = held ? ticks_ + 1 : 0;
+    const rt::Rig* rig =
+        held ? (*rigs_)[std::size_t(ticks_ / kThrashStep) % rigs_->size()] : def().art.rig;
+    if (art().rig != rig) setArt({art().shapes, rig});
+  }
+
+ private:
+  std::shared_ptr<const Rigs> rigs_;
+  int ticks_ = 0;  // how long he has been held in agony
+};
 
 }  // namespace
 
@@ -143,6 +191,10 @@ void addKillerRat(rt::ClassLibrary& lib) {
   // Parts 4 to 8 set no face: he screams in agony as they eat into him, until he is dead.
   headFrom(rat, kAgony, kAgonyHead);
   deadHeadFrom(rat, kDead);
+  auto rigs = std::make_shared<const Rigs>(thrashRigs(lib, *rat.art.rig));
+  rat.make = [rigs](rt::Stage& st, const rt::ClassDef& def) {
+    return rt::ClipRef(st.makeClip<Thrashing>(def, rigs));
+  };
   lib.add(std::move(rat));
   addBody(lib);
 }

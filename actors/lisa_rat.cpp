@@ -170,6 +170,30 @@ void addCageRats(rt::ClassLibrary& lib, const char* name, bool digging) {
   lib.add(kit::makeClass(name, kRatLoop, kit::art(lib, std::move(art))));
 }
 
+// The pipe, its tip red-hot, smoking, a flame licking from it that flickers on a loop.
+constexpr int kFlicker = 4;
+void addPipe(rt::ClassLibrary& lib) {
+  constexpr double L = kPipeLength;
+  constexpr rt::Colour glow{255, 150, 40, 120}, flame{255, 120, 20}, core{255, 230, 120};
+  std::vector<rt::Shape> art{rect(0, -3, L, 6, c::kSteel, c::kDark, 1),
+                             kit::ellipse(L - 16, -11, 30, 22, glow)};
+  for (int f = 1; f <= kFlicker; ++f) {
+    const double r = 17 + 5 * (f % 2) + 3 * (f / 3), t = f % 2 ? 2 : -2;
+    const std::vector<rt::Vec2> tongue{{L - 4, -7},    {L + r / 2, -11 + t}, {L + r, -1 + t},
+                                       {L + r / 2, 2}, {L + r - 4, 9 - t},   {L - 3, 6}};
+    art.push_back(kit::onFrames(kit::polygon(lib, tongue, flame), f, f));
+    art.push_back(kit::onFrames(
+        kit::polygon(lib, {{L - 2, -3}, {L + r / 2, -3 + t / 2}, {L + r - 6, 0}, {L - 2, 3}}, core),
+        f, f));
+  }
+  for (const rt::Shape& sh : {rect(L - 12, -3, 12, 6, {240, 80, 20}),
+                              kit::ellipse(L - 10, -16, 9, 8, {170, 170, 170, 150}),
+                              kit::ellipse(L - 14, -25, 11, 9, {150, 150, 150, 110}),
+                              kit::ellipse(L - 9, -35, 13, 10, {140, 140, 140, 70})})
+    art.push_back(sh);
+  lib.add(kit::makeClass("lisa_rat_pipe", kFlicker, kit::art(lib, std::move(art))));
+}
+
 // The cage held on the arm: its door, played from frame 2, swings shut over the rats.
 void addArm(rt::ClassLibrary& lib) {
   addCageRats(lib, "lisa_rat_cage_rats", false);
@@ -191,22 +215,7 @@ void addArm(rt::ClassLibrary& lib) {
        kit::place("bars", "lisa_rat_cage_bars", kit::At(0, 0), kit::Frames(1, kCageFrames))});
   armCage.cues = shut;
   lib.add(std::move(armCage));
-  // The pipe, its tip red-hot, a flame licking from it, smoking.
-  constexpr double L = kPipeLength;
-  constexpr rt::Colour glow{255, 150, 40, 120}, flame{255, 120, 20}, core{255, 230, 120};
-  lib.add(kit::makeClass(
-      "lisa_rat_pipe", 1,
-      kit::art(
-          lib,
-          {rect(0, -3, L, 6, c::kSteel, c::kDark, 1), kit::ellipse(L - 16, -11, 30, 22, glow),
-           kit::polygon(
-               lib, {{L - 4, -6}, {L + 6, -9}, {L + 16, -1}, {L + 7, 2}, {L + 12, 7}, {L - 3, 5}},
-               flame),
-           kit::polygon(lib, {{L - 2, -3}, {L + 8, -3}, {L + 10, 0}, {L - 2, 3}}, core),
-           rect(L - 12, -3, 12, 6, {240, 80, 20}),
-           kit::ellipse(L - 10, -16, 9, 8, {170, 170, 170, 150}),
-           kit::ellipse(L - 14, -25, 11, 9, {150, 150, 150, 110}),
-           kit::ellipse(L - 9, -35, 13, 10, {140, 140, 140, 70})})));
+  addPipe(lib);
   lib.add(kit::makeClass(
       "lisa_rat_limb", 1,
       kit::art(lib, {rect(-5, -3, 10, 27, c::kLisa, c::kDark, 1),

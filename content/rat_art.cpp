@@ -48,7 +48,7 @@ void ratShapes(rt::ClassLibrary& lib, const RatPose& p, std::vector<rt::Shape>& 
   const Frame f{p};
   const float edge = float(0.7 * p.size), tail = float(1.6 * p.size);
   out.push_back(
-      line(lib, {f(-7, 0), f(-12, -2 + 2 * p.swish), f(-17, -6 - 3 * p.swish)}, kPink, tail));
+      line(lib, {f(-7, 0), f(-12, 1 + 2 * p.swish), f(-18, -1 - 2 * p.swish)}, kPink, tail));
   for (double fx : {-4.0, 4.0}) {
     const double swing = 1.6 * p.stride * (fx < 0 ? 1 : -1);
     out.push_back(line(lib, {f(fx, 3), f(fx + swing, 6)}, kPink, edge * 1.6f));

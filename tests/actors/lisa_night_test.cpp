@@ -105,9 +105,34 @@ TEST(RatKill, TheRatThatBreaksOutEndsOnItsFeetOnTheFloor) {
   const rt::Clip* rat = piece->child("rat");
   ASSERT_NE(rat, nullptr);
   const rt::Affine m = piece->localMatrix() * rat->localMatrix();
-  const rt::Vec2 feet = m.apply({0, 9}), tail = m.apply({-42, -6});
+  const rt::Vec2 feet = m.apply({0, 9}), tail = m.apply({-36, -5});
   EXPECT_NEAR(feet.y, 650, 4);               // the floor under the table
   EXPECT_LT(std::abs(tail.y - feet.y), 20);  // lying along the floor, not hung by its tail
+}
+
+// Held at the ends of his short parts as the rats eat into him, he thrashes on the table; dead,
+// he lies still.
+TEST(RatKill, HeldInAgonyHeThrashesAndDeadHeLiesStill) {
+  Harness h;
+  rt::Clip* killer = h.add("killer_killed_rat__955");
+  ASSERT_NE(killer, nullptr);
+  const auto handTravel = [&](const char* part, int held) {
+    killer->gotoAndPlay(part);
+    h.tick(12);
+    EXPECT_EQ(killer->currentFrame(), held);
+    EXPECT_FALSE(killer->isPlaying());
+    const rt::Vec2 start = joint(*killer, fig::kNearHand);
+    double most = 0;
+    for (int t = 0; t < 40; ++t, h.tick()) {
+      const rt::Vec2 hand = joint(*killer, fig::kNearHand);
+      most = std::max(most, std::hypot(hand.x - start.x, hand.y - start.y));
+    }
+    return most;
+  };
+  EXPECT_GT(handTravel("part_4", 213), 10);
+  EXPECT_GT(handTravel("part_7", 235), 10);
+  EXPECT_EQ(handTravel("part_9", 256), 0);
+  EXPECT_EQ(killer->art().rig, killer->def().art.rig);
 }
 
 }  // namespace
