@@ -236,9 +236,9 @@ Poses pouring() {
 // up to the oven's door as it opens (21) and takes the torch lit from its fire (66); then climbs
 // down with it (to 74).
 Poses lightingTheTorch() {
-  return {{1, "runA"},   {5, "runB"},   {9, "runA"},       {13, "runB"},      {16, "walkA"},
-          {19, "walkB"}, {22, "stand"}, {25, "reachHigh"}, {60, "reachHigh"}, {66, "reachHigh"},
-          {69, "walkA"}, {72, "walkB"}, {74, "torchHold"}, {105, "torchHold"}};
+  return {{1, "runA"},       {5, "runB"},       {9, "runA"},       {13, "runB"},
+          {16, "walkA"},     {19, "walkB"},     {22, "stand"},     {25, "reachHigh"},
+          {60, "reachHigh"}, {66, "reachHigh"}, {74, "torchHold"}, {105, "torchHold"}};
 }
 
 // The torch thrust at him (20).
@@ -427,6 +427,27 @@ void addLisaWhipTar(rt::ClassLibrary& lib) {
                                       true});
   heldOn(torch, kit::figure::kNearHand, 66);
   lib.add(std::move(torch));
+  // She runs at him with the torch held out before her, and backs away from him with it.
+  if (const rt::ClassDef* run = lib.find("lisa_run_1044"))
+    lib.add(lisaClip(lib, {"lisa_run_torch",
+                           run->frames,
+                           "runs with the torch",
+                           run->cues,
+                           run->labels,
+                           {},
+                           {{1, "runTorchA"},
+                            {8, "runTorchB"},
+                            {16, "runTorchA"},
+                            {24, "runTorchB"},
+                            {32, "runTorchA"}}}));
+  if (const rt::ClassDef* back = lib.find("lisa_walkreverse_566"))
+    lib.add(lisaClip(lib, {"lisa_walkreverse_torch",
+                           back->frames,
+                           "backs away with the torch",
+                           back->cues,
+                           {},
+                           {},
+                           {{1, "walkTorchA"}, {16, "walkTorchB"}, {30, "walkTorchA"}}}));
   // She thrusts the torch at him, its flame burning steady from lighting it to dropping it.
   lib.add(lisaClip(lib, {"lisa_ob_torsh_part2_674",
                          45,

@@ -105,6 +105,40 @@ constexpr Limb kTiedFar{-50, -25}, kTiedNear{-48, -22};
 // Seated: thighs level, shins down.
 constexpr Limb kSeatFar{88, -88}, kSeatNear{92, -92};
 
+// Walking and running strides.
+constexpr Body kWalkA{.torso = 3,
+                      .armFar = {18, 14},
+                      .armNear = {-18, 10},
+                      .legFar = {-18, -26},
+                      .legNear = {22, -6},
+                      .ground = 0};
+constexpr Body kWalkB{.torso = 3,
+                      .armFar = {-18, 10},
+                      .armNear = {18, 14},
+                      .legFar = {22, -6},
+                      .legNear = {-18, -26},
+                      .ground = 0};
+constexpr Body kRunA{.torso = 14,
+                     .head = -8,
+                     .armFar = {40, 80},
+                     .armNear = {-35, 80},
+                     .legFar = {-30, -75},
+                     .legNear = {45, -20},
+                     .ground = 0};
+constexpr Body kRunB{.torso = 14,
+                     .head = -8,
+                     .armFar = {-35, 80},
+                     .armNear = {40, 80},
+                     .legFar = {45, -20},
+                     .legNear = {-30, -75},
+                     .ground = 0};
+
+// A stride with the near arm held out before the body, what it holds clear of it.
+Body torchOut(Body b, Limb armNear) {
+  b.armNear = armNear;
+  return b;
+}
+
 std::vector<NamedPose> personPoses() {
   return {
       // Standing, walking and running.
@@ -113,18 +147,13 @@ std::vector<NamedPose> personPoses() {
       // Standing with a tool held out low before her, the near forearm raised from the elbow.
       {"standCarry", person({.armFar = {4, 8}, .armNear = {10, 70}, .ground = 0})},
       {"standTallCarry", person({.head = -6, .armFar = {2, 2}, .armNear = {6, 66}, .ground = 0})},
-      {"walkA", person({.torso = 3,
-                        .armFar = {18, 14},
-                        .armNear = {-18, 10},
-                        .legFar = {-18, -26},
-                        .legNear = {22, -6},
-                        .ground = 0})},
-      {"walkB", person({.torso = 3,
-                        .armFar = {-18, 10},
-                        .armNear = {18, 14},
-                        .legFar = {22, -6},
-                        .legNear = {-18, -26},
-                        .ground = 0})},
+      {"walkA", person(kWalkA)},
+      {"walkB", person(kWalkB)},
+      // Walking and running with the torch held out before her, clear of her body.
+      {"walkTorchA", person(torchOut(kWalkA, {72, 8}))},
+      {"walkTorchB", person(torchOut(kWalkB, {68, 8}))},
+      {"runTorchA", person(torchOut(kRunA, {62, 14}))},
+      {"runTorchB", person(torchOut(kRunB, {58, 14}))},
       {"sneakA", person({.torso = 18,
                          .head = -14,
                          .armFar = {35, 55},
@@ -139,20 +168,8 @@ std::vector<NamedPose> personPoses() {
                          .legFar = {30, -34},
                          .legNear = {-10, -40},
                          .ground = 0})},
-      {"runA", person({.torso = 14,
-                       .head = -8,
-                       .armFar = {40, 80},
-                       .armNear = {-35, 80},
-                       .legFar = {-30, -75},
-                       .legNear = {45, -20},
-                       .ground = 0})},
-      {"runB", person({.torso = 14,
-                       .head = -8,
-                       .armFar = {-35, 80},
-                       .armNear = {40, 80},
-                       .legFar = {45, -20},
-                       .legNear = {-30, -75},
-                       .ground = 0})},
+      {"runA", person(kRunA)},
+      {"runB", person(kRunB)},
       // Bending, reaching and carrying.
       {"crouch", person({.torso = 30,
                          .head = -20,
