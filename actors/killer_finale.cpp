@@ -73,6 +73,34 @@ void addBleed(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
+// A blow's burst of blood off the wound where the blade cuts: a splat that opens and shrinks, and
+// drops flung forward off it that fall. The early one is gone once the mask has flown (a clip
+// that starts again on its frame 1 later in the fight shows none).
+constexpr int kHitFrames = 16;
+void addHits(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  std::vector<rt::Shape> s;
+  for (int f = 1; f < kHitFrames; ++f) {
+    const double r = f <= 5 ? 4 + 2.4 * f : 16 - 0.9 * f;
+    s.push_back(kit::onFrame(kit::ellipse(-r / 2, -r / 2, r, r, c::kBlood), f));
+    for (int i = 0; i < 5; ++i) {
+      const double vx = 3.2 + 0.9 * i, vy = -3.0 + 1.1 * i, g = 0.35;
+      const double x = vx * f, y = vy * f + g * f * f, d = 4.5 - 0.6 * i;
+      s.push_back(kit::onFrame(kit::ellipse(x - d / 2, y - d / 2, d, d, c::kBlood), f));
+    }
+  }
+  static const std::vector<rt::CueRow> ends{{kHitFrames, {hold()}}};
+  static const std::vector<rt::CueRow> early{
+      {1, {hook("hit gone once off", &hooks::maskGoneOnceOff)}}, {kHitFrames, {hold()}}};
+  const rt::Art a = kit::art(lib, std::move(s));
+  rt::ClassDef hit = kit::makeClass("killer_finale_hit", kHitFrames, a);
+  hit.cues = ends;
+  lib.add(std::move(hit));
+  rt::ClassDef first = kit::makeClass("killer_finale_hitEarly", kHitFrames, a);
+  first.cues = early;
+  lib.add(std::move(first));
+}
+
 // His white mask over the face, with its eye holes and breathing holes, on the head's bone;
 // worn until the scene's `maskOff` flies from his face.
 void addMask(rt::ClassLibrary& lib) {
@@ -119,6 +147,19 @@ void addWounds(rt::ClassLibrary& lib) {
         kit::art(lib, {kit::polygon(lib, {{-6, 10}, {6, 6}, {7, 9}, {-5, 14}}, c::kBlood),
                        kit::rect(-1, 11, 2.5f, 11, c::kBlood)}));
     if (waits) face.cues = chest.cues = arm.cues = leg.cues = once;
+    if (!waits) {
+      // the first two blows, before the mask flies: low across his belly, high across his chest
+      lib.add(kit::makeClass(
+          "killer_finale_bellyCut", 1,
+          kit::art(lib,
+                   {kit::polygon(lib, {{-11, -24}, {12, -12}, {11, -9}, {-12, -21}}, c::kBlood),
+                    kit::rect(4, -14, 2.5f, 12, c::kBlood)})));
+      lib.add(kit::makeClass(
+          "killer_finale_collarCut", 1,
+          kit::art(lib, {kit::polygon(lib, {{-10, t + 5}, {12, t + 13}, {11, t + 16}, {-11, t + 8}},
+                                      c::kBlood),
+                         kit::rect(6, t + 13, 2.5f, 10, c::kBlood)})));
+    }
     lib.add(std::move(face));
     lib.add(std::move(chest));
     lib.add(std::move(arm));
@@ -126,9 +167,12 @@ void addWounds(rt::ClassLibrary& lib) {
   }
 }
 
-rt::Placement onBoneFor(const char* cls, int bone, int from, int to) {
-  return kit::figure::onBone(kit::place("", cls, kit::At(0, 0), kit::Frames(from, to)), bone);
+rt::Placement onBoneFor(const char* cls, int bone, int from, int to, kit::At at = kit::At(0, 0)) {
+  return kit::figure::onBone(kit::place("", cls, at, kit::Frames(from, to)), bone);
 }
+
+// Where the early blows cut him on the torso bone: the belly, and high on the chest.
+constexpr double kBelly = 17, kCollar = kit::figure::kTorsoLength - 10;
 
 // A piece at the katana's wound in his chest, over the clip's frames.
 rt::Placement chestWound(const char* name, const char* cls, int frames) {
@@ -147,7 +191,10 @@ rt::Placement mask(int to) {
 std::vector<rt::Placement> fightMarks() {
   namespace fig = kit::figure;
   constexpr int kFirstWound = 101, kBeatUp = 151, kLast = 379;
-  return {mask(117),
+  return {mask(117), onBoneFor("killer_finale_bellyCut", fig::kTorso, 1, kLast),
+          onBoneFor("killer_finale_collarCut", fig::kTorso, 1, kLast),
+          // the blow that ends the spin strike, as this clip takes over
+          onBoneFor("killer_finale_hitEarly", fig::kTorso, 1, kHitFrames, kit::At(12, -kCollar)),
           onBoneFor("killer_finale_faceCutLater", fig::kHead, 1, 117),
           onBoneFor("killer_finale_chestCutLater", fig::kTorso, 1, kFirstWound - 1),
           onBoneFor("killer_finale_armCutLater", fig::kNearForearm, 1, kBeatUp - 1),
@@ -161,6 +208,8 @@ std::vector<rt::Placement> fightMarks() {
 // All his cuts over a clip of that many frames, and its own pieces.
 std::vector<rt::Placement> cut(int frames, std::vector<rt::Placement> more) {
   namespace fig = kit::figure;
+  more.push_back(onBoneFor("killer_finale_bellyCut", fig::kTorso, 1, frames));
+  more.push_back(onBoneFor("killer_finale_collarCut", fig::kTorso, 1, frames));
   more.push_back(onBoneFor("killer_finale_faceCut", fig::kHead, 1, frames));
   more.push_back(onBoneFor("killer_finale_chestCut", fig::kTorso, 1, frames));
   more.push_back(onBoneFor("killer_finale_armCut", fig::kNearForearm, 1, frames));
@@ -173,7 +222,8 @@ using rt::Ease;
 // The fight: his guard and lunges in the looping parts, blows that throw him back in the
 // later ones, on his knees and down at the end.
 Poses katanaFight() {
-  return {{1, "stagger"},
+  return {{1, "recoil", Ease::Out},
+          {12, "stagger"},
           {20, "stand"},
           {40, "stagger"},
           {41, "stagger"},
@@ -188,23 +238,40 @@ Poses katanaFight() {
           {117, "stagger"},
           {118, "recoil", Ease::Out},
           {150, "stagger"},
-          {151, "thrown", Ease::Out},
-          {223, "kneelHurt"},
+          // thrown back by the blow he reels, his feet stumbling back, and drops to his knees
+          {151, "recoil", Ease::Out},
+          {158, "stagger", Ease::InOut, -10},
+          {166, "recoil", Ease::InOut, -18},
+          {175, "stagger", Ease::InOut, -26},
+          {192, "kneelHurt", Ease::InOut, -28},
+          {223, "kneelHurt", Ease::InOut, -28},
           {224, "recoil", Ease::Out},
           {260, "stagger"},
           {294, "kneelHurt"},
-          {295, "thrown", Ease::Out},
-          {352, "lieBack"},
-          {353, "writheA"},
-          {379, "writheB"}};
+          // knocked off his feet: he reels back, his knees give and he falls on his back
+          {295, "recoil", Ease::Out},
+          {303, "stagger", Ease::InOut, -12},
+          {314, "kneelHurt", Ease::InOut, -18},
+          {332, "lieBack", Ease::Out, -18},
+          {352, "lieBack", Ease::InOut, -18},
+          {353, "writheA", Ease::InOut, -18},
+          {379, "writheB", Ease::InOut, -18}};
 }
 // He runs in from the dark at Patrick, and lunges as the blade meets him.
 Poses rushes() {
   return {{1, "runA"}, {6, "runB"}, {12, "runA"}, {18, "runB"}, {24, "runA"}, {34, "charge"}};
 }
+// Still lunging as the spinning blade meets him across the belly, he is thrown back by it.
+constexpr int kStruckHit = 5;
 Poses struck() {
-  return {
-      {1, "recoil", Ease::Out}, {16, "stagger"}, {20, "stand"}, {40, "standTall"}, {55, "stand"}};
+  return {{1, "charge"},     {kStruckHit, "recoil", Ease::Out},
+          {16, "stagger"},   {20, "stand"},
+          {40, "standTall"}, {55, "stand"}};
+}
+// Up off his back: he rolls up onto his knees, pushes himself up and stands, swaying.
+constexpr int kGetUpFrames = 26;
+Poses getsUp() {
+  return {{1, "writheA"}, {9, "kneelHurt"}, {17, "crouch"}, {kGetUpFrames, "stagger"}};
 }
 // The blade through his chest throws him back from them; he sinks straight to his knees where
 // he stood, never upright again, and falls on his back, away from them, before they go.
@@ -232,6 +299,7 @@ void diesWithDeadFace(rt::ClassLibrary& lib, rt::ClassDef& d) {
 }  // namespace
 
 void addKillerFinale(rt::ClassLibrary& lib) {
+  addHits(lib);
   addBleed(lib);
   addMask(lib);
   addWounds(lib);
@@ -239,7 +307,7 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                            379,
                            "katana fight",
                            katanaSheet(),
-                           {{"part_1", 2},
+                           {{"part_1", 12},
                             {"part_2", 41},
                             {"part_3", 50},
                             {"part_4", 68},
@@ -253,13 +321,20 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                             {"part_13", 353}},
                            fightMarks(),
                            katanaFight()}));
-  lib.add(killerClip(lib, {"killer_killed_katana_part2copy_1072",
-                           90,
-                           "struck",
-                           thrownSheet(),
-                           {{"part_1", 20}},
-                           {mask(90)},
-                           struck()}));
+  lib.add(killerClip(
+      lib,
+      {"killer_killed_katana_part2copy_1072",
+       90,
+       "struck",
+       thrownSheet(),
+       {{"part_1", 20}},
+       {mask(90), onBoneFor("killer_finale_bellyCut", kit::figure::kTorso, kStruckHit, 90),
+        onBoneFor("killer_finale_hit", kit::figure::kTorso, kStruckHit, 90, kit::At(12, -kBelly))},
+       struck()}));
+  static const std::vector<rt::CueRow> up{{kGetUpFrames, {hold()}}};
+  lib.add(killerClip(
+      lib,
+      {"killer_finale_getsUp", kGetUpFrames, "gets up", up, {}, cut(kGetUpFrames, {}), getsUp()}));
   lib.add(killerClip(lib, {"killer_finale_rush", 34, "rushes in", {}, {}, {mask(34)}, rushes()}));
   rt::ClassDef dying =
       killerClip(lib, {"killer_killed_katana_part2copy2_1090",

@@ -148,6 +148,7 @@ std::span<const rt::CueRow> sheet() {
 }
 
 constexpr double kTrapX = 1120, kKillerX = 1300, kPatrickX = 1190, kDogX = 965;
+constexpr double kShort = 60;  // how far his fight's first blows stop short of the killer
 constexpr double kPatrickOut = kTrapX + 85;  // where his climb leaves him, off the shut lid
 constexpr double kKatanaLies = 1300;         // its hilt under his hand as he squats to it
 constexpr int kTakesKatana = 280 + 34;       // his katana clip's frame 35
@@ -167,7 +168,9 @@ constexpr int kDogRuns = 1391, kDogBites = 1425, kDogLets = 1600, kDogBack = 163
 constexpr double kDogAtLeg = kKillerX - 40, kDogNearer = 22;
 constexpr int kDogPasses = kDogLets + (kDogBack - kDogLets) * 2 / 5;  // going back past Patrick
 constexpr double kDogWide = 48;
-constexpr int kCheckShown = 20;  // frames after the decision: the success section to its end
+constexpr int kCheckShown = 20;
+constexpr int kGetsUp = 1255;  // up off the floor as Patrick comes at him for the uppercut  //
+                               // frames after the decision: the success section to its end
 
 // A check over its window and success frames, coming on screen kCheckLead frames before its
 // decision; none spans the beat-up loop.
@@ -268,7 +271,7 @@ std::vector<rt::Placement> children() {
             {keyAt(900, At(kLisaWaits, f)), keyAt(kTakesScissors + 2, At(kLisaWaits, f)),
              keyAt(911, At(kLisaWaits + 30, f - kBehind), kFarther),
              keyAt(925, At(kLisaStabs - 32, f - kBehind), kFarther),  // left of the chair
-             keyAt(933, At(kLisaStabs - 1, f - 70), 0.82),  // round his back
+             keyAt(933, At(kLisaStabs - 1, f - 70), 0.82),            // round his back
              keyAt(938, At(kLisaStabs + 4, f), 0.96),
              keyAt(941, At(kLisaStabs + 3.6, f + 30), 1, true),  // turns to it
              keyAt(943, At(kLisaStabs, f + kLisaNearer), 1, true)}),
@@ -280,7 +283,8 @@ std::vector<rt::Placement> children() {
             {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
       actor("killer_1", "killer_killed_katana_part2copy_1072", 640, 709, kKillerX),
       actor("killer_1", "killer_killed_katana__1048", 710, 1190, kKillerX),
-      actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, 1280, kKillerX),
+      actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, kGetsUp - 1, kKillerX),
+      actor("killer_1", "killer_finale_getsUp", kGetsUp, 1280, kKillerX),
       actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames,
             {keyAt(1707, At(kKillerX, f)), keyAt(1750, At(kKillerX + 30, f))}),  // thrown back
@@ -305,7 +309,11 @@ std::vector<rt::Placement> children() {
       actor("patrick_1", "patrick_ob_katana_part3_1037", 420, 605, 1150),
       actor("patrick_1", "anim_21_approach", 606, 639, 1150),
       actor("patrick_1", "patrick_walk_katana_part4copy_1058", 640, 709, kPatrickX),
-      actor("patrick_1", "patrick_walk_katana_part4_1047", 710, 1280, kPatrickX),
+      // his blows fall short of the killer until the first check's, which he lunges in with
+      actor("patrick_1", "patrick_walk_katana_part4_1047", 710, 1280,
+            {keyAt(710, At(kPatrickX - kShort, f)),
+             keyAt(finale::kChecks[0].decision - 6, At(kPatrickX - kShort, f)),
+             keyAt(finale::kChecks[0].decision + 5, At(kPatrickX, f))}),
       actor("patrick_1", "patrick_uppercut_1089", 1281, 1509, kPatrickX),
       actor("patrick_1", "patrick_walk_katana_copy2_1071", 1510, 1639, kPatrickX),
       actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, 1729, kPatrickX),

@@ -87,9 +87,10 @@ constexpr Effect kEffects[] = {
     {"anim_20", "Symbol325_993", "Symbol362_998", 1, 147, 0, -24},
     {"anim_20", "anim_20_deadClock", "Symbol362copy_1007", 707, 893, 0, -24, 1, true},
     {"anim_20", {}, "Symbol20_474", 686, 736, 1100, 500},
-    // The finale (the katana's glint is Patrick's own): a spark off the first blow, blood at
-    // the blows, the beat-up in a cloud of dust, the case opened, blood off his strike.
-    {"anim_21", kKiller, "Symbol99_460", 934, 1013, -10, -110},
+    // The finale (the first blows' blood is the fighters' own): the katana gleams on the floor as
+    // Patrick goes to it, blood at the blows, the beat-up in a cloud of dust, the case opened,
+    // blood off his strike.
+    {"anim_21", "patrick_katana", "Symbol99_460", 242, 313, 55, -2, 0.6},
     {"anim_21", kKiller, "Symbol337_1023", 974, 1016, 0, -110, 1, true},
     {"anim_21", kKiller, "Symbol343_1028", 1078, 1135, 0, -110, 1, true},
     {"anim_21", kKiller, "brawlClouds", 1140, 1168, -35, -85, 1.7},
