@@ -19,7 +19,7 @@ namespace {
 constexpr int kFrames = 1095;
 constexpr double kKillerX = 500;    // left of the chair, clear of its seat
 constexpr double kKillerY = 692;    // on the floor at the front of the log pile
-constexpr double kShoulders = 118;  // the lead doll's feet on the kneeling killer's shoulders
+constexpr double kShoulders = 118;  // the lead doll on his shoulders, as his clip has her
 constexpr double kLisaX = 355;
 constexpr double kBehindHead = -6;  // and her body behind his head, clear of his face
 constexpr double kLeadWaits = 655;  // beyond the right-hand dolls, behind the traps
@@ -30,17 +30,31 @@ constexpr double kLeadBack = kFloor - 40;
 // thigh, far enough out that its hand and knife show beside the small one's head.
 struct DollSpot {
   std::string_view name;
-  double out;             // where it comes out, on its side of him
+  double out;             // where it walks in from, past the edge of the picture on its side
   double dx, dy;          // where it stabs, from where he stands
   double aside, asideDy;  // where it steps aside to, from him, clear of where he lies and of
                           // the bear traps, which the ones on his right stand behind
   double size;
 };
-constexpr DollSpot kDolls[] = {{"doll_1", 380, -60, -38, -140, -38, 1.0},
-                               {"doll_4", 600, 60, -38, 265, -104, 1.0},
-                               {"doll_2", 440, -38, -4, -80, -4, 0.85},
-                               {"doll_3", 548, 38, -4, 195, -104, 0.85}};
+constexpr DollSpot kDolls[] = {{"doll_1", 170, -60, -38, -140, -38, 1.0},
+                               {"doll_4", 940, 60, -38, 265, -104, 1.0},
+                               {"doll_2", 200, -38, -12, -80, -12, 0.85},
+                               {"doll_3", 880, 38, -12, 195, -104, 0.85}};
 constexpr int kBackDolls = 2;  // the big ones, first
+
+rt::Keyframe hidden(rt::Keyframe k) {
+  k.alpha = 0;
+  return k;
+}
+
+// Hand over hand up his back from his heels, its feet on his legs and back, to his shoulder.
+rt::Placement leadClimbs() {
+  return actor(
+      "", "leadDollClimbing", 866, 921,
+      {keyAt(866, At(kKillerX + 48, kKillerY - 12)), keyAt(874, At(kKillerX + 40, kKillerY - 24)),
+       keyAt(886, At(kKillerX + 30, kKillerY - 44)), keyAt(898, At(kKillerX + 22, kKillerY - 64)),
+       keyAt(910, At(kKillerX + 14, kKillerY - 84)), keyAt(921, At(kKillerX + 8, kKillerY - 100))});
+}
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -120,19 +134,19 @@ std::vector<rt::Placement> children() {
             {keyAt(984, At(kLisaX - 24, kFloor)), keyAt(996, At(kLisaX - 24, kFloor)),
              keyAt(1008, At(kLisaX - 36, kFloor))}),
       // The lead doll keeps clear of the others by his side and of the bear traps (it waits
-      // behind them, `kLeadWaits`, before the others come out), walks past behind him, comes up
-      // behind him as he kneels and jumps up onto his shoulders, its screwdriver on the top
-      // of his head. He falls while the scene waits at 993; as soon as it runs on the doll jumps
-      // down beside his head, and walks on from there.
-      actor("chucky", "DollsMc_1_768", 80, kFrames,
+      // behind them, `kLeadWaits`, before the others come out). When the brawl ends it walks
+      // round to his heels as he kneels, climbs his back (`leadClimbs`, drawn over him, while
+      // it stands hidden), and steps over behind his head onto his shoulders, its screwdriver
+      // on the top of his head. From his part 3 his own clip carries it there (`dollRider`, at
+      // the same spot), drives the screw home and leaps off as he falls.
+      actor("chucky", "DollsMc_1_768", 80, 983,
             {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)),
-             keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(866, At(kLeadWaits, kLeadBack)),
-             keyAt(900, At(kKillerX + 40, kKillerY)), keyAt(905, At(kKillerX + 40, kKillerY + 4)),
-             keyAt(914, At(kKillerX + 14, kKillerY - kShoulders - 34)),
-             keyAt(922, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
-             keyAt(993, At(kKillerX + kBehindHead, kKillerY - kShoulders)),
-             keyAt(999, At(kKillerX + 100, kKillerY - 20)),
-             keyAt(1010, At(kKillerX + 140, kKillerY))}),
+             keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(796, At(kLeadWaits, kLeadBack)),
+             keyAt(865, At(kKillerX + 48, kKillerY - 12)),
+             hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
+             hidden(keyAt(921, At(kKillerX + 6, kKillerY - 108))),
+             keyAt(922, At(kKillerX + 6, kKillerY - 108)),
+             keyAt(932, At(kKillerX + kBehindHead, kKillerY - kShoulders))}),
       actor("", "killer_stand_leadin", 1, 139, 640),
       // He comes round the front of the log pile and stands scared among the dolls until their
       // knives go in; each stab (their resumes end the waits at 381 and 487) starts his second
@@ -149,15 +163,16 @@ std::vector<rt::Placement> children() {
              keyAt(276, At(kKillerX + 4, kKillerY)), keyAt(330, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 382, 487, {keyAt(382, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 488, kFrames, {keyAt(488, kStands)}),
+      leadClimbs(),
       actor("", "Symbol199_810", 544, 776, {keyAt(544, kStands)}),
       actor("", "fightCloud_1_817", 544, 776, {keyAt(544, kStands)}),
       // the blows land where the small dolls' knives reach his shins
       actor("", "Symbol202_822", 544, 776, {keyAt(544, At(kKillerX - 8, kKillerY - 28))}),
       actor("", "Symbol202_822", 560, 776, {keyAt(560, At(kKillerX + 10, kKillerY - 32))}),
   };
-  // The dolls come out by the box and close in on him slowly, at his legs as the scene waits
-  // for their knives; they press in on him through the brawl and step aside when it ends.
-  // The big ones beyond him are drawn behind him, so that his arms show over them.
+  // The dolls walk in from the edges of the picture and close in on him slowly, at his legs as
+  // the scene waits for their knives; they press in on him through the brawl and step aside
+  // when it ends. The big ones beyond him are drawn behind him, so that his arms show over them.
   std::ptrdiff_t behind =
       std::find_if(out.begin(), out.end(),
                    [](const rt::Placement& p) { return p.className == "killer_stand_leadin"; }) -
@@ -169,12 +184,15 @@ std::vector<rt::Placement> children() {
     // in the brawl the small ones fall back a little, his legs showing between them
     const bool back = &d - kDolls < kBackDolls;
     const At brawl(at.x + (back ? 0 : right ? 14 : -14), at.y);
+    // the big ones come in along a lane in front of the dog and the traps, then step back
+    const double lane = back ? kKillerY - 18 : at.y;
     const double step = brawl.x + (right ? -12 : 12);  // back first, then aside past the traps
     out.insert(back ? out.begin() + behind++ : out.end(),
                actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
-                     {keyAt(300, At(d.out, kFloor), d.size, right), keyAt(381, at, d.size, right),
-                      keyAt(544, at, d.size, right), keyAt(556, brawl, d.size, right),
-                      keyAt(776, brawl, d.size, right),
+                     {keyAt(300, At(d.out, lane), d.size, right),
+                      keyAt(350, At(at.x + (right ? 30 : -30), lane), d.size, right),
+                      keyAt(381, at, d.size, right), keyAt(544, at, d.size, right),
+                      keyAt(556, brawl, d.size, right), keyAt(776, brawl, d.size, right),
                       keyAt(783, At(step, kKillerY + d.asideDy), d.size, right),
                       keyAt(790, At(aside, kKillerY + d.asideDy), d.size, right)}));
   }

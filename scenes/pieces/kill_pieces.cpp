@@ -33,16 +33,40 @@ rt::ClassDef timeline(std::string name, int frames, std::span<const rt::CueRow> 
 
 // A doll in a frilled dress, its head and arms on the timeline's keys; the lead doll holds a
 // screwdriver in both hands when it stands on the killer (part 5), the others knives that they
-// stab with.
-void addDolls(rt::ClassLibrary& lib) {
-  constexpr rt::Colour skin{240, 220, 210};
-  const std::vector<rt::Shape> bare{
-      kit::polygon(lib, {{-16, 0}, {16, 0}, {8, -34}, {-8, -34}}, {200, 90, 130}),
-      rect(-7, -44, 14, 12, skin), rect(-8, 0, 5, 12, skin), rect(3, 0, 5, 12, skin)};
+// stab with. The lead doll climbs him hand over hand (`leadDollClimbing`): one arm reaching up
+// and the other knee drawn up, then the other way round.
+constexpr rt::Colour kDollSkin{240, 220, 210}, kDress{200, 90, 130};
+constexpr int kClimbStep = 6;  // frames of each reach
+
+void addDollArt(rt::ClassLibrary& lib) {
+  const std::vector<rt::Shape> dress{
+      kit::polygon(lib, {{-16, 0}, {16, 0}, {8, -34}, {-8, -34}}, kDress),
+      rect(-7, -44, 14, 12, kDollSkin)};
+  std::vector<rt::Shape> bare = dress;
+  bare.push_back(rect(-8, 0, 5, 12, kDollSkin));
+  bare.push_back(rect(3, 0, 5, 12, kDollSkin));
   std::vector<rt::Shape> body = bare;
-  body.push_back(rect(-14, -32, 4, 16, skin));
-  body.push_back(rect(10, -32, 4, 16, skin));
+  body.push_back(rect(-14, -32, 4, 16, kDollSkin));
+  body.push_back(rect(10, -32, 4, 16, kDollSkin));
   lib.add(kit::makeClass("dollBody", 1, kit::art(lib, body)));
+  std::vector<rt::Shape> climb = dress;
+  for (int side : {-1, 1}) {
+    const int high = side < 0 ? 1 : kClimbStep + 1, low = side < 0 ? kClimbStep + 1 : 1;
+    const auto s = [side](double x) { return side * x; };
+    climb.push_back(onFrames(
+        kit::polygon(lib, {{s(10), -32}, {s(14), -31}, {s(20), -60}, {s(16), -61}}, kDollSkin),
+        high, high + kClimbStep - 1));
+    climb.push_back(onFrames(
+        kit::polygon(lib, {{s(10), -32}, {s(14), -31}, {s(19), -46}, {s(15), -47}}, kDollSkin), low,
+        low + kClimbStep - 1));
+    // the leg under the high arm hangs, the other steps up
+    climb.push_back(onFrames(rect(s(5.5) - 2.5, 0, 5, 12, kDollSkin), high, high + kClimbStep - 1));
+    climb.push_back(onFrames(rect(s(5.5) - 2.5, -7, 5, 9, kDollSkin), low, low + kClimbStep - 1));
+  }
+  lib.add(kit::makeClass("dollBodyClimbing", 2 * kClimbStep, kit::art(lib, climb)));
+  lib.add(kit::makeClass("leadDollClimbing", 1, {},
+                         {kit::place("body", "dollBodyClimbing", kit::At(0, 0)),
+                          kit::place("head", "dollHead", kit::At(0, -56))}));
   lib.add(kit::makeClass(
       "dollHead", 1,
       kit::art(lib,
@@ -53,19 +77,59 @@ void addDolls(rt::ClassLibrary& lib) {
   // Standing on him, the lead doll grips the screwdriver in front of her in both hands, its
   // blade down on the screw (its lower hand at the origin); her far arm crosses to it.
   std::vector<rt::Shape> driving = bare;
-  driving.push_back(rect(-14, -32, 4, 6, skin));
-  driving.push_back(kit::polygon(lib, {{10, -32}, {14, -29}, {-12, -36}, {-13, -40}}, skin));
+  driving.push_back(rect(-14, -32, 4, 6, kDollSkin));
+  driving.push_back(kit::polygon(lib, {{10, -32}, {14, -29}, {-12, -36}, {-13, -40}}, kDollSkin));
   lib.add(kit::makeClass("dollBodyDriving", 1, kit::art(lib, driving)));
   lib.add(kit::makeClass("dollDriver", 1,
                          kit::art(lib, {rect(-1.5, 0, 3, 14, {170, 175, 185}, c::kOutline, 0.5),
                                         rect(-4, -22, 8, 22, {220, 180, 40}, c::kOutline, 1),
-                                        art::disc(kit::At(0, -10), 4, skin, c::kOutline, 1),
-                                        art::disc(kit::At(0, -3), 4, skin, c::kOutline, 1)})));
+                                        art::disc(kit::At(0, -10), 4, kDollSkin, c::kOutline, 1),
+                                        art::disc(kit::At(0, -3), 4, kDollSkin, c::kOutline, 1)})));
   // The others' kitchen knives, blade up from the grip.
   lib.add(kit::makeClass("dollKnife", 1,
                          kit::art(lib, {rect(-2, -2, 4, 9, {70, 45, 30}),
                                         kit::polygon(lib, {{-3, -2}, {4, -2}, {1, -34}, {-3, -28}},
                                                      {200, 205, 215})})));
+}
+
+// On his shoulders the lead doll turns the screwdriver in with the screw (the killer's clip
+// places her with it, so that the two keep time); when it is home and he topples back she leaps
+// off behind him to the floor, clear of where his head falls, and steps on.
+constexpr int kRiderFrames = 100, kScrewHome = 61;
+void addDollRider(rt::ClassLibrary& lib) {
+  struct Step {
+    int frame;
+    double x, y;
+  };
+  constexpr Step kPath[] = {
+      {1, 0, 0},      {kScrewHome, 0, 0}, {64, 30, -22},           {67, 80, 40},
+      {69, 122, 106}, {90, 140, 106},     {kRiderFrames, 140, 106}};
+  const auto along = [&](std::string name, std::string cls, kit::Frames span, kit::At off) {
+    rt::Placement p = kit::place(std::move(name), std::move(cls), off, span);
+    p.keys.clear();
+    for (const Step& s : kPath)
+      if (s.frame >= span.from && (span.to == 0 || s.frame <= span.to))
+        p.keys.push_back(key(s.frame, kit::At(s.x + off.x, s.y + off.y)));
+    return p;
+  };
+  std::vector<rt::Placement> parts{
+      along("body", "dollBodyDriving", kit::Frames(1, kScrewHome), kit::At(0, 0)),
+      along("body", "dollBody", kit::Frames(kScrewHome + 1, 0), kit::At(0, 0)),
+      along("head", "dollHead", kit::Frames(1, 0), kit::At(0, -56)),
+      along("driver", "dollDriver", kit::Frames(1, kScrewHome), kit::At(-13, -33))};
+  // the driver turns to and fro in her hands as the screw goes in
+  rt::Placement& driver = parts.back();
+  driver.keys = {key(1, kit::At(-13, -33))};
+  for (int f = 8; f < kScrewHome; f += 8)
+    driver.keys.push_back(key(f, kit::At(-13, -33), 1, (f / 8) % 2 ? 6 : -6));
+  driver.keys.push_back(key(kScrewHome, kit::At(-13, -33)));
+  static const std::vector<rt::CueRow> sheet{{kRiderFrames, {hold()}}};
+  lib.add(timeline("dollRider", kRiderFrames, sheet, std::move(parts)));
+}
+
+void addDolls(rt::ClassLibrary& lib) {
+  addDollArt(lib);
+  addDollRider(lib);
   static const std::vector<rt::CueRow> doll{
       {45, {sound(262)}}, {100, {sound(264), sound(268)}}, {197, {resume(), lisa(11), hold()}}};
   rt::ClassDef a = timeline(
