@@ -171,11 +171,18 @@ using rt::Ease;
 
 // Out of the trap door: up from below the floor to standing.
 constexpr double kTrapStepOff = 85;  // past the shut lid's free edge, his feet clear of it
-// Up out of the hole under the lid he pushes open, then a few steps off the lid to his right
-// (`kTrapStepOff`) before it falls shut behind him.
+// Up the ladder out of the hole under the lid he pushes open, his feet on its rungs below the
+// floor until he steps up onto the floor past the hole's edge (`kTrapEdge`), then a few steps off
+// the lid to his right (`kTrapStepOff`) before it falls shut behind him.
+constexpr double kTrapEdge = 80;
 Poses climbOut() {
-  Poses p{{1, "crouch", Ease::InOut, 0, 70}, {62, "kneel", Ease::Out, 0, 20}, {118, "stand"}};
-  for (const kit::figure::Key& k : kit::figure::walk(120, 146, 0, kTrapStepOff, 9)) p.push_back(k);
+  Poses p{{1, "crouch", Ease::InOut, 0, 70},
+          {62, "kneel", Ease::Out, 0, 20},
+          {88, "stand", Ease::InOut, 0, 42},
+          {104, "walkA", Ease::InOut, 34, 22},
+          {118, "stand", Ease::InOut, kTrapEdge, 0}};
+  for (const kit::figure::Key& k : kit::figure::walk(120, 146, kTrapEdge, kTrapStepOff, 9))
+    p.push_back(k);
   p.push_back({152, "stand", Ease::InOut, kTrapStepOff});
   p.push_back({203, "stand", Ease::InOut, kTrapStepOff});
   return p;
