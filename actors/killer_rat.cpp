@@ -22,8 +22,9 @@ constexpr int kFrames = 256;
 constexpr int kGnawFrom = 161, kGnawTo = 190;  // the loop of part_31, with its rat burst
 constexpr int kBodyFrames = 175;
 constexpr double kPoolY = 39;  // the floor under the table, from his belly
-constexpr int kAgony = 206;  // part_4: the wound grows
-constexpr int kDead = 246;   // part_9: the rats are through him
+constexpr int kAgony = 206;    // part_4: the wound grows
+constexpr int kLastGasp = 236;  // part_8: held 4 frames before part 9, too short to thrash
+constexpr int kDead = 246;      // part_9: the rats are through him
 
 const core::TriggerData kBodyRat{.field = "bodyRatGo"};
 
@@ -118,7 +119,7 @@ Poses onHisBack() {
       {246, "lieBack"},      {256, "lieBack"}};
 }
 
-// Held at the ends of parts 4 to 8, as the rats eat into him, he does not lie still: he
+// Held at the ends of parts 4 to 7, as the rats eat into him, he does not lie still: he
 // thrashes on the table between two writhes. A rig a phase of the thrash, keyed over all the
 // frames he is held on, so that each held frame cycles through it.
 constexpr int kThrash = 16, kThrashStep = 2;
@@ -128,7 +129,7 @@ Rigs thrashRigs(rt::ClassLibrary& lib, const rt::Rig& base) {
   Rigs rigs;
   for (int phase = 0; phase < kThrash; phase += kThrashStep) {
     std::vector<kit::figure::Key> keys;
-    for (int f = kAgony - kThrash - phase; f <= kDead + kThrash; f += kThrash) {
+    for (int f = kAgony - kThrash - phase; f <= kLastGasp + kThrash; f += kThrash) {
       keys.push_back({f, "tableWritheA"});
       keys.push_back({f + kThrash / 2, "tableWritheB"});
     }
@@ -150,7 +151,7 @@ class Thrashing final : public rt::Clip {
  protected:
   void everyFrame() override {
     const int f = currentFrame();
-    const bool held = !isPlaying() && f >= kAgony && f < kDead;
+    const bool held = !isPlaying() && f >= kAgony && f < kLastGasp;
     ticks_ = held ? ticks_ + 1 : 0;
     const rt::Rig* rig =
         held ? (*rigs_)[std::size_t(ticks_ / kThrashStep) % rigs_->size()] : def().art.rig;
@@ -182,7 +183,7 @@ void addKillerRat(rt::ClassLibrary& lib) {
              {"part_5", 214},
              {"part_6", 221},
              {"part_7", 229},
-             {"part_8", 236},
+             {"part_8", kLastGasp},
              {"part_9", kDead}},
             {kit::place("", "Symbol243_959", kit::At(-4, -15), kit::Frames(kGnawFrom, kGnawTo))},
             onHisBack(),

@@ -89,7 +89,7 @@ std::vector<rt::Placement> children() {
   const double bellyY = 562;  // his belly as he lies on the table
   return {
       cam(kFrames, {keyAt(1, At(1420, 510), 0.55), keyAt(kDragEnd, At(1440, 520), 0.6),
-                    keyAt(kDragEnd + 1, At(1276, 565), 0.27), keyAt(kFrames, At(1276, 565), 0.27)}),
+                    keyAt(kDragEnd + 1, At(1276, 551), 0.3), keyAt(kFrames, At(1276, 551), 0.3)}),
       kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(kHammerX, kFloor + 10),
                  kit::Frames(1, kFrames)),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, 600),
@@ -105,8 +105,8 @@ std::vector<rt::Placement> children() {
                  kit::Frames(kBodyFrom, kFrames)),
       kit::place("", "Symbol139_965", kit::At(kTableX + 20, bellyY),
                  kit::Frames(kRatFrom, kFrames)),
-      // The hot pipe's smoke rises above the cage, clear of it and of his chest.
-      kit::place("", "Symbol139copy_968", kit::At(kTableX + 10, bellyY - 80),
+      // The hot pipe's smoke rises off the cage's lid where the flame is, clear of his chest.
+      kit::place("", "Symbol139copy_968", kit::At(kTableX + 14, bellyY - 68),
                  kit::Frames(kSmokeFrom, kFrames)),
       // She walks backwards pulling him by the ankles.
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
