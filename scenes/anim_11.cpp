@@ -30,16 +30,17 @@ constexpr double kLeadBack = kFloor - 40;
 // thigh, far enough out that its hand and knife show beside the small one's head.
 struct DollSpot {
   std::string_view name;
-  double out;             // where it walks in from, past the edge of the picture on its side
+  double out;             // where it runs in from, past the edge of the picture on its side
+  double waits;           // where it stands watching the lead doll (the scene's wait at 341)
   double dx, dy;          // where it stabs, from where he stands
   double aside, asideDy;  // where it steps aside to, from him, clear of where he lies and of
                           // the bear traps, which the ones on his right stand behind
   double size;
 };
-constexpr DollSpot kDolls[] = {{"doll_1", 170, -60, -38, -140, -38, 1.0},
-                               {"doll_4", 940, 60, -38, 265, -104, 1.0},
-                               {"doll_2", 200, -38, -12, -80, -12, 0.85},
-                               {"doll_3", 880, 38, -12, 195, -104, 0.85}};
+constexpr DollSpot kDolls[] = {{"doll_1", 70, 420, -60, -38, -140, -38, 1.0},
+                               {"doll_4", 1000, 590, 60, -38, 265, -104, 1.0},
+                               {"doll_2", 40, 385, -38, -12, -80, -12, 0.85},
+                               {"doll_3", 960, 630, 38, -12, 195, -104, 0.85}};
 constexpr int kBackDolls = 2;  // the big ones, first
 
 rt::Keyframe hidden(rt::Keyframe k) {
@@ -190,7 +191,7 @@ std::vector<rt::Placement> children() {
     out.insert(back ? out.begin() + behind++ : out.end(),
                actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
                      {keyAt(300, At(d.out, lane), d.size, right),
-                      keyAt(350, At(at.x + (right ? 30 : -30), lane), d.size, right),
+                      keyAt(340, At(d.waits, lane), d.size, right),
                       keyAt(381, at, d.size, right), keyAt(544, at, d.size, right),
                       keyAt(556, brawl, d.size, right), keyAt(776, brawl, d.size, right),
                       keyAt(783, At(step, kKillerY + d.asideDy), d.size, right),
