@@ -90,10 +90,10 @@ struct Fray {
   double creep, core;
   int loose;
 };
-constexpr Fray kFrayStages[] = {{0, 1.9, 2}, {1.5, 1.6, 3}, {3, 1.3, 4},
-                                {5, 1.0, 5}, {7, 0.8, 6},   {10, 0.6, 7}};
+constexpr Fray kFrayStages[] = {{0, 1.9, 2}, {3, 1.6, 3},  {6, 1.3, 4},
+                                {9, 1.0, 5}, {13, 0.8, 6}, {18, 0.6, 7}};
 constexpr int kStageFrames = (kFrayed - kFrays + 1 + 5) / 6;
-constexpr double kJolt = 1.5;  // the blade's twitch as each strand gives
+constexpr double kJolt = 3;  // the blade's twitch as each strand gives
 
 rt::Shape strand(double x, double top, double bottom) {
   return kit::rect(x, top, kRopeW, bottom - top, kHemp);
