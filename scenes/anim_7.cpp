@@ -32,6 +32,10 @@ constexpr int kSteps = 1166;             // she steps back from his body
 constexpr int kBackOff = kSteps + 12;    // once she has lowered the pot
 constexpr double kLieX = kKillerX + 88;  // lying, his feet clear of the traps; he burns there
 constexpr int kBurnt = 1156;             // the fire kills him
+// The second pour: the scene waits at kPourSwing while she swings the pail at his face, and plays
+// on once its tar has hit him (kPourHits); the pail's mouth is here as it strikes.
+constexpr int kPourSwing = 1095, kPourHits = kPourSwing + 1;
+constexpr rt::Vec2 kPailMouth{812, 550};
 // The stepladder under the oven's door, and the height of its top over the floor.
 constexpr double kLadderX = 505, kLadderTop = 98;
 
@@ -182,6 +186,14 @@ std::vector<rt::Placement> children() {
       // And steps in again to pour the second pot over him.
       actor("lisa_1", "lisa_ob_hottar__648", 1084, kSteps - 1,
             {keyAt(1084, again), keyAt(1110, stepIn)}),
+      // The second pour gushes from the pail over his face and runs down him; the fire flares
+      // up on him from the tar and burns him to death.
+      kit::place("", "anim_7_tarPour", kit::At(kPailMouth.x, kPailMouth.y),
+                 kit::Frames(kPourSwing, kBurnt - 1)),
+      kit::keyed("", "pieceFlame", kit::Frames(kPourHits, kBurnt + 2),
+                 {keyAt(kPourHits, At(kPailMouth.x + 30, kPailMouth.y + 46), 0.2),
+                  keyAt(kPourHits + 14, At(kPailMouth.x + 30, kPailMouth.y + 46), 1.4),
+                  keyAt(kBurnt + 2, At(kPailMouth.x + 40, kPailMouth.y + 64), 0.8)}),
       // He is dead: she lowers the pot, lets the bucket drop and backs away from him as he burns
       // out.
       actor("lisa_1", "lisa_tar_lowers", kSteps, kBackOff - 1, {keyAt(1, stepIn)}),

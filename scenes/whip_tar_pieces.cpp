@@ -1,6 +1,7 @@
 // The pieces of the whip, hot-tar and feather kill: the ropes that tie the killer, the holder
 // of the feather burst (its frame 2 holds the burst, which throws once placed), the feather bag
 // Lisa empties and the feathers he chokes on.
+#include <algorithm>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -110,6 +111,46 @@ rt::ClassDef stepladder(rt::ClassLibrary& lib) {
   return kit::makeClass("anim_7_stepladder", 1, kit::art(lib, std::move(ladder)));
 }
 
+// The second pour: placed as she swings the pail (kSwing frames before it strikes), hot tar
+// gushes from the pail's mouth (its origin) over his face (kFace) and runs down his face and
+// chest, and stays on him from its last frame.
+rt::ClassDef tarPour(rt::ClassLibrary& lib) {
+  constexpr int kSwing = 32, kFrames = 27, kGush = 7;
+  constexpr rt::Vec2 kFace{26, -10};
+  constexpr rt::Colour kTar{18, 14, 16}, kShine{70, 64, 70};
+  std::vector<rt::Shape> tar;
+  for (int f = 1; f <= kFrames; ++f) {
+    const double reach = std::min(1.0, f / double(kGush));
+    const int at = kSwing + f;
+    if (f <= kGush + 3) {  // the gush, from the mouth to his face
+      const double w = 3 + 3 * reach;
+      tar.push_back(onFrames(kit::polygon(lib,
+                                          {{0, -w / 2},
+                                           {kFace.x * reach, kFace.y * reach - w},
+                                           {kFace.x * reach + 4, kFace.y * reach + w},
+                                           {0, w / 2}},
+                                          kTar),
+                             at, at));
+      for (int k = 0; k < 3; ++k)  // gobs flung past him
+        tar.push_back(onFrames(
+            ellipse(kFace.x * reach + 4 * k, kFace.y * reach - 6 + 7 * k, 5, 4, kTar, kShine, 1),
+            at, at));
+    }
+    if (f < 3) continue;
+    // Over his face, and running down it and his chest.
+    const double run = std::min(40.0, 3.0 * (f - 3));
+    tar.push_back(onFrames(ellipse(kFace.x - 9, kFace.y - 9, 18, 16, kTar, kShine, 1), at, at));
+    for (int k = 0; k < 3; ++k)
+      tar.push_back(
+          onFrames(rect(kFace.x - 7 + 6 * k, kFace.y + 4, 3, run * (0.6 + 0.2 * k), kTar), at, at));
+  }
+  rt::ClassDef d =
+      kit::makeClass("anim_7_tarPour", kSwing + kFrames, kit::art(lib, std::move(tar)));
+  static const std::vector<rt::CueRow> sheet{{kSwing + kFrames, {hold()}}};
+  d.cues = sheet;
+  return d;
+}
+
 }  // namespace
 
 void addWhipTarPieces(rt::ClassLibrary& lib) {
@@ -132,6 +173,7 @@ void addWhipTarPieces(rt::ClassLibrary& lib) {
   lib.add(featherBag(lib));
   lib.add(featherChoke(lib));
   lib.add(stepladder(lib));
+  lib.add(tarPour(lib));
 }
 
 }  // namespace qm::scenes
