@@ -266,6 +266,18 @@ constexpr kit::figure::Key kWatch[] = {
 
 using NightRigs = std::vector<const rt::Rig*>;
 
+// Her arm layer's frame at tick t of the night's loop: as she nods off the pipe arm sinks and
+// the flame comes off the cage; she jerks awake and presses it on again. The arm's frames from
+// kArmLifted to her last carry no cues.
+constexpr int kArmLifted = 333;
+int nightArmFrame(int t) {
+  constexpr int sink = 40, dozing = 62, awake = 104, pressed = 110, span = kFrames - kArmLifted;
+  if (t < sink || t >= pressed) return kFrames;
+  if (t < dozing) return kFrames - span * (t - sink) / (dozing - sink);
+  if (t < awake) return kArmLifted;
+  return kArmLifted + span * (t - awake) / (pressed - awake);
+}
+
 NightRigs loopRigs(rt::ClassLibrary& lib, const rt::Rig& held,
                    std::span<const kit::figure::Key> loop, int length) {
   NightRigs rigs;
@@ -302,6 +314,8 @@ class NightWork final : public FrameCopy {
     const rt::Rig* rig =
         held ? loop[std::size_t(ticks_ / kNightStep) % loop.size()] : def().art.rig;
     if (art().rig != rig) setArt({art().shapes, rig});
+    rt::Clip* arm = parent() ? parent()->child(kArmLayer.sibling) : nullptr;
+    if (held && !dead && arm) arm->gotoAndStop(nightArmFrame(ticks_ % kNightLoop));
   }
 
  private:

@@ -56,6 +56,32 @@ TEST(RatClip, HeldThroughTheNightSheChangesPoseWithHerNearShoulderStill) {
   EXPECT_EQ(lisa->art().rig, lisa->def().art.rig);
 }
 
+// Held through the night, as she nods off her pipe arm sinks and the flame comes off the cage;
+// she jerks awake and presses it on again. Once he is dead she keeps it on.
+TEST(RatClip, DozingSheTakesTheFlameOffTheCageAndAwakePressesItOn) {
+  Harness h;
+  rt::Clip* arm = h.add("lisa_ob_rat_arm_971", nullptr, "lisaArm");
+  rt::Clip* lisa = h.add("lisa_ob_rat__949");
+  ASSERT_NE(arm, nullptr);
+  ASSERT_NE(lisa, nullptr);
+  lisa->gotoAndPlay("part_4");
+  h.tick(12);
+  ASSERT_EQ(lisa->currentFrame(), 340);
+  int lowest = 340, highest = 0;
+  for (int t = 0; t < 240; ++t) {
+    h.tick();
+    lowest = std::min(lowest, arm->currentFrame());
+    highest = std::max(highest, arm->currentFrame());
+  }
+  EXPECT_EQ(lowest, 333);  // past the arm's last cue, at 332
+  EXPECT_EQ(highest, 340);
+  h.root().setNum("devilTailDead", 2);
+  for (int t = 0; t < 240; ++t) {
+    h.tick();
+    EXPECT_EQ(arm->currentFrame(), 340) << t;
+  }
+}
+
 TEST(RatClip, TheCageHangsFromHerHandUntilItLiesOnHisBelly) {
   Harness h;
   rt::Clip* arm = h.add("lisa_ob_rat_arm_971");
