@@ -88,7 +88,7 @@ rt::Placement leaning(std::string name, std::string cls, double x, double y) {
 std::vector<rt::Placement> children() {
   const double bellyY = 562;  // his belly as he lies on the table
   return {
-      cam(kFrames, {keyAt(1, At(1420, 510), 0.55), keyAt(kDragEnd, At(1440, 520), 0.6),
+      cam(kFrames, {keyAt(1, At(1420, 545), 0.55), keyAt(kDragEnd, At(1440, 552), 0.6),
                     keyAt(kDragEnd + 1, At(1276, 551), 0.3), keyAt(kFrames, At(1276, 551), 0.3)}),
       kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(kHammerX, kFloor + 10),
                  kit::Frames(1, kFrames)),
