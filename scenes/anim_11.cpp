@@ -52,9 +52,9 @@ rt::Keyframe hidden(rt::Keyframe k) {
 rt::Placement leadClimbs() {
   return actor(
       "", "leadDollClimbing", 866, 921,
-      {keyAt(866, At(kKillerX + 48, kKillerY - 12)), keyAt(874, At(kKillerX + 40, kKillerY - 24)),
-       keyAt(886, At(kKillerX + 30, kKillerY - 44)), keyAt(898, At(kKillerX + 22, kKillerY - 64)),
-       keyAt(910, At(kKillerX + 14, kKillerY - 84)), keyAt(921, At(kKillerX + 8, kKillerY - 100))});
+      {keyAt(866, At(kKillerX + 48, kKillerY - 12)), keyAt(874, At(kKillerX + 36, kKillerY - 26)),
+       keyAt(886, At(kKillerX + 20, kKillerY - 46)), keyAt(898, At(kKillerX + 13, kKillerY - 66)),
+       keyAt(910, At(kKillerX + 10, kKillerY - 82)), keyAt(921, At(kKillerX + 10, kKillerY - 96))});
 }
 
 std::span<const rt::CueRow> sheet() {
@@ -191,9 +191,9 @@ std::vector<rt::Placement> children() {
     out.insert(back ? out.begin() + behind++ : out.end(),
                actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
                      {keyAt(300, At(d.out, lane), d.size, right),
-                      keyAt(340, At(d.waits, lane), d.size, right),
-                      keyAt(381, at, d.size, right), keyAt(544, at, d.size, right),
-                      keyAt(556, brawl, d.size, right), keyAt(776, brawl, d.size, right),
+                      keyAt(340, At(d.waits, lane), d.size, right), keyAt(381, at, d.size, right),
+                      keyAt(544, at, d.size, right), keyAt(556, brawl, d.size, right),
+                      keyAt(776, brawl, d.size, right),
                       keyAt(783, At(step, kKillerY + d.asideDy), d.size, right),
                       keyAt(790, At(aside, kKillerY + d.asideDy), d.size, right)}));
   }

@@ -53,12 +53,15 @@ void addDollArt(rt::ClassLibrary& lib) {
   for (int side : {-1, 1}) {
     const int high = side < 0 ? 1 : kClimbStep + 1, low = side < 0 ? kClimbStep + 1 : 1;
     const auto s = [side](double x) { return side * x; };
+    const double reach = side < 0 ? 8 : 0;  // the left hand further out, onto him
     climb.push_back(onFrames(
-        kit::polygon(lib, {{s(10), -32}, {s(14), -31}, {s(20), -60}, {s(16), -61}}, kDollSkin),
+        kit::polygon(lib, {{s(10), -32}, {s(14), -31}, {s(20 + reach), -60}, {s(16 + reach), -61}},
+                     kDollSkin),
         high, high + kClimbStep - 1));
     climb.push_back(onFrames(
-        kit::polygon(lib, {{s(10), -32}, {s(14), -31}, {s(19), -46}, {s(15), -47}}, kDollSkin), low,
-        low + kClimbStep - 1));
+        kit::polygon(lib, {{s(10), -32}, {s(14), -31}, {s(19 + reach), -46}, {s(15 + reach), -47}},
+                     kDollSkin),
+        low, low + kClimbStep - 1));
     // the leg under the high arm hangs, the other steps up
     climb.push_back(onFrames(rect(s(5.5) - 2.5, 0, 5, 12, kDollSkin), high, high + kClimbStep - 1));
     climb.push_back(onFrames(rect(s(5.5) - 2.5, -7, 5, 9, kDollSkin), low, low + kClimbStep - 1));
