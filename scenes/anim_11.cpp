@@ -145,8 +145,8 @@ std::vector<rt::Placement> children() {
              keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(796, At(kLeadWaits, kLeadBack)),
              keyAt(865, At(kKillerX + 48, kKillerY - 12)),
              hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
-             hidden(keyAt(921, At(kKillerX + 6, kKillerY - 108))),
-             keyAt(922, At(kKillerX + 6, kKillerY - 108)),
+             hidden(keyAt(921, At(kKillerX + 10, kKillerY - 96))),
+             keyAt(922, At(kKillerX + 10, kKillerY - 96)),
              keyAt(932, At(kKillerX + kBehindHead, kKillerY - kShoulders))}),
       actor("", "killer_stand_leadin", 1, 139, 640),
       // He comes round the front of the log pile and stands scared among the dolls until their

@@ -105,8 +105,8 @@ void addDollRider(rt::ClassLibrary& lib) {
     double x, y;
   };
   constexpr Step kPath[] = {
-      {1, 0, 0},      {kScrewHome, 0, 0}, {64, 30, -22},           {67, 80, 40},
-      {69, 122, 106}, {90, 140, 106},     {kRiderFrames, 140, 106}};
+      {1, 0, 0},      {kScrewHome, 0, 0}, {64, 30, -22},           {68, 80, 40},
+      {72, 122, 106}, {90, 140, 106},     {kRiderFrames, 140, 106}};
   const auto along = [&](std::string name, std::string cls, kit::Frames span, kit::At off) {
     rt::Placement p = kit::place(std::move(name), std::move(cls), off, span);
     p.keys.clear();
