@@ -240,22 +240,22 @@ Poses katanaFight() {
           {150, "stagger"},
           // thrown back by the blow he reels, his feet stumbling back, and drops to his knees
           {151, "recoil", Ease::Out},
-          {158, "stagger", Ease::InOut, -10},
-          {166, "recoil", Ease::InOut, -18},
-          {175, "stagger", Ease::InOut, -26},
-          {192, "kneelHurt", Ease::InOut, -28},
-          {223, "kneelHurt", Ease::InOut, -28},
+          {158, "stagger", Ease::InOut, -6},
+          {166, "recoil", Ease::InOut, -10},
+          {175, "stagger", Ease::InOut, -14},
+          {192, "kneelHurt", Ease::InOut, -16},
+          {223, "kneelHurt", Ease::InOut, -16},
           {224, "recoil", Ease::Out},
           {260, "stagger"},
           {294, "kneelHurt"},
           // knocked off his feet: he reels back, his knees give and he falls on his back
           {295, "recoil", Ease::Out},
-          {303, "stagger", Ease::InOut, -12},
-          {314, "kneelHurt", Ease::InOut, -18},
-          {332, "lieBack", Ease::Out, -18},
-          {352, "lieBack", Ease::InOut, -18},
-          {353, "writheA", Ease::InOut, -18},
-          {379, "writheB", Ease::InOut, -18}};
+          {303, "stagger", Ease::InOut, -8},
+          {314, "kneelHurt", Ease::InOut, -12},
+          {332, "lieBack", Ease::Out, -12},
+          {352, "lieBack", Ease::InOut, -12},
+          {353, "writheA", Ease::InOut, -12},
+          {379, "writheB", Ease::InOut, -12}};
 }
 // He runs in from the dark at Patrick, and lunges as the blade meets him.
 Poses rushes() {
@@ -268,10 +268,15 @@ Poses struck() {
           {16, "stagger"},   {20, "stand"},
           {40, "standTall"}, {55, "stand"}};
 }
+// Down from his knees on his back, his head clear of Lisa's feet behind him.
+constexpr double kLiesForward = 22;
 // Up off his back: he rolls up onto his knees, pushes himself up and stands, swaying.
 constexpr int kGetUpFrames = 26;
 Poses getsUp() {
-  return {{1, "writheA"}, {9, "kneelHurt"}, {17, "crouch"}, {kGetUpFrames, "stagger"}};
+  return {{1, "writheA", Ease::InOut, kLiesForward},
+          {9, "kneelHurt"},
+          {17, "crouch"},
+          {kGetUpFrames, "stagger"}};
 }
 // The blade through his chest throws him back from them; he sinks straight to his knees where
 // he stood, never upright again, and falls on his back, away from them, before they go.
@@ -279,7 +284,11 @@ Poses dies() {
   return {{1, "recoil", Ease::Out}, {40, "kneelHurt", Ease::InOut}, {70, "lieBack", Ease::Out}};
 }
 Poses bleeds() {
-  return {{1, "stagger"}, {40, "kneelHurt"}, {76, "writheA"}, {85, "writheB"}, {95, "writheA"}};
+  return {{1, "stagger"},
+          {40, "kneelHurt"},
+          {76, "writheA", Ease::InOut, kLiesForward},
+          {85, "writheB", Ease::InOut, kLiesForward},
+          {95, "writheA", Ease::InOut, kLiesForward}};
 }
 
 // From the moment he lies still his face is a dead man's, whatever face the fight left him.

@@ -155,7 +155,7 @@ constexpr int kTakesKatana = 280 + 34;       // his katana clip's frame 35
 constexpr double kLisaAtTrap = 1030;  // left of the trap door's hinge, the lock in reach
 constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana clip holds her
 constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
-constexpr double kLisaStabs = 1362;   // behind the killer, his back in the scissors' reach
+constexpr double kLisaStabs = 1374;   // behind the killer, his back in the scissors' reach
 constexpr double kLisaNearer = 44;    // nearer than he: his body falls behind her feet
 constexpr double kBehind = 80;        // how much farther she runs behind them, clear of them
 constexpr double kFarther = 0.78;     // and smaller there, farther off
@@ -168,9 +168,9 @@ constexpr int kDogRuns = 1391, kDogBites = 1425, kDogLets = 1600, kDogBack = 163
 constexpr double kDogAtLeg = kKillerX - 40, kDogNearer = 22;
 constexpr int kDogPasses = kDogLets + (kDogBack - kDogLets) * 2 / 5;  // going back past Patrick
 constexpr double kDogWide = 48;
-constexpr int kCheckShown = 20;
-constexpr int kGetsUp = 1255;  // up off the floor as Patrick comes at him for the uppercut  //
-                               // frames after the decision: the success section to its end
+constexpr int kCheckShown = 20;    // frames after the decision: the success section to its end
+constexpr int kGetsUp = 1255;      // up off the floor as Patrick comes at him for the uppercut
+constexpr double kDownShort = 25;  // how much nearer Patrick he goes down, in Lisa's reach
 
 // A check over its window and success frames, coming on screen kCheckLead frames before its
 // decision; none spans the beat-up loop.
@@ -240,7 +240,8 @@ std::vector<rt::Placement> children() {
       // the scene's own copies of the props the level hides, where the level has them
       copy("barrel"),
       prop("casee", "anim_21_casee", 1460, f),
-      prop("chair", "anim_21_chair", 1400, f - 40),  // the level's chair is moved aside
+      // the level's chair is moved aside; clear of Lisa coming round the killer's back
+      prop("chair", "anim_21_chair", 1440, f - 40),
       copy("guillotine"),
       copy("propane"),
       // farther than Patrick, who walks out in front of it and stops there
@@ -265,15 +266,18 @@ std::vector<rt::Placement> children() {
              keyAt(kLisaBack - 1, At(kLisaWaits, f), 1, true)}),
       actor("lisa_1", "lisa_standidle_1112", kLisaBack, 709, kLisaWaits),
       actor("lisa_1", "lisa_standidle_1112", 710, 899, kLisaWaits),
-      // with the scissors she runs round behind the two of them, turns short of the chair and
-      // comes out on the near side of the killer's back, driving them into it
+      // with the scissors she dashes round behind the two of them along the back of the floor,
+      // past Patrick, through the gap between them and past the killer's back, and comes down
+      // the floor on the near side of his back, driving them into it
       actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 994,
             {keyAt(900, At(kLisaWaits, f)), keyAt(kTakesScissors + 2, At(kLisaWaits, f)),
              keyAt(911, At(kLisaWaits + 30, f - kBehind), kFarther),
-             keyAt(925, At(kLisaStabs - 32, f - kBehind), kFarther),  // left of the chair
-             keyAt(933, At(kLisaStabs - 1, f - 70), 0.82),            // round his back
-             keyAt(938, At(kLisaStabs + 4, f), 0.96),
-             keyAt(941, At(kLisaStabs + 3.6, f + 30), 1, true),  // turns to it
+             keyAt(917, At(kKillerX - 85, f - kBehind), kFarther),  // in the gap
+             keyAt(922, At(kKillerX + 48, f - kBehind), kFarther),  // past his back
+             keyAt(929, At(kLisaStabs + 4, f - 30), 0.88),
+             keyAt(937, At(kLisaStabs + 4, f + 24), 0.97),
+             keyAt(938, At(kLisaStabs + 3.5, f + 28), 0.98),
+             keyAt(939, At(kLisaStabs + 3, f + 32), 1, true),  // turns to it
              keyAt(943, At(kLisaStabs, f + kLisaNearer), 1, true)}),
       // her scissors in his back, she waits over him, poised to strike again
       actor("lisa_1", "lisa_finale_poised", 995, 1119,
@@ -283,8 +287,11 @@ std::vector<rt::Placement> children() {
             {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
       actor("killer_1", "killer_killed_katana_part2copy_1072", 640, 709, kKillerX),
       actor("killer_1", "killer_killed_katana__1048", 710, 1190, kKillerX),
-      actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, kGetsUp - 1, kKillerX),
-      actor("killer_1", "killer_finale_getsUp", kGetsUp, 1280, kKillerX),
+      // he staggers towards Patrick and goes down, his head clear of Lisa's feet, and gets up
+      actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, kGetsUp - 1,
+            {keyAt(1191, At(kKillerX, f)), keyAt(1231, At(kKillerX - kDownShort, f))}),
+      actor("killer_1", "killer_finale_getsUp", kGetsUp, 1280,
+            {keyAt(kGetsUp, At(kKillerX - kDownShort, f)), keyAt(1280, At(kKillerX, f))}),
       actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames,
             {keyAt(1707, At(kKillerX, f)), keyAt(1750, At(kKillerX + 30, f))}),  // thrown back
