@@ -94,7 +94,7 @@ std::vector<rt::Placement> children() {
   const At byBucket(kKillerX - kLash + 2, kBehindTraps);
   // At the foot of the stepladder under the oven, up its treads, and on its top, her hands at
   // the oven's door.
-  const At belowOven(kLadderX + 36, kBehindTraps), onLadder(kLadderX, kBehindTraps - kLadderTop);
+  const At belowOven(kLadderX + 42, kBehindTraps), onLadder(kLadderX, kBehindTraps - kLadderTop);
   const At tread1(kLadderX + 6, kBehindTraps - 30), tread2(kLadderX + 2, kBehindTraps - 62);
   const At whipping(kKillerX - kLash, kBehindTraps);
   const At standing(kTiedX, kFloor), lying(kLieX, kFloor), burning(kLieX, kFloor);
@@ -110,7 +110,7 @@ std::vector<rt::Placement> children() {
                     keyAt(kFrames, At(750, 540), 0.62)}),
       kit::place("", "anim_7_stepladder", kit::At(kLadderX, kBehindTraps), kit::Frames(1, kFrames)),
       // The dog stands on the log pile before the stepladder, clear of Lisa's way to it.
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, {keyAt(1, At(476, kFloor - 16))}),
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, {keyAt(1, At(486, kFloor - 16))}),
       // The posts he is tied between until the tar, standing behind the traps; he tears loose
       // from them and they stand on.
       kit::place("rope", "anim_7_rope", kit::At(kTiedX - 30, kPosts), kit::Frames(1, kFrames)),
