@@ -148,7 +148,8 @@ void addCageRats(rt::ClassLibrary& lib, const char* name, bool digging) {
       const double a = 2 * kPi * ((f - 1) / double(kRatLoop) + i / 2.0);
       const double dig = digging ? 0.5 + 0.5 * std::cos(a) : 0, dir = i == 0 ? 1 : -1;
       const double hop = digging ? 0 : std::abs(std::sin(2 * a));
-      const kit::RatPose rat{.x = -3 * dir + 2 * std::sin(a),
+      const double shy = digging ? 3 : 0;  // crowded away from the flame, on the lid at -x
+      const kit::RatPose rat{.x = shy - 3 * dir + 2 * std::sin(a),
                              .y = (i == 0 ? -3 : 1) + 2 * dig - hop,
                              .dir = dir,
                              .tilt = digging ? 6 + 30 * dig : 6 * std::sin(2 * a),
