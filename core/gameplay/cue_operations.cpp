@@ -145,9 +145,7 @@ void animDone(GameRoot& g) {
     rt::FieldRef open = panel->field("boxx");
     if (rt::ClipRef* screen = open.clip(); screen && *screen) (*screen)->setNum("stade", 2);
   }
-  // The tray on the counter comes over the scene with it, so she walks behind both.
-  for (std::string_view n : {"vice", "chainSaw", "shells", "surgeryTools", "counter"})
-    animDepth(g, n, "anims", 1);
+  propsOverScene(g, true);
   const int scene = rt::toInt(g.anim);
   if (scene == 7)
     for (std::string_view n :
@@ -158,6 +156,12 @@ void animDone(GameRoot& g) {
     g.lisaEndGo = 2;
     g.dogEndGo = 2;
   }
+}
+
+void propsOverScene(GameRoot& g, bool over) {
+  // The tray on the counter comes over the scene with it, so she walks behind both.
+  for (std::string_view n : {"vice", "chainSaw", "shells", "surgeryTools", "counter"})
+    animDepth(g, n, "anims", over ? 1 : 0);
 }
 
 void animCompleted(GameRoot& g) {

@@ -24,6 +24,9 @@ void animBlood(GameRoot& g, int n = 0, int mode = 1, int amount = 0);
 void customFx(GameRoot& g, int kind);
 void clearCombo(GameRoot& g);
 void animDone(GameRoot& g);
+// The props the walk-off passes behind (the counter, its tray, the vice...): over the scene
+// holder `anims`, or just under it.
+void propsOverScene(GameRoot& g, bool over);
 void animCompleted(GameRoot& g);
 void animFlush(GameRoot& g);
 

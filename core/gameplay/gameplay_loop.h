@@ -47,6 +47,7 @@ class GameplayLoop {
   void walkOff(GameRoot& g);
   void startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
   void walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
+  void walkRound(GameRoot& g, SceneContainer& anims, rt::Clip& scene, rt::Clip& walker);
   void dropObject(GameRoot& g, SceneContainer& anims, rt::Clip& walker);
   void startDog(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
   void walkDog(GameRoot& g, SceneContainer& anims);
@@ -65,6 +66,8 @@ class GameplayLoop {
   rt::Vec2 walkerCam_{};
   double walkerCamScale_ = 1;
   int carried_ = -1;  // the carried object her walker shows, -1 none
+  const struct WalkRoute* route_ = nullptr;  // her way round what she passes, if any
+  int via_ = 0;                          // the next point of it
   rt::ClipRef level_, hoverLabel_, comboBar_, tuto_, fx_, shadow_, drift_;
 };
 

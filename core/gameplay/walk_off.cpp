@@ -1,16 +1,41 @@
 // The end-of-kill walk-off: Lisa drops what she holds and walks to her resting place, the dog
 // follows once she has passed it, and the scene's camera frame follows her.
+#include <array>
 #include <cmath>
 
 #include "core/game_root.h"
 #include "core/gameplay/gameplay_loop.h"
+#include "core/gameplay/cue_operations.h"
 #include "core/gameplay/level_access.h"
 #include "core/gameplay/scene_container.h"
 #include "core/gameplay/walk_off_clips.h"
 
 namespace qm::core {
 
+// Where her way off would take her over a body, across the dog or over a bench, she first
+// walks round it to these points, by scene, before the first target. `front`: she starts drawn
+// in front of the scene and the props over it, where its Lisa stood before the body and the
+// counter, and goes behind them at her first point, once clear of them.
+struct WalkRoute {
+  int scene;
+  std::array<rt::Vec2, 2> via;
+  int vias;
+  bool front;
+};
+
 namespace {
+
+constexpr WalkRoute kRoutes[] = {
+    {13, {{{1010, 650}, {880, 570}}}, 2, true},  // off the sink, behind the counter, over the dog
+    {16, {{{1300, 690}}}, 1, false},             // in front of the chair and the dog
+    {19, {{{240, 592}, {240, 450}}}, 2, false},  // behind the table and round its end
+};
+
+const WalkRoute* routeOf(int scene) {
+  for (const WalkRoute& r : kRoutes)
+    if (r.scene == scene) return &r;
+  return nullptr;
+}
 
 constexpr double kLisaSize = 0.57, kDogSize = 0.37, kStep = 12, kArrive = 20;
 constexpr rt::Vec2 kLisaFirst{364, 414}, kLisaSecond{297, 357}, kLisaRest{297, 357};
@@ -86,9 +111,13 @@ void GameplayLoop::startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene
   rt::ClipRef walker = g.stage().make("lisaEnd");
   if (!walker) return;
   walker->setName("lisaEnd");
-  const int d = anims.childIndex(&scene) + (g.anim == 16 ? 1 : 0);
+  route_ = routeOf(rt::toInt(g.anim));
+  via_ = 0;
+  const bool front = g.anim == 16 || (route_ && route_->front);
+  const int d = anims.childIndex(&scene) + (front ? 1 : 0);
   insertAt(anims, walker, d);
   g.lisaEndDepth = d;
+  if (route_ && route_->front) propsOverScene(g, false);  // she stands in front of them
   anims.lisaEnd = walker;
   walkerCamSaved_ = false;
   carried_ = -1;
@@ -111,7 +140,9 @@ void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
     }
   }
   if (g.obHand <= 1) {
-    if (g.lisaEndGo == 3 && !stepToward(g, w, kLisaFirst, kLisaSize, true))
+    if (g.lisaEndGo == 3 && route_ && via_ < route_->vias)
+      walkRound(g, anims, scene, w);
+    else if (g.lisaEndGo == 3 && !stepToward(g, w, kLisaFirst, kLisaSize, true))
       g.lisaEndGo = 4;
     else if (g.lisaEndGo == 4 && !stepToward(g, w, kLisaSecond, kLisaSize, true))
       g.lisaEndGo = 5;
@@ -141,6 +172,16 @@ void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
       if (walkerCamScale_ < kWalkFrame) easeScale(*cam, walkerCamScale_, 0.1);
     }
   }
+}
+
+// One step toward her next point round what she passes; at her first, behind the scene if she
+// started in front of it.
+void GameplayLoop::walkRound(GameRoot& g, SceneContainer& anims, rt::Clip& scene, rt::Clip& w) {
+  if (stepToward(g, w, route_->via[std::size_t(via_)], kLisaSize, true)) return;
+  if (++via_ != 1 || !route_->front) return;
+  anims.setChildIndex(&w, anims.childIndex(&scene));
+  g.lisaEndDepth = anims.childIndex(&w);
+  propsOverScene(g, true);
 }
 
 void GameplayLoop::dropObject(GameRoot& g, SceneContainer& anims, rt::Clip& w) {

@@ -12,6 +12,7 @@ using namespace kit::palette;
 
 constexpr rt::Colour kTool{150, 155, 165};
 constexpr double kDogLift = 150;
+constexpr int kLetGo = 35;  // the drop's frame on which the object leaves her hand
 
 using figure::Key;
 using figure::Role;
@@ -31,6 +32,7 @@ rt::ClassDef walker(rt::ClassLibrary& lib, std::string name, Role role, int fram
       rt::Placement p = place(std::string(c.name), std::string(c.className), At(0, 3),
                               Frames(1, frames));
       p.keys.front().rotation = c.rotation;
+      p.visible = false;  // shown by the walk-off while she carries it
       parts.push_back(figure::onBone(std::move(p), figure::kNearHand));
     }
   return makeClass(std::move(name), frames, figure::roleFigure(lib, role, "walk-off", poses),
@@ -55,7 +57,10 @@ void addWalkOffClips(rt::ClassLibrary& lib) {
   // Lisa's walker: 1 drop pose (the object leaves her hand at 35), 2 and 3 walking, 4 resting;
   // each carries her face, shirt blood, mask and held object.
   const Key putDown[] = {{1, "stand"}, {25, "reachLow"}, {40, "reachLow"}, {60, "stand"}};
-  lib.add(stopsAt(walker(lib, "lisaEndDrop", Role::Lisa, 60, putDown), 60));
+  rt::ClassDef drop = walker(lib, "lisaEndDrop", Role::Lisa, 60, putDown);
+  for (rt::Placement& p : drop.placements)
+    if (p.name == "ob") p.to = kLetGo - 1;  // the falling one takes its place
+  lib.add(stopsAt(std::move(drop), 60));
   const Key steps[] = {{1, "walkA"}, {8, "walkB"}, {16, "walkA"}};
   lib.add(walker(lib, "lisaEndWalk", Role::Lisa, 16, steps));
   const Key rest[] = {{1, "stand"}, {45, "standTall"}, {90, "stand"}};
@@ -86,11 +91,14 @@ void addWalkOffClips(rt::ClassLibrary& lib) {
   // The dropped object falls and lies on the floor.
   // Drawn upright as it leaves her hand; it falls flat.
   lib.add(makeClass("obDropArt", 1, art(lib, {rect(-5, -20, 10, 40, kTool, {30, 26, 28}, 1.5f)})));
-  rt::ClassDef drop = makeClass("obDrop", 12);
-  rt::Placement fall = place("", "obDropArt", At(0, -40), Frames(1, 12));
-  fall.keys = {{.frame = 1, .y = -40, .rotation = -30}, {.frame = 12, .rotation = 90}};
-  drop.placements = {fall};
-  lib.add(stopsAt(std::move(drop), 12));
+  // It is put 75 ahead of her and 25 in front; it leaves her hand, 50 ahead and 23 up as she
+  // reaches low, and lies on the floor under it.
+  rt::ClassDef fallen = makeClass("obDrop", 12);
+  rt::Placement fall = place("", "obDropArt", At(-25, -28), Frames(1, 12));
+  fall.keys = {{.frame = 1, .x = -25, .y = -28, .rotation = -30},
+               {.frame = 12, .x = -25, .y = -5, .rotation = 90}};
+  fallen.placements = {fall};
+  lib.add(stopsAt(std::move(fallen), 12));
 }
 
 }  // namespace qm::core

@@ -190,6 +190,39 @@ TEST_F(RealGame, WalkOffDogSetsOffWhereTheScenesDogStood) {
   EXPECT_NEAR(after.x + after.w / 2, before.x + before.w / 2, 40);
 }
 
+// Her way off goes round the killer and the dog where it crossed them: her feet never stand
+// inside the outline of the one she passes, drawn over it or behind it.
+class WalkOffRound : public RealGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
+  const int kill = GetParam();
+  ASSERT_NO_FATAL_FAILURE(pick(1, kill));
+  ports.trace.on = false;
+  const std::string stall = playUntil([&] { return calls.done > 0; });
+  ASSERT_TRUE(stall.empty()) << stall;
+  int seen = 0;
+  for (int t = 0; t < 400 && root().lisaEndGo != 5; ++t) {
+    tick();
+    const core::SceneContainer* anims = core::sceneContainer(root());
+    if (!anims || !anims->lisaEnd) continue;
+    ++seen;
+    const rt::Vec2 feet = anims->lisaEnd->localToGlobal({0, 0});
+    for (const char* name : {"killer_1", "dog_1"}) {
+      const rt::Clip* other = scene()->child(name);
+      rt::Rect box;
+      if (!other || !other->visible() || !drawnBox(stage(), *other, box)) continue;
+      constexpr double kEdge = 6;  // a toe on his outline is no step into him
+      box = {box.x + kEdge, box.y + kEdge, box.w - 2 * kEdge, box.h - 2 * kEdge};
+      EXPECT_FALSE(box.contains(feet)) << "her feet in " << name << " at walk-off tick " << seen
+                                      << ": " << feet.x << "," << feet.y << " in " << box.x << ","
+                                      << box.y << " " << box.w << "x" << box.h;
+    }
+  }
+  EXPECT_GT(seen, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, WalkOffRound, ::testing::Values(13, 16, 19));
+
 // Her walk-offs after kills 3 and 14 cross behind the counter: while her feet are over its
 // footprint, it and the tray on it are drawn over her, and the tray lies on its top, so she
 // walks on the floor behind it rather than on its edge.
