@@ -20,6 +20,9 @@ using figure::Role;
 constexpr Carried kCarried[] = {
     {"shotgun", "lisa_shotgun_art", 0},
     {"torch", "ob_welding_gun_511", 90},  // its flame along her arm
+    {"machete", "killer_held_machete", 0},
+    {"saw", "held_chainsaw", 0},
+    {"scissors", "lisa_held_scissors", 0},
 };
 
 // A figure of Lisa or the dog, with the body parts on its bones, posed by `poses`; Lisa's with

@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Kills, WalkOff, ::testing::ValuesIn(cases()),
                                   std::to_string(int(i.param.w));
                          });
 
-// What Lisa ends the shotgun and torch kills holding stays in her hand through her walk-off,
+// What Lisa ends the shotgun, torch, guillotine, chainsaw and scissors kills holding (none of
+// her held objects) stays in her hand through her walk-off,
 // from its first tick; and the dog sets off from where the scene's dog stood, not below it.
 struct Carry {
   int kill;
@@ -166,7 +167,8 @@ TEST_P(WalkOffCarries, TheWeaponSheEndsWith) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, WalkOffCarries,
-                         ::testing::Values(Carry{1, "shotgun"}, Carry{2, "torch"}),
+                         ::testing::Values(Carry{1, "shotgun"}, Carry{2, "torch"}, Carry{8, "machete"},
+                                           Carry{14, "saw"}, Carry{15, "scissors"}),
                          [](const ::testing::TestParamInfo<Carry>& i) { return i.param.held; });
 
 TEST_F(RealGame, WalkOffDogSetsOffWhereTheScenesDogStood) {
@@ -221,7 +223,7 @@ TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
   EXPECT_GT(seen, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, WalkOffRound, ::testing::Values(13, 16, 19));
+INSTANTIATE_TEST_SUITE_P(Kills, WalkOffRound, ::testing::Values(13, 15, 16, 19));
 
 // Her walk-offs after kills 3 and 14 cross behind the counter: while her feet are over its
 // footprint, it and the tray on it are drawn over her, and the tray lies on its top, so she
