@@ -110,6 +110,24 @@ std::vector<rt::Placement> aflame(int from) {
           on("fireThigh", "killer_tar_flames_limb", fig::kNearThigh)};
 }
 
+// Burnt down, the flames on him die away over these frames and are gone.
+constexpr int kFlamesDie = 60;
+void addDyingFlames(rt::ClassLibrary& lib) {
+  rt::ClassDef d =
+      kit::makeClass("killer_tar_flames_dying", kFlamesDie, {},
+                     {kit::keyed("", "pieceFlame", kit::Frames(1, kFlamesDie),
+                                 {kit::scaleKey(1, 1), kit::scaleKey(kFlamesDie / 2, 0.7),
+                                  kit::scaleKey(kFlamesDie, 0)})});
+  d.cues = goneAfter<kFlamesDie>();
+  lib.add(std::move(d));
+  // The second pour's tar over his brow, run down his face.
+  lib.add(kit::makeClass(
+      "killer_tar_brow", 1,
+      kit::art(lib,
+               {kit::ellipse(-10, -34, 20, 10, kTar, kTarShine, 1), kit::rect(-8, -26, 3, 14, kTar),
+                kit::rect(-1, -26, 3, 18, kTar), kit::rect(6, -26, 3, 12, kTar)})));
+}
+
 // The scald on his chest over frames from..to (0: the clip's last).
 rt::Placement scald(int from, int to = 0) {
   return fig::onBone(kit::place("scald", "killer_tar_scald", kit::At(0, 0), kit::Frames(from, to)),
@@ -173,6 +191,21 @@ std::vector<rt::Placement> splashed() {
   p.push_back(fig::onBone(
       kit::place("splash", "killer_tar_splash", kit::At(0, 0), kit::Frames(kTarHits, 0)),
       fig::kTorso));
+  return p;
+}
+
+// Burnt down: the second pour's tar on his brow, and the flames on him dying away.
+std::vector<rt::Placement> burntDown() {
+  std::vector<rt::Placement> p = scalded();
+  const auto flame = [](const char* name, double x, double y, double scale, int bone) {
+    return fig::onBone(
+        kit::place(name, "killer_tar_flames_dying", kit::At(x, y), kit::Frames(1, 0), scale, scale),
+        bone);
+  };
+  p.push_back(flame("fireChest", -3, -44, 0.5, fig::kTorso));
+  p.push_back(flame("fireBelly", 5, -22, 0.4, fig::kTorso));
+  p.push_back(flame("fireHead", 4, -30, 0.3, fig::kHead));
+  p.push_back(fig::onBone(kit::place("brow", "killer_tar_brow", kit::At(0, 0)), fig::kHead));
   return p;
 }
 
@@ -382,6 +415,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
   addTarSplash(lib);
   addScald(lib);
   addFlames(lib);
+  addDyingFlames(lib);
   addWelts(lib);
   lib.add(killerClip(lib,
                      {"killer_killed_whip__687",
@@ -437,7 +471,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                    "burnt to death",
                                    burnsDownSheet(),
                                    {{"part_6", 1}},
-                                   scalded(),
+                                   burntDown(),
                                    burnsDown()},
                                   kTarHead);
   deadHeadFrom(burnt, kBurntDown - 4);

@@ -137,12 +137,12 @@ rt::ClassDef tarPour(rt::ClassLibrary& lib) {
             at, at));
     }
     if (f < 3) continue;
-    // Over his face, and running down it and his chest.
+    // Over his brow, and running down his face and his chest.
     const double run = std::min(40.0, 3.0 * (f - 3));
-    tar.push_back(onFrames(ellipse(kFace.x - 9, kFace.y - 9, 18, 16, kTar, kShine, 1), at, at));
+    tar.push_back(onFrames(ellipse(kFace.x - 10, kFace.y - 14, 20, 10, kTar, kShine, 1), at, at));
     for (int k = 0; k < 3; ++k)
       tar.push_back(
-          onFrames(rect(kFace.x - 7 + 6 * k, kFace.y + 4, 3, run * (0.6 + 0.2 * k), kTar), at, at));
+          onFrames(rect(kFace.x - 8 + 7 * k, kFace.y - 6, 3, run * (0.6 + 0.2 * k), kTar), at, at));
   }
   rt::ClassDef d =
       kit::makeClass("anim_7_tarPour", kSwing + kFrames, kit::art(lib, std::move(tar)));
