@@ -27,6 +27,7 @@ namespace {
 
 constexpr WalkRoute kRoutes[] = {
     {13, {{{1010, 650}, {880, 570}}}, 2, true},  // off the sink, behind the counter, over the dog
+    {15, {{{1230, 680}, {1060, 580}}}, 2, false},  // in front of the bench, behind the dog
     {16, {{{1300, 690}}}, 1, false},             // in front of the chair and the dog
     {19, {{{240, 592}, {240, 450}}}, 2, false},  // behind the table and round its end
 };
