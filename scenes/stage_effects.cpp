@@ -96,7 +96,7 @@ constexpr Effect kEffects[] = {
     {"anim_21", kKiller, "brawlClouds", 1140, 1168, -35, -85, 1.7},
     {"anim_21", {}, "Symbol328_278", 1460, 1500, 0, 0, 1, true},
     {"anim_21", kKiller, "BloodType_6_part2__204", 1538, 1556, -8, -95},  // Patrick's strike
-    {"anim_21", kKiller, "BloodSpark_10_464", 1538, 1580, -8, -95},
+    {"anim_21", kKiller, "BloodSpark_10_464", 1538, 1546, -8, -95},  // a flash as it meets him
 };
 
 // Where a placed child stands on a frame of its span, between its keys.
