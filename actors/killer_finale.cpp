@@ -77,12 +77,16 @@ void addBleed(rt::ClassLibrary& lib) {
 // drops flung forward off it that fall. The early one is gone once the mask has flown (a clip
 // that starts again on its frame 1 later in the fight shows none).
 constexpr int kHitFrames = 16;
+constexpr rt::Colour kGore{70, 0, 6, 255}, kWet{240, 110, 110, 255};
 void addHits(rt::ClassLibrary& lib) {
   namespace c = kit::cast;
   std::vector<rt::Shape> s;
   for (int f = 1; f < kHitFrames; ++f) {
     const double r = f <= 5 ? 4 + 2.4 * f : 16 - 0.9 * f;
+    // dark-rimmed and wet, so that it shows on his red shirt
+    s.push_back(kit::onFrame(kit::ellipse(-r / 2 - 2, -r / 2 - 2, r + 4, r + 4, kGore), f));
     s.push_back(kit::onFrame(kit::ellipse(-r / 2, -r / 2, r, r, c::kBlood), f));
+    s.push_back(kit::onFrame(kit::ellipse(-r / 4, -r / 3, r / 3, r / 4, kWet), f));
     for (int i = 0; i < 5; ++i) {
       const double vx = 3.2 + 0.9 * i, vy = -3.0 + 1.1 * i, g = 0.35;
       const double x = vx * f, y = vy * f + g * f * f, d = 4.5 - 0.6 * i;

@@ -91,12 +91,13 @@ constexpr Effect kEffects[] = {
     // Patrick goes to it, blood at the blows, the beat-up in a cloud of dust, the case opened,
     // blood off his strike.
     {"anim_21", "patrick_katana", "Symbol99_460", 242, 313, 55, -2, 0.6},
+    {"anim_21", kKiller, "killer_finale_hit", 943, 951, 12, -98},  // Lisa's scissors in his back
     {"anim_21", kKiller, "Symbol337_1023", 974, 1016, 0, -110, 1, true},
     {"anim_21", kKiller, "Symbol343_1028", 1078, 1135, 0, -110, 1, true},
     {"anim_21", kKiller, "brawlClouds", 1140, 1168, -35, -85, 1.7},
     {"anim_21", {}, "Symbol328_278", 1460, 1500, 0, 0, 1, true},
     {"anim_21", kKiller, "BloodType_6_part2__204", 1538, 1556, -8, -95},  // Patrick's strike
-    {"anim_21", kKiller, "BloodSpark_10_464", 1538, 1546, -8, -95},  // a flash as it meets him
+    {"anim_21", kKiller, "BloodSpark_10_464", 1538, 1546, -8, -95},       // a flash as it meets him
 };
 
 // Where a placed child stands on a frame of its span, between its keys.
