@@ -25,8 +25,9 @@ namespace fig = kit::figure;
 constexpr int kTarHits = 3, kFeathersAfter = 35;
 // Burnt to death he sinks from his knees onto his back over these frames, and lies dead.
 constexpr int kBurntDown = 16;
-// Each jump of his rounds back to its loop eases his pose over these ticks.
-constexpr int kRoundEase = 6;
+// Each jump of his rounds back to its loop eases his pose over these ticks; sent to get up off
+// the floor, he eases from lying over longer.
+constexpr int kRoundEase = 6, kGetUpEase = 12;
 constexpr rt::Colour kTar{18, 14, 16}, kTarShine{70, 64, 70};
 
 template <int After>
@@ -348,9 +349,9 @@ Poses surprised() {
 
 // Tarred and feathered he tears loose and runs about (1, 3), stops (4), reels and falls (5),
 // lies still (6), writhes on the floor choking (7, which falls back into 6), burns and gets up
-// (8 on): he sits up, kneels and stands, and thrashes at the flames on him as he staggers and
-// runs to and fro (9 to 11, each round of 9 sinking him to his knees again); at each round's
-// end (12) the fire drops him, he writhes on the floor (13) and gets up again (8).
+// (8 on): he props himself up, sits up, kneels and stands, and thrashes at the flames on him as he
+// staggers and runs to and fro (9 to 11, each round of 9 sinking him to his knees again); at each
+// round's end (12) the fire drops him, he writhes on the floor (13) and gets up again (8).
 Poses charging() {
   return {{1, "stand"},
           {4, "runA"},
@@ -379,8 +380,8 @@ Poses charging() {
           {137, "writheA"},
           {142, "writheB"},
           {147, "lieBack"},
-          {148, "writheB"},
-          {153, "sitUp", rt::Ease::Out},
+          {148, "propUp"},  // eased into from the floor as the round begins
+          {153, "sitUp"},
           {157, "kneelHurt"},
           {163, "burnReel", rt::Ease::InOut, 6},
           {168, "burnFlailA", rt::Ease::InOut, 16},
@@ -454,7 +455,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                      {"part_5", 96},
                                      {"part_6", 123},
                                      {"part_7", 137},
-                                     {"part_8", 148, kRoundEase},
+                                     {"part_8", 148, kGetUpEase},
                                      {"part_9", 157, kRoundEase},
                                      {"part_10", 175},
                                      {"part_11", 180, kRoundEase},
