@@ -21,15 +21,16 @@ struct WalkRoute {
   std::array<rt::Vec2, 2> via;
   int vias;
   bool front;
+  bool dogFollows;  // the dog trots to her first point too, on its way to its own
 };
 
 namespace {
 
 constexpr WalkRoute kRoutes[] = {
-    {13, {{{1010, 650}, {880, 570}}}, 2, true},  // off the sink, behind the counter, over the dog
-    {15, {{{1230, 680}, {1060, 580}}}, 2, false},  // in front of the bench, behind the dog
-    {16, {{{1300, 690}}}, 1, false},             // in front of the chair and the dog
-    {19, {{{240, 592}, {240, 450}}}, 2, false},  // behind the table and round its end
+    {13, {{{1010, 650}, {880, 570}}}, 2, true, false},   // off the sink, behind the counter, over the dog
+    {15, {{{1230, 680}, {1060, 580}}}, 2, false, false},  // in front of the bench, behind the dog
+    {16, {{{1300, 690}}}, 1, false, true},                // in front of the chair, the dog, the bench
+    {19, {{{240, 592}, {240, 450}}}, 2, false, false},    // behind the table and round its end
 };
 
 const WalkRoute* routeOf(int scene) {
@@ -214,6 +215,7 @@ void GameplayLoop::startDog(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
   walker->setScaleX(dog->scaleX());
   walker->setScaleY(dog->scaleY());
   dog->setVisible(false);
+  dogRound_ = false;
 }
 
 void GameplayLoop::walkDog(GameRoot& g, SceneContainer& anims) {
@@ -224,7 +226,12 @@ void GameplayLoop::walkDog(GameRoot& g, SceneContainer& anims) {
   }
   if (g.obHand > 1) return;
   bool walking = false;
-  if (g.dogEndGo == 3) {
+  if (g.dogEndGo == 3 && route_ && route_->dogFollows && !dogRound_) {
+    const rt::Vec2 via = route_->via[0];
+    walking = stepToward(g, d, {via.x, via.y + kDogLift * d.scaleY()}, kDogSize, false);
+    dogRound_ = !walking;
+    walking = true;
+  } else if (g.dogEndGo == 3) {
     walking = stepToward(g, d, kDogFirst, kDogSize, false);
     if (!walking && anims.lisaEnd && anims.lisaEnd->currentFrame() == 4)
       if (rt::Clip* rest = anims.lisaEnd->child("boxx_4"); rest && rest->currentFrame() >= 60)

@@ -11,7 +11,6 @@ using namespace kit;
 using namespace kit::palette;
 
 constexpr rt::Colour kTool{150, 155, 165};
-constexpr double kDogLift = 150;
 constexpr int kLetGo = 35;  // the drop's frame on which the object leaves her hand
 
 using figure::Key;

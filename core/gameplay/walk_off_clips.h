@@ -6,6 +6,9 @@
 
 namespace qm::core {
 // The walk-off clips `lisaEnd`, `dogEnd` and `obDrop` with their inner animations.
+// The dog's walker is made 150 × its scale below the scene's dog, so its paws are 150 above
+// its origin.
+inline constexpr double kDogLift = 150;
 void addWalkOffClips(rt::ClassLibrary& lib);
 
 // What Lisa may still hold at a kill's end that is none of her held objects: the art child of

@@ -203,12 +203,13 @@ TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
   const std::string stall = playUntil([&] { return calls.done > 0; });
   ASSERT_TRUE(stall.empty()) << stall;
   int seen = 0;
-  for (int t = 0; t < 400 && root().lisaEndGo != 5; ++t) {
+  for (int t = 0; t < 400 && root().dogEndGo != 4; ++t) {
     tick();
     const core::SceneContainer* anims = core::sceneContainer(root());
     if (!anims || !anims->lisaEnd) continue;
     ++seen;
     const rt::Vec2 feet = anims->lisaEnd->localToGlobal({0, 0});
+    const rt::Vec2 paws = anims->dogEnd ? anims->dogEnd->localToGlobal({0, -150}) : feet;
     for (const char* name : {"killer_1", "dog_1"}) {
       const rt::Clip* other = scene()->child(name);
       rt::Rect box;
@@ -217,6 +218,9 @@ TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
       box = {box.x + kEdge, box.y + kEdge, box.w - 2 * kEdge, box.h - 2 * kEdge};
       EXPECT_FALSE(box.contains(feet)) << "her feet in " << name << " at walk-off tick " << seen
                                       << ": " << feet.x << "," << feet.y << " in " << box.x << ","
+                                      << box.y << " " << box.w << "x" << box.h;
+      EXPECT_FALSE(box.contains(paws)) << "the dog's paws in " << name << " at walk-off tick " << seen
+                                      << ": " << paws.x << "," << paws.y << " in " << box.x << ","
                                       << box.y << " " << box.w << "x" << box.h;
     }
   }
