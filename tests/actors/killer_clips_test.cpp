@@ -9,6 +9,7 @@
 
 #include "content/figure.h"
 #include "core/cue_bindings.h"
+#include "runtime/art.h"
 #include "runtime/cue.h"
 #include "runtime/rig.h"
 #include "tests/scenes/harness.h"
@@ -55,6 +56,32 @@ TEST(ShotgunDeath, LeavesAParentWithoutABodyHoleAlone) {
   h.add("holder");
   h.tick(200);
   EXPECT_TRUE(h.problems().empty());
+}
+
+// Struck, thrown, down and up again, the finale's killer never leaves the floor: on every frame
+// of his clips the lowest point of his body is on it or just over it, never in the air.
+TEST(FinaleKiller, NoFrameOfHisClipsLiftsHimOffTheFloor) {
+  Harness h;
+  for (const char* name : {"killer_finale_rush", "killer_killed_katana_part2copy_1072",
+                           "killer_killed_katana__1048", "killer_killed_katana_part2copy3_1084",
+                           "killer_finale_getsUp", "killer_killed_katana_part2copy2_1090"}) {
+    const rt::ClassDef* d = h.library().find(name);
+    ASSERT_NE(d, nullptr) << name;
+    ASSERT_NE(d->art.rig, nullptr) << name;
+    for (int f = 1; f <= d->frames; ++f) {
+      const rt::ArtPose posed(d->art, f);
+      double lowest = -1e9;  // the floor is at 0, y grows downwards
+      for (const rt::Shape& sh : d->art.shapes) {
+        if (sh.bone < 0 || sh.traceOnly || !sh.onFrame(f)) continue;
+        const rt::Rect& b = sh.box;
+        std::vector<rt::Vec2> at(sh.points.begin(), sh.points.end());
+        if (at.empty())
+          at = {{b.x, b.y}, {b.x + b.w, b.y}, {b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}};
+        for (const rt::Vec2& q : at) lowest = std::max(lowest, posed.of(sh).apply(q).y);
+      }
+      EXPECT_GT(lowest, -12) << name << ", frame " << f;
+    }
+  }
 }
 
 TEST(TortureTableKiller, Part99PlaysHimOnOnlyFromAHold) {

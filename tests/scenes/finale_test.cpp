@@ -450,9 +450,10 @@ TEST_F(Finale, EachWeaponLiesWhereItsHandTakesItUp) {
 
 // With the scissors she runs well behind Patrick and the killer where she passes them, so
 // that she is never drawn tangled among them.
+// She dashes past the killer's back in a few frames, never lingering behind his body.
 TEST_F(Finale, LisaRunsWellBehindTheFightersShePasses) {
   toFinale(7);
-  int passing = 0;
+  int passing = 0, behindHim = 0;
   const std::string stall = watchToTheEnd([&] {
     const rt::Clip* lisa = scene()->child("lisa_1");
     if (!lisa || lisa->className() != "lisa_run_scissors_copy_1083") return;
@@ -461,10 +462,14 @@ TEST_F(Finale, LisaRunsWellBehindTheFightersShePasses) {
       if (!other || std::abs(lisa->x() - other->x()) > 60) continue;
       ++passing;
       EXPECT_LT(lisa->y(), other->y() - 30) << name << ", frame " << scene()->currentFrame();
+      if (std::string_view(name) == "killer_1" && std::abs(lisa->x() - other->x()) < 40)
+        ++behindHim;
     }
   });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(passing, 10);
+  EXPECT_GT(behindHim, 0);
+  EXPECT_LE(behindHim, 4);
 }
 
 // Writhing on the floor he gushes from the wound in his chest, on his body beside his head,
