@@ -174,6 +174,12 @@ void addHeldObject(rt::ClassLibrary& lib) {
   rt::ClassDef held =
       kit::makeClass("Symbol109_387", kObjects, kit::art(lib, std::move(shapes)), named);
   held.make = follower(kHeld);
+  // The same object as it falls from her hand as she walks off: its frame is set once, not
+  // followed, since her hand is empty by the time it lies on the floor.
+  rt::ClassDef dropped = held;
+  dropped.name = "lisa_dropped_held";
+  dropped.make = {};
+  lib.add(std::move(dropped));
   lib.add(std::move(held));
 }
 

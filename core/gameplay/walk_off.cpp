@@ -197,6 +197,7 @@ void GameplayLoop::dropObject(GameRoot& g, SceneContainer& anims, rt::Clip& w) {
   drop->setScaleY(w.scaleY());
   insertAt(anims, drop, anims.childIndex(&w));
   anims.obDrop = drop;
+  if (rt::Clip* held = drop->child("held")) held->gotoAndStop(rt::toInt(g.obHand));
 }
 
 void GameplayLoop::startDog(GameRoot& g, SceneContainer& anims, rt::Clip& scene) {

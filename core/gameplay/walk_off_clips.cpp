@@ -10,7 +10,6 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr rt::Colour kTool{150, 155, 165};
 constexpr int kLetGo = 35;  // the drop's frame on which the object leaves her hand
 
 using figure::Key;
@@ -90,15 +89,13 @@ void addWalkOffClips(rt::ClassLibrary& lib) {
   dogEnd.cues = stopOnFirstFrame();
   lib.add(std::move(dogEnd));
 
-  // The dropped object falls and lies on the floor.
-  // Drawn upright as it leaves her hand; it falls flat.
-  lib.add(makeClass("obDropArt", 1, art(lib, {rect(-5, -20, 10, 40, kTool, {30, 26, 28}, 1.5f)})));
-  // It is put 75 ahead of her and 25 in front; it leaves her hand, 50 ahead and 23 up as she
-  // reaches low, and lies on the floor under it.
+  // The object she held falls from her hand and lies on the floor; the walk-off shows it at
+  // her held object's frame. It is put 75 ahead of her and 25 in front: it leaves her hand 50
+  // ahead and 23 up as she reaches low, hanging from her grip, and comes down flat before her.
   rt::ClassDef fallen = makeClass("obDrop", 12);
-  rt::Placement fall = place("", "obDropArt", At(-25, -28), Frames(1, 12));
-  fall.keys = {{.frame = 1, .x = -25, .y = -28, .rotation = -30},
-               {.frame = 12, .x = -25, .y = -5, .rotation = 90}};
+  rt::Placement fall = place("held", "lisa_dropped_held", At(-25, -48), Frames(1, 12));
+  fall.keys = {{.frame = 1, .x = -25, .y = -48},
+               {.frame = 12, .x = -40, .y = -14, .rotation = -90}};
   fallen.placements = {fall};
   lib.add(stopsAt(std::move(fallen), 12));
 }

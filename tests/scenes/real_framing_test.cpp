@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/gameplay/scene_container.h"
+#include "core/gameplay/walk_off_clips.h"
 #include "runtime/draw_list.h"
 #include "scenes/level/level_layout.h"
 #include "tests/scenes/real_game.h"
@@ -171,6 +172,33 @@ INSTANTIATE_TEST_SUITE_P(Kills, WalkOffCarries,
                                            Carry{14, "saw"}, Carry{15, "scissors"}),
                          [](const ::testing::TestParamInfo<Carry>& i) { return i.param.held; });
 
+// After the sink kill she puts the machete down: what falls from her hand is the machete she
+// held, drawn, and it lies on the floor below where her hand let it go.
+TEST_F(RealGame, WalkOffDropsTheMacheteSheHeld) {
+  ASSERT_NO_FATAL_FAILURE(pick(1, 13));
+  ports.trace.on = false;
+  const std::string stall = playUntil([&] { return calls.done > 0; });
+  ASSERT_TRUE(stall.empty()) << stall;
+  const int held = rt::toInt(root().obHand);
+  ASSERT_GT(held, 1);
+  const core::SceneContainer* anims = nullptr;
+  for (int t = 0; t < 200 && !(anims && anims->obDrop); ++t) {
+    tick();
+    anims = core::sceneContainer(root());
+  }
+  ASSERT_TRUE(anims && anims->obDrop && anims->lisaEnd);
+  const rt::Vec2 feet{anims->lisaEnd->x(), anims->lisaEnd->y()};  // in the room
+  tick(20);
+  const rt::Clip* fallen = anims->obDrop->child("held");
+  ASSERT_NE(fallen, nullptr);
+  EXPECT_EQ(fallen->currentFrame(), held);
+  rt::Rect box;
+  ASSERT_TRUE(drawnBox(stage(), *fallen, box));
+  const rt::Vec2 low = anims->globalToLocal({box.x + box.w / 2, box.y + box.h});
+  EXPECT_NEAR(low.y, feet.y, 20) << "on the floor at her feet";
+  EXPECT_LT(std::abs(low.x - feet.x), 60) << "by her hand";
+}
+
 TEST_F(RealGame, WalkOffDogSetsOffWhereTheScenesDogStood) {
   ASSERT_NO_FATAL_FAILURE(pick(1, 19));  // the dog sets off with her
   ports.trace.on = false;
@@ -209,7 +237,8 @@ TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
     if (!anims || !anims->lisaEnd) continue;
     ++seen;
     const rt::Vec2 feet = anims->lisaEnd->localToGlobal({0, 0});
-    const rt::Vec2 paws = anims->dogEnd ? anims->dogEnd->localToGlobal({0, -150}) : feet;
+    const rt::Clip* trotting = anims->dogEnd.get();
+    const rt::Vec2 paws = trotting ? trotting->localToGlobal({0, -core::kDogLift}) : rt::Vec2{};
     for (const char* name : {"killer_1", "dog_1"}) {
       const rt::Clip* other = scene()->child(name);
       rt::Rect box;
@@ -219,7 +248,7 @@ TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
       EXPECT_FALSE(box.contains(feet)) << "her feet in " << name << " at walk-off tick " << seen
                                       << ": " << feet.x << "," << feet.y << " in " << box.x << ","
                                       << box.y << " " << box.w << "x" << box.h;
-      EXPECT_FALSE(box.contains(paws)) << "the dog's paws in " << name << " at walk-off tick " << seen
+      EXPECT_FALSE(trotting && box.contains(paws)) << "the dog's paws in " << name << " at walk-off tick " << seen
                                       << ": " << paws.x << "," << paws.y << " in " << box.x << ","
                                       << box.y << " " << box.w << "x" << box.h;
     }
