@@ -175,6 +175,8 @@ rt::Placement onBoneFor(const char* cls, int bone, int from, int to, kit::At at 
   return kit::figure::onBone(kit::place("", cls, at, kit::Frames(from, to)), bone);
 }
 
+// The first part's loop, after the blow that the fight clip takes over with.
+constexpr int kLoop = 12;
 // Where the early blows cut him on the torso bone: the belly, and high on the chest.
 constexpr double kBelly = 17, kCollar = kit::figure::kTorsoLength - 10;
 
@@ -195,10 +197,11 @@ rt::Placement mask(int to) {
 std::vector<rt::Placement> fightMarks() {
   namespace fig = kit::figure;
   constexpr int kFirstWound = 101, kBeatUp = 151, kLast = 379;
+  // the burst is over before the loop of part 1 comes back to its frames
   return {mask(117), onBoneFor("killer_finale_bellyCut", fig::kTorso, 1, kLast),
           onBoneFor("killer_finale_collarCut", fig::kTorso, 1, kLast),
           // the blow that ends the spin strike, as this clip takes over
-          onBoneFor("killer_finale_hitEarly", fig::kTorso, 1, kHitFrames, kit::At(12, -kCollar)),
+          onBoneFor("killer_finale_hitEarly", fig::kTorso, 1, kLoop - 1, kit::At(12, -kCollar)),
           onBoneFor("killer_finale_faceCutLater", fig::kHead, 1, 117),
           onBoneFor("killer_finale_chestCutLater", fig::kTorso, 1, kFirstWound - 1),
           onBoneFor("killer_finale_armCutLater", fig::kNearForearm, 1, kBeatUp - 1),
@@ -320,7 +323,7 @@ void addKillerFinale(rt::ClassLibrary& lib) {
                            379,
                            "katana fight",
                            katanaSheet(),
-                           {{"part_1", 12},
+                           {{"part_1", kLoop},
                             {"part_2", 41},
                             {"part_3", 50},
                             {"part_4", 68},

@@ -207,7 +207,9 @@ Poses spinStrike() {
   return {{1, "swingBack"},  {6, "strike", Ease::Out},  {30, "stand"},  {55, "crouch"},
           {88, "swingBack"}, {95, "strike", Ease::Out}, {100, "strike"}};
 }
-// Each section of the fight a blow drawn back and struck home, then a stance.
+// Each section of the fight a blow drawn back and struck home, then a stance; but in part 4,
+// sent as the first check comes on, he holds the blade drawn back, ready, until the check's blow.
+constexpr int kPart4 = 309, kPart4End = 340;
 Poses fight() {
   Poses p{{1, "stand"}};
   for (const auto [from, blow, to] : std::array<std::array<int, 3>, 10>{{{2, 45, 59},
@@ -218,11 +220,11 @@ Poses fight() {
                                                                          {180, 189, 218},
                                                                          {219, 224, 251},
                                                                          {252, 280, 308},
-                                                                         {309, 330, 340},
+                                                                         {kPart4, 0, kPart4End},
                                                                          {341, 347, 350}}}) {
     p.push_back({from, "swingBack"});
-    p.push_back({blow, "strike", Ease::Out});
-    p.push_back({to, "stand"});
+    if (blow) p.push_back({blow, "strike", Ease::Out});
+    p.push_back({to, blow ? "stand" : "swingBack"});
   }
   return p;
 }
