@@ -244,7 +244,9 @@ Poses katanaFight() {
           {101, "recoil", Ease::Out},
           {117, "stagger"},
           {118, "recoil", Ease::Out},
-          {150, "stagger"},
+          {142, "stagger"},
+          {146, "stagger"},
+          {150, "recoil", Ease::Out},  // the blow Patrick follows with, as he holds here
           // thrown back by the blow he reels, his feet stumbling back, and drops to his knees
           {151, "recoil", Ease::Out},
           {158, "stagger", Ease::InOut, -6},

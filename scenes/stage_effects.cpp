@@ -93,6 +93,7 @@ constexpr Effect kEffects[] = {
     {"anim_21", "patrick_katana", "Symbol99_460", 242, 313, 55, -2, 0.6},
     {"anim_21", kKiller, "killer_finale_hit", 943, 951, 12, -98},  // Lisa's scissors in his back
     {"anim_21", kKiller, "Symbol337_1023", 974, 1016, 0, -110, 1, true},
+    {"anim_21", kKiller, "killer_finale_hit", 1047, 1055, -6, -92},  // Patrick's part 8 blow
     {"anim_21", kKiller, "Symbol343_1028", 1078, 1135, 0, -110, 1, true},
     {"anim_21", kKiller, "brawlClouds", 1140, 1168, -35, -85, 1.7},
     {"anim_21", {}, "Symbol328_278", 1460, 1500, 0, 0, 1, true},
