@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/game_root.h"
-#include "core/gameplay/gameplay_loop.h"
 #include "core/gameplay/cue_operations.h"
+#include "core/gameplay/gameplay_loop.h"
 #include "core/gameplay/level_access.h"
 #include "core/gameplay/scene_container.h"
 #include "core/gameplay/walk_off_clips.h"
@@ -27,9 +27,11 @@ struct WalkRoute {
 namespace {
 
 constexpr WalkRoute kRoutes[] = {
-    {13, {{{1010, 650}, {880, 570}}}, 2, true, false},   // off the sink, behind the counter, over the dog
-    {15, {{{1230, 680}, {1060, 580}}}, 2, false, false},  // in front of the bench, behind the dog
-    {16, {{{1300, 690}}}, 1, false, true},                // in front of the chair, the dog, the bench
+    {9, {{{1190, 545}}}, 1, false, false},                // up behind the dog, clear of its head
+    {13, {{{1010, 650}, {880, 570}}}, 2, true, false},    // off the sink, behind the counter
+    {15, {{{1230, 680}, {1060, 580}}}, 2, false, false},  // clear of the bench, behind the dog
+    {16, {{{1300, 690}}}, 1, false, true},                // in front of the chair, dog and bench
+    {17, {{{1080, 575}}}, 1, false, false},               // up behind the dog, clear of its head
     {19, {{{240, 592}, {240, 450}}}, 2, false, false},    // behind the table and round its end
 };
 
