@@ -21,6 +21,8 @@ constexpr int kSecondFrames = 113;
 constexpr int kThirdFrames = 304;
 constexpr int kPart1 = 10, kPart2 = 106, kPart3 = 123, kPart4 = 137, kPart5 = 270, kPart6 = 301;
 constexpr int kLastFrames = 32;
+// Thrown by her last run back, he tips over and falls to the floor over this many ticks.
+constexpr int kFall = 12;
 
 std::span<const rt::CueRow> scissorsLoopSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -265,7 +267,7 @@ void addScissors(rt::ClassLibrary& lib) {
                        {"part_3", kPart3},
                        {"part_4", kPart4},
                        {"part_5", kPart5},
-                       {"part_6", kPart6}},
+                       {"part_6", kPart6, kFall}},
                       runBackAndThrown(),
                       scissorsThird()},
                      kHurtHead));

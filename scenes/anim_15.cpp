@@ -75,7 +75,10 @@ constexpr double kLisaFight = 1180, kLisaClose = 1195;
 constexpr double kKillerX = 1280, kKillerDown = 1330, kLisaLast = 1250;
 // Her run-back stabs reach him where he leans on the bench; thrown back off his feet, he
 // falls back along the floor in front of its top and lands there on his back.
-constexpr int kThrown = 345, kDown = 353;
+constexpr int kThrown = 345, kDown = 357;
+// Rising from her last stab she steps back off his legs as he writhes.
+constexpr int kStoodBack = 397;
+constexpr double kLisaBack = 1228;
 
 std::vector<rt::Placement> children() {
   return {
@@ -111,7 +114,7 @@ std::vector<rt::Placement> children() {
             {keyAt(250, At(1120, kFloor)), keyAt(300, At(kLisaClose, kFloor))}),
       actor("lisa_1", "lisa_runback_scissors_part2_896", 340, kFrames,
             {keyAt(340, At(1150, kFloor)), keyAt(345, At(kLisaClose, kFloor)),
-             keyAt(385, At(kLisaLast, kFloor))}),
+             keyAt(385, At(kLisaLast, kFloor)), keyAt(kStoodBack, At(kLisaBack, kFloor))}),
   };
 }
 
