@@ -19,8 +19,10 @@ namespace c = kit::cast;
 namespace {
 
 constexpr int kCanFrames = 115, kCanLoop = 60, kThrow = 44;
+constexpr int kLetGo = 38;  // the can leaves her hand and flies until it strikes at kThrow
 constexpr int kStrikeFrames = 79;
 constexpr int kSinkFrames = 113, kSinkStruck = 68;
+constexpr double kReel = -100;  // he reels back off the basin and falls clear of its stand
 
 std::span<const rt::CueRow> canOfPaintSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -66,18 +68,28 @@ std::span<const rt::CueRow> sinkSheet() {
   return sheet;
 }
 
-// The can in her hand (her held object) swings back over her shoulder and flies at the killer
-// on her frame 44; she backs off and stands by.
+// The can in her hand (her held object) swings back over her shoulder and leaves it at 38 as
+// her arm comes over; it strikes the killer on her frame 44. Her arm comes down; she starts
+// at what she did and stoops toward the machete on the floor.
 Poses canOfPaint() {
   return {{1, "carry"},
           {24, "stand"},
           {31, "swingBack"},
-          {43, "swingBack", rt::Ease::Hold},
-          {44, "strike", rt::Ease::Out},
+          {36, "swingBack", rt::Ease::Hold},
+          {kLetGo + 2, "strike", rt::Ease::Out},
           {51, "stand"},
-          {kCanLoop, "scared"},
-          {90, "stand"},
-          {kCanFrames, "scared"}};
+          {kCanLoop, "stand"},
+          {72, "coverMouth"},
+          {86, "crouch"},
+          {98, "stand"},
+          {kCanFrames, "stand"}};
+}
+
+// The can in flight from her hand to his head, turning over: the scene puts her 140 short of
+// him, his head 128 up.
+rt::Placement flyingCan() {
+  return kit::keyed("", "paintCan", kit::Frames(kLetGo, kThrow),
+                    {{kLetGo, 18, -150, 0.5, 0.5, -40}, {kThrow, 104, -122, 0.5, 0.5, 200}});
 }
 
 // The machete raised, swung down through 57 and 58 and into the killer's neck at her frame 59,
@@ -101,17 +113,17 @@ Poses sink() {
           {48, "wipeA"},
           {60, "wipeB"},
           {kSinkStruck - 1, "wipeA", rt::Ease::Hold},
-          {kSinkStruck, "stagger", rt::Ease::Out},
-          {85, "kneelHurt"},
-          {kSinkFrames, "lieFront"}};
+          {kSinkStruck, "stagger", rt::Ease::Out, kReel / 4},
+          {85, "kneelHurt", rt::Ease::InOut, kReel / 2},
+          {kSinkFrames, "lieFront", rt::Ease::InOut, kReel}};
 }
 
 // From the blow his head leaves the body, which keeps the bleeding stump of the neck, and drops
 // into the basin in front of him, where the level's `headSink` takes its place at the end.
 void headOff(rt::ClassDef& d) {
-  headFrom(d, kSinkStruck + 1, "killer_axe_neck");  // the bleeding stump of his neck
-  d.placements.push_back(kit::keyed("", "headSink", kit::Frames(kSinkStruck + 1, kSinkFrames - 1),
-                                    {{kSinkStruck + 1, -6, -150, 1, 1, -30},
+  headFrom(d, kSinkStruck, "killer_axe_neck");  // the bleeding stump of his neck
+  d.placements.push_back(kit::keyed("", "headSink", kit::Frames(kSinkStruck, kSinkFrames - 1),
+                                    {{kSinkStruck, -6, -150, 1, 1, -30},
                                      {84, -40, -130, 1, 1, 40},
                                      {kSinkFrames - 1, -40, -106, 1, 1, 0}}));
 }
@@ -127,7 +139,8 @@ void addPaintCanSink(rt::ClassLibrary& lib) {
                                     {{"part_2", kCanLoop}},
                                     {},
                                     canOfPaint()});
-  heldOnly(can, 1, kThrow - 1);
+  heldOnly(can, 1, kLetGo - 1);
+  can.placements.push_back(flyingCan());
   lib.add(std::move(can));
   lib.add(lisaClip(lib, {"lisa_killed_machetesink__847",
                          kStrikeFrames,

@@ -41,9 +41,9 @@ std::span<const rt::CueRow> sheet() {
 constexpr int kHit = 209, kCut = 464;      // the can strikes; the last frame before the machete
 constexpr int kHeadIn = 509, kDown = 508;  // his head drops into the basin; his body falls
 constexpr int kStepBack = 492;             // her machete clip has held its last frame a while
-// Where she stands at the end, on the floor beside the basin and facing away from it, so that
-// she stoops to put the machete down clear of the counter, which comes over her then.
-constexpr At kStepped{kStrikeX, kFloor};
+// Where she stands at the end: a step back and toward us from the basin, facing away from it,
+// so that she stoops to put the machete down in front of the counter and clear of it.
+constexpr At kStepped{kStrikeX - 40, kFloor + 30};
 std::vector<rt::Keyframe> swaying(int from) {
   struct Move {
     int frame;
@@ -61,7 +61,7 @@ std::vector<rt::Keyframe> swaying(int from) {
   };
   for (const Move& m : kMoves) add(m.frame, m.dx, m.rotation);
   // Dazed under the paint he rocks at the basin, every half second to the other side.
-  for (int f = 247, side = 1; f < kCut; f += 15, side = -side) add(f, 4 * side, 3.5 * side);
+  for (int f = 247, side = 1; f < kCut; f += 15, side = -side) add(f, 8 * side, 6 * side);
   add(kCut, 0, 0);
   return out;
 }
@@ -97,18 +97,19 @@ std::vector<rt::Placement> children() {
       kit::keyed("", "anim_13_paintPool", kit::Frames(kHit + 14, kFrames),
                  {keyAt(kHit + 14, At(kKillerX - 6, kFloor + 2), 0.2),
                   keyAt(kHit + 90, At(kKillerX - 6, kFloor + 2), 1)}),
-      // The blood from his neck pools on the floor where he lies, under him.
+      // The blood from his neck pools on the floor where he lies, clear of the basin's stand.
       kit::keyed("", "anim_13_bloodPool", kit::Frames(kDown, kFrames),
-                 {keyAt(kDown, At(kKillerX - 58, kFloor - 22), 0.2),
-                  keyAt(kFrames, At(kKillerX - 58, kFloor - 22), 1)}),
+                 {keyAt(kDown, At(kKillerX + 42, kFloor - 22), 0.2),
+                  keyAt(kFrames, At(kKillerX + 42, kFloor - 22), 1)}),
       std::move(killer),
       std::move(paint),
       kit::place("", "anim_13_basin", At(kKillerX - 42, kFloor), kit::Frames(1, kFrames)),
       // His head's blood runs over the basin's rim and down its front.
       kit::keyed("", "anim_13_basinBlood", kit::Frames(kHeadIn, kFrames),
                  {rimKey(kHeadIn, 0.1), rimKey(kFrames, 1)}),
+      // It comes in from her throw as her clip lets the scene on from the wait at the hit.
       kit::place("canOfPaint", "canPaintHited_845", At(kKillerX - 34, kFloor - 110),
-                 kit::Frames(kHit, kFrames)),
+                 kit::Frames(kHit + 1, kFrames)),
       actor("lisa_1", "lisa_walk_631", 1, 111,
             {keyAt(1, At(kStartX, kBehindTraps)), keyAt(111, At(kShelfX, kBehindTraps))}),
       actor("lisa_1", "lisa_walk_631", 112, 179,
@@ -134,10 +135,10 @@ void addScene13(rt::ClassLibrary& lib) {
   // drops.
   lib.add(kit::makeClass(
       "anim_13_basin", 1,
-      kit::art(lib, {kit::rect(-7, -56, 14, 52, c::kInk, c::kDark, 1.5f),
+      kit::art(lib, {kit::rect(-7, -48, 14, 44, c::kInk, c::kDark, 1.5f),
                      kit::rect(-20, -6, 40, 6, c::kInk, c::kDark, 1.5f),
-                     kit::polygon(lib, {{-44, -100}, {42, -100}, {30, -56}, {-31, -56}}, c::kInk),
-                     kit::line(lib, {{-44, -100}, {42, -100}, {30, -56}, {-31, -56}, {-44, -100}},
+                     kit::polygon(lib, {{-58, -100}, {42, -100}, {32, -48}, {-42, -48}}, c::kInk),
+                     kit::line(lib, {{-58, -100}, {42, -100}, {32, -48}, {-42, -48}, {-58, -100}},
                                c::kDark, 1.5f)})));
   // The paint over his head and down his face and neck to his shoulders, drawn from his feet as
   // he leans over the basin; and its pool on the floor.
