@@ -27,8 +27,9 @@ struct WalkRoute {
 namespace {
 
 constexpr WalkRoute kRoutes[] = {
-    {9, {{{1190, 545}}}, 1, false, false},                // up behind the dog, clear of its head
-    {13, {{{1010, 650}, {880, 570}}}, 2, true, false},    // off the sink, behind the counter
+    {8, {{{610, 680}, {610, 540}}}, 2, true, false},    // before the counter, the dog and the traps
+    {9, {{{1190, 545}}}, 1, false, false},              // up behind the dog, clear of its head
+    {13, {{{1010, 650}, {880, 570}}}, 2, true, false},  // off the sink, behind the counter
     {15, {{{1230, 680}, {1060, 580}}}, 2, false, false},  // clear of the bench, behind the dog
     {16, {{{1300, 690}}}, 1, false, true},                // in front of the chair, dog and bench
     {17, {{{1080, 575}}}, 1, false, false},               // up behind the dog, clear of its head

@@ -256,7 +256,7 @@ TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
   EXPECT_GT(seen, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, WalkOffRound, ::testing::Values(9, 13, 15, 16, 17, 19));
+INSTANTIATE_TEST_SUITE_P(Kills, WalkOffRound, ::testing::Values(8, 9, 13, 15, 16, 17, 19));
 
 // Her walk-offs after kills 3 and 14 cross behind the counter: while her feet are over its
 // footprint, it and the tray on it are drawn over her, and the tray lies on its top, so she
