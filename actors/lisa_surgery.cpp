@@ -1,5 +1,7 @@
 // Lisa's surgery: the tools pass that also reports the kill, the organ cuts and the brain.
 // The organ and brain clips keep the scene's arm layer `lisaArms` on their own frame.
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "actors/figures.h"
@@ -78,21 +80,21 @@ rt::ClassDef armsClass() {
 // and cuts again; part 2 a new tool (148) and a deep cut, then she steps back.
 Poses withTheTools() {
   return {{1, "stand"},
-          {9, "reachMid"},
-          {18, "stab", rt::Ease::Out},
-          {26, "reachMid"},
+          {9, "scalpelPoise"},
+          {18, "scalpelJab", rt::Ease::Out},
+          {26, "scalpelPoise"},
           {34, "reachHigh"},
-          {42, "stab", rt::Ease::Out},
-          {50, "reachMid"},
-          {54, "stab"},
+          {42, "scalpelJab", rt::Ease::Out},
+          {50, "scalpelPoise"},
+          {54, "scalpelJab"},
           {78, "pullA"},
           {100, "reachHigh"},
           {120, "stand"},
-          {140, "reachMid"},
+          {140, "scalpelPoise"},
           {148, "reachInto"},
-          {158, "stab", rt::Ease::Out},
-          {180, "pullB"},
-          {200, "reachMid"},
+          {158, "scalpelJab", rt::Ease::Out},
+          {180, "pullA"},
+          {200, "scalpelPoise"},
           {218, "stand"}};
 }
 
@@ -102,10 +104,10 @@ Poses takingAnOrgan() {
           {11, "stakeSet", rt::Ease::Out},
           {50, "reachMid"},
           {74, "stakeSet", rt::Ease::Out},
-          {80, "pullA"},
-          {90, "pullB"},
-          {109, "pullA", rt::Ease::Out},
-          {132, "reachHigh"},
+          {80, "liftOut"},
+          {90, "liftUp"},
+          {109, "liftOut", rt::Ease::Out},
+          {132, "liftUp"},
           {146, "reachMid"},
           {156, "stab", rt::Ease::Out},
           {168, "reachMid"},
@@ -119,17 +121,17 @@ constexpr int kWorkFrames = 160;
 Poses workingInTheChest() {
   return {{1, "reachMid"},
           {12, "stakeSet", rt::Ease::Out},
-          {24, "pullA"},
+          {24, "liftOut"},
           {34, "reachMid"},
           {46, "stab", rt::Ease::Out},
-          {58, "pullB"},
+          {58, "liftUp"},
           {70, "reachMid"},
           {82, "stakeSet", rt::Ease::Out},
-          {94, "pullA"},
-          {106, "reachHigh"},
+          {94, "liftOut"},
+          {106, "liftUp"},
           {118, "reachMid"},
           {130, "stab", rt::Ease::Out},
-          {142, "pullB"},
+          {142, "liftOut"},
           {kWorkFrames, "reachMid"}};
 }
 
@@ -151,13 +153,23 @@ void laidDown(rt::ClassDef& d, int from) {
 }
 
 // With the brain laid on his chest her hand is empty until she takes the scalpel up again.
+// Each jab of her blade opens one more cut in his face where it lands.
 constexpr int kBrainInHand = 20;
+constexpr int kJabs[] = {18, 42, 54, 158};
 class WithTheTools : public rt::Clip {
  public:
   using rt::Clip::Clip;
   void frameScript(int frame) override {
     rt::Clip::frameScript(frame);
     if (rt::Clip* held = child("ob")) held->setVisible(root().num("obHand") != kBrainInHand);
+    if (std::find(std::begin(kJabs), std::end(kJabs), frame) == std::end(kJabs) || !parent())
+      return;
+    rt::Clip* cuts = rt::childPath(*parent(), "killer_1.cuts");
+    if (!cuts || cuts->isPlaying()) return;
+    if (cuts->currentFrame() < cuts->totalFrames())
+      cuts->gotoAndPlay(cuts->currentFrame() + 1);
+    else
+      cuts->gotoAndPlay("again");  // his face is full of cuts: the last one opens again
   }
 };
 

@@ -354,6 +354,16 @@ std::vector<NamedPose> personPoses() {
                            .legNear = {22, -10},
                            .ground = 0})},
       {"stab", person({.torso = 12, .armFar = {40, 60}, .armNear = {95, -5}, .ground = 0})},
+      // At the head end of a table, the blade held over his face and jabbed into it.
+      {"scalpelPoise",
+       person({.torso = 24, .head = -14, .armFar = {86, 20}, .armNear = {124, 14}, .ground = 0})},
+      // Behind a table, lifting out of the body before her, and holding it up to look at it.
+      {"liftOut",
+       person({.torso = 10, .head = -6, .armFar = {118, 20}, .armNear = {112, 24}, .ground = 0})},
+      {"liftUp",
+       person({.torso = 2, .head = -16, .armFar = {142, 20}, .armNear = {136, 24}, .ground = 0})},
+      {"scalpelJab",
+       person({.torso = 32, .head = -8, .armFar = {96, 14}, .armNear = {125, -6}, .ground = 0})},
       // Driven up into the back of a taller one, over her head.
       {"stabUp", person({.torso = 6, .armFar = {40, 60}, .armNear = {140, -25}, .ground = 0})},
       // A cut at the height of a taller one's neck, coming down to it from over her head.

@@ -114,7 +114,7 @@ std::vector<rt::Placement> children() {
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, kTableY),
                  kit::Frames(1, kFrames)),
       kit::place("drape", "anim_6_drape", kit::At(kTableX, kTableY), kit::Frames(1, kFrames)),
-      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1450),  // clear of the table's foot
+      actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1480),  // clear of the tray at its foot
       kit::place("killer_1", "killer_killed_surgerytools__614", kit::At(kTableX, kTableY - 62),
                  kit::Frames(1, kFrames)),
       actor("lisa_1", "lisa_ob_surgerytools__608", 1, kChest - 1, kHeadX),

@@ -489,6 +489,33 @@ TEST_F(RealGame, SurgeryBrainComesOutOfHisSkullAndLiesOnHisChest) {
   ASSERT_TRUE(stall.empty()) << stall;
 }
 
+// Each jab of her blade at the head end lands in his face and opens one more cut there, or,
+// once his face is full of them, opens the last again.
+TEST_F(RealGame, SurgeryJabsCutHisFace) {
+  pick(1, 6);
+  int jabs = 0, lastCuts = 2;
+  const std::string stall = playUntil(
+      [&] { return jabs > 30; },
+      [&] {
+        rt::Clip* lisa = scene()->child("lisa_1");
+        rt::Clip* him = scene()->child("killer_1");
+        if (!lisa || !him || lisa->className() != "lisa_ob_surgerytools__608") return;
+        const int f = lisa->currentFrame();
+        if (f != 18 && f != 42 && f != 54 && f != 158) return;
+        rt::Clip* cuts = him->child("cuts");
+        ASSERT_NE(cuts, nullptr);
+        const rt::Vec2 tip = cuts->globalToLocal(lisa->localToGlobal(
+            rt::boneMatrix(*lisa->def().art.rig, f, kit::figure::kNearHand).apply({0, 20})));
+        EXPECT_LT(std::hypot(tip.x, tip.y - kit::figure::kHeadLift), 24)
+            << "her jab at " << f << " lands off his face: " << tip.x << "," << tip.y;
+        EXPECT_TRUE(cuts->isPlaying() && cuts->currentFrame() >= lastCuts)
+            << "no cut where her jab at " << f << " lands";
+        lastCuts = cuts->currentFrame();
+        ++jabs;
+      });
+  ASSERT_TRUE(stall.empty()) << stall;
+}
+
 // Strapped down he lies flat on the table in every pose, alive or dead: his back never lifts
 // off it.
 TEST_F(RealGame, SurgeryKillerLiesOnTheTable) {
@@ -515,7 +542,7 @@ TEST_F(RealGame, SurgeryKillerLiesOnTheTable) {
 
 // Through the chest passes Lisa stands behind the table: the sheet hanging over its front is
 // drawn over her and covers her feet, so no leg or shoe shows under him or between its legs;
-// her cut goes into his chest and opens it.
+// her cut goes into his chest and opens it along the cut.
 TEST_F(RealGame, SurgeryLisaStandsBehindTheTableForTheChest) {
   pick(1, 6);
   int behind = 0;
@@ -533,9 +560,9 @@ TEST_F(RealGame, SurgeryLisaStandsBehindTheTableForTheChest) {
           EXPECT_LT(std::hypot(tip.x, tip.y + 28), 20)
               << "her cut lands off his chest: " << tip.x << "," << tip.y;
         }
-        if (lisa->currentFrame() > 11) {  // her first cut has opened his chest
+        if (lisa->currentFrame() > 11) {  // her first cut opens his chest along it
           const rt::Clip* shirt = rt::childPath(*scene()->child("killer_1"), "body.shut");
-          ASSERT_TRUE(shirt && !shirt->visible()) << "his chest stays shut after the cut";
+          ASSERT_TRUE(shirt && shirt->currentFrame() > 1) << "his chest stays shut after the cut";
         }
         const rt::Rect sheet = drape->boundsInParent();
         for (int foot : {kit::figure::kFarFoot, kit::figure::kNearFoot}) {
