@@ -1,5 +1,8 @@
 // The killer in the axe kill: strapped upright, the first blow, the mask, and the four limbs
 // the scene takes one by one; and his pose before the first blow.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -22,8 +25,10 @@ namespace {
 
 constexpr int kFrames = 336;
 constexpr int kLegFall = 20;
-constexpr int kDown = 310;     // hanging in the straps after the last blow, dead
-constexpr int kHeadOff = 336;  // Lisa holds his head up; the neck bleeds
+constexpr int kLegTipped = 11;  // the cut leg lies on the floor from this frame
+constexpr double kLegTip = 90;  // and falls this way, towards her
+constexpr int kDown = 310;      // hanging in the straps after the last blow, dead
+constexpr int kHeadOff = 336;   // Lisa holds his head up; the neck bleeds
 constexpr rt::Colour kTrousers{44, 36, 38, 255}, kShoes{22, 18, 18, 255};
 
 std::span<const rt::CueRow> axeSheet() {
@@ -44,7 +49,28 @@ std::span<const rt::CueRow> axeSheet() {
   return sheet;
 }
 
-// An arm hangs still until the scene hides it; a leg, played from frame 2, gives way. Each
+// A cut leg tips over on its foot, faster as it goes, and lies on the floor by the post.
+struct LegTip {
+  rt::Vec2 foot;
+  double degrees;
+  rt::Shape box(rt::ClassLibrary& lib, double x, double y, double w, double h, rt::Colour fill,
+                int frame, bool outlined = true) const {
+    const double a = degrees * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
+    std::vector<rt::Vec2> corners;
+    for (rt::Vec2 p : {rt::Vec2{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}) {
+      const double dx = p.x - foot.x, dy = p.y - foot.y;
+      corners.push_back({foot.x + dx * cs - dy * sn, foot.y + dx * sn + dy * cs});
+    }
+    rt::Shape s = kit::polygon(lib, std::move(corners), fill);
+    if (outlined) {
+      s.stroke = c::kDark;
+      s.strokeWidth = 1;
+    }
+    return kit::onFrame(s, frame);
+  }
+};
+
+// An arm hangs still until the scene hides it; a leg, played from frame 2, falls over. Each
 // is drawn along its bone (+y), the length of the figure's limb.
 void addLimbs(rt::ClassLibrary& lib) {
   namespace fig = kit::figure;
@@ -55,11 +81,12 @@ void addLimbs(rt::ClassLibrary& lib) {
                                         rect(-4.5, arm - 3, 9, 10, c::kKillerSkin, c::kDark, 1)})));
   std::vector<rt::Shape> falling;
   for (int f = 1; f <= kLegFall; ++f) {
-    const double drop = f == 1 ? 0 : 1.5 * f;
-    falling.push_back(kit::onFrames(rect(-6, -3 + drop, 12, leg, kTrousers, c::kDark, 1), f, f));
-    falling.push_back(kit::onFrames(rect(-5, leg - 3 + drop, 18, 8, kShoes, c::kDark, 1), f, f));
+    const double t = std::min(1.0, double(f - 1) / (kLegTipped - 1));
+    const LegTip tip{{0, leg - 1}, kLegTip * t * t};
+    falling.push_back(tip.box(lib, -6, -3, 12, leg, kTrousers, f));
+    falling.push_back(tip.box(lib, -5, leg - 3, 18, 8, kShoes, f));
+    if (f > 1) falling.push_back(tip.box(lib, -7, -4, 14, 6, c::kBlood, f, false));
   }
-  falling.push_back(kit::onFrames(rect(-7, -4, 14, 6, c::kBlood), 2, kLegFall));
   static const std::vector<rt::CueRow> fall{{1, {hold()}}, {kLegFall, {hold()}}};
   rt::ClassDef d = kit::makeClass("killer_axe_leg", kLegFall, kit::art(lib, std::move(falling)));
   d.cues = fall;

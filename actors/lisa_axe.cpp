@@ -86,6 +86,17 @@ Poses throwing() {
           {104, "swingBack"}, {108, "strike", rt::Ease::In},
           {110, "strike"}};
 }
+// A cut leg she picks up from the floor where it fell, bent to it, and swings up behind her.
+Poses throwingLow() {
+  return {{1, "carry"},
+          {14, "reachLow"},
+          {21, "reachLow"},
+          {29, "reachMid", rt::Ease::Out},
+          {35, "swingBack"},
+          {104, "swingBack"},
+          {108, "strike", rt::Ease::In},
+          {110, "strike"}};
+}
 Poses gripping() {
   return {{1, "reachLow"}, {10, "crouch"}, {21, "carry"}};
 }
@@ -129,6 +140,8 @@ void addLisaAxe(rt::ClassLibrary& lib) {
                            chopping(c.blow)}));
   lib.add(lisaClip(lib,
                    {"lisa_ob_axe_part4_944", 110, "axe: throw", throwSheet(), {}, {}, throwing()}));
+  lib.add(lisaClip(
+      lib, {"lisa_ob_axe_throwLow", 110, "axe: throw", throwSheet(), {}, {}, throwingLow()}));
   lib.add(
       lisaClip(lib, {"lisa_ob_axe_part5_946", 21, "axe: grip", gripSheet(), {}, {}, gripping()}));
   lib.add(lisaClip(lib, {"lisa_ob_axe_pull", 21, "axe: pull", gripSheet(), {}, {}, pulling()}));

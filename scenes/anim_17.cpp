@@ -84,7 +84,7 @@ std::span<const rt::CueRow> sheet() {
 // Lisa's clips in turn, each over a span of the scene. A chop's frame 28 reads the blow count,
 // so it starts at most 27 frames before its blow; a grip resumes 20 frames after it starts, so
 // it starts at most 18 frames before the wait it ends. A throw starts 20 frames before the limb
-// comes to her hand; the first chop holds until then.
+// comes to her hand; the first chop holds until then. A leg she picks up off the floor.
 struct LisaSpan {
   const char* clip;
   int from, to;
@@ -94,8 +94,8 @@ constexpr LisaSpan kLisa[] = {
     {"lisa_ob_axe_part4_944", 500, 527},     {"lisa_ob_axe_pull", 528, 536},
     {"lisa_ob_axe_part3_943", 537, 556},     {"lisa_ob_axe_part4_944", 557, 595},
     {"lisa_ob_axe_pull", 596, 614},          {"lisa_ob_axe_chopLow", 615, 644},
-    {"lisa_ob_axe_part4_944", 645, 671},     {"lisa_ob_axe_part5_946", 672, 689},
-    {"lisa_ob_axe_chopLow", 690, 714},       {"lisa_ob_axe_part4_944", 715, 740},
+    {"lisa_ob_axe_throwLow", 645, 671},      {"lisa_ob_axe_part5_946", 672, 689},
+    {"lisa_ob_axe_chopLow", 690, 714},       {"lisa_ob_axe_throwLow", 715, 740},
     {"lisa_ob_axe_part5_946", 741, 764},     {"lisa_ob_axe_chopNeck", 765, 795},
     {"lisa_ob_axe_part4_944", 796, kFrames},
 };
