@@ -1,6 +1,7 @@
 // The killer in the stake kill: bound, the stake set on his heart, and the last hammer blow.
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/faces.h"
@@ -17,6 +18,7 @@ using namespace qm::cues;
 namespace {
 
 constexpr int kLastBlow = 186, kHeartStops = 191;
+constexpr int kCryOut = 6;  // ticks his strain eases into the cry: no blow sends it
 constexpr std::string_view kBlowHead = "killer_head_stake_blow";
 constexpr std::string_view kStruckHead = "killer_head_stake_struck";
 // Until the last blow he cries out while a blow shakes the room, and bears it in pain between.
@@ -42,11 +44,20 @@ std::span<const rt::CueRow> stakeSheet() {
 }
 
 // Stretched on the rack, his arms bound over his head and clear of his chest: he strains in his
-// loops and at the stake, and lies limp after the last blow.
+// loops and at the stake, and lies limp after the last blow. Raised onto the board: his back
+// lies on it in every pose, as it does once he lies limp.
+constexpr double kOnBoard = -7;
+constexpr std::pair<int, std::string_view> kStraining[] = {
+    {1, "stretched"},   {30, "strainA"},    {69, "stretched"},  {98, "strainB"},
+    {136, "strainA"},   {152, "stretched"}, {153, "stretched"}, {170, "strainA"},
+    {185, "stretched"}, {186, "strainA"}};
 Poses bound() {
-  return {{1, "stretched"},   {30, "strainA"},    {69, "stretched"},  {98, "strainB"},
-          {136, "strainA"},   {152, "stretched"}, {153, "stretched"}, {170, "strainA"},
-          {185, "stretched"}, {186, "strainA"},   {191, "torn"},      {265, "torn"}};
+  Poses keys;
+  for (const auto& [frame, pose] : kStraining)
+    keys.push_back({frame, pose, rt::Ease::InOut, 0, kOnBoard});
+  keys.push_back({191, "torn"});
+  keys.push_back({265, "torn"});
+  return keys;
 }
 
 }  // namespace
@@ -69,17 +80,17 @@ void addKillerStake(rt::ClassLibrary& lib) {
   addHead(kStruckHead, struck, kStruckFace);
   // part_2 resumes 54 frames after its label, the scene waiting 16 frames after sending it;
   // part_4 follows the loop of part_3 directly.
-  rt::ClassDef d = killerClip(lib,
-                              {"killer_killed_stake__983",
-                               265,
-                               "stake",
-                               stakeSheet(),
-                               {{"part_1", 2}, {"part_2", 98}, {"part_3", 153}, {"part_4", 186}},
-                               {},
-                               bound(),
-                               {},
-                               true},
-                              kStruckHead);
+  rt::ClassDef d =
+      killerClip(lib,
+                 {"killer_killed_stake__983",
+                  265,
+                  "stake",
+                  stakeSheet(),
+                  {{"part_1", 2}, {"part_2", 98, kCryOut}, {"part_3", 153}, {"part_4", 186}},
+                  {},
+                  bound(),
+                  {}},
+                 kStruckHead);
   headFrom(d, kLastBlow, kBlowHead);
   deadHeadFrom(d, kHeartStops);  // the heart stops, and he with it
   lib.add(std::move(d));

@@ -41,28 +41,40 @@ std::span<const rt::CueRow> hammerSheet() {
 }
 
 // Behind the table at his chest: she comes round to it, sets the stake on his heart with her
-// near hand (50), raises the hammer in her far hand (74) and drives the stake in (100); the
-// stake stays in him and the hammer goes to her near hand (111).
+// near hand (30), lines the hammer in her far hand up on its top with two light taps, raises
+// it (74) and drives the stake in (100); the stake stays in him and the hammer goes to her near
+// hand (111).
 Poses staking() {
-  return {{1, "sneakA"},       {10, "sneakB"},
-          {20, "sneakA"},      {30, "stakeSet"},
-          {62, "stakeSet"},    {74, "stakeRaise"},
-          {92, "stakeRaise"},  {100, "stakeDrive", rt::Ease::In},
-          {110, "stakeDrive"}, {124, "carry"},
+  return {{1, "sneakA"},
+          {10, "sneakB"},
+          {20, "sneakA"},
+          {30, "stakeSet"},
+          {40, "stakeDrive"},
+          {46, "stakeSet"},
+          {54, "stakeDrive"},
+          {62, "stakeSet"},
+          {74, "stakeRaise"},
+          {92, "stakeRaise"},
+          {100, "stakeDrive", rt::Ease::In},
+          {110, "stakeDrive"},
+          {124, "carry"},
           {129, "carry"}};
 }
-// She raises the hammer (19), brings it down on the stake (30) and lowers it.
+// From the hammer's head on the stake's top she raises it (19), brings it down on the stake
+// (30) and holds it there, so that the next blow starts where this one ends.
 Poses hammering() {
-  return {{1, "carry"},        {19, "hammerRaise"},
-          {27, "hammerRaise"}, {30, "hammerHit", rt::Ease::In},
-          {40, "hammerHit"},   {55, "carry"}};
+  return {{1, "hammerHit"},
+          {19, "hammerRaise"},
+          {27, "hammerRaise"},
+          {30, "hammerHit", rt::Ease::In},
+          {65, "hammerHit"}};
 }
 
 // Between the stake and the hammer she stands over him, breathing hard, the hammer lowered to
-// her side and brought up again.
+// her side and brought up again to rest on the stake's top.
 constexpr int kWatchFrames = 102;
 Poses watching() {
-  return {{1, "carry"}, {30, "stand"}, {55, "stand"}, {85, "carry"}, {kWatchFrames, "carry"}};
+  return {{1, "carry"}, {30, "stand"}, {55, "stand"}, {85, "carry"}, {kWatchFrames, "hammerHit"}};
 }
 
 rt::Placement inFarHand(int from, int to) {

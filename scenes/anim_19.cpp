@@ -22,14 +22,15 @@ constexpr int kStake = 149;        // resumes at its 74 and 100, on the waits at
 constexpr int kWatch = kStake + 114;  // her stake clip's last frame, after the waits: she waits on
 constexpr int kHammer = 366;       // resumes at its 19, on the wait at 380
 constexpr int kHammerAgain = 396;  // a second hammer for the wait at 396: two blows
-// The killer lies on the table; Lisa comes in from the left in front of it, picks the stake up
-// off the floor clear of its end and goes round that end to stand behind the table at his
-// chest, so that he and the stake in him are drawn over her.
-constexpr double kKillerX = 390, kPickX = 246, kLisaX = 327, kBehind = 592;
+// The killer lies on the table, his head at its far end; Lisa comes in from the left in front of
+// it, picks the stake up off the floor clear of its end and goes round that end, at his feet, to
+// stand behind the table at his hips, reaching to his chest, so that he and the stake in him are
+// drawn over her and her head clears his.
+constexpr double kKillerX = 390, kPickX = 246, kLisaX = 341, kBehind = 585;
 constexpr int kRound = kStake + 12;     // past the table's end, she turns along behind it
 constexpr double kFront = kFloor + 24;  // her way in, in front of the floor cage and clear of it
 constexpr int kDriven = 235;            // the stake goes in
-constexpr double kHeartX = 383, kHeartY = 540;  // his heart, where the stake goes in
+constexpr double kHeartX = 397, kHeartY = 533;  // his heart, where the stake goes in
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
       {1, {killer(1), above("chair", "anims"), toggle("tortureTable"), toggle("surgeryTools")}},

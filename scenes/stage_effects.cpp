@@ -78,9 +78,9 @@ constexpr Effect kEffects[] = {
     // Kill 18: the heated cage smokes through the night.
     {"anim_18", "tortureTable", "Symbol348_1025", 668, 793, 0, -80, 1.5, true},
     // Kill 19: the stake goes in, its jet beside it, and each blow after.
-    {"anim_19", kKiller, "Symbol278_576", 235, 291, -7, -40, 1, true},
-    {"anim_19", kKiller, "bloodJetMc_4shortcopy_704", 235, 296, 5, -32, 0.8},  // beside it
-    {"anim_19", kKiller, "Symbol278copy_926", 381, 409, -7, -40, 1, true},
+    {"anim_19", kKiller, "Symbol278_576", 235, 291, 7, -47, 1, true},
+    {"anim_19", kKiller, "bloodJetMc_4shortcopy_704", 235, 296, 19, -39, 0.8},  // beside it
+    {"anim_19", kKiller, "Symbol278copy_926", 381, 409, 7, -47, 1, true},
     // Kill 20: the bomb's clock ticks on the wall through the first day, its lamp blinking;
     // dead from then on, its lamp blinks faster and faster once more in the last days, and
     // goes out. He strains at the chain.
