@@ -36,14 +36,15 @@ std::span<const rt::CueRow> sheet() {
 }
 
 // He washes, then holds his last wipe until the machete; the scene keeps him alive: he sways
-// at the basin, jerks back when the can strikes his head at 209, and shudders under the paint.
+// at the basin, jerks and staggers back when the can strikes his head at 209, and rocks dazed
+// under the paint.
 // The paint on him keeps to him: it takes his keys from the hit.
 constexpr int kHit = 209, kCut = 464;      // the can strikes; the last frame before the machete
 constexpr int kHeadIn = 509, kDown = 508;  // his head drops into the basin; his body falls
 constexpr int kStepBack = 492;             // her machete clip has held its last frame a while
 // Where she stands at the end: a step back and toward us from the basin, facing away from it,
 // so that she stoops to put the machete down in front of the counter and clear of it.
-constexpr At kStepped{kStrikeX - 40, kFloor + 30};
+constexpr At kStepped{kStrikeX - 40, kFloor + 24};
 std::vector<rt::Keyframe> swaying(int from) {
   struct Move {
     int frame;
@@ -51,7 +52,7 @@ std::vector<rt::Keyframe> swaying(int from) {
   };
   static constexpr Move kMoves[] = {{1, 0, 0},       {70, 2, 1.5},  {100, -2, -1.5}, {130, 2, 1.5},
                                     {160, -2, -1.5}, {190, 2, 1.5}, {205, 0, 0},     {kHit, 0, 0},
-                                    {212, 6, 7},     {220, 3, 4},   {232, 0, 0}};
+                                    {212, 10, 9},    {222, 16, 4},  {232, 6, -3},    {240, 0, 0}};
   std::vector<rt::Keyframe> out;
   const auto add = [&](int frame, double dx, double rotation) {
     if (frame < from) return;
