@@ -223,8 +223,11 @@ rt::Placement wound(const Stab& s, int from = 1) {
                              s.bone);
 }
 
+// Her first stab to reach him lands on this frame of his second clip, where the wound opens.
+constexpr int kStruggleLands = 15;
+
 std::vector<rt::Placement> struggled() {
-  return {wound(kStruggle)};
+  return {wound(kStruggle, kStruggleLands)};
 }
 
 std::vector<rt::Placement> runBackAndThrown() {
