@@ -1,4 +1,6 @@
 // The killer in the bear-trap kill: the first trap, then the second and third.
+#include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,10 +50,10 @@ std::span<const rt::CueRow> moreTrapsSheet() {
 
 // He walks in from off the frame's right along the front of the row of traps, clear of the
 // second and third, stops short of the first (60 units to his front) to look about, and steps
-// back on and into it with his near foot; he tugs at it until the scene sends part 2, and
-// sinks to his knees.
+// on to it, his near foot coming down on its plate as it snaps; he tugs at it until the scene
+// sends part 2, and sinks to his knees, the foot held in it.
 constexpr double kOffFrame = -470, kInFront = 22;
-constexpr int kBite = 130;
+constexpr int kSnap = 125, kBite = 130;
 
 Poses firstTrap() {
   Poses p = kit::figure::walk(1, 92, kOffFrame, -60);
@@ -60,77 +62,117 @@ Poses firstTrap() {
                                          {109, "stand", rt::Ease::InOut, -60}})
     p.push_back(k);
   for (kit::figure::Key& k : p) k.y = kInFront;
-  for (kit::figure::Key k : kit::figure::walk(110, 124, -60, 0, 7)) {
-    k.y = kInFront * (124 - k.frame) / 14.0;  // the step back onto the plate
-    p.push_back(k);
-  }
-  for (const kit::figure::Key& k : Poses{{125, "stand"},
-                                         {kBite, "caughtA", rt::Ease::Out},
-                                         {135, "caughtB"},
-                                         {138, "caughtA"},
-                                         {141, "caughtB"},
-                                         {149, "kneelHurt"}})
+  for (const kit::figure::Key& k : Poses{{116, "walkB", rt::Ease::Linear, -40, 12},
+                                         {kSnap - 1, "walkA", rt::Ease::Out, -16},
+                                         {128, "stand", rt::Ease::InOut, 2},
+                                         {kBite, "caughtA", rt::Ease::Out, 2},
+                                         {135, "caughtB", rt::Ease::InOut, 6},
+                                         {138, "caughtA", rt::Ease::InOut, 2},
+                                         {141, "caughtB", rt::Ease::InOut, 6},
+                                         {149, "kneelHurt", rt::Ease::InOut, 28}})
     p.push_back(k);
   return p;
 }
 
-// From his knees at the first trap (100 behind him) he staggers into the second (20 behind),
-// which bites his near leg, then falls back, his head landing in the third as it shuts (the
-// scene's trap plays at 135); writhing, he slides back until his feet lie in the first, which
-// held them, and dies.
-constexpr int kMoreFrames = 195, kTrapShuts = 135, kHeadTrapped = 139, kDead = 175;
-constexpr double kLie = 36;
+// From his knees at the first trap (100 behind him), the trap on his near foot, he gets up and
+// staggers back on to the second (20 behind), which bites his other foot, then falls back, his
+// head landing in the third as it shuts (the scene's trap plays at 135); he writhes on the
+// floor and dies.
+constexpr int kMoreFrames = 195, kSecondSnap = 85, kTrapShuts = 135, kHeadTrapped = 139;
+constexpr int kDead = 175;
+constexpr double kLie = 6, kOnFloor = 8;  // lying, his back on the floor
+constexpr double kPoolX = 56;             // under his head
 
 Poses moreTraps() {
-  return {{1, "kneelHurt", rt::Ease::InOut, 100},
-          {40, "caughtB", rt::Ease::InOut, 100},
-          {50, "crouch", rt::Ease::InOut, 100},
+  return {{1, "kneelHurt", rt::Ease::InOut, 128},
+          {40, "caughtB", rt::Ease::InOut, 106},
+          {50, "crouch", rt::Ease::InOut, 92},
           {62, "stagger", rt::Ease::InOut, 80},
           {72, "walkA", rt::Ease::Linear, 55},
-          {80, "walkB", rt::Ease::Linear, 30},
-          {84, "walkA", rt::Ease::Linear, 22},
+          {80, "walkB", rt::Ease::Linear, 34},
+          {kSecondSnap - 1, "stand", rt::Ease::Out, 18},
           {87, "caughtA", rt::Ease::Out, 20},
-          {100, "caughtB", rt::Ease::InOut, 20},
+          {100, "caughtB", rt::Ease::InOut, 16},
           {125, "caughtA", rt::Ease::InOut, 20},
-          {127, "caughtB", rt::Ease::InOut, 18},
-          {kTrapShuts, "lieArmsDown", rt::Ease::In, 6},
-          {kHeadTrapped, "lieArmsDown", rt::Ease::Out, 6},
-          {148, "writheLowA", rt::Ease::InOut, kLie},
-          {160, "writheLowB", rt::Ease::InOut, kLie},
-          {kDead, "lieArmsDown", rt::Ease::InOut, kLie}};
+          {127, "caughtB", rt::Ease::InOut, 16},
+          {kTrapShuts, "lieArmsDown", rt::Ease::In, kLie, kOnFloor},
+          {kHeadTrapped, "lieArmsDown", rt::Ease::Out, kLie, kOnFloor},
+          {148, "writheLowA", rt::Ease::InOut, kLie, kOnFloor},
+          {160, "writheLowB", rt::Ease::InOut, kLie, kOnFloor},
+          {kDead, "lieArmsDown", rt::Ease::InOut, kLie, kOnFloor}};
 }
 
-// The third trap, hidden in the scene as his head lands in it, shut on his head.
-rt::Placement trapOnHead() {
-  rt::Placement p = kit::place("", "ob_beartrapcopy_197", kit::At(0, kit::figure::kHeadLift + 14),
-                               kit::Frames(kHeadTrapped, kMoreFrames));
-  return kit::figure::onBone(std::move(p), kit::figure::kHead);
+// The third trap, hidden in the scene as his head lands in it, shut on his head: kept upright
+// on the floor under it, its jaws closing on his head from either side, the teeth in; blood
+// spurts from the bite and spreads in a pool from his head.
+// The head bone's turn as he lies and writhes, undone at each pose's frame, so the trap
+// stays on the floor under his head: its plate 12 below the head's middle.
+rt::Keyframe upright(int frame, double turn, double below, double scale) {
+  const double r = turn * 3.14159265358979 / 180;
+  return {.frame = frame,
+          .x = -below * std::sin(r),
+          .y = kit::figure::kHeadLift + below * std::cos(r),
+          .scaleX = scale,
+          .scaleY = scale,
+          .rotation = turn};
 }
 
-// The first trap's bite on his near foot, from the bite on: a bleeding gash, dripping while he
-// staggers on it.
-void addBittenFoot(rt::ClassLibrary& lib) {
-  lib.add(kit::makeClass("killer_bitten_foot", 1,
-                         kit::art(lib, {kit::ellipse(-7, -6, 14, 9, kit::cast::kBlood),
-                                        kit::ellipse(-4, -4, 8, 4, kit::palette::kBloodDark)})));
-}
-
-rt::Placement bittenFoot(int from, int to) {
+rt::Placement onHeadUpright(std::string className, int from, double below, double scale) {
   return kit::figure::onBone(
-      kit::place("", "killer_bitten_foot", kit::At(0, 0), kit::Frames(from, to)),
-      kit::figure::kNearFoot);
+      kit::keyed("", std::move(className), kit::Frames(from, kMoreFrames),
+                 {upright(from, 96, below, scale), upright(kHeadTrapped, 96, below, scale),
+                  upright(148, 124, below, scale), upright(160, 76, below, scale),
+                  upright(kDead, 96, below, scale)}),
+      kit::figure::kHead);
 }
 
-rt::Placement footDrips(int from, int to) {
+std::vector<rt::Placement> headTrapped() {
+  return {
+      kit::keyed("pool", "killer_head_pool", kit::Frames(kHeadTrapped, kMoreFrames),
+                 {rt::Keyframe{.frame = kHeadTrapped, .x = kPoolX, .scaleX = 0.2, .scaleY = 0.3},
+                  rt::Keyframe{.frame = kDead + 10, .x = kPoolX}}),
+      onHeadUpright("ob_beartrapcopy_197", kHeadTrapped, 12, 1.35),
+      // its first spurt comes as the jaws shut
+      onHeadUpright("bloodJetDying", kHeadTrapped - 5, 0, 0.8)};
+}
+
+// A shut trap on an ankle, seen from the side: the plate under the sole, the jaws up either
+// side of the ankle with their teeth in it, blood welling out between them.
+constexpr rt::Colour kIron{70, 72, 80};
+void addTrappedParts(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  std::vector<rt::Shape> ankle{kit::ellipse(-9, -9, 18, 14, c::kBlood),
+                               kit::rect(-15, 5, 32, 4, kIron, c::kDark, 1)};
+  for (int side : {-1, 1}) {
+    const rt::Vec2 hinge{1 + side * 15.0, 6}, tip{1 + side * 3.0, -10};
+    ankle.push_back(kit::line(lib, {hinge, tip}, c::kSteel, 3));
+    for (double t : {0.35, 0.7}) {
+      const double x = hinge.x + (tip.x - hinge.x) * t, y = hinge.y + (tip.y - hinge.y) * t;
+      ankle.push_back(kit::polygon(lib, {{x, y - 2}, {x, y + 2}, {x - side * 5, y}}, c::kSteel));
+    }
+  }
+  ankle.push_back(kit::ellipse(-4, -2, 8, 5, kit::palette::kBloodDark));
+  ankle.push_back(kit::rect(-2, 2, 3, 8, c::kBlood));
+  lib.add(kit::makeClass("killer_trapped_ankle", 1, kit::art(lib, std::move(ankle))));
+  lib.add(kit::makeClass("killer_head_pool", 1,
+                         kit::art(lib, {kit::ellipse(-40, -4, 80, 9, c::kBlood),
+                                        kit::ellipse(-24, -2, 48, 5, kit::palette::kBloodDark)})));
+}
+
+rt::Placement trappedAnkle(int foot, int from, int to) {
   return kit::figure::onBone(
-      kit::place("", "bloodDropEmitter", kit::At(0, 0), kit::Frames(from, to)),
-      kit::figure::kNearFoot);
+      kit::place("", "killer_trapped_ankle", kit::At(0, 0), kit::Frames(from, to)), foot);
+}
+
+rt::Placement footDrips(int foot, int from, int to) {
+  return kit::figure::onBone(
+      kit::place("", "bloodDropEmitter", kit::At(0, 0), kit::Frames(from, to)), foot);
 }
 
 }  // namespace
 
 void addKillerBearTraps(rt::ClassLibrary& lib) {
-  addBittenFoot(lib);
+  addTrappedParts(lib);
   // part_1 loops after the resume at 130 and the screen blood at 132; part_2 at 142 resumes
   // seven frames after the scene sends it, on the frame the scene stops.
   rt::ClassDef first = killerClip(
@@ -140,8 +182,10 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
        "bear trap 1",
        firstTrapSheet(),
        {{"part_1", 135}, {"part_2", 142}},
-       {kit::place("blood_1", "bloodDropEmitter", kit::At(0, -20), kit::Frames(130, 149)),
-        bittenFoot(kBite, 149)},
+       {kit::figure::onBone(kit::keyed("blood_1", "bloodDropEmitter", kit::Frames(130, 149),
+                                       {rt::Keyframe{.y = -2, .scaleX = 0.4, .scaleY = 0.4}}),
+                            kit::figure::kNearFoot),  // the spray kept to the bitten ankle
+        trappedAnkle(kit::figure::kNearFoot, kSnap, 149)},
        firstTrap()},
       kProwlHead);
   headFrom(first, kBite, kAgonyHead);  // the trap bites
@@ -152,11 +196,14 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
                                   "bear traps 2, 3",
                                   moreTrapsSheet(),
                                   {},
-                                  {bittenFoot(1, kMoreFrames), footDrips(50, 84)},
+                                  {trappedAnkle(kit::figure::kNearFoot, 1, kMoreFrames),
+                                   trappedAnkle(kit::figure::kFarFoot, kSecondSnap, kMoreFrames),
+                                   footDrips(kit::figure::kNearFoot, 50, 84),
+                                   footDrips(kit::figure::kFarFoot, kSecondSnap + 2, kTrapShuts)},
                                   moreTraps()},
                                  kAgonyHead);
   deadHeadFrom(more, kDead);
-  more.placements.push_back(trapOnHead());  // its jaws over his face, alive and dead
+  for (rt::Placement& p : headTrapped()) more.placements.push_back(std::move(p));
   lib.add(std::move(more));
 }
 

@@ -48,36 +48,40 @@ constexpr double kBehindTraps = kFloor - 14;
 // The traps lie right of the counter's middle (820 to 980), which comes over the scene at its
 // end: he falls beyond its right leg, his head in the third trap, and she waits left of it.
 constexpr double kTrapX = 940, kLisaX = 900, kDogX = 600, kLisaWaits = -95;
+// She stoops for the room's traps from a step left of them (they lie from 640 on), her shoes
+// clear of them, her hand on the first.
+constexpr double kPickX = 620;
 constexpr int kWatch = 241;
 
 std::vector<rt::Placement> children() {
   return {
       // The frame holds the row of traps left of the skip button while she sets them, leads
       // him into the second and third, and ends on him lying with the last one on his head.
-      cam(kFrames, {keyAt(1, At(700, 520), 0.6), keyAt(196, At(930, 520), 0.6),
-                    keyAt(240, At(930, 520), 0.6), keyAt(297, At(880, 520), 0.6),
-                    keyAt(370, At(930, 520), 0.6), keyAt(kFrames, At(1040, 520), 0.55)}),
+      cam(kFrames, {keyAt(1, At(700, 520), 0.6), keyAt(196, At(970, 575), 0.6),
+                    keyAt(240, At(970, 575), 0.6), keyAt(297, At(940, 550), 0.6),
+                    keyAt(370, At(1000, 555), 0.6), keyAt(kFrames, At(1065, 555), 0.55)}),
       kit::place("bearTrap_1", "ob_beartrapcopy_197", kit::At(kTrapX, kFloor),
                  kit::Frames(1, kFrames)),
       kit::place("bearTrap_2", "ob_beartrapcopy_197", kit::At(kTrapX + 80, kFloor),
                  kit::Frames(1, kFrames)),
       kit::place("bearTrap_3", "ob_beartrapcopy_197", kit::At(kTrapX + 160, kFloor),
                  kit::Frames(1, kFrames)),
-      // The dog waits left of the traps on the floor, clear of them and in front of the logs.
-      actor("dog_1", "whiskyMc_1_419", 1, 240, {keyAt(1, At(kDogX, kFloor + 20))}),
-      actor("dog_1", "whiskyMc_1copy5_560", 241, kFrames, {keyAt(241, At(kDogX, kFloor + 20))}),
       actor("killer_1", "killer_killed_beartraps__564", 197, 297, kTrapX),
       actor("killer_1", "killer_killed_beartraps_part2_567", 298, kFrames, kTrapX + 100),
       actor("lisa_1", "lisa_walkstealth_385", 1, 14,  // empty-handed to the traps
-            {keyAt(1, At(620, kFloor)), keyAt(14, At(700, kFloor))}),
-      actor("lisa_1", "lisa_pickback_beartraps__556", 15, 120, 700),
+            {keyAt(1, At(kPickX - 45, kFloor)), keyAt(14, At(kPickX, kFloor))}),
+      actor("lisa_1", "lisa_pickback_beartraps__556", 15, 120, kPickX),
       actor("lisa_1", "lisa_walkstealth_beartraps__557", 121, 170,
-            {keyAt(121, At(700, kFloor)), keyAt(170, At(kLisaX, kBehindTraps))}),
+            {keyAt(121, At(kPickX, kFloor)), keyAt(170, At(kLisaX, kBehindTraps))}),
       actor("lisa_1", "lisa_ob_beartraps__558", 171, kWatch - 1,
             {keyAt(171, At(kLisaX, kBehindTraps))}),
       // Her clip has held since before the wait at 240; she watches him on where it left her.
       actor("lisa_1", "lisa_watch_beartraps", kWatch, kFrames,
             {keyAt(kWatch, At(kLisaX + kLisaWaits, kBehindTraps))}),
+      // The dog waits left of the traps on the floor, clear of them and in front of the logs;
+      // nearer than Lisa, he is drawn over her as she stoops by him.
+      actor("dog_1", "whiskyMc_1_419", 1, 240, {keyAt(1, At(kDogX, kFloor + 20))}),
+      actor("dog_1", "whiskyMc_1copy5_560", 241, kFrames, {keyAt(241, At(kDogX, kFloor + 20))}),
   };
 }
 

@@ -83,16 +83,15 @@ rt::Keyframe ratKey(int frame, double x, double y, double scale, double turn = 0
 }
 
 void addTrapAndRat(rt::ClassLibrary& lib) {
-  // What the jaws tore off his leg and keep: a bloody scrap of flesh low in the teeth, then a
-  // bigger one with the bone showing. Blood runs from it onto the trap.
-  rt::ClassDef flesh = kit::makeClass(
-      "Symbol124copy_202", 2,
-      kit::art(lib, {kit::ellipse(-12, -3, 24, 5, c::kBlood),
-                     onFrames(art::chunk(lib, kit::At(0, -5), 6, 1, c::kFlesh), 1, 1),
-                     onFrames(art::disc(kit::At(-2, -7), 3, c::kBlood), 1, 1),
-                     onFrames(art::chunk(lib, kit::At(0, -7), 9, 2, c::kFlesh), 2, 2),
-                     onFrames(art::disc(kit::At(-4, -10), 4, c::kBlood), 2, 2),
-                     onFrames(rect(-2, -13, 4, 8, {236, 226, 206}), 2, 2)}));
+  // What the bite leaves where the trap lay: blood splashed on the floor round the spot, more
+  // of it from the second trap.
+  rt::ClassDef flesh =
+      kit::makeClass("Symbol124copy_202", 2,
+                     kit::art(lib, {kit::ellipse(-14, 1, 28, 6, c::kBlood),
+                                    onFrames(art::disc(kit::At(-18, 3), 2, c::kBlood), 1, 1),
+                                    onFrames(kit::ellipse(-22, 0, 44, 8, c::kBlood), 2, 2),
+                                    onFrames(art::disc(kit::At(24, 3), 3, c::kBlood), 2, 2),
+                                    onFrames(art::disc(kit::At(-27, 4), 2, c::kBlood), 2, 2)}));
   flesh.make = frameFollower(kFlesh);
   lib.add(std::move(flesh));
 

@@ -68,15 +68,15 @@ void addLatches(rt::ClassLibrary& lib) {
   maskk.cues = kit::stopOnFirstFrame();
   lib.add(std::move(maskk));
   // the hole dark below the leaf for as long as the leaf is up off it
-  lib.add(kit::makeClass("trapDoorHole", 1,
-                         kit::art(lib, {rect(-60, 0, 120, 70, {0, 0, 0, 200})})));
+  lib.add(
+      kit::makeClass("trapDoorHole", 1, kit::art(lib, {rect(-60, 0, 120, 70, {0, 0, 0, 200})})));
   lib.add(kit::makeClass(
       "trapDoorLeaf", 1,
       kit::art(lib,
                {rect(0, -6, 120, 12, c::kWood, c::kWoodDark, 2), rect(20, -6, 6, 12, c::kWoodDark),
                 rect(90, -6, 6, 12, c::kWoodDark), ellipse(100, -4, 8, 8, c::kIron)})));
-  // Shut while Lisa breaks the lock; pushed up from below as Patrick's head comes out, held up as he
-  // stands, and let fall shut behind him once he has stepped off it.
+  // Shut while Lisa breaks the lock; pushed up from below as Patrick's head comes out, held up as
+  // he stands, and let fall shut behind him once he has stepped off it.
   constexpr double kLeafLifted = -35, kLeafUp = -78;
   static const std::vector<rt::CueRow> trap{
       {1, {hold()}},  {4, {sound(360)}},  {7, {childGotoStop("maskk", 2)}},
@@ -90,9 +90,10 @@ void addLatches(rt::ClassLibrary& lib) {
        kit::keyed(
            "leaf", "trapDoorLeaf", kit::Frames(1, 80),
            {key(1, kit::At(-60, 0)), key(2, kit::At(-60, 0), 1, kLeafLifted / 2),
-            key(4, kit::At(-60, 0), 1, kLeafLifted), key(21, kit::At(-60, 0), 1, kLeafLifted), key(22, kit::At(-60, 0), 1, kLeafLifted),
-            key(34, kit::At(-60, 0), 1, kLeafUp), key(42, kit::At(-60, 0), 1, kLeafUp),
-            key(52, kit::At(-60, 0)), key(53, kit::At(-60, 0)), key(54, kit::At(-60, 0), 1, 0),
+            key(4, kit::At(-60, 0), 1, kLeafLifted), key(21, kit::At(-60, 0), 1, kLeafLifted),
+            key(22, kit::At(-60, 0), 1, kLeafLifted), key(34, kit::At(-60, 0), 1, kLeafUp),
+            key(42, kit::At(-60, 0), 1, kLeafUp), key(52, kit::At(-60, 0)),
+            key(53, kit::At(-60, 0)), key(54, kit::At(-60, 0), 1, 0),
             key(57, kit::At(-60, 0), 1, -4), key(61, kit::At(-60, 0)), key(80, kit::At(-60, 0))}),
        // Patrick climbing out, over the door's first two segments
        kit::place("", "patrick_trap_1011", kit::At(0, 0), kit::Frames(2, 53))});
@@ -225,16 +226,22 @@ void addTorchAndShadow(rt::ClassLibrary& lib) {
 }
 
 // Armed by playing from frame 2, it opens its jaws up to 20; from 21 they snap on the flesh.
+// A shut trap is drawn on the limb it bit (the killer's clip carries it there), so from 21 the
+// prop on the floor shows only the blood its bite leaves.
 void addBearTrap(rt::ClassLibrary& lib) {
-  std::vector<rt::Shape> trap{rect(-30, -4, 60, 6, c::kIron, c::kOutline, 1),
-                              art::disc(kit::At(0, -2), 6, c::kSteel, c::kOutline, 1),
-                              kit::line(lib, {{30, 0}, {44, 2}, {52, -2}}, c::kIron, 2)};
+  std::vector<rt::Shape> trap;
+  auto body = [&](int f) {  // the plate, the spring and the chain back to its stake
+    trap.push_back(onFrames(rect(-22, -4, 44, 6, c::kIron, c::kOutline, 1), f, f));
+    trap.push_back(onFrames(art::disc(kit::At(0, -2), 5, c::kSteel, c::kOutline, 1), f, f));
+    trap.push_back(onFrames(kit::line(lib, {{14, -3}, {20, -8}, {26, -10}}, c::kIron, 2), f, f));
+  };
   // Each jaw a bar of teeth from its hinge: upright and meeting at the top when shut, lying
   // flat and spread when armed (open 1).
   auto jaws = [&](int f, double open) {
+    body(f);
     for (int side : {-1, 1}) {
-      const rt::Vec2 hinge{side * 24.0, -2};
-      const rt::Vec2 tip{side * (2 + 46 * open), -26 + 22 * open};
+      const rt::Vec2 hinge{side * 18.0, -2};
+      const rt::Vec2 tip{side * (2 + 28 * open), -24 + 20 * open};
       trap.push_back(onFrames(kit::line(lib, {hinge, tip}, c::kSteel, 3), f, f));
       for (int k = 1; k <= 3; ++k) {
         const double t = k / 4.0, x = hinge.x + (tip.x - hinge.x) * t;
@@ -248,7 +255,6 @@ void addBearTrap(rt::ClassLibrary& lib) {
   };
   jaws(1, 0);
   for (int f = 2; f <= 20; ++f) jaws(f, (f - 1) / 19.0);
-  for (int f = 21; f <= 98; ++f) jaws(f, 0);
   rt::ClassDef d = kit::makeClass(
       "ob_beartrapcopy_197", 98, kit::art(lib, std::move(trap)),
       {kit::place("flesh", "Symbol124copy_202", kit::At(0, -4), kit::Frames(21, 98))});

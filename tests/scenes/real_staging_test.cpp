@@ -233,7 +233,7 @@ int trapsInHand(const rt::Clip& c) {
 
 // Three traps all through the setting, each on the floor or in her hand: none vanishes between
 // her hand and the floor and none comes from nowhere; the room's floor holds one and a pair.
-// At the end his feet lie in the first trap, which held them.
+// At the end the first two traps are shut on his feet.
 TEST_F(RealGame, BearTrapsEachGoesFromHerHandToTheFloor) {
   pick(1, 4);
   rt::Clip* one = core::levelChild(root(), "bearTrap_1");
@@ -257,14 +257,16 @@ TEST_F(RealGame, BearTrapsEachGoesFromHerHandToTheFloor) {
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(seen, 150);
   EXPECT_EQ(held, 3);
+  // The traps that bit his feet stay shut on them: the floor keeps only their blood.
   rt::Clip* him = scene()->child("killer_1");
-  rt::Clip* first = scene()->child("bearTrap_1");
-  const rt::Rect trap = first->boundsInParent();
-  for (int foot : {kit::figure::kFarFoot, kit::figure::kNearFoot}) {
-    const rt::Vec2 at = scene()->globalToLocal(him->localToGlobal(
-        rt::boneMatrix(*him->def().art.rig, him->currentFrame(), foot).apply({0, 0})));
-    EXPECT_GT(at.x, trap.x) << "his foot lies beside the trap that held it";
-    EXPECT_LT(at.x, trap.x + trap.w) << "his foot lies beside the trap that held it";
+  int shut = 0;
+  for (const rt::ClipRef& c : him->children())
+    shut += c->visible() && c->className() == "killer_trapped_ankle";
+  EXPECT_EQ(shut, 2) << "his feet lie out of the traps that bit them";
+  for (const char* name : {"bearTrap_1", "bearTrap_2"}) {
+    rt::Clip* trap = scene()->child(name);
+    EXPECT_GE(trap->currentFrame(), 21) << name << " is not shut";
+    EXPECT_NE(trap->child("flesh"), nullptr) << name << " leaves no blood";
   }
 }
 
