@@ -92,16 +92,20 @@ rt::Placement flyingCan() {
                     {{kLetGo, 18, -150, 0.5, 0.5, -40}, {kThrow, 104, -122, 0.5, 0.5, 200}});
 }
 
-// The machete raised, swung down through 57 and 58 and into the killer's neck at her frame 59,
-// where the blade stays a moment before she draws it back.
+// The machete carried as she took it up, 110 short of where she strikes (the scene picks it up
+// there); she walks up to him with it, raises it, swings it down through 57 and 58 and into the
+// killer's neck at her frame 59, where the blade stays a moment before she draws it back.
 Poses macheteSink() {
-  return {{1, "stand"},
-          {20, "swingBack"},
-          {56, "swingBack", rt::Ease::Hold},
-          {57, "slashRaised"},
-          {59, "slashHigh"},
-          {62, "slashHigh", rt::Ease::Hold},
-          {kStrikeFrames, "stand"}};
+  constexpr double kApproach = -110;
+  Poses out{{1, "carry", rt::Ease::InOut, kApproach}};
+  for (kit::figure::Key k : kit::figure::walk(3, 17, kApproach, 0, 7)) out.push_back(k);
+  out.insert(out.end(), {{20, "swingBack"},
+                         {56, "swingBack", rt::Ease::Hold},
+                         {57, "slashRaised"},
+                         {59, "slashHigh"},
+                         {62, "slashHigh", rt::Ease::Hold},
+                         {kStrikeFrames, "stand"}});
+  return out;
 }
 
 // Washing at the sink until the machete comes down; he staggers and falls on his face.

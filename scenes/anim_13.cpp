@@ -23,6 +23,7 @@ constexpr double kKillerX = 1110, kThrowX = 970, kShelfX = 720;
 constexpr double kBehindTraps = kFloor - 22;  // a step behind the traps' row, never on it
 constexpr double kStartX = 625;               // clear of the chair and the log pile
 constexpr double kStrikeX = kThrowX + 66;     // the machete's reach from his neck
+constexpr double kPickX = kStrikeX - 110;     // she picks it up clear of the basin and walks in
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -91,7 +92,7 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(700, 530), 0.6), keyAt(180, At(1020, 540), 0.55),
                     keyAt(kFrames, At(1040, 550), 0.5)}),
-      kit::place("machette", "anim_13_machete", At(kThrowX + 48, kFloor + 2),
+      kit::place("machette", "anim_13_machete", At(kPickX + 68, kFloor + 2),
                  kit::Frames(1, kMacheteTaken)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 795),
       // The paint runs off him into a pool at his feet.
@@ -117,7 +118,7 @@ std::vector<rt::Placement> children() {
             {keyAt(112, At(kShelfX, kBehindTraps)), keyAt(150, At(800, kBehindTraps)),
              keyAt(179, At(kThrowX, kFloor))}),
       actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369, kThrowX),
-      actor("lisa_2", "lisa_pickbottom_846", 370, 418, kThrowX - 20),
+      actor("lisa_2", "lisa_pickbottom_846", 370, 418, kPickX),
       actor("lisa_1", "lisa_killed_machetesink__847", 419, kStepBack - 1, kStrikeX),
       // She turns from the body where she struck.
       actor("lisa_1", "lisa_stand_hub", kStepBack, kFrames, {keyAt(kStepBack, kStepped, 1, true)}),
