@@ -68,7 +68,7 @@ class GameplayLoop {
   int carried_ = -1;  // the carried object her walker shows, -1 none
   const struct WalkRoute* route_ = nullptr;  // her way round what she passes, if any
   int via_ = 0;                          // the next point of it
-  bool dogRound_ = false;                // the dog has been to her first point
+  int dogVia_ = 0;                       // the dog's next point of it
   rt::ClipRef level_, hoverLabel_, comboBar_, tuto_, fx_, shadow_, drift_;
 };
 

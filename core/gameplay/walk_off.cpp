@@ -21,19 +21,24 @@ struct WalkRoute {
   std::array<rt::Vec2, 2> via;
   int vias;
   bool front;
-  bool dogFollows;  // the dog trots to her first point too, on its way to its own
+  std::array<rt::Vec2, 2> dogVia;  // the dog's own points, on its way to its target
+  int dogVias;
 };
 
 namespace {
 
 constexpr WalkRoute kRoutes[] = {
-    {8, {{{610, 680}, {610, 540}}}, 2, true, false},    // before the counter, the dog and the traps
-    {9, {{{1190, 545}}}, 1, false, false},              // up behind the dog, clear of its head
-    {13, {{{1010, 650}, {880, 570}}}, 2, true, false},  // off the sink, behind the counter
-    {15, {{{1230, 680}, {1060, 580}}}, 2, false, false},  // clear of the bench, behind the dog
-    {16, {{{1300, 690}}}, 1, false, true},                // in front of the chair, dog and bench
-    {17, {{{1080, 575}}}, 1, false, false},               // up behind the dog, clear of its head
-    {19, {{{240, 592}, {240, 450}}}, 2, false, false},    // behind the table and round its end
+    // before the counter, the dog and the traps
+    {8, {{{610, 680}, {610, 540}}}, 2, true, {}, 0},
+    {9, {{{1190, 545}}}, 1, false, {}, 0},              // up behind the dog, clear of its head
+    {13, {{{1010, 650}, {880, 570}}}, 2, true, {}, 0},  // off the sink, behind the counter
+    // the dog round the bench's end and behind it, not across the body
+    {14, {}, 0, false, {{{1400, 650}, {1400, 550}}}, 2},
+    {15, {{{1230, 680}, {1060, 580}}}, 2, false, {}, 0},  // clear of the bench, behind the dog
+    // she and the dog in front of the chair, the dog and the bench
+    {16, {{{1300, 690}}}, 1, false, {{{1300, 690}}}, 1},
+    {17, {{{1080, 575}}}, 1, false, {}, 0},             // up behind the dog, clear of its head
+    {19, {{{240, 592}, {240, 450}}}, 2, false, {}, 0},  // behind the table and round its end
 };
 
 const WalkRoute* routeOf(int scene) {
@@ -219,7 +224,7 @@ void GameplayLoop::startDog(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
   walker->setScaleX(dog->scaleX());
   walker->setScaleY(dog->scaleY());
   dog->setVisible(false);
-  dogRound_ = false;
+  dogVia_ = 0;
 }
 
 void GameplayLoop::walkDog(GameRoot& g, SceneContainer& anims) {
@@ -230,10 +235,9 @@ void GameplayLoop::walkDog(GameRoot& g, SceneContainer& anims) {
   }
   if (g.obHand > 1) return;
   bool walking = false;
-  if (g.dogEndGo == 3 && route_ && route_->dogFollows && !dogRound_) {
-    const rt::Vec2 via = route_->via[0];
-    walking = stepToward(g, d, {via.x, via.y + kDogLift * d.scaleY()}, kDogSize, false);
-    dogRound_ = !walking;
+  if (g.dogEndGo == 3 && route_ && dogVia_ < route_->dogVias) {
+    const rt::Vec2 via = route_->dogVia[std::size_t(dogVia_)];
+    if (!stepToward(g, d, {via.x, via.y + kDogLift * d.scaleY()}, kDogSize, false)) ++dogVia_;
     walking = true;
   } else if (g.dogEndGo == 3) {
     walking = stepToward(g, d, kDogFirst, kDogSize, false);

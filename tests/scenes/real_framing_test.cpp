@@ -231,12 +231,14 @@ TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
   const std::string stall = playUntil([&] { return calls.done > 0; });
   ASSERT_TRUE(stall.empty()) << stall;
   int seen = 0;
+  rt::Vec2 start;  // where the scene left her, not yet a step of hers
   for (int t = 0; t < 400 && root().dogEndGo != 4; ++t) {
     tick();
     const core::SceneContainer* anims = core::sceneContainer(root());
     if (!anims || !anims->lisaEnd) continue;
-    ++seen;
-    const rt::Vec2 feet = anims->lisaEnd->localToGlobal({0, 0});
+    if (!seen++) start = {anims->lisaEnd->x(), anims->lisaEnd->y()};
+    const bool moved = anims->lisaEnd->x() != start.x || anims->lisaEnd->y() != start.y;
+    const rt::Vec2 feet = moved ? anims->lisaEnd->localToGlobal({0, 0}) : rt::Vec2{-1e9, -1e9};
     const rt::Clip* trotting = anims->dogEnd.get();
     const rt::Vec2 paws = trotting ? trotting->localToGlobal({0, -core::kDogLift}) : rt::Vec2{};
     for (const char* name : {"killer_1", "dog_1"}) {
@@ -256,7 +258,7 @@ TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
   EXPECT_GT(seen, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, WalkOffRound, ::testing::Values(8, 9, 13, 15, 16, 17, 19));
+INSTANTIATE_TEST_SUITE_P(Kills, WalkOffRound, ::testing::Values(8, 9, 13, 14, 15, 16, 17, 19));
 
 // Her walk-offs after kills 3 and 14 cross behind the counter: while her feet are over its
 // footprint, it and the tray on it are drawn over her, and the tray lies on its top, so she
