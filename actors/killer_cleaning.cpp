@@ -1,4 +1,5 @@
 // The killer cleaning up, in the lug lead-in: a loop that Lisa's swing slows down.
+#include <algorithm>
 #include <vector>
 
 #include "actors/figures.h"
@@ -7,6 +8,8 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/roles.h"
+#include "runtime/behaviour.h"
+#include "runtime/clip.h"
 
 namespace qm::actors {
 
@@ -48,6 +51,30 @@ Poses knockedOut() {
           {kKnockedFrames, "lieFront", Ease::Linear, 18}};
 }
 
+// The lug's blow sets blood on the floor where his head will come to rest, under the lunette. A
+// pool the blow has only just begun stays hidden until his head is down on it, then spreads
+// out under it; one already there from before is left as it is.
+constexpr int kHeadDown = 72, kSpread = 30;
+class KnockedOut : public rt::Clip {
+ public:
+  using rt::Clip::Clip;
+  void frameScript(int frame) override {
+    rt::Clip::frameScript(frame);
+    rt::Clip* pool = rt::childPath(root(), "cnt.lvl.blood.boxx_8");
+    if (!pool) return;
+    if (frame == 1) fresh_ = pool->currentFrame() == 2, scale_ = pool->scaleX();
+    if (!fresh_) return;
+    pool->setVisible(frame >= kHeadDown);
+    const double grown = std::clamp(double(frame - kHeadDown) / kSpread, 0.15, 1.0);
+    pool->setScaleX(scale_ * grown);
+    pool->setScaleY(scale_ * grown);
+  }
+
+ private:
+  bool fresh_ = false;
+  double scale_ = 1;
+};
+
 }  // namespace
 
 // He faces away from Lisa, who creeps up behind him.
@@ -83,17 +110,19 @@ void addKillerCleaning(rt::ClassLibrary& lib) {
   const kit::At gash(-14, kit::figure::kHeadLift - 3);
   std::vector<rt::Placement> wound{
       kit::figure::onBone(kit::place("", "killer_lug_wound", gash), kit::figure::kHead)};
-  lib.add(killerClip(lib,
-                     {"killer_knocked_lug",
-                      kKnockedFrames,
-                      "knocked out",
-                      lies,
-                      {},
-                      std::move(wound),
-                      knockedOut(),
-                      {},
-                      true},
-                     kAgonyHead));
+  rt::ClassDef knocked = killerClip(lib,
+                                    {"killer_knocked_lug",
+                                     kKnockedFrames,
+                                     "knocked out",
+                                     lies,
+                                     {},
+                                     std::move(wound),
+                                     knockedOut(),
+                                     {},
+                                     true},
+                                    kAgonyHead);
+  knocked.make = rt::behaviour<KnockedOut>();
+  lib.add(std::move(knocked));
 }
 
 }  // namespace qm::actors

@@ -211,6 +211,21 @@ void addCuts(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
+// The organs she has taken out, laid on his legs one by one (frame n: n - 1 of them).
+constexpr int kLaidOrgans = 6;
+void addLaidOrgans(rt::ClassLibrary& lib) {
+  std::vector<rt::Shape> s;
+  for (int k = 1; k < kLaidOrgans; ++k) {
+    const double x = 10.0 * (k - 1);
+    s.push_back(kit::onFrames(kit::ellipse(x - 5, -6, 10, 7, {150, 30, 40}, c::kDark, 1), k + 1,
+                              kLaidOrgans));
+    s.push_back(kit::onFrames(kit::ellipse(x - 3, 0, 7, 2.5, c::kBlood), k + 1, kLaidOrgans));
+  }
+  rt::ClassDef d = kit::makeClass("surgery_laidOrgans", kLaidOrgans, kit::art(lib, std::move(s)));
+  d.cues = kit::stopOnFirstFrame();
+  lib.add(std::move(d));
+}
+
 // Strapped on his back: he fights the straps in part 1 and trembles in part 2's loop; the
 // cut of part 3 jolts him; from part 4 on (the blow to his head, the brain, a later cut) he
 // lies limp, with a jolt at each blow.
@@ -312,6 +327,7 @@ class StrappedKiller : public rt::Clip {
 void addKillerSurgery(rt::ClassLibrary& lib) {
   addBodyAndTools(lib);
   addCuts(lib);
+  addLaidOrgans(lib);
   // Parts 1 and 2: the struggle, looping on part_2; part 3 a cut, held; parts 4 to 8 the brain
   // passes, chained back to part_4.
   rt::ClassDef d = killerClip(
@@ -356,6 +372,7 @@ void addKillerSurgery(rt::ClassLibrary& lib) {
         kit::figure::onBone(
             kit::place("cuts", "surgery_faceCuts", kit::At(0, 0), kit::Frames(1, kFrames)),
             kit::figure::kHead),
+        kit::place("laidOrgans", "surgery_laidOrgans", kit::At(36, -10), kit::Frames(1, kFrames)),
         // at the crown's wound; not on the head's bone, whose turn would throw the drops
         // sideways along him instead of down
         kit::place("blood_1", "bloodDropEmitter", kit::At(-74, -13), kit::Frames(190, kFrames))},

@@ -22,7 +22,7 @@ namespace {
 constexpr int kToolsFrames = 218, kOrganFrames = 192, kBrainFrames = 194;
 const FrameCopySetup kArms{"lisaArms"};
 // His opened chest, from where she stands behind the table: the blood of the cut spurts there.
-constexpr double kCutX = 35, kCutY = -36;
+constexpr double kCutX = 55, kCutY = -36;
 
 std::span<const rt::CueRow> toolsSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -173,9 +173,34 @@ class WithTheTools : public rt::Clip {
   }
 };
 
+// Each organ she takes out she holds up in her hand (from `kOrganOut`) and lays down on him
+// (`kOrganLaid`), where it lies among the others she has taken.
+constexpr int kOrganOut = 80, kOrganLaid = 146;
+class TakingAnOrgan : public FrameCopy {
+ public:
+  using FrameCopy::FrameCopy;
+  void frameScript(int frame) override {
+    FrameCopy::frameScript(frame);
+    if (frame != kOrganLaid || !parent()) return;
+    rt::Clip* laid = rt::childPath(*parent(), "killer_1.laidOrgans");
+    if (laid && laid->currentFrame() < laid->totalFrames())
+      laid->gotoAndStop(laid->currentFrame() + 1);
+  }
+};
+
+void addHeldOrgan(rt::ClassLibrary& lib) {
+  namespace c = kit::cast;
+  lib.add(kit::makeClass(
+      "surgery_organHeld", 1,
+      kit::art(lib, {kit::ellipse(-6, 4, 12, 14, {150, 30, 40}, c::kDark, 1),
+                     kit::ellipse(-3, 7, 5, 4, {200, 90, 100}), kit::rect(-1, 18, 2, 7, c::kBlood),
+                     kit::ellipse(-1.5, 26, 3, 3.5, c::kBlood)})));
+}
+
 }  // namespace
 
 void addLisaSurgery(rt::ClassLibrary& lib) {
+  addHeldOrgan(lib);
   rt::ClassDef tools = lisaClip(lib, {"lisa_ob_surgerytools__608",
                                       kToolsFrames,
                                       "surgery tools",
@@ -192,9 +217,12 @@ void addLisaSurgery(rt::ClassLibrary& lib) {
                      organSheet(),
                      {{"part_2", 111}},
                      {kit::place("blood_1", "bloodDropEmitter", kit::At(kCutX, kCutY),
-                                 kit::Frames(110, kOrganFrames), 0.4, 0.4)},
+                                 kit::Frames(110, kOrganFrames), 0.7, 0.7),
+                      onHand("organ", "surgery_organHeld", kOrganOut, kOrganLaid - 1)},
                      takingAnOrgan()});
-  organ.make = frameCopy(kArms);
+  organ.make = [](rt::Stage& st, const rt::ClassDef& def) -> rt::ClipRef {
+    return st.makeClip<TakingAnOrgan>(def, kArms);
+  };
   lib.add(std::move(organ));
   rt::ClassDef brain = lisaClip(lib, {"lisa_ob_surgery_brain_636",
                                       kBrainFrames,

@@ -293,7 +293,8 @@ TEST_F(RealGame, LeadIn34TheLugDropsHim) {
 }
 
 // The lug lands where his wound opens, Lisa's hand a lug's length off his head; he falls with
-// his head on the floor's pool of the guillotine that comes after.
+// his head on the floor's pool of the guillotine that comes after, which spreads only once his
+// head is down on it.
 TEST_F(RealGame, LeadIn34TheLugMeetsTheWoundAndHeLiesOnThePool) {
   pick(1, 34);
   const auto bone = [&](const char* name, int b) {
@@ -304,18 +305,25 @@ TEST_F(RealGame, LeadIn34TheLugMeetsTheWoundAndHeLiesOnThePool) {
   };
   double reach = -1, low = 0;  // her hand off the foot of his head, and below it
   rt::Vec2 head{};
-  const std::string stall = playUntil([&] { return scene()->currentFrame() >= 150; },
-                                      [&] {
-                                        rt::Clip* lisa = scene()->child("lisa_1");
-                                        if (lisa && lisa->currentFrame() == 70) {
-                                          const rt::Vec2 hand =
-                                              bone("lisa_1", kit::figure::kNearHand);
-                                          const rt::Vec2 his = bone("killer_1", kit::figure::kHead);
-                                          reach = std::hypot(hand.x - his.x, hand.y - his.y);
-                                          low = hand.y - his.y;
-                                        }
-                                        head = bone("killer_1", kit::figure::kHead);
-                                      });
+  int early = 0;  // ticks the pool shows before his head is down on it
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() >= 150; },
+                [&] {
+                  rt::Clip* him = scene()->child("killer_1");
+                  rt::Clip* blood = core::levelChild(root(), "blood");
+                  rt::Clip* fresh = blood ? blood->child("boxx_8") : nullptr;
+                  if (him && fresh && fresh->visible() &&
+                      him->className() == "killer_knocked_lug" && him->currentFrame() < 72)
+                    ++early;
+                  rt::Clip* lisa = scene()->child("lisa_1");
+                  if (lisa && lisa->currentFrame() == 70) {
+                    const rt::Vec2 hand = bone("lisa_1", kit::figure::kNearHand);
+                    const rt::Vec2 his = bone("killer_1", kit::figure::kHead);
+                    reach = std::hypot(hand.x - his.x, hand.y - his.y);
+                    low = hand.y - his.y;
+                  }
+                  head = bone("killer_1", kit::figure::kHead);
+                });
   ASSERT_TRUE(stall.empty()) << stall;
   rt::Clip* pool = core::levelChild(root(), "blood");
   ASSERT_NE(pool, nullptr);
@@ -326,6 +334,8 @@ TEST_F(RealGame, LeadIn34TheLugMeetsTheWoundAndHeLiesOnThePool) {
   EXPECT_LT(reach, 35) << "the lug falls short of his head";
   EXPECT_LT(low, 6) << "the lug lands below his head";
   EXPECT_LT(std::abs(head.x - at.x), 30) << "his head lies off the pool";
+  EXPECT_EQ(early, 0) << "the pool is on the floor before his head is down on it";
+  EXPECT_TRUE(decal->visible()) << "no pool under his head";
 }
 
 int countShown(const rt::Clip& c, std::initializer_list<std::string_view> classes) {
