@@ -92,11 +92,11 @@ rt::Placement flyingCan() {
                     {{kLetGo, 18, -150, 0.5, 0.5, -40}, {kThrow, 104, -122, 0.5, 0.5, 200}});
 }
 
-// The machete carried as she took it up, 110 short of where she strikes (the scene picks it up
+// The machete carried as she took it up, 96 short of where she strikes (the scene picks it up
 // there); she walks up to him with it, raises it, swings it down through 57 and 58 and into the
 // killer's neck at her frame 59, where the blade stays a moment before she draws it back.
 Poses macheteSink() {
-  constexpr double kApproach = -110;
+  constexpr double kApproach = -96;
   Poses out{{1, "carry", rt::Ease::InOut, kApproach}};
   for (kit::figure::Key k : kit::figure::walk(3, 17, kApproach, 0, 7)) out.push_back(k);
   out.insert(out.end(), {{20, "swingBack"},

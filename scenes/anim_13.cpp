@@ -23,7 +23,7 @@ constexpr double kKillerX = 1110, kThrowX = 970, kShelfX = 720;
 constexpr double kBehindTraps = kFloor - 22;  // a step behind the traps' row, never on it
 constexpr double kStartX = 625;               // clear of the chair and the log pile
 constexpr double kStrikeX = kThrowX + 66;     // the machete's reach from his neck
-constexpr double kPickX = kStrikeX - 110;     // she picks it up clear of the basin and walks in
+constexpr double kPickX = kStrikeX - 96;      // she picks it up clear of the basin and walks in
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -117,11 +117,18 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_walk_631", 112, 179,
             {keyAt(112, At(kShelfX, kBehindTraps)), keyAt(150, At(800, kBehindTraps)),
              keyAt(179, At(kThrowX, kFloor))}),
-      actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369, kThrowX),
+      // She backs off from the basin to where she stoops for the machete.
+      actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369,
+            {keyAt(180, At(kThrowX, kFloor)), keyAt(335, At(kThrowX, kFloor)),
+             keyAt(369, At(kPickX, kFloor))}),
       actor("lisa_2", "lisa_pickbottom_846", 370, 418, kPickX),
       actor("lisa_1", "lisa_killed_machetesink__847", 419, kStepBack - 1, kStrikeX),
-      // She turns from the body where she struck.
-      actor("lisa_1", "lisa_stand_hub", kStepBack, kFrames, {keyAt(kStepBack, kStepped, 1, true)}),
+      // She turns from the body where she struck and steps back from it.
+      actor("lisa_1", "lisa_walk_631", kStepBack, kStepBack + 15,
+            {keyAt(kStepBack, At(kStrikeX, kFloor), 1, true),
+             keyAt(kStepBack + 15, kStepped, 1, true)}),
+      actor("lisa_1", "lisa_stand_hub", kStepBack + 16, kFrames,
+            {keyAt(kStepBack + 16, kStepped, 1, true)}),
   };
 }
 
