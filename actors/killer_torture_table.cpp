@@ -49,8 +49,8 @@ std::span<const rt::CueRow> tortureTableSheet() {
   return sheet;
 }
 
-// Torn, he lies lower: his stretched back flat on the board.
-constexpr double kTornDrop = 10;
+// Torn, he lies as low as stretched, his back flat on the board and his wrists on the roller.
+constexpr double kTornDrop = 4;
 constexpr int kTear = 216, kDead = 240;
 
 // Dragged by the ankles (each pull restarts part 1): his legs lifted, arms trailing. On the
@@ -77,9 +77,9 @@ Poses onTheTable() {
           {183, "stretched"},
           {190, "strainA"},
           {215, "stretched"},
-          {216, "torn", rt::Ease::Out, 0, kTornDrop},
-          {240, "torn", rt::Ease::InOut, 0, kTornDrop},
-          {329, "torn", rt::Ease::InOut, 0, kTornDrop}};
+          {216, "tornOnRack", rt::Ease::Out, 0, kTornDrop},
+          {240, "tornOnRack", rt::Ease::InOut, 0, kTornDrop},
+          {329, "tornOnRack", rt::Ease::InOut, 0, kTornDrop}};
 }
 
 // The last crank tears him open at the waist: a ragged wet split, torn flesh in it.
@@ -143,9 +143,11 @@ rt::Placement onWrist(std::string name, int bone, bool torn) {
       bone);
 }
 
-rt::Placement onChest(std::string name, double along, int from, int to) {
+// A spray from the tear, kept close to it.
+rt::Placement fromTear(std::string name, double along, int from, int to) {
   return kit::figure::onBone(
-      kit::place(std::move(name), "bloodDropEmitter", kit::At(0, along), kit::Frames(from, to)),
+      kit::keyed(std::move(name), "bloodDropEmitter", kit::Frames(from, to),
+                 {rt::Keyframe{.y = along, .scaleX = 0.45, .scaleY = 0.45, .rotation = 90}}),
       kit::figure::kTorso);
 }
 
@@ -162,8 +164,8 @@ void addKillerTortureTable(rt::ClassLibrary& lib) {
             tortureTableSheet(),
             {{"part_1", 2}, {"part_2", 51}, {"part_3", 96}},
             {onWrist("strap_far", kit::figure::kFarHand, false),
-             onWrist("strap_far", kit::figure::kFarHand, true), onChest("blood_1", -36, 216, 329),
-             onChest("blood_2", -18, 216, 329),
+             onWrist("strap_far", kit::figure::kFarHand, true), fromTear("blood_1", -10, 216, 329),
+             fromTear("blood_2", -5, 216, 329),
              kit::figure::onBone(
                  kit::place("tear", "killer_rack_tear", kit::At(0, -8), kit::Frames(216, 329)),
                  kit::figure::kTorso),
