@@ -153,13 +153,26 @@ void addScene13(rt::ClassLibrary& lib) {
   // he leans over the basin; and its pool on the floor.
   constexpr rt::Colour kPaint{70, 140, 70, 255};
   constexpr double hx = -40, hy = -128;  // over his head's crown in his last wipe
-  lib.add(kit::makeClass("anim_13_paintOnHim", 1,
-                         kit::art(lib, {kit::ellipse(hx - 15, hy - 17, 30, 15, kPaint, c::kDark, 1),
-                                        kit::rect(hx - 9, hy - 6, 3, 13, kPaint),
-                                        kit::rect(hx + 2, hy - 5, 3, 16, kPaint),
-                                        kit::rect(hx - 3, hy - 4, 2.5f, 9, kPaint),
-                                        kit::ellipse(hx + 14, hy + 20, 20, 8, kPaint, c::kDark, 1),
-                                        kit::rect(hx + 24, hy + 24, 3, 12, kPaint)})));
+  // It drips off his face in turn, and he sputters it from his mouth now and then.
+  lib.add(
+      kit::makeClass("anim_13_paintDrop", 1, kit::art(lib, {kit::ellipse(-1.5, 0, 3, 4, kPaint)})));
+  constexpr int kDrip = 24;
+  lib.add(kit::makeClass(
+      "anim_13_paintOnHim", kDrip,
+      kit::art(lib,
+               {kit::ellipse(hx - 15, hy - 17, 30, 15, kPaint, c::kDark, 1),
+                kit::rect(hx - 9, hy - 6, 3, 13, kPaint), kit::rect(hx + 2, hy - 5, 3, 16, kPaint),
+                kit::rect(hx - 3, hy - 4, 2.5f, 9, kPaint),
+                kit::ellipse(hx + 14, hy + 20, 20, 8, kPaint, c::kDark, 1),
+                kit::rect(hx + 24, hy + 24, 3, 12, kPaint)}),
+      {kit::keyed("", "anim_13_paintDrop", kit::Frames(1, 14),
+                  {keyAt(1, At(hx - 8, hy + 7)), keyAt(14, At(hx - 8, hy + 40))}),
+       kit::keyed("", "anim_13_paintDrop", kit::Frames(10, kDrip),
+                  {keyAt(10, At(hx + 3, hy + 11)), keyAt(kDrip, At(hx + 3, hy + 46))}),
+       kit::keyed("", "anim_13_paintDrop", kit::Frames(1, 6),
+                  {keyAt(1, At(hx - 14, hy + 16)), keyAt(6, At(hx - 30, hy + 10))}),
+       kit::keyed("", "anim_13_paintDrop", kit::Frames(1, 6),
+                  {keyAt(1, At(hx - 14, hy + 18)), keyAt(6, At(hx - 26, hy + 24))})}));
   lib.add(kit::makeClass("anim_13_paintPool", 1,
                          kit::art(lib, {kit::ellipse(-34, -5, 68, 10, kPaint, c::kDark, 1)})));
   lib.add(kit::makeClass("anim_13_bloodPool", 1,
