@@ -7,6 +7,7 @@
 #include "actors/slow_motion.h"
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/prop_art.h"
 #include "content/roles.h"
 #include "runtime/behaviour.h"
 #include "runtime/clip.h"
@@ -29,11 +30,12 @@ std::span<const rt::CueRow> cleaningSheet() {
   return sheet;
 }
 
-// Bent over the bench, the rag in his hand going to and fro.
+// Bent over his cleaver, the rag in his other hand wiping it to and fro.
 Poses wiping() {
   Poses p;
-  for (int f = 1; f <= kFrames; f += 22) p.push_back({f, (f / 22) % 2 ? "wipeB" : "wipeA"});
-  p.push_back({kFrames, "wipeA"});
+  for (int f = 1; f <= kFrames; f += 22)
+    p.push_back({f, (f / 22) % 2 ? "wipeBladeB" : "wipeBladeA"});
+  p.push_back({kFrames, "wipeBladeA"});
   return p;
 }
 
@@ -41,7 +43,7 @@ Poses wiping() {
 // his knees and falls on his face, out cold.
 Poses knockedOut() {
   using rt::Ease;
-  return {{1, "wipeA"},
+  return {{1, "wipeBladeA"},
           {5, "strike", Ease::Out, 4},
           {16, "strike", Ease::InOut, 10},
           {30, "stagger", Ease::InOut, 14},
@@ -93,15 +95,23 @@ void addKillerCleaning(rt::ClassLibrary& lib) {
       kit::art(lib,
                {kit::polygon(lib, {{-9, 0}, {7, -2}, {10, 8}, {4, 20}, {-2, 12}, {-10, 9}}, kCloth),
                 kit::ellipse(-5, 3, 7, 5, kStain)})));
-  rt::ClassDef d = killerClip(lib, {"killer_cleaning_363",
-                                    kFrames,
-                                    "cleaning",
-                                    cleaningSheet(),
-                                    {},
-                                    {onHand("rag", "killer_rag")},
-                                    wiping(),
-                                    {},
-                                    true});
+  // The bloody cleaver in his other hand, which he wipes with it.
+  std::vector<rt::Shape> cleaver = kit::props::held(lib, kit::props::Object::Machete, 9, 40);
+  cleaver.push_back(kit::ellipse(-3, 20, 6, 9, kit::cast::kBlood));
+  cleaver.push_back(kit::ellipse(-2, 31, 4, 5, kit::cast::kBlood));
+  lib.add(kit::makeClass("killer_cleaver_wiped", 1, kit::art(lib, std::move(cleaver))));
+  rt::ClassDef d = killerClip(
+      lib, {"killer_cleaning_363",
+            kFrames,
+            "cleaning",
+            cleaningSheet(),
+            {},
+            {kit::figure::onBone(kit::place("cleaver", "killer_cleaver_wiped", kit::At(0, 3)),
+                                 kit::figure::kFarHand),
+             onHand("rag", "killer_rag")},
+            wiping(),
+            {},
+            true});
   d.make = slowMotionClip();
   lib.add(std::move(d));
   static const std::vector<rt::CueRow> lies{{kKnockedFrames, {hold()}}};

@@ -40,6 +40,12 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+rt::Keyframe dropped(int frame, double x, double y, double rotation) {
+  rt::Keyframe k = keyAt(frame, At(x, y));
+  k.rotation = rotation;
+  return k;
+}
+
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames,
@@ -50,7 +56,7 @@ std::vector<rt::Placement> children() {
       // The lug lands on the frame after the wait at 61: his loop, stopped where the slow
       // motion left it, gives way to his fall.
       actor("killer_1", "killer_cleaning_363", 1, kBurst, kKillerX),
-      // The rag falls from his hand at the blow.
+      // The rag falls from his hand at the blow,
       kit::keyed("rag", "killer_rag", kit::Frames(kBurst + 1, kFrames),
                  {keyAt(kBurst + 1, At(kKillerX + 36, 600)),
                   keyAt(kBurst + 9, At(kKillerX + 44, kFloor + 4))}),
@@ -58,6 +64,10 @@ std::vector<rt::Placement> children() {
             {keyAt(kBurst + 1, At(kKillerX, kFloor)),
              keyAt(kBurst + 12, At(kKillerX + kShove, kFloor)),
              keyAt(kTable - 1, At(kKillerX + kShove, kFloor))}),
+      // and the cleaver he was wiping, which falls flat beside it
+      kit::keyed("cleaver", "killer_cleaver_wiped", kit::Frames(kBurst + 1, kFrames),
+                 {dropped(kBurst + 1, kKillerX + 40, 592, -105),
+                  dropped(kBurst + 9, kKillerX + 30, kFloor + 2, -90)}),
       // What the lug knocks off his head flies on from the blow, a short way.
       kit::place("debris", "anim_34_debris", kit::At(kKillerX - 4, kFloor - 112),
                  kit::Frames(kBurst, kFrames), 0.35, 0.35),
