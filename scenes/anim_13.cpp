@@ -90,8 +90,8 @@ std::vector<rt::Placement> children() {
   paint.keys = swaying(kHit);
   paint.keys.front().frame = kHit + 1;
   return {
-      cam(kFrames, {keyAt(1, At(700, 530), 0.6), keyAt(180, At(1020, 540), 0.55),
-                    keyAt(kFrames, At(1040, 550), 0.5)}),
+      cam(kFrames, {keyAt(1, At(700, 530), 0.6), keyAt(90, At(930, 540), 0.56),
+                    keyAt(180, At(1020, 540), 0.55), keyAt(kFrames, At(1040, 550), 0.5)}),
       kit::place("machette", "anim_13_machete", At(kPickX + 68, kFloor + 2),
                  kit::Frames(1, kMacheteTaken)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 795),
