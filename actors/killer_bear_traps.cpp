@@ -54,6 +54,7 @@ std::span<const rt::CueRow> moreTrapsSheet() {
 // sends part 2, and sinks to his knees, the foot held in it.
 constexpr double kOffFrame = -470, kInFront = 22;
 constexpr int kSnap = 125, kBite = 130;
+constexpr int kSink = 4;  // ticks he eases from his tugging into sinking down, wherever he was
 
 Poses firstTrap() {
   Poses p = kit::figure::walk(1, 92, kOffFrame, -60);
@@ -181,7 +182,7 @@ void addKillerBearTraps(rt::ClassLibrary& lib) {
        149,
        "bear trap 1",
        firstTrapSheet(),
-       {{"part_1", 135}, {"part_2", 142}},
+       {{"part_1", 135}, {"part_2", 142, kSink}},
        {kit::figure::onBone(kit::keyed("blood_1", "bloodDropEmitter", kit::Frames(130, 149),
                                        {rt::Keyframe{.y = -2, .scaleX = 0.4, .scaleY = 0.4}}),
                             kit::figure::kNearFoot),  // the spray kept to the bitten ankle

@@ -52,6 +52,8 @@ std::span<const rt::CueRow> tortureTableSheet() {
 // Torn, he lies as low as stretched, his back flat on the board and his wrists on the roller.
 constexpr double kTornDrop = 4;
 constexpr int kTear = 216, kDead = 240;
+// Ticks he eases into a part from where a pull or the scene caught him: no leg snaps down.
+constexpr int kSettle = 4;
 
 // Dragged by the ankles (each pull restarts part 1): his legs lifted, arms trailing. On the
 // table (the part 2 loop) he lies flat and stirs; each crank stretches him further until the
@@ -162,7 +164,7 @@ void addKillerTortureTable(rt::ClassLibrary& lib) {
             329,
             "torture table",
             tortureTableSheet(),
-            {{"part_1", 2}, {"part_2", 51}, {"part_3", 96}},
+            {{"part_1", 2, kSettle}, {"part_2", 51, kSettle}, {"part_3", 96, kSettle}},
             {onWrist("strap_far", kit::figure::kFarHand, false),
              onWrist("strap_far", kit::figure::kFarHand, true), fromTear("blood_1", -10, 216, 329),
              fromTear("blood_2", -5, 216, 329),

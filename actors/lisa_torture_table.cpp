@@ -82,13 +82,14 @@ rt::Placement crank(const rt::Rig& r) {
 }  // namespace
 
 void addLisaTortureTable(rt::ClassLibrary& lib) {
-  rt::ClassDef d = lisaClip(lib, {"lisa_ob_torturetable__552",
-                                  115,
-                                  "crank",
-                                  tortureTableSheet(),
-                                  {{"part_1", 2}, {"part_2", 86}},
-                                  {},
-                                  cranking()});
+  rt::ClassDef d =
+      lisaClip(lib, {"lisa_ob_torturetable__552",
+                     115,
+                     "crank",
+                     tortureTableSheet(),
+                     {{"part_1", 2}, {"part_2", kLetGo, 4}},  // letting go from mid-turn
+                     {},
+                     cranking()});
   d.placements.push_back(crank(*d.art.rig));
   lib.add(std::move(d));
 }
