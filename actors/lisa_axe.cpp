@@ -77,25 +77,38 @@ Poses chopping(const char* blow) {
           {45, blow},
           {kChopFrames, "carry"}};
 }
+// Held up over her head from `from` until she flings it down at his feet: she shakes it at
+// him, looks up at it as it drips, and shakes it again.
+constexpr int kFling = 104;
+void holdAloft(Poses& p, int from) {
+  constexpr int kShake = 5;
+  for (int i = 0; i < 4; ++i)
+    p.push_back({from + 6 + i * kShake, i % 2 == 0 ? "holdUpShakeA" : "holdUpShakeB"});
+  p.push_back({from + 36, "holdUpLook"});
+  p.push_back({kFling - 24, "holdUpLook"});
+  for (int i = 0; i < 3; ++i)
+    p.push_back({kFling - 17 + i * kShake, i % 2 == 0 ? "holdUpShakeB" : "holdUpShakeA"});
+  p.push_back({kFling, "swingBack"});
+  p.push_back({108, "strike", rt::Ease::In});
+  p.push_back({110, "strike"});
+}
 // She reaches for the limb as the scene hands it to her (her frame 21), then snatches it up
 // behind her at once and holds it there until she flings it down at his feet, so that it lies
 // across him for as few frames as may be.
 Poses throwing() {
-  return {{1, "carry"},       {14, "reachMid"},
-          {21, "reachMid"},   {27, "swingBack", rt::Ease::Out},
-          {104, "swingBack"}, {108, "strike", rt::Ease::In},
-          {110, "strike"}};
+  Poses p{{1, "carry"}, {14, "reachMid"}, {21, "reachMid"}, {27, "swingBack", rt::Ease::Out}};
+  holdAloft(p, 27);
+  return p;
 }
 // A cut leg she picks up from the floor where it fell, bent to it, and swings up behind her.
 Poses throwingLow() {
-  return {{1, "carry"},
+  Poses p{{1, "carry"},
           {14, "reachLow"},
           {21, "reachLow"},
           {29, "reachMid", rt::Ease::Out},
-          {35, "swingBack"},
-          {104, "swingBack"},
-          {108, "strike", rt::Ease::In},
-          {110, "strike"}};
+          {35, "swingBack"}};
+  holdAloft(p, 35);
+  return p;
 }
 Poses gripping() {
   return {{1, "reachLow"}, {10, "crouch"}, {21, "carry"}};
