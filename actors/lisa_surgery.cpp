@@ -101,9 +101,9 @@ Poses withTheTools() {
 // The cut (11), the organ pulled out (80) and held up; she cuts on into him.
 Poses takingAnOrgan() {
   return {{1, "reachMid"},
-          {11, "stakeSet", rt::Ease::Out},
+          {11, "cutInto", rt::Ease::Out},
           {50, "reachMid"},
-          {74, "stakeSet", rt::Ease::Out},
+          {74, "cutInto", rt::Ease::Out},
           {80, "liftOut"},
           {90, "liftUp"},
           {109, "liftOut", rt::Ease::Out},
@@ -111,7 +111,7 @@ Poses takingAnOrgan() {
           {146, "reachMid"},
           {156, "stab", rt::Ease::Out},
           {168, "reachMid"},
-          {178, "stakeSet", rt::Ease::Out},
+          {178, "cutInto", rt::Ease::Out},
           {192, "reachMid"}};
 }
 
@@ -120,13 +120,13 @@ Poses takingAnOrgan() {
 constexpr int kWorkFrames = 160;
 Poses workingInTheChest() {
   return {{1, "reachMid"},
-          {12, "stakeSet", rt::Ease::Out},
+          {12, "cutInto", rt::Ease::Out},
           {24, "liftOut"},
           {34, "reachMid"},
           {46, "stab", rt::Ease::Out},
           {58, "liftUp"},
           {70, "reachMid"},
-          {82, "stakeSet", rt::Ease::Out},
+          {82, "cutInto", rt::Ease::Out},
           {94, "liftOut"},
           {106, "liftUp"},
           {118, "reachMid"},

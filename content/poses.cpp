@@ -387,6 +387,10 @@ std::vector<NamedPose> personPoses() {
        person({.torso = 10, .head = -6, .armFar = {118, 20}, .armNear = {112, 24}, .ground = 0})},
       {"liftUp",
        person({.torso = 2, .head = -16, .armFar = {142, 20}, .armNear = {136, 24}, .ground = 0})},
+      // Behind a table, the blade in the near hand cut down into the body before her.
+      {"cutInto",
+       person(
+           {.torso = 12, .head = 22, .armFar = {40, 20}, .armNear = {20, 70, -30}, .ground = 0})},
       {"scalpelJab",
        person({.torso = 32, .head = -8, .armFar = {96, 14}, .armNear = {125, -6}, .ground = 0})},
       // Driven up into the back of a taller one, over her head.

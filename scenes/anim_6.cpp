@@ -23,7 +23,7 @@ constexpr int kLoop = 232;
 // The passes begin after the switch at 405 (one landing on it would switch again, for ever).
 constexpr int kChest = 406, kHead = 694;
 constexpr int kOrganClip = 445;  // its resume at 11 falls on the wait at 453
-constexpr double kTableX = 1290, kHeadX = 1150, kChestX = 1225;
+constexpr double kTableX = 1290, kHeadX = 1150, kChestX = 1235;
 constexpr double kCamX = 1375;  // the lead-in's pool, left of the room, stays out of sight
 constexpr double kLoopX = 1310, kClose = 0.32, kCloser = 0.28;  // still clear of the pool
 
