@@ -48,11 +48,12 @@ std::span<const rt::CueRow> moreTrapsSheet() {
   return sheet;
 }
 
-// He walks in from off the frame's right along the front of the row of traps, clear of the
-// second and third, stops short of the first (60 units to his front) to look about, and steps
-// on to it, his near foot coming down on its plate as it snaps; he tugs at it until the scene
-// sends part 2, and sinks to his knees, the foot held in it.
-constexpr double kOffFrame = -470, kInFront = 22;
+// He walks in from off the frame's right along the back of the row of traps (so, higher in
+// the frame, clear of the skip button), past the third and second, stops behind the second to
+// look about, and steps forward on to the first (60 units to his front), his near foot coming
+// down on its plate as it snaps; he tugs at it until the scene sends part 2, and sinks to his
+// knees, the foot held in it.
+constexpr double kOffFrame = -470, kBehindRow = -10;  // his shoes clear above the traps
 constexpr int kSnap = 125, kBite = 130;
 constexpr int kSink = 4;  // ticks he eases from his tugging into sinking down, wherever he was
 
@@ -62,8 +63,8 @@ Poses firstTrap() {
                                          {104, "reachMid", rt::Ease::InOut, -60},
                                          {109, "stand", rt::Ease::InOut, -60}})
     p.push_back(k);
-  for (kit::figure::Key& k : p) k.y = kInFront;
-  for (const kit::figure::Key& k : Poses{{116, "walkB", rt::Ease::Linear, -40, 12},
+  for (kit::figure::Key& k : p) k.y = kBehindRow;
+  for (const kit::figure::Key& k : Poses{{116, "walkB", rt::Ease::Linear, -40, kBehindRow / 2},
                                          {kSnap - 1, "walkA", rt::Ease::Out, -16},
                                          {128, "stand", rt::Ease::InOut, 2},
                                          {kBite, "caughtA", rt::Ease::Out, 2},
