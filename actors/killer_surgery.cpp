@@ -290,6 +290,7 @@ class StrappedKiller : public rt::Clip {
   void built() override { startEveryFrame(); }
   // Each new cut while he lives throws his head back, easing off.
   void everyFrame() override {
+    soak();
     rt::Clip* cuts = child("cuts");
     rt::Clip* head = child("head");
     if (!cuts || !head) return;
@@ -304,6 +305,7 @@ class StrappedKiller : public rt::Clip {
   }
   void frameScript(int frame) override {
     rt::Clip::frameScript(frame);
+    if (frame >= kSkullCut) skull_ = true;
     if (frame >= kFirstCut && frame < kDeadFrom) opened_ = true;
     if (opened_ && !cutOpen_)
       if (rt::Clip* shut = rt::childPath(*this, "body.shut")) shut->gotoAndPlay(2), cutOpen_ = true;
@@ -316,9 +318,19 @@ class StrappedKiller : public rt::Clip {
   }
 
  private:
+  // The scene's sheet under him soaks up his blood: from his head once her blow has opened
+  // it, and more from his chest with each organ laid out.
+  void soak() {
+    rt::Clip* sheet = parent() ? parent()->child("drape") : nullptr;
+    const rt::Clip* laid = child("laidOrgans");
+    if (!sheet || !laid || !skull_) return;
+    const int wanted = std::min(sheet->totalFrames(), 1 + laid->currentFrame());
+    if (wanted > sheet->currentFrame()) sheet->gotoAndStop(wanted);
+  }
+
   static constexpr int kJolt = 7;
   HeadWork head_;
-  bool dead_ = false, opened_ = false, cutOpen_ = false;
+  bool dead_ = false, opened_ = false, cutOpen_ = false, skull_ = false;
   int cutFrame_ = 1, jolt_ = 0;
 };
 

@@ -68,6 +68,8 @@ constexpr int kRound = 420, kOrganDone = 677, kBack = 688;
 // After the wait at 493 her organ clip has ended; the next one starts on the cue at 654.
 constexpr int kWork = 494, kNextOrgan = 654;
 
+constexpr int kDrapeFrames = 7;
+
 // The sheet under him hangs over the table's front past its apron, so that behind it her legs
 // and shoes are hidden: she stands beyond the table, not in it.
 void addDrape(rt::ClassLibrary& lib) {
@@ -80,7 +82,26 @@ void addDrape(rt::ClassLibrary& lib) {
   art.push_back(kit::line(lib, edge, kit::cast::kDark, 1.5));
   for (double x : {-44.0, -8.0, 30.0, 58.0})
     art.push_back(kit::line(lib, {{x, -52}, {x - 3, -28}}, fold, 1));
-  lib.add(kit::makeClass("anim_6_drape", 1, kit::art(lib, std::move(art))));
+  // His blood soaks into it as she works (frame 2 on: from his head; then from his chest,
+  // more with each organ she takes), run down from its top edge.
+  constexpr rt::Colour soak{120, 20, 26, 220};
+  const auto stain = [&](double x, double w, double down, int from) {
+    art.push_back(kit::onFrames(kit::polygon(lib,
+                                             {{x - w, -64},
+                                              {x + w, -64},
+                                              {x + w * 0.7, -64 + down * 0.6},
+                                              {x + w * 0.2, -64 + down},
+                                              {x - w * 0.4, -64 + down * 0.8},
+                                              {x - w * 0.8, -64 + down * 0.4}},
+                                             soak),
+                                from, kDrapeFrames));
+  };
+  stain(-64, 7, 16, 2);
+  stain(-64, 10, 26, 4);
+  for (int k = 0; k < kDrapeFrames - 2; ++k) stain(-30 + 9 * k, 7 + k, 14 + 5 * k, 3 + k);
+  rt::ClassDef d = kit::makeClass("anim_6_drape", kDrapeFrames, kit::art(lib, std::move(art)));
+  d.cues = kit::stopOnFirstFrame();
+  lib.add(std::move(d));
 }
 
 std::vector<rt::Placement> children() {
