@@ -1,5 +1,6 @@
 // The killer in the whip, hot-tar and feather kill: whipped, surprised by the tar, charging
 // about tarred and feathered, and the tar's first blow. Four clips take `killer_1` in turn.
+#include <algorithm>
 #include <vector>
 
 #include "actors/figures.h"
@@ -208,6 +209,15 @@ std::vector<rt::Placement> burntDown() {
   p.push_back(flame("fireHead", 4, -30, 0.3, fig::kHead));
   p.push_back(fig::onBone(kit::place("brow", "killer_tar_brow", kit::At(0, 0)), fig::kHead));
   return p;
+}
+
+// The tar, the flames and the brow on his head stay drawn over the dead head that takes its place.
+void overDeadHead(rt::ClassDef& d) {
+  const auto onHead = [](const rt::Placement& p) {
+    return p.name == "tarCap" || p.name == "brow" || p.name == "fireHead";
+  };
+  std::stable_partition(d.placements.begin(), d.placements.end(),
+                        [&](const rt::Placement& p) { return !onHead(p); });
 }
 
 // Red welts across his chest, one more at each lash that lands: the first (part 1), the
@@ -476,6 +486,7 @@ void addKillerWhipTar(rt::ClassLibrary& lib) {
                                    burnsDown()},
                                   kTarHead);
   deadHeadFrom(burnt, kBurntDown - 4);
+  overDeadHead(burnt);
   lib.add(std::move(burnt));
   lib.add(killerClip(lib,
                      {"killer_killed_hottar_part_1_651",

@@ -24,7 +24,7 @@ constexpr double kTiedX = kKillerX + 20;
 // the pot and the torch in reach of him; she whips him from a lash's length away.
 constexpr double kStrikeX = 712, kBehindTraps = kFloor - 40, kLash = 126;
 // The posts stand back, behind the traps and her.
-constexpr double kPosts = kFloor - 44;
+constexpr double kPosts = kFloor - 44, kPostGap = 15;
 constexpr int kAtStrike = 186;           // the whip taken up once she stands there
 // The whip's frame she lets the sack drop at, and the scene frame she takes it up again.
 constexpr int kDropSack = 124, kTakeSack = 491;
@@ -111,10 +111,12 @@ std::vector<rt::Placement> children() {
       kit::place("", "anim_7_stepladder", kit::At(kLadderX, kBehindTraps), kit::Frames(1, kFrames)),
       // The dog stands on the log pile before the stepladder, clear of Lisa's way to it.
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, {keyAt(1, At(486, kFloor - 16))}),
-      // The posts he is tied between until the tar, standing behind the traps; he tears loose
-      // from them and they stand on.
-      kit::place("rope", "anim_7_rope", kit::At(kTiedX - 30, kPosts), kit::Frames(1, kFrames)),
-      kit::place("rope_2", "anim_7_rope", kit::At(kTiedX + 30, kPosts), kit::Frames(1, kFrames)),
+      // The posts he is tied between until the tar, standing behind the traps and close at his
+      // sides, clear of the table's top; he tears loose from them and they stand on.
+      kit::place("rope", "anim_7_rope", kit::At(kTiedX - kPostGap, kPosts),
+                 kit::Frames(1, kFrames)),
+      kit::place("rope_2", "anim_7_rope", kit::At(kTiedX + kPostGap, kPosts),
+                 kit::Frames(1, kFrames)),
       actor("killer_1", "killer_killed_whip__687", 1, 428, kTiedX),
       actor("killer_1", "killer_killed_hottar_part_1_651", 429, 450, kTiedX),
       actor("killer_1", "killer_surprised_hottar__657", 451, 479, kTiedX),
