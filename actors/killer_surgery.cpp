@@ -21,6 +21,8 @@ using namespace qm::cues;
 namespace {
 
 constexpr int kFrames = 228, kOrgans = 5, kToolFrames = 12;
+// Parts 2 and 4, which the scene sends him to from any pose, ease in over that many ticks.
+constexpr int kEase = 8;
 constexpr double kCrown = kit::figure::kHeadLift - 12;
 
 std::span<const rt::CueRow> surgerySheet() {
@@ -349,9 +351,9 @@ void addKillerSurgery(rt::ClassLibrary& lib) {
        "on the table",
        surgerySheet(),
        {{"part_1", 2},
-        {"part_2", 87},
+        {"part_2", 87, kEase},
         {"part_3", 96},
-        {"part_4", 141},
+        {"part_4", 141, kEase},
         {"part_5", 160},
         {"part_6", 190},
         {"part_7", 212},

@@ -20,6 +20,8 @@ using namespace qm::cues;
 namespace {
 
 constexpr int kToolsFrames = 218, kOrganFrames = 192, kBrainFrames = 194;
+// Ticks part 2's pose eases in from the one she showed: done by her jab 3 frames on.
+constexpr int kEase = 3;
 const FrameCopySetup kArms{"lisaArms"};
 // His opened chest, from where she stands behind the table: the blood of the cut spurts there.
 constexpr double kCutX = 55, kCutY = -36;
@@ -205,7 +207,7 @@ void addLisaSurgery(rt::ClassLibrary& lib) {
                                       kToolsFrames,
                                       "surgery tools",
                                       toolsSheet(),
-                                      {{"part_1", 9}, {"part_2", 51}},
+                                      {{"part_1", 9}, {"part_2", 51, kEase}},
                                       {},
                                       withTheTools()});
   tools.make = rt::behaviour<WithTheTools>();
