@@ -24,6 +24,7 @@ rt::ClassDef actorDef(rt::ClassLibrary& lib, ActorClip& a, fig::Role role,
   }
   d.labels = std::move(a.labels);
   d.cues = a.cues;
+  d.easeIn = a.easeIn;
   return d;
 }
 

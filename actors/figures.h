@@ -26,6 +26,7 @@ struct ActorClip {
   Poses poses;                       // the figure's poses at frames, eased between
   std::vector<rt::Shape> under;      // drawn beneath the figure (the chair it sits on)
   bool turned = false;               // faces the other way from its role's side
+  int easeIn = 0;  // ticks it eases from the pose of the same-named figure it takes over from
 };
 
 // Standard killer head, unless the clip names another.

@@ -59,6 +59,9 @@ struct ClassDef {
   std::span<const CueRow> cues;
   ClipFactory make;          // behaviour; empty = a plain clip
   bool passThrough = false;  // never takes pointer events
+  // A jointed clip of this class placed on the frame a same-named jointed clip of the same
+  // bones leaves (or while it stays) eases from that one's pose over this many ticks.
+  int easeIn = 0;
 
   int labelFrame(std::string_view label) const {
     for (const Label& l : labels)

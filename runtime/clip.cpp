@@ -1,6 +1,7 @@
 #include "runtime/clip.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "runtime/cue.h"
@@ -244,7 +245,7 @@ void Clip::gotoFrame(int target, bool play) {
   ClipRef keep = shared_from_this();
   playing_ = play;
   if (art_.rig && !fresh_ && madeTick_ != stage_->tickCount())
-    if (const int ticks = def_->easeInto(target)) beginPoseEase(ticks);
+    if (const int ticks = def_->easeInto(target)) easeFrom(shownPose(), ticks);
   enterFrame(target);
   runPendingScript();
   for (std::size_t i = 0; i < children_.size(); ++i) {
@@ -254,12 +255,17 @@ void Clip::gotoFrame(int target, bool play) {
   stage_->leaveGoto();
 }
 
-void Clip::beginPoseEase(int ticks) {
-  Pose shown;
-  const Pose* easing = easedPose(shown);
-  easeFrom_ = easing ? *easing : poseAt(*art_.rig, frame_);
+void Clip::easeFrom(const Pose& from, int ticks) {
+  easeFrom_ = from;
   easeTick_ = stage_->tickCount();
-  easeTicks_ = ticks;
+  easeTicks_ = std::max(ticks, 0);
+}
+
+Pose Clip::shownPose() const {
+  if (!art_.rig) return {};
+  Pose shown;
+  const Pose* eased = easedPose(shown);
+  return eased ? shown : poseAt(*art_.rig, frame_);
 }
 
 const Pose* Clip::easedPose(Pose& scratch) const {
@@ -300,21 +306,60 @@ void Clip::stop() {
 
 // ---- placements ----
 
+// The poses of the jointed clips a pass of the placements takes off, for a successor of the
+// same name to ease from.
+struct Clip::Leaving {
+  struct Figure {
+    std::uint32_t nameHash;
+    const Bone* bones;
+    Pose pose;
+  };
+  std::array<Figure, 4> figures;
+  std::size_t count = 0;
+  void add(const Clip& c) {
+    if (c.art_.rig && count < figures.size())
+      figures[count++] = {c.nameHash_, c.art_.rig->bones.data(), c.shownPose()};
+  }
+};
+
 void Clip::applyPlacements() {
+  Leaving leaving;
   for (std::size_t i = 0; i < placed_.size(); ++i) {
     const Placement& p = def_->placements[i];
     const bool in = frame_ >= p.from && frame_ <= p.to;
     Clip* inst = placed_[i];
     if (in && !spanActive_[i]) {
-      if (inst) removeChild(inst);
+      if (inst) {
+        leaving.add(*inst);
+        removeChild(inst);
+      }
       buildPlacement(static_cast<int>(i));
+      if (Clip* built = placed_[i]; built && built->def_->easeIn > 0)
+        easeFromPredecessor(*built, leaving);
     } else if (!in && spanActive_[i]) {
-      if (inst) removeChild(inst);
+      if (inst) {
+        leaving.add(*inst);
+        removeChild(inst);
+      }
     } else if (in && inst) {
       applyKeys(*inst, p);
     }
     spanActive_[i] = in;
   }
+}
+
+// A predecessor taken off earlier in the pass, or a same-named sibling still here (taken off
+// later in the pass, or staying).
+void Clip::easeFromPredecessor(Clip& c, const Leaving& leaving) const {
+  if (!c.art_.rig) return;
+  const Bone* bones = c.art_.rig->bones.data();
+  for (std::size_t i = 0; i < leaving.count; ++i)
+    if (leaving.figures[i].nameHash == c.nameHash_ && leaving.figures[i].bones == bones)
+      return c.easeFrom(leaving.figures[i].pose, c.def_->easeIn);
+  for (const ClipRef& o : children_)
+    if (o.get() != &c && o->nameHash_ == c.nameHash_ && o->art_.rig &&
+        o->art_.rig->bones.data() == bones && o->name_ == c.name_)
+      return c.easeFrom(o->shownPose(), c.def_->easeIn);
 }
 
 void Clip::buildPlacement(int index) {

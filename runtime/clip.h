@@ -106,6 +106,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // While a jointed clip eases out of a jump (Label::easeIn), the pose it shows, written to
   // `scratch`; otherwise null, and the frame's pose stands.
   const Pose* easedPose(Pose& scratch) const;
+  // The pose its rig shows now, eased or the frame's; the rest pose without a rig.
+  Pose shownPose() const;
+  // Eases from `from` into its frames' poses over `ticks` ticks: a figure that takes over
+  // from another of the same bones.
+  void easeFrom(const Pose& from, int ticks);
   void setArt(const Art& a) { art_ = a; }
   const std::string* text(std::string_view field) const;
   void setText(std::string_view field, std::string_view value);
@@ -172,7 +177,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool listsHandler(std::uint64_t id) const;
   void runEveryFrame();
   void gotoFrame(int frame, bool play);
-  void beginPoseEase(int ticks);
+  struct Leaving;
+  void easeFromPredecessor(Clip& c, const Leaving& leaving) const;
   void gotoLabel(std::string_view label, bool play);
   void gotoScene(int frame, std::string_view scene, bool play);
   void enterFrame(int frame);

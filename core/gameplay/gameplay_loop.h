@@ -48,6 +48,7 @@ class GameplayLoop {
   void startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
   void walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
   void walkRound(GameRoot& g, SceneContainer& anims, rt::Clip& scene, rt::Clip& walker);
+  void easeFromSceneLisa(rt::Clip& walker);
   void dropObject(GameRoot& g, SceneContainer& anims, rt::Clip& walker);
   void startDog(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
   void walkDog(GameRoot& g, SceneContainer& anims);
@@ -65,10 +66,12 @@ class GameplayLoop {
   bool walkerCamSaved_ = false;
   rt::Vec2 walkerCam_{};
   double walkerCamScale_ = 1;
-  int carried_ = -1;  // the carried object her walker shows, -1 none
+  int carried_ = -1;       // the carried object her walker shows, -1 none
+  bool takeOver_ = false;  // her walker's figure is still to ease from the scene's Lisa
+  rt::Pose lisaLeft_{};    // the pose the scene's Lisa showed as the walker took over
   const struct WalkRoute* route_ = nullptr;  // her way round what she passes, if any
-  int via_ = 0;                          // the next point of it
-  int dogVia_ = 0;                       // the dog's next point of it
+  int via_ = 0;                              // the next point of it
+  int dogVia_ = 0;                           // the dog's next point of it
   rt::ClipRef level_, hoverLabel_, comboBar_, tuto_, fx_, shadow_, drift_;
 };
 

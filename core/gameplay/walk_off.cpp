@@ -57,6 +57,8 @@ constexpr rt::Vec2 kDogFirst{398, 414}, kDogRest{388, 414};
 // The frame eases onto her and widens slowly: set onto her at once and widened by 0.3 a tick,
 // the view leapt as she set off.
 constexpr double kWalkFrame = 1.15, kWiden = 0.05, kFollow = 0.12;
+// Ticks her walker's figure takes to turn from the scene's Lisa's last pose into its own.
+constexpr int kTakeOverTicks = 6;
 
 void showFrame(rt::Clip& c, int frame) {
   if (c.currentFrame() != frame) c.gotoAndStop(frame);
@@ -137,6 +139,8 @@ void GameplayLoop::startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene
   walker->setScaleX(lisa->scaleX());
   walker->setScaleY(lisa->scaleY());
   carried_ = carriedBy(*lisa);
+  takeOver_ = lisa->art().rig != nullptr;
+  if (takeOver_) lisaLeft_ = lisa->shownPose();
   lisa->setVisible(false);
 }
 
@@ -163,6 +167,7 @@ void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
     showFrame(w, 4);
   }
   showCarried(w, carried_);
+  if (takeOver_) easeFromSceneLisa(w);
   rt::Clip* cam = scene.child("cam");
   if (!cam) return;
   if (g.lisaEndGo == 3 || g.lisaEndGo == 4) {
@@ -182,6 +187,13 @@ void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
       if (walkerCamScale_ < kWalkFrame) easeScale(*cam, walkerCamScale_, 0.1);
     }
   }
+}
+
+// Her walker's first figure turns from the pose the scene's Lisa last showed into its own.
+void GameplayLoop::easeFromSceneLisa(rt::Clip& w) {
+  takeOver_ = false;
+  for (const rt::ClipRef& figure : w.children())
+    if (figure->art().rig) figure->easeFrom(lisaLeft_, kTakeOverTicks);
 }
 
 // One step toward her next point round what she passes; at her first, behind the scene if she

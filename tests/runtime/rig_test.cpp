@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "runtime/draw_list.h"
 #include "tests/runtime/fixture.h"
@@ -133,18 +134,52 @@ TEST_F(Rigs, ShapesAndChildrenFollowTheirBones) {
   EXPECT_NEAR(child->localToGlobal({0, 0}).x, 1, 1e-9);
 }
 
+// The forearm's direction on the draw list's first item: straight down at rest (1), straight
+// up when bent (-1); a child on the forearm drawn where the forearm is.
+double forearm(Clip& root, Clip& arm) {
+  DrawList list;
+  buildDrawList(root, list);
+  const Affine& m = list.items.at(0).world;
+  const Vec2 ring0 = arm.child("ring")->localToGlobal({0, 0});
+  EXPECT_NEAR(ring0.x, m.tx, 1e-9);
+  EXPECT_NEAR(ring0.y, m.ty, 1e-9);
+  return m.d;
+}
+
+// Just sent from down to bent with an ease of 4 ticks: it turns on each tick and is bent on
+// the fourth.
+void expectEasesUp(Stage& stage, Clip& root, const std::function<Clip*()>& arm) {
+  double last = forearm(root, *arm());
+  EXPECT_LT(last, 1);
+  EXPECT_GT(last, -1);
+  for (int t = 1; t < 3; ++t) {
+    stage.tick();
+    const double d = forearm(root, *arm());
+    EXPECT_LT(d, last) << "tick " << t;
+    EXPECT_GT(d, -1) << "tick " << t;
+    last = d;
+  }
+  stage.tick();
+  EXPECT_NEAR(forearm(root, *arm()), -1, 1e-9);
+}
+
+const Shape kHand[] = {{.kind = ShapeKind::Rect, .box = {-2, 0, 4, 4}, .bone = 1}};
+
+Placement ringOnForearm(int frames) {
+  Placement ring{"ring", "Box", 1, frames, {{.frame = 0}}};
+  ring.bone = 1;
+  return ring;
+}
+
 // A figure sent to a label that asks for an ease turns from the pose it showed into the
 // label's over that many ticks, a child on its bone with it; a jump to a plain label snaps.
 TEST_F(Rigs, AJumpToAnEasedLabelTurnsFromThePoseItShowed) {
   keys_ = {{1, "down", &kDown, Ease::Hold}, {11, "bent", &kBent, Ease::Hold}};
-  static const Shape hand[] = {{.kind = ShapeKind::Rect, .box = {-2, 0, 4, 4}, .bone = 1}};
   const Rig r{kArm, keys_};
   ClassDef& arm = addClass("Arm", 21);
-  arm.art = {hand, &r};
+  arm.art = {kHand, &r};
   arm.labels = {{"rest", 1}, {"reach", 11, 4}};
-  Placement ring{"ring", "Box", 1, 21, {{.frame = 0}}};
-  ring.bone = 1;
-  arm.placements.push_back(ring);
+  arm.placements.push_back(ringOnForearm(21));
   addClass("Box", 1);
   addClass("Root", 1);
   Clip& root = makeRoot("Root");
@@ -153,31 +188,35 @@ TEST_F(Rigs, AJumpToAnEasedLabelTurnsFromThePoseItShowed) {
   stage->flushNew();
   a->gotoAndStop("rest");
   stage->tick();
-  DrawList list;
-  // The forearm's direction: straight down at rest (1), straight up when bent (-1).
-  const auto along = [&] {
-    buildDrawList(root, list);
-    const Affine& m = list.items.at(0).world;
-    const Vec2 ring0 = a->child("ring")->localToGlobal({0, 0});
-    EXPECT_NEAR(ring0.x, m.tx, 1e-9);
-    EXPECT_NEAR(ring0.y, m.ty, 1e-9);
-    return m.d;
-  };
   a->gotoAndStop("reach");
-  double last = along();
-  EXPECT_LT(last, 1);
-  EXPECT_GT(last, -1);
-  for (int t = 1; t < 3; ++t) {
-    stage->tick();
-    const double d = along();
-    EXPECT_LT(d, last) << "tick " << t;
-    EXPECT_GT(d, -1) << "tick " << t;
-    last = d;
-  }
-  stage->tick();
-  EXPECT_NEAR(along(), -1, 1e-9);
+  expectEasesUp(*stage, root, [&] { return a.get(); });
   a->gotoAndStop("rest");
-  EXPECT_NEAR(along(), 1, 1e-9);
+  EXPECT_NEAR(forearm(root, *a), 1, 1e-9);
+}
+
+// A figure placed where a figure of the same name and bones leaves eases from its pose when
+// its class asks; one that does not ask snaps.
+TEST_F(Rigs, AFigureTakingOverFromItsNamesakeEasesFromItsPose) {
+  const PoseKey down[] = {{1, "down", &kDown}}, bent[] = {{1, "bent", &kBent}};
+  const Rig downRig{kArm, down}, bentRig{kArm, bent};
+  for (const bool isBent : {false, true}) {
+    ClassDef& d = addClass(isBent ? "Bent" : "Down", 1);
+    d.art = {kHand, isBent ? &bentRig : &downRig};
+    d.placements.push_back(ringOnForearm(1));
+    d.easeIn = isBent ? 4 : 0;
+  }
+  addClass("Box", 1);
+  addClass("Holder", 3, {},
+           {{"arm", "Down", 1, 1, {{.frame = 0}}},
+            {"arm", "Bent", 2, 2, {{.frame = 0}}},
+            {"arm", "Down", 3, 3, {{.frame = 0}}}});
+  Clip& root = makeRoot("Holder");
+  root.gotoAndStop(1);
+  stage->tick();
+  root.gotoAndStop(2);
+  expectEasesUp(*stage, root, [&] { return root.child("arm"); });
+  root.gotoAndStop(3);
+  EXPECT_NEAR(forearm(root, *root.child("arm")), 1, 1e-9);
 }
 
 TEST_F(Rigs, TraceOnlyShapesAreDrawnOnlyWhileTracing) {

@@ -172,6 +172,44 @@ INSTANTIATE_TEST_SUITE_P(Kills, WalkOffCarries,
                                            Carry{14, "saw"}, Carry{15, "scissors"}),
                          [](const ::testing::TestParamInfo<Carry>& i) { return i.param.held; });
 
+// Her walker takes over from the scene's Lisa without a jump: on its first tick her figure
+// shows about the pose the scene's Lisa last showed, and turns into its own over a few ticks.
+class WalkOffTakesOver : public RealGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WalkOffTakesOver, FromTheScenesLastPose) {
+  ASSERT_NO_FATAL_FAILURE(pick(1, GetParam()));
+  ports.trace.on = false;
+  const std::string stall = playUntil([&] { return calls.done > 0; });
+  ASSERT_TRUE(stall.empty()) << stall;
+  const auto apart = [](const rt::Pose& a, const rt::Pose& b) {
+    float most = 0;
+    for (std::size_t i = 0; i < a.turn.size(); ++i)
+      most = std::max(most, std::abs(a.turn[i] - b.turn[i]));
+    return most;
+  };
+  rt::Pose last;
+  const core::SceneContainer* anims = nullptr;
+  for (int t = 0; t < 200 && !(anims && anims->lisaEnd); ++t) {
+    if (const rt::Clip* lisa = scene() ? scene()->child("lisa_1") : nullptr) {
+      ASSERT_NE(lisa->art().rig, nullptr);
+      last = lisa->shownPose();
+    }
+    tick();
+    anims = core::sceneContainer(root());
+  }
+  ASSERT_TRUE(anims && anims->lisaEnd);
+  const rt::Clip* figure = anims->lisaEnd->childAt(0);
+  ASSERT_TRUE(figure && figure->art().rig);
+  const rt::Pose own = rt::poseAt(*figure->art().rig, figure->currentFrame());
+  ASSERT_GT(apart(last, own), 20) << "the scene leaves her in her walker's own pose";
+  EXPECT_LT(apart(figure->shownPose(), last), 0.4 * apart(last, own));
+  tick(8);
+  const rt::Clip* later = anims->lisaEnd->childAt(0);
+  EXPECT_EQ(apart(later->shownPose(), rt::poseAt(*later->art().rig, later->currentFrame())), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, WalkOffTakesOver, ::testing::Values(1, 2, 14, 19));
+
 // After the sink kill she puts the machete down: what falls from her hand is the machete she
 // held, drawn, and it lies on the floor below where her hand let it go.
 TEST_F(RealGame, WalkOffDropsTheMacheteSheHeld) {
