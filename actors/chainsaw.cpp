@@ -148,11 +148,12 @@ Poses pose() {
   return {{1, "scared"}, {30, "crouch"}, {kPoseFrames, "scared"}};
 }
 
+// Bent to it until the saw is in her hand (18), she lifts it a little at each stroke, its bar
+// kept over his chest, and saws down into it.
 Poses sawing() {
-  return {{1, "crouch"},     {11, "reachLow"},  {18, "stand", rt::Ease::Out},
-          {26, "strike"},    {31, "swingBack"}, {37, "strike"},
-          {42, "swingBack"}, {47, "strike"},    {52, "swingBack"},
-          {58, "strike"},    {63, "strike"},    {80, "stand"}};
+  return {{1, "crouch"},     {11, "reachLow"}, {19, "reachLow"},  {26, "strike", rt::Ease::Out},
+          {31, "reachInto"}, {37, "strike"},   {42, "reachInto"}, {47, "strike"},
+          {52, "reachInto"}, {58, "strike"},   {63, "strike"},    {80, "stand"}};
 }
 
 // She bends over him for the chainsaw, pulls it up running on her frame 18 and saws down into

@@ -200,8 +200,9 @@ void cables(Pen& p) {
   p.line({{0.2, -0.5}, {-0.3, -0.1}, {0.25, 0.2}, {-0.1, 0.5}}, 3, {150, 40, 40, 255});
 }
 
+// The orange of the room's chainsaw on the wall, the one taken down.
 void chainsaw(Pen& p) {
-  p.rect(-0.5, -0.3, 0.45, 0.6, kYellow);
+  p.rect(-0.5, -0.3, 0.45, 0.6, {230, 120, 30, 255});
   p.poly({{-0.05, -0.12}, {0.45, -0.12}, {0.5, 0.0}, {0.45, 0.12}, {-0.05, 0.12}}, kSteel);
   p.line({{-0.45, -0.3}, {-0.3, -0.5}, {-0.1, -0.3}}, 3, kBlack);
   for (double x : {0.05, 0.15, 0.25, 0.35}) p.line({{x, -0.14}, {x + 0.05, -0.14}}, 2, kInk);
