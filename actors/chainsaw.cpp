@@ -24,6 +24,8 @@ constexpr int kDies = 95;  // the last blow: his tail drops, his face is dead
 constexpr int kPoseFrames = 58, kPickFrames = 112;
 constexpr int kTips = 508;  // his heel caught, he goes over backwards
 constexpr double kStepsBack = -60;
+// Saw in hand he walks this far at her, and lunges this much further at each blow.
+constexpr double kAdvance = 90, kLunge = 18;
 constexpr int kCorpseFrames = 40;
 // Where the saw lies on him as he lies on his back, bar down into his chest.
 constexpr double kSawOnChestX = 0, kSawOnChestY = -42, kSawOnChestTurn = 35;
@@ -97,22 +99,22 @@ std::span<const rt::CueRow> pickChainsawSheet() {
   return sheet;
 }
 
-// He comes on with the machete, reaches up for the chainsaw on the wall, swings it through
-// his part 1 loop, charges on part 2, and on part 4 stumbles and falls back to the floor.
+// He comes on with the machete, reaches up for the chainsaw on the wall, walks at her with it
+// and swings it at her through his part 1 loop, lunging at each blow; charges on part 2, and
+// on part 4 stumbles back the way he came and falls to the floor.
 Poses machete() {
   Poses p = kit::figure::walk(1, 196, 0, 0, 14);
-  for (const kit::figure::Key& k : Poses{{kTakesSaw, "reachHigh"},
-                                         {215, "carry"},
-                                         {228, "stand"},
-                                         {kMachetePart1, "swingBack"},
-                                         {330, "strike"},
-                                         {380, "swingBack"},
-                                         {445, "stand"},
-                                         {kMachetePart2, "charge", rt::Ease::Out},
-                                         {kMachetePart3, "swingBack"},
-                                         {478, "strike"},
-                                         {495, "swingBack"},
-                                         {kMachetePart4, "stagger", rt::Ease::Out},
+  for (const kit::figure::Key& k : Poses{{kTakesSaw, "reachHigh"}, {215, "carry"}}) p.push_back(k);
+  for (const kit::figure::Key& k : kit::figure::walk(216, 270, 0, kAdvance, 9)) p.push_back(k);
+  for (const kit::figure::Key& k : Poses{{kMachetePart1, "swingBack", rt::Ease::InOut, kAdvance},
+                                         {330, "strike", rt::Ease::InOut, kAdvance + kLunge},
+                                         {380, "swingBack", rt::Ease::InOut, kAdvance},
+                                         {445, "stand", rt::Ease::InOut, kAdvance},
+                                         {kMachetePart2, "charge", rt::Ease::Out, kAdvance},
+                                         {kMachetePart3, "swingBack", rt::Ease::InOut, kAdvance},
+                                         {478, "strike", rt::Ease::InOut, kAdvance + kLunge},
+                                         {495, "swingBack", rt::Ease::InOut, kAdvance},
+                                         {kMachetePart4, "stagger", rt::Ease::Out, kAdvance},
                                          {kTips, "stagger", rt::Ease::In},
                                          {kMacheteFrames, "lieBack"}})
     p.push_back(k);

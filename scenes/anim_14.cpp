@@ -73,20 +73,24 @@ std::span<const rt::CueRow> sheet() {
 // machete's chainsaw trigger at its 205 starts the level's chainsaw, which then listens no
 // more; Lisa's at her 18 starts the saw left in his chest, placed when he comes to lie still.
 // The fight is right of the counter (820 to 980), which comes over the scene at its end. He
-// swings the saw at her from out of reach and charges. The dog slips behind him, he stumbles
+// walks at her swinging the saw and charges. The dog slips behind him, he stumbles
 // back over it and falls with the running saw on his chest.
-constexpr double kKillerX = 1200, kLisaX = 990, kBodyX = 1150;
+constexpr double kKillerX = 1200, kLisaX = 990, kBodyX = 1090;
 // As he comes on she backs away and waits there, afraid, until he charges with the saw (443,
 // her cold smile), where her pose's resume at its 58 comes while the scene plays on; once he
 // lies under it she walks back to the saw, at his feet.
 constexpr int kBacksOff = 120, kWaits = 150, kSawFalls = 443, kGoesBack = 690;
 constexpr double kLisaBack = 930, kLisaAtSaw = kBodyX - 65;
+// As he walks at her with the saw she backs away from him, and again from his blows, until the
+// counter is at her back.
+constexpr int kDodge1 = 185, kDodge2 = 300, kDodgeFor = 17;
+constexpr double kDodgeBy = 12, kLisaCornered = kLisaBack - 2 * kDodgeBy;
 // The dog slips round behind him while he swings the saw and watches from there; as he comes
 // on it creeps up at his heels, he steps back into it and topples over it, and it bolts clear
 // of his head before he lands.
 constexpr int kDogGoes = 380, kDogWatches = 410, kDogCreeps = 470, kDogAtHeels = 500,
               kDogBolts = 544, kDogClear = 549;
-constexpr double kDogWatch = 1300, kDogHeels = 1196, kDogSafe = 1315, kDogBehindHim = -22;
+constexpr double kDogWatch = 1300, kDogHeels = kBodyX + 46, kDogSafe = 1315, kDogBehindHim = -22;
 
 std::vector<rt::Placement> children() {
   return {
@@ -121,10 +125,19 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_ob_chainsaw__849", 50, kBacksOff - 1, kLisaX),
       actor("lisa_1", "lisa_walkreverse_566", kBacksOff, kWaits - 1,
             {keyAt(kBacksOff, At(kLisaX, kFloor)), keyAt(kWaits - 1, At(kLisaBack, kFloor))}),
-      actor("lisa_1", "lisa_standidle_1112", kWaits, kSawFalls - 1, kLisaBack),
-      actor("lisa_1", "lisa_ob_chainsaw__849", kSawFalls, kGoesBack - 1, kLisaBack),
+      actor("lisa_1", "lisa_standidle_1112", kWaits, kDodge1 - 1, kLisaBack),
+      actor("lisa_1", "lisa_walkreverse_566", kDodge1, kDodge1 + kDodgeFor - 1,
+            {keyAt(kDodge1, At(kLisaBack, kFloor)),
+             keyAt(kDodge1 + kDodgeFor - 1, At(kLisaBack - kDodgeBy, kFloor))}),
+      actor("lisa_1", "lisa_standidle_1112", kDodge1 + kDodgeFor, kDodge2 - 1,
+            kLisaBack - kDodgeBy),
+      actor("lisa_1", "lisa_walkreverse_566", kDodge2, kDodge2 + kDodgeFor - 1,
+            {keyAt(kDodge2, At(kLisaBack - kDodgeBy, kFloor)),
+             keyAt(kDodge2 + kDodgeFor - 1, At(kLisaCornered, kFloor))}),
+      actor("lisa_1", "lisa_standidle_1112", kDodge2 + kDodgeFor, kSawFalls - 1, kLisaCornered),
+      actor("lisa_1", "lisa_ob_chainsaw__849", kSawFalls, kGoesBack - 1, kLisaCornered),
       actor("lisa_1", "lisa_walkback_427", kGoesBack, 724,
-            {keyAt(kGoesBack, At(kLisaBack, kFloor)), keyAt(724, At(kLisaAtSaw, kFloor))}),
+            {keyAt(kGoesBack, At(kLisaCornered, kFloor)), keyAt(724, At(kLisaAtSaw, kFloor))}),
       actor("lisa_2", "lisa_pickbottom_chainsaw__872", 725, kFrames, kLisaAtSaw),
   };
 }
