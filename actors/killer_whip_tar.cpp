@@ -95,7 +95,7 @@ void addFlames(rt::ClassLibrary& lib) {
   };
   flames("killer_tar_flames_body",
          {flame(-3, -44, 0.5), flame(5, -26, 0.45), flame(-5, -10, 0.35),
-          kit::place("", "newBasementFire8_178", kit::At(0, -40), kit::Frames(1, 0), 0.25, 0.25)});
+          kit::place("", "newBasementFire8_178", kit::At(0, -40), kit::Frames(1, 0), 0.1, 0.1)});
   flames("killer_tar_flames_head", {flame(4, -30, 0.32), flame(-8, -24, 0.24)});
   flames("killer_tar_flames_limb", {flame(0, 12, 0.3)});
 }

@@ -128,9 +128,9 @@ std::vector<rt::Placement> children() {
              keyAt(725, lying), keyAt(729, burning)}),
       // Burnt to death from 1156: he sinks from his knees onto his back where he lay.
       actor("killer_1", "killer_burnsdown_hottar", kBurnt, kFrames, kLieX),
-      // Off his chest where the last lash lands, small enough that the drops fall about him.
-      kit::place("blood_1", "bloodDropEmitter", kit::At(kTiedX - 14, kFloor - 96),
-                 kit::Frames(400, kFrames), 0.3, 0.3),
+      // On his welts where the last lash lands, small enough that the drops fall about him.
+      kit::place("blood_1", "bloodDropEmitter", kit::At(kTiedX + 2, kFloor - 86),
+                 kit::Frames(400, kFrames), 0.18, 0.18),
       // The feathers fly out of the sack she swings at him: the burst turned to blow rightwards,
       // small enough that they settle on the floor about him.
       kit::keyed("featherAnim", "anim_7_featherAnim", kit::Frames(1, kFrames),

@@ -92,10 +92,11 @@ const ParticleData kRising{.names = std::span(kTen, 4),
                            .steps = kRisingSteps};
 
 constexpr StepRule kFallingSteps[] = {{Step::kSink, 8}, {Step::kRestartBelow, 600}};
+// Burning bits falling off a body aflame, across its width.
 const ParticleData kFalling{
     .names = std::span(kTen, 5),
     .restarts = true,
-    .start = {.x = {-500, 3500},
+    .start = {.x = {-300, 600},
               .y = {-200, 950},
               .scaleX = {0.8, 0.8},
               .scaleYRule = ScaleYRule::kSizeOfX,
