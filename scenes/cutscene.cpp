@@ -28,6 +28,7 @@ constexpr std::pair<int, int> kEyesInTheDark[] = {{90, 150}, {156, 214}, {250, 3
 constexpr double kEyesY = kStoryFloor - 146;
 constexpr int kFadeIn = 16;  // the holder's frames that come up out of black
 constexpr double kCamScale = 1.8, kCamX = -644, kCamY = -310;
+constexpr double kLampX = kCellLeft - 40, kLampY = 206;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -85,15 +86,14 @@ rt::Placement fadeIn() {
   return kit::keyed("", "cutscene_1_dark", kit::Frames(1, kFadeIn), {black, clear});
 }
 
-// Facing the gate, then turned to the doorway, walking off into it and fading out.
+// At the gate's padlock, then walking off past the cell into the doorway and fading out.
 rt::Placement lockingUp() {
-  const double floor = kStoryFloor, atLock = kCellRight + 60;  // clear of the cell
-  rt::Placement p = kit::keyed(
-      "", "killer_locks_story", kit::Frames(1, kLeavesFrames),
-      {kit::keyAt(1, kit::At(atLock, floor)), kit::keyAt(kLockedUp - 1, kit::At(atLock, floor)),
-       kit::keyAt(kLockedUp, kit::At(atLock, floor), 1, true),
-       kit::keyAt(kLeavesFrames - 16, kit::At(kKillerX, floor), 1, true),
-       kit::keyAt(kLeavesFrames, kit::At(kKillerX + 4, floor), 1, true)});
+  const double floor = kStoryFloor, atLock = kCellLeft - 62;
+  rt::Placement p = kit::keyed("", "killer_locks_story", kit::Frames(1, kLeavesFrames),
+                               {kit::keyAt(1, kit::At(atLock, floor), 1, true),
+                                kit::keyAt(kLockedUp, kit::At(atLock, floor), 1, true),
+                                kit::keyAt(kLeavesFrames - 16, kit::At(kKillerX, floor), 1, true),
+                                kit::keyAt(kLeavesFrames, kit::At(kKillerX + 4, floor), 1, true)});
   p.keys.back().alpha = 0;
   return p;
 }
@@ -106,7 +106,16 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
       // the dark doorway beside the cell that the killer comes out of
       rect(kDoorX - 44, floor - 180, 88, 180, {58, 44, 36}),
       rect(kDoorX - 36, floor - 172, 72, 172, {4, 2, 4}),
-      kit::traced(label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14, kit::cast::kInk))};
+      kit::traced(label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14, kit::cast::kInk)),
+      // the bare lamp hanging over the cell's corner, its light flickering round it
+      rect(kLampX - 0.5, 150, 1, kLampY - 156, {30, 26, 24}),
+      kit::polygon(lib,
+                   {{kLampX - 3, kLampY - 7},
+                    {kLampX + 3, kLampY - 7},
+                    {kLampX + 8, kLampY},
+                    {kLampX - 8, kLampY}},
+                   {40, 36, 34}),
+      kit::ellipse(kLampX - 3, kLampY - 1, 6, 6, {255, 226, 150})};
   for (rt::Shape& x : cell()) art.push_back(std::move(x));
   // before he steps out, his eyes glow in the dark of the doorway, blinking, and go
   for (const auto& [from, to] : kEyesInTheDark)
@@ -119,9 +128,7 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> rests{{kHolderFrames, {hold()}}};
   rt::ClassDef holder = kit::makeClass(
       "cutscene_1_boxx", kHolderFrames, kit::art(lib, std::move(art)),
-      {kit::place("", "Symbol293_1184", kit::At(kCellLeft - 40, 210),
-                  kit::Frames(1, kHolderFrames)),
-       lockingUp(),
+      {kit::place("", "Symbol293_1184", kit::At(kLampX, kLampY + 2), kit::Frames(1, kHolderFrames)),
        kit::keyed(
            "", "lisa_caged_story", kit::Frames(1, kScaredFrom - 1),
            {keyAt(1, kit::At(kLisaX - 2, floor)), keyAt(kArmReaches, kit::At(kLisaX - 2, floor)),
@@ -132,9 +139,11 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
        kit::place("boxx", "Symbol291_1179", kit::At(0, 0), kit::Frames(1, kHolderFrames)),
        kit::place("gateBoxx", "intro_gate_1177", kit::At(kGateX, floor),
                   kit::Frames(1, kHolderFrames)),
+       lockingUp(),  // in front of the gate he locks and the cell he walks past
        kit::keyed("", "lisa_freed_story", kit::Frames(kFreed, kHolderFrames),
                   {keyAt(kFreed, kit::At(kLisaBack, floor)),
-                   keyAt(kFreed + 44, kit::At(kPatrickToX + 40, floor))}),
+                   keyAt(kFreed + 16, kit::At(kLisaBack - 8, floor + 5)),
+                   keyAt(kFreed + 44, kit::At(kPatrickToX + 40, floor + 5))}),
        fadeIn()});
   holder.cues = rests;
   lib.add(std::move(holder));

@@ -24,17 +24,18 @@ inline constexpr int kWalkInFrom = 290;
 inline constexpr int kScaredFrom = 540, kFreed = 664;
 inline constexpr int kGateFrames = 320;  // open until the holder leaves
 inline constexpr double kStoryFloor = 400, kGateX = 560;
-// Lisa locked in the cell behind the gate (its hinge on the left, at kGateX - 40).
+// Lisa locked in the cell behind the gate (its hinge on the right post, its padlock on the
+// left one, the side Patrick comes from).
 // She stands mid-cell, her reach inside the bars, and shrinks back to kLisaBack.
 inline constexpr double kLisaX = kGateX + 4, kCellLeft = kGateX - 48, kCellRight = kGateX + 48;
 inline constexpr double kLisaBack = kLisaX - 14;
 // The doorway beside the cell, where the killer steps out of the dark and reaches in at her,
 // standing clear of the cell, his hands through the bars a hand short of where she stood.
 inline constexpr double kDoorX = kCellRight + 52, kKillerX = kDoorX + 2, kStepBack = 18;
-// Patrick creeps in from the picture's left edge and stops a step short of the gate's hinge.
-inline constexpr double kPatrickFromX = 330, kPatrickToX = kGateX - 78;
-// The holder's first frames: the killer locks the gate on her, turns at kLockedUp and goes off
-// into the doorway, out of sight by kLeavesFrames.
+// Patrick creeps in from the picture's left edge and stops with his hands on the padlock.
+inline constexpr double kPatrickFromX = 330, kPatrickToX = kCellLeft - 62;
+// The holder's first frames: the killer locks the gate on her at its left post, and at
+// kLockedUp walks off past the cell into the doorway, out of sight by kLeavesFrames.
 inline constexpr int kLockedUp = 24, kLeavesFrames = 70;
 // The holder's frames where the arm reaches in and Lisa shrinks back from it.
 inline constexpr int kArmReaches = 330, kLisaFlinches = 352;

@@ -1,5 +1,7 @@
 // The pieces of the story cutscene's second sequence: the piece that carries Patrick's walk-in
 // and plays the cutscene through its waits, the killer reaching in, the flicker and the gate.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -75,6 +77,8 @@ std::vector<kit::figure::Key> reachingIn() {
 }
 
 constexpr rt::Colour kPadlock{214, 180, 50};
+// The gate's frames: the lock loosens, falls and lies on the floor, the gate swings open.
+constexpr int kLockLoose = 4, kLockDown = 12, kGateSwung = 40;
 
 // Having locked her in, the killer turns the padlock on the post, turns and walks off into
 // the doorway; the holder fades him into its dark.
@@ -117,24 +121,39 @@ void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   lib.add(std::move(armDef));
   rt::ClassDef flicker = kit::makeClass(
       "Symbol293_1184", 183,
-      kit::art(lib, {kit::onFrames(kit::ellipse(-30, -30, 60, 60, {255, 230, 160, 70}), 12, 183)}));
+      kit::art(lib, {kit::onFrames(kit::ellipse(-30, -30, 60, 60, {255, 230, 160, 40}), 12, 183),
+                     kit::onFrames(kit::ellipse(-14, -14, 28, 28, {255, 230, 160, 60}), 12, 183)}));
   flicker.cues = flickerSheet();
   lib.add(std::move(flicker));
   std::vector<rt::Shape> gate{
       kit::traced(kit::label(lib, -40, -176, 80, 12, "GATE", 10, kit::cast::kInk))};
-  gate.push_back(rect(kCellRight - 3 - kGateX, -172, 5, 172, {120, 124, 132}, c::kDark, 1));
-  // The padlock hangs on the cell's post where the gate shuts; its shackle springs open as the
-  // gate goes.
-  gate.push_back(rect(41, -92, 10, 14, kPadlock, c::kDark, 1));
-  gate.push_back(kit::onFrames(rect(43, -97, 6, 5, c::kSteel, c::kDark, 1), 1, 1));
-  gate.push_back(kit::onFrames(rect(45, -102, 6, 5, c::kSteel, c::kDark, 1), 2, kGateFrames));
-  for (int f = 1; f <= 30; ++f) {  // an iron gate that swings open over its first 30 frames
-    const double w = 80 * (1 - 0.9 * (f - 1) / 29.0), x0 = -40;
-    std::vector<rt::Shape> leaf{rect(x0, -160, w, 6, c::kSteel, c::kDark, 1),
-                                rect(x0, -6, w, 6, c::kSteel, c::kDark, 1)};
-    for (int i = 0; i <= 7; ++i)
-      leaf.push_back(rect(x0 + 2 + i * (w - 7) / 7, -156, 3, 152, c::kSteel));
-    for (const rt::Shape& x : leaf) gate.push_back(kit::onFrames(x, f, f == 30 ? kGateFrames : f));
+  const double post = kCellLeft - kGateX, hinge = kCellRight - kGateX - 8;
+  gate.push_back(rect(post, -172, 5, 172, {120, 124, 132}, c::kDark, 1));
+  // The padlock hangs on the cell's post where the gate shuts. Played, its shackle springs
+  // open under Patrick's hands, it drops to the floor and lies there; then the gate swings.
+  for (int f = 1; f <= kGateFrames; f = f < kLockDown ? f + 1 : kGateFrames + 1) {
+    const double fall = f < kLockLoose ? 0 : std::min(1.0, (f - kLockLoose) / 6.0);
+    const double y = -80 + fall * 70;
+    const int last = f < kLockDown ? f : kGateFrames;
+    gate.push_back(kit::onFrames(rect(post - 3, y, 10, 14, kPadlock, c::kDark, 1), f, last));
+    gate.push_back(kit::onFrames(
+        rect(post - 1 + (f > 1 ? 2 : 0), y - 5 - (f > 1 ? 5 : 0), 6, 5, c::kSteel, c::kDark, 1), f,
+        last));
+  }
+  // The iron gate, hinged on the far post, swings out towards us and on past square, its leaf
+  // drawn as wide as it shows; open, it stands clear of the cell's front.
+  for (int f = 1; f <= kGateSwung; ++f) {
+    const double t = f <= kLockDown ? 0 : (f - kLockDown) / double(kGateSwung - kLockDown);
+    const double w = 88 * std::cos(2.3 * t), x0 = w >= 0 ? hinge - w : hinge;
+    const double aw = std::max(3.0, std::abs(w));
+    const int bars = aw < 24 ? 1 : 7;
+    std::vector<rt::Shape> leaf{rect(x0, -160, aw, 6, c::kSteel, c::kDark, 1),
+                                rect(x0, -6, aw, 6, c::kSteel, c::kDark, 1)};
+    for (int i = 0; i <= bars; ++i)
+      leaf.push_back(rect(x0 + (aw - 3) * i / bars, -156, 3, 152, c::kSteel));
+    const int last = f == kGateSwung ? kGateFrames : f == 1 ? kLockDown : f;
+    if (f == 1 || f > kLockDown)
+      for (const rt::Shape& x : leaf) gate.push_back(kit::onFrames(x, f, last));
   }
   rt::ClassDef gateDef =
       kit::makeClass("intro_gate_1177", kGateFrames, kit::art(lib, std::move(gate)));
