@@ -28,7 +28,7 @@ constexpr int kTarHits = 3, kFeathersAfter = 35;
 constexpr int kBurntDown = 16;
 // Each jump of his rounds back to its loop eases his pose over these ticks; sent to get up off
 // the floor, he eases from lying over longer.
-constexpr int kRoundEase = 6, kGetUpEase = 12;
+constexpr int kRoundEase = 6, kGetUpEase = 24;
 constexpr rt::Colour kTar{18, 14, 16}, kTarShine{70, 64, 70};
 
 template <int After>
