@@ -227,10 +227,11 @@ void addDolls(rt::ClassLibrary& lib) {
       kit::place("screwHead", "killer_tetecopy30_screw__806", kit::At(0, kit::figure::kHeadLift),
                  kit::Frames(kPart3, kSecondFrames)),
       kit::figure::kHead));
-  // the blood comes from the screw's hole and falls with his head
+  // the blood comes from the screw's hole and falls with his head, in a spray small enough to
+  // stay about it
   parts.push_back(kit::figure::onBone(
       kit::place("blood_1", "bloodDropEmitter", kit::At(0, kit::figure::kHeadLift),
-                 kit::Frames(kPart5, kSecondFrames)),
+                 kit::Frames(kPart5, kSecondFrames), 0.4, 0.4),
       kit::figure::kHead));
   // thrown down dead, his hand still twitches
   parts.push_back(kit::figure::onBone(

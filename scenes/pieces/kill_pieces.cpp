@@ -83,6 +83,15 @@ void addDollArt(rt::ClassLibrary& lib) {
   driving.push_back(rect(-14, -32, 4, 6, kDollSkin));
   driving.push_back(kit::polygon(lib, {{10, -32}, {14, -29}, {-12, -36}, {-13, -40}}, kDollSkin));
   lib.add(kit::makeClass("dollBodyDriving", 1, kit::art(lib, driving)));
+  // leaping: arms flung up beside her head, knees tucked under her dress
+  std::vector<rt::Shape> leaping = dress;
+  for (int side : {-1, 1})
+    leaping.push_back(kit::polygon(
+        lib, {{side * 10.0, -32}, {side * 14.0, -31}, {side * 22.0, -58}, {side * 18.0, -60}},
+        kDollSkin));
+  leaping.push_back(rect(-8, -4, 5, 7, kDollSkin));
+  leaping.push_back(rect(3, -4, 5, 7, kDollSkin));
+  lib.add(kit::makeClass("dollBodyLeaping", 1, kit::art(lib, leaping)));
   lib.add(kit::makeClass("dollDriver", 1,
                          kit::art(lib, {rect(-1.5, 0, 3, 14, {170, 175, 185}, c::kOutline, 0.5),
                                         rect(-4, -22, 8, 22, {220, 180, 40}, c::kOutline, 1),
@@ -97,27 +106,50 @@ void addDollArt(rt::ClassLibrary& lib) {
 
 // On his shoulders the lead doll turns the screwdriver in with the screw (the killer's clip
 // places her with it, so that the two keep time); when it is home and he topples back she leaps
-// off behind him to the floor, clear of where his head falls, and steps on.
-constexpr int kRiderFrames = 100, kScrewHome = 61;
+// up off him, arms flung up and knees tucked, and drops behind him to the floor, clear of where
+// his head falls, and steps on.
+constexpr int kRiderFrames = 100, kScrewHome = 61, kLands = 70;
+struct RiderStep {
+  int frame;
+  double x, y;
+};
+constexpr RiderStep kRiderPath[] = {{1, 0, 0},       {kScrewHome, 0, 0}, {63, 14, -30},
+                                    {66, 60, -24},   {kLands, 122, 106}, {90, 140, 106},
+                                    {kRiderFrames, 140, 106}};
+
+kit::At riderAt(double frame) {
+  const RiderStep* a = kRiderPath;
+  for (const RiderStep& s : kRiderPath) {
+    if (s.frame >= frame) {
+      const double t = s.frame == a->frame ? 0 : (frame - a->frame) / (s.frame - a->frame);
+      return kit::At(a->x + (s.x - a->x) * t, a->y + (s.y - a->y) * t);
+    }
+    a = &s;
+  }
+  return kit::At(a->x, a->y);
+}
+
 void addDollRider(rt::ClassLibrary& lib) {
-  struct Step {
-    int frame;
-    double x, y;
-  };
-  constexpr Step kPath[] = {
-      {1, 0, 0},      {kScrewHome, 0, 0}, {64, 30, -22},           {68, 80, 40},
-      {72, 122, 106}, {90, 140, 106},     {kRiderFrames, 140, 106}};
+  // each part keyed along the path from its first frame to its last, so that none lags the head
   const auto along = [&](std::string name, std::string cls, kit::Frames span, kit::At off) {
     rt::Placement p = kit::place(std::move(name), std::move(cls), off, span);
+    const int last = span.to == 0 ? kRiderFrames : span.to;
     p.keys.clear();
-    for (const Step& s : kPath)
-      if (s.frame >= span.from && (span.to == 0 || s.frame <= span.to))
+    for (int f : {span.from, last}) {
+      const kit::At at = riderAt(f);
+      p.keys.push_back(key(f, kit::At(at.x + off.x, at.y + off.y)));
+    }
+    for (const RiderStep& s : kRiderPath)
+      if (s.frame > span.from && s.frame < last)
         p.keys.push_back(key(s.frame, kit::At(s.x + off.x, s.y + off.y)));
+    std::sort(p.keys.begin(), p.keys.end(),
+              [](const rt::Keyframe& a, const rt::Keyframe& b) { return a.frame < b.frame; });
     return p;
   };
   std::vector<rt::Placement> parts{
       along("body", "dollBodyDriving", kit::Frames(1, kScrewHome), kit::At(0, 0)),
-      along("body", "dollBody", kit::Frames(kScrewHome + 1, 0), kit::At(0, 0)),
+      along("body", "dollBodyLeaping", kit::Frames(kScrewHome + 1, kLands - 1), kit::At(0, 0)),
+      along("body", "dollBody", kit::Frames(kLands, 0), kit::At(0, 0)),
       along("head", "dollHead", kit::Frames(1, 0), kit::At(0, -56)),
       along("driver", "dollDriver", kit::Frames(1, kScrewHome), kit::At(-13, -33))};
   // the driver turns to and fro in her hands as the screw goes in
