@@ -59,22 +59,30 @@ Poses shotAndFalls() {
 }
 
 // Hit in the chest: he jerks and staggers back (seen through the gun's flash), is blown off his
-// feet onto his back, then the throes: he jerks and kicks all through, the last of them
-// repeating from 70 to 95.
+// feet onto his back, then the throes: he clutches the wound, raises himself on an elbow and
+// holds a hand out to her, pleading; the last of them repeat from a random frame of 70-90.
 Poses deathThroes() {
   return {{1, "surprised"},
           {4, "stagger", rt::Ease::Out},
           {16, "thrown", rt::Ease::Out},
           {26, "lieBack", rt::Ease::Out},
-          {34, "writheA"},
-          {42, "writheB"},
-          {50, "writheA"},
-          {58, "lieBack"},
-          {64, "writheB"},
-          {70, "writheA"},
-          {78, "writheB"},
-          {86, "writheA"},
-          {95, "writheB"}};
+          {32, "writheA"},
+          {40, "lieClutchA"},
+          {48, "lieClutchB"},
+          {57, "lieRaise"},
+          {64, "liePlead"},
+          {70, "lieClutchA"},
+          {76, "writheB"},
+          {82, "lieRaise"},
+          {89, "liePlead"},
+          {95, "lieClutchB"}};
+}
+
+// The throes go back to a random frame: the pose eases there rather than snapping.
+std::vector<rt::Label> throesLoop() {
+  std::vector<rt::Label> labels;
+  for (int f = 70; f <= 90; ++f) labels.push_back({"throes", f, 6});
+  return labels;
 }
 
 }  // namespace
@@ -92,7 +100,7 @@ void addKillerShotgun(rt::ClassLibrary& lib) {
                                    95,
                                    "death throes",
                                    shotgunDeathSheet(),
-                                   {},
+                                   throesLoop(),
                                    {},
                                    deathThroes()},
                                   kAgonyHead);
