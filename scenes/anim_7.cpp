@@ -31,6 +31,9 @@ constexpr int kDropSack = 124, kTakeSack = 491;
 constexpr int kSteps = 1166;             // she steps back from his body
 constexpr int kBackOff = kSteps + 12;    // once she has lowered the pot
 constexpr double kLieX = kKillerX + 88;  // lying, his feet clear of the traps; he burns there
+// The whip she lays down to light the torch lies an arm's reach before where she stands to whip
+// him lying, so that her hand, bent to it, takes it up there.
+constexpr double kWhipDownX = kLieX - kLash;
 constexpr int kBurnt = 1156;             // the fire kills him
 // The second pour: the scene waits at kPourSwing while she swings the pail at his face, and plays
 // on once its tar has hit him (kPourHits); the pail's mouth is here as it strikes.
@@ -143,7 +146,7 @@ std::vector<rt::Placement> children() {
       // for the second pour; the bucket she drops once he is dead.
       kit::place("", "anim_7_bucketDown", kit::At(kKillerX - kLash + 30, kBehindTraps + 2),
                  kit::Frames(kTakeSack - 3, 1050)),
-      kit::place("", "anim_7_whipDown", kit::At(kKillerX - kLash + 12, kBehindTraps + 2),
+      kit::place("", "anim_7_whipDown", kit::At(kWhipDownX, kBehindTraps + 2),
                  kit::Frames(595, 858)),
       kit::place("", "anim_7_whipDown", kit::At(kKillerX - kLash + 20, kBehindTraps + 2),
                  kit::Frames(1047, kFrames)),
