@@ -64,11 +64,10 @@ Poses deadInChains() {
   return {{1, "pinnedA"}, {24, "hangChainedDead", rt::Ease::Out}, {30, "hangChainedDead"}};
 }
 
-// The cube held up and turned, face by face; then held out towards him, her thumb on it.
+// The cube held out towards him where she took it, so its wire stays on it; her thumb turns
+// it face by face.
 Poses turningTheCube() {
-  return {{1, "reachMid"},  {7, "reachHigh"},  {19, "reachMid"}, {21, "reachHigh"},
-          {29, "reachMid"}, {31, "reachHigh"}, {39, "reachMid"}, {41, "reachHigh", rt::Ease::Out},
-          {60, "reachMid"}, {71, "reachMid"}};
+  return {{1, "reachMid"}, {kCubeFrames, "reachMid"}};
 }
 
 }  // namespace

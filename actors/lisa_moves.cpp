@@ -93,6 +93,7 @@ struct Pickup {
   std::span<const rt::CueRow> (*sheet)();
   int grab;
   const char* reach;
+  const char* after = "carry";  // the pose she brings it to
 };
 
 Poses pickPoses(const Pickup& p) {
@@ -100,7 +101,7 @@ Poses pickPoses(const Pickup& p) {
   for (const kit::figure::Key& k : Poses{{1, "stand"},
                                          {std::max(2, p.grab - 12), p.reach},
                                          {p.grab, p.reach},
-                                         {p.grab + 14, "carry"},
+                                         {p.grab + 14, p.after},
                                          {p.frames, "stand"}})
     if (k.frame <= p.frames && (out.empty() || k.frame > out.back().frame)) out.push_back(k);
   return out;
@@ -158,7 +159,7 @@ constexpr Pickup kPickups[] = {
     {"lisa_pickback_beartraps__556", 110, &pickBearTraps, 54, "reachLow"},
     {"lisa_pickbackmiddle_588", 31, &pickMiddle, 20, "reachMid"},
     {"lisa_pickbackup_646", 60, &pickUp, 18, "reachHigh"},
-    {"lisa_pickbackmiddle_cube__740", 66, &pickMiddleCube, 39, "reachMid"},
+    {"lisa_pickbackmiddle_cube__740", 66, &pickMiddleCube, 39, "reachMid", "reachMid"},  // held out
     {"lisa_pickbottom_846", 90, &pickBottom, 17, "reachLow"},
     {"lisa_pickbottom_stake__979", 100, &pickBottomStake, 33, "reachLow"},
     {"lisa_pickmiddle_1114", 100, &pickMiddleSledge, 38, "reachLow"},  // by the handle
@@ -189,9 +190,10 @@ void addCarriedArt(rt::ClassLibrary& lib) {
   }
 }
 
-// What a pick-up has in hand once it has taken it: the shotgun, and the two traps.
+// What a pick-up has in hand once it has taken it: the shotgun, the two traps, the box.
 std::vector<rt::Placement> pickedUp(std::string_view name, int grab) {
   if (name == "lisa_pickback_shotgun__436") return {onHand("", "lisa_carried_shotgun", grab)};
+  if (name == "lisa_pickbackmiddle_cube__740") return {onHand("", "lisa_cube_faces", grab)};
   if (name == "lisa_pickback_beartraps__556")  // the single trap, then the pair with it
     return {onHand("", "lisa_carried_bearTraps_1", grab, kPairTaken - 1),
             onHand("", "lisa_carried_bearTraps_3", kPairTaken)};

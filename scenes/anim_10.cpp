@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kFrames = 1166;
 constexpr int kPickUp = 200, kCube = 253;  // their resumes at 66 and 71 end 252 and 305
-constexpr double kKillerX = 800, kLisaX = 600;
+constexpr int kGrab = 39;                  // her pick-up's frame that takes the box
+constexpr rt::Vec2 kBox{58, -77};          // the box in her hands, from her feet
+constexpr double kKillerX = 800, kLisaX = 578;  // the box she takes hangs clear of the brick
 constexpr double kBackY = kFloor - 30;  // Lisa and the dog stand behind the logs and the traps
 
 // A hole opening, and the blows on them: what each row does besides its hole.
@@ -187,15 +189,20 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, {keyAt(1, At(512, kBackY))}),
   };
   for (int i = 0; i < 6; ++i) out.push_back(hole(i));
-  // The wire from the box in her hands to the wall round him, and the spark at each of its
-  // orders: each hole opening, each blow, the last.
-  out.push_back(kit::place("", "anim_10_wire", kit::At(kLisaX, kBackY), kit::Frames(324, kFrames)));
+  // The box hangs on the wall where she reaches for it, wired to the plate on him; she takes it
+  // off its nail and holds it there. The spark shows at each of its orders: each hole opening,
+  // each blow, the last.
+  out.push_back(kit::place("", "anim_10_wire", kit::At(kLisaX, kBackY), kit::Frames(1, kFrames)));
+  out.push_back(kit::place("", "anim_10_nail", kit::At(kLisaX + kBox.x, kBackY + kBox.y),
+                           kit::Frames(1, kFrames)));
+  out.push_back(kit::place("", "lisa_cube_faces", kit::At(kLisaX + kBox.x, kBackY + kBox.y),
+                           kit::Frames(1, kPickUp + kGrab - 1)));
   std::vector<int> orders{384, 411, 437, 462, 488, 519, kLastGush};
   orders.insert(orders.end(), std::begin(kHitFrames), std::end(kHitFrames));
   const rt::Vec2 plate = onHim({0, -8});
   for (int f : orders) {
-    out.push_back(
-        kit::place("", "anim_10_spark", kit::At(kLisaX + 36, kBackY - 74), kit::Frames(f, f + 5)));
+    out.push_back(kit::place("", "anim_10_spark", kit::At(kLisaX + kBox.x, kBackY + kBox.y),
+                             kit::Frames(f, f + 5)));
     out.push_back(
         kit::place("", "anim_10_spark", kit::At(plate.x, plate.y), kit::Frames(f, f + 5)));
   }
@@ -224,7 +231,7 @@ std::vector<rt::Placement> children() {
   out.push_back(kit::place("pineHead", "Symbol251_751", kit::At(kKillerX + 120, kFloor - 30),
                            kit::Frames(1, kFrames)));
   out.push_back(actor("lisa_1", "lisa_walk_631", 1, kPickUp - 1,
-                      {keyAt(1, At(576, kBackY)), keyAt(kPickUp - 1, At(kLisaX, kBackY))}));
+                      {keyAt(1, At(556, kBackY)), keyAt(kPickUp - 1, At(kLisaX, kBackY))}));
   out.push_back(actor("lisa_1", "lisa_pickbackmiddle_cube__740", kPickUp, kCube - 1,
                       {keyAt(kPickUp, At(kLisaX, kBackY))}));
   // She flinches back at each hole and each blow, the box still held out.
@@ -243,13 +250,21 @@ void addScene10(rt::ClassLibrary& lib) {
   constexpr rt::Colour kSpark{255, 230, 90};
   const rt::Vec2 plate = onHim({0, -8});
   const double px = plate.x - kLisaX, py = plate.y - kBackY;
-  lib.add(kit::makeClass(
-      "anim_10_wire", 1,
-      kit::art(
-          lib,
-          {kit::line(lib, {{36, -72}, {34, -30}, {44, -2}, {120, -8}, {px - 30, py + 10}, {px, py}},
-                     c::kDark, 2),
-           kit::rect(px - 7, py - 5, 14, 9, c::kSteel, c::kDark, 1)})));
+  lib.add(
+      kit::makeClass("anim_10_wire", 1,
+                     kit::art(lib, {kit::line(lib,
+                                              {{kBox.x, kBox.y + 8},
+                                               {kBox.x - 2, -30},
+                                               {kBox.x + 4, -2},
+                                               {120, -8},
+                                               {px - 30, py + 10},
+                                               {px, py}},
+                                              c::kSteel, 3),
+                                    kit::rect(px - 7, py - 5, 14, 9, c::kSteel, c::kDark, 1)})));
+  lib.add(
+      kit::makeClass("anim_10_nail", 1,
+                     kit::art(lib, {kit::line(lib, {{-6, -10}, {0, -20}, {6, -10}}, c::kSteel, 1.5),
+                                    kit::ellipseAround(At(0, -20), 2, 2, c::kDark)})));
   lib.add(kit::makeClass("anim_10_spark", 1, kit::art(lib, {kit::star(lib, 8, 9, 3, 0, kSpark)})));
   lib.add(kit::makeClass("anim_10_wound", 1,
                          kit::art(lib, {kit::ellipseAround(At(0, 0), 4, 3.5, c::kBlood),
