@@ -28,7 +28,7 @@ std::span<const rt::CueRow> knockedSheet() {
 // his face and lies there, stirring twice.
 Poses knockedOut() {
   return {{1, "wipeA"},      {4, "wipeA"},          {12, "stagger", rt::Ease::Out},
-          {28, "kneelHurt"}, {46, "kneelHurt"},     {58, "lieFront", rt::Ease::In},
+          {28, "kneelHurt"}, {40, "kneelHurt"},     {62, "lieFront", rt::Ease::InOut},
           {90, "lieFront"},  {104, "lieFrontStir"}, {118, "lieFront"},
           {136, "lieFront"}, {160, "lieFrontStir"}, {176, "lieFront"},
           {230, "lieFront"}};

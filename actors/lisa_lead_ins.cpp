@@ -47,19 +47,21 @@ std::span<const rt::CueRow> lugSheet() {
   return sheet;
 }
 
-// The sledgehammer raised behind her (30), swung into the small of his back (55); she stands
-// over him.
+// The sledgehammer raised behind her (30), swung into the small of his back (55), its head
+// following through down to the floor as he reels off it; she stands over him.
 Poses sledgehammerBlow() {
   return {{1, "carry"},
           {24, "carry"},
           {34, "swingBack"},
           {50, "swingBack"},
           {55, "chop", rt::Ease::Out},
-          {89, "chop"},
-          {100, "carry"},
+          {58, "chop"},
+          {66, "hammerRest", rt::Ease::InOut},
+          {89, "hammerRest"},
+          {100, "hammerRest"},
           {115, "stand"},
-          {130, "carry"},
-          {159, "carry"}};
+          {130, "hammerRest"},
+          {159, "hammerRest"}};
 }
 
 // She comes with the lug from the logs, raises it in slow motion and brings it down on the back of
