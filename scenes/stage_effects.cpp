@@ -23,13 +23,14 @@ struct Effect {
 constexpr std::string_view kKiller = "killer_1", kSawBody = "killer_killed_chainsaw__864";
 
 constexpr Effect kEffects[] = {
-    // Kill 2: each blast of the torch sets the killer alight, blood spurts from his burnt chest
-    // once each flame has drawn back off it, and he smokes.
-    {"anim_2", kKiller, "fireSerial5_226", 368, 424, -5, -110, 0.7},
-    {"anim_2", kKiller, "fireSerial5_226", 372, 424, -10, -70, 0.6},
+    // Kill 2: each blast of the torch sets the killer alight (the flames kept on his head and
+    // chest), blood spurts from his burnt chest once each flame has drawn back off it, and he
+    // smokes.
+    {"anim_2", kKiller, "fireSerial5_226", 368, 424, -5, -106, 0.4},
+    {"anim_2", kKiller, "fireSerial5_226", 372, 424, -8, -72, 0.45},
     {"anim_2", kKiller, "newBasementFire14_27", 486, 565, -5, -95, 0.9},
-    {"anim_2", kKiller, "fireSerial5_226", 615, 691, -5, -105, 0.7},
-    {"anim_2", kKiller, "fireSerial5_226", 619, 691, -10, -65, 0.6},
+    {"anim_2", kKiller, "fireSerial5_226", 615, 691, -5, -102, 0.4},
+    {"anim_2", kKiller, "fireSerial5_226", 619, 691, -8, -68, 0.45},
     {"anim_2", kKiller, "newBasementFire14_27", 752, 826, -5, -95, 0.9},
     {"anim_2", kKiller, "Symbol287_571", 826, 925, 0, -130, 1.4, true},
     {"anim_2", kKiller, "BloodType_6_530", 424, 485, -16, -64, 0.6},  // his burnt chest
