@@ -91,6 +91,9 @@ constexpr double kDodgeBy = 12, kLisaCornered = kLisaBack - 2 * kDodgeBy;
 constexpr int kDogGoes = 380, kDogWatches = 410, kDogCreeps = 470, kDogAtHeels = 500,
               kDogBolts = 544, kDogClear = 549;
 constexpr double kDogWatch = 1300, kDogHeels = kBodyX + 46, kDogSafe = 1315, kDogBehindHim = -22;
+// Running past him it keeps well back, its paws clear above his feet.
+constexpr int kDogPasses = kDogGoes + 19;
+constexpr double kDogPassX = 1110, kDogFarBehind = -36;
 
 std::vector<rt::Placement> children() {
   return {
@@ -101,6 +104,7 @@ std::vector<rt::Placement> children() {
       actor("dog_1", "whiskyMc_1_419", 1, kDogGoes - 1, 790),
       actor("dog_1", "dog_trots", kDogGoes, kDogWatches - 1,
             {keyAt(kDogGoes, At(790, kFloor)),
+             keyAt(kDogPasses, At(kDogPassX, kFloor + kDogFarBehind)),
              keyAt(kDogWatches - 1, At(kDogWatch, kFloor + kDogBehindHim))}),
       actor("dog_1", "whiskyMc_1_419", kDogWatches, kDogCreeps - 1,
             {keyAt(kDogWatches, At(kDogWatch, kFloor + kDogBehindHim), 1, true)}),
