@@ -61,8 +61,8 @@ Poses settingTheMaiden() {
           {45, "pullB"}, {60, "stand"},    {72, "stand"}};
 }
 
-// The swing and the blow (99), the shovel put down (216), then the doors slammed on him (226, 402)
-// and opened (308).
+// The swing and the blow (99), the shovel put down (216), then the doors slammed on him (226, 402),
+// her weight on the shut door while he struggles inside, flinching at his blows, and opened (308).
 Poses shovelling() {
   return {{1, "stand"},
           {29, "swingBack"},
@@ -75,14 +75,21 @@ Poses shovelling() {
           {109, "stand"},
           {154, "stand"},
           {173, "scared"},
-          {216, "reachLow"},
+          {216, "crouch"},
           {226, "pullA", rt::Ease::Out},
-          {233, "stand"},
-          {278, "stand"},
+          {236, "doorPushA"},
+          {246, "doorPushB"},
+          {251, "doorFlinch", rt::Ease::Out},
+          {258, "doorPushA"},
+          {268, "doorPushB"},
+          {278, "doorPushA"},
+          {290, "doorPushA"},
           {307, "reachMid"},
           {308, "pullB"},
           {402, "pullA", rt::Ease::Out},
-          {423, "stand"},
+          {412, "doorPushA"},
+          {418, "doorFlinch", rt::Ease::Out},
+          {423, "doorPushB"},
           {433, "scared"},
           {447, "stand"}};
 }

@@ -59,16 +59,31 @@ std::span<const rt::CueRow> sheet() {
 // steps out beside the open maiden and strikes him (425), steps back, and his charge carries him
 // in. Torn off the spikes, he falls away from her, before the maiden.
 constexpr double kMaidenX = 1420, kLisaX = 1490, kStrikeX = 1468, kStruckX = 1378;
-constexpr double kDoorX = 1512;         // working the door by its free edge, clear of him
+constexpr double kClearX = 1516;        // stood back clear of the open door
+constexpr double kDoorX = 1505;         // working the door by its free edge, clear of him
 constexpr double kFront = kFloor + 12;  // his path, in front of the rack's feet
+
+// While the door stays shut on him the maiden rocks on its feet with his struggle inside.
+rt::Placement maiden() {
+  rt::Placement p = kit::place("ironMaiden", "ob_iron_maiden_578", kit::At(kMaidenX, kFloor),
+                               kit::Frames(1, kFrames));
+  p.keys = {{.frame = 1, .x = kMaidenX, .y = kFloor}};
+  constexpr int kSpans[][2] = {{460, 538}, {556, 645}, {658, 722}};
+  constexpr double kRock[] = {0, 1.4, -1.1, 0.9, -0.5, 0};
+  for (const auto& span : kSpans)
+    for (int f = span[0]; f + 12 <= span[1]; f += 24)
+      for (int k = 0; k < 6; ++k)
+        p.keys.push_back({.frame = f + 2 * k, .x = kMaidenX, .y = kFloor, .rotation = kRock[k]});
+  p.keys.push_back({.frame = kFrames, .x = kMaidenX, .y = kFloor});
+  return p;
+}
 
 std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1300, 480), 0.75), keyAt(441, At(1400, 480), 0.6),
                     keyAt(803, At(1400, 480), 0.6), keyAt(kFrames, At(1390, 505), 0.6)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 1010),
-      kit::place("ironMaiden", "ob_iron_maiden_578", kit::At(kMaidenX, kFloor),
-                 kit::Frames(1, kFrames)),
+      maiden(),
       kit::hidden(kit::place("ironMaidenDebug", "anim_5_ironMaidenDebug", kit::At(kMaidenX, kFloor),
                              kit::Frames(1, kFrames))),
       actor("killer_1", "killer_chargerunning_593", 1, 441,
@@ -79,6 +94,8 @@ std::vector<rt::Placement> children() {
       kit::place("", "BloodType_6_part2__204", kit::At(kStruckX + 10, kFloor - 138),
                  kit::Frames(425, 431)),  // where the blade strikes, gone as he reels away
       kit::place("", "anim_5_deathStandIn", kit::At(kMaidenX, kFloor), kit::Frames(803, kFrames)),
+      kit::place("", "lisa_shovel_down", kit::At(kDoorX - 6, kFloor),
+                 kit::Frames(803, kFrames)),  // left where she put it down
       actor("", "killer_killed_ironmaiden_copy_598", 803, kFrames,
             {keyAt(803, At(kMaidenX, kFloor), 1, true), keyAt(903, At(kMaidenX, kFloor), 1, true),
              keyAt(925, At(kMaidenX - 150, kFloor), 1, true)}),  // his legs clear of the maiden
@@ -87,9 +104,11 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_pickbackmiddle_588", 70, 120, 1560),
       actor("lisa_1", "lisa_walk_631", 121, 139,
             {keyAt(121, At(1560, kFloor)), keyAt(139, At(kLisaX, kFloor))}),
-      actor("lisa_1", "lisa_ob_ironmaiden__589", 140, 224, kLisaX),
+      actor("lisa_1", "lisa_ob_ironmaiden__589", 140, 224,
+            {keyAt(140, At(kLisaX, kFloor)), keyAt(184, At(kLisaX, kFloor)),
+             keyAt(199, At(kClearX, kFloor))}),  // backs off with the door she pulls open
       actor("lisa_1", "lisa_ob_shovel__591", 225, kFrames,
-            {keyAt(225, At(kLisaX, kFloor)), keyAt(380, At(kLisaX, kFloor)),
+            {keyAt(225, At(kClearX, kFloor)), keyAt(380, At(kClearX, kFloor)),
              keyAt(412, At(kStrikeX, kFloor)), keyAt(426, At(kStrikeX, kFloor)),
              keyAt(438, At(kDoorX, kFloor)), keyAt(kFrames, At(kDoorX, kFloor))}),
   };

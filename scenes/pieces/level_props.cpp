@@ -25,7 +25,7 @@ using kit::ellipse;
 using kit::onFrames;
 using kit::rect;
 
-constexpr std::string_view kDoors[] = {"door_1", "door_2", "door_3"};
+constexpr std::string_view kDoors[] = {"door_1", "door_2", "door_3", "door_4"};
 constexpr int kDoorStages = 100;
 const rt::NumberFieldNames kTrap{{"flesh"}};
 const FollowData kMaidenDoors{
@@ -265,6 +265,29 @@ void addBearTrap(rt::ClassLibrary& lib) {
   lib.add(std::move(d));
 }
 
+// While the door stays shut on him (the maiden's frame 52), blood wells out at its edges and runs
+// down them to the floor.
+void addMaidenBleed(rt::ClassLibrary& lib, double w) {
+  constexpr int kFrames = 150;
+  struct Run {
+    double x, top;
+    int start;
+  };
+  constexpr Run kRuns[] = {{-1, -118, 6}, {1, -92, 14}, {1, -150, 40}, {-1, -60, 60}, {1, -40, 90}};
+  std::vector<rt::Shape> bleed;
+  for (int f = 1; f <= kFrames; ++f)
+    for (const Run& r : kRuns) {
+      if (f < r.start) continue;
+      const double x = r.x * (w / 2 - 3), len = std::min(-r.top, 1.6 * (f - r.start) + 3);
+      bleed.push_back(onFrames(rect(x - 1.5, r.top, 3, len, c::kBlood), f, f));
+      bleed.push_back(onFrames(ellipse(x - 2.5, r.top + len - 3, 5, 5, c::kBlood), f, f));
+    }
+  rt::ClassDef d = kit::makeClass("ob_iron_maiden_bleed", kFrames, kit::art(lib, std::move(bleed)));
+  static const std::vector<rt::CueRow> once{{kFrames, {hold()}}};
+  d.cues = once;
+  lib.add(std::move(d));
+}
+
 // A spiked iron coffin: its lining (`door_3`) and spikes (`door_1`) behind and on the killer
 // inside, and one front door (`door_2`) hinged on its right that swings open and slams shut on
 // him. Each of the three reddens with the blood stage `ironMaidenBlood`.
@@ -300,6 +323,13 @@ void addIronMaiden(rt::ClassLibrary& lib) {
   stagesOf("ob_iron_maiden_lining", std::move(lining));
   stagesOf("ob_iron_maiden_spikes", std::move(spikes));
   stagesOf("ob_iron_maiden_door", std::move(front));
+  std::vector<rt::Shape> pool;  // run out under the door (`door_4`), from the first slam on
+  for (int f = 2; f <= kDoorStages; ++f) {
+    const double w = std::min(110.0, 50.0 + 20 * (f - 2));
+    pool.push_back(onFrames(ellipse(-w / 2 + 4, -3, w, 7, c::kBlood), f, f));
+  }
+  stagesOf("ob_iron_maiden_pool", std::move(pool));
+  addMaidenBleed(lib, kW);
   static const std::vector<rt::CueRow> sheet{
       {1, {hold()}},
       {30, {hold()}},
@@ -340,6 +370,8 @@ void addIronMaiden(rt::ClassLibrary& lib) {
       {kit::place("door_3", "ob_iron_maiden_lining", kit::At(-kW / 2, 0)),
        kit::place("door_1", "ob_iron_maiden_spikes", kit::At(-kW / 2, 0)),
        kit::place("boxx", "killer_killed_ironmaiden__580", kit::At(0, 0)), std::move(door),
+       kit::place("door_4", "ob_iron_maiden_pool", kit::At(0, 0)),
+       kit::place("", "ob_iron_maiden_bleed", kit::At(0, 0), kit::Frames(52, 52)),
        kit::place("", "ob_iron_maiden_doorSpikes", kit::At(kHinge, 0), kit::Frames(30, 47)),
        kit::place("", "ob_iron_maiden_doorSpikes", kit::At(kHinge, 0), kit::Frames(58, 60))});
   maiden.labels = {{"part_1", 2}, {"part_2", 31}, {"part_3", 47}, {"part_4", 53}};
