@@ -20,7 +20,7 @@ constexpr int kFrames = 1277;
 constexpr int kDragEnd = 120;     // the drag leaves during the first time skip
 constexpr int kBodyFrom = 544;    // the wound shows from the first gnawing; it grows at 1019
 constexpr int kRatFrom = 1138;    // the rat waits for the trigger at 1214
-constexpr int kSmokeFrom = 1130;  // the smoke resumes at its 103, on the wait at 1226
+constexpr int kSmokeFrom = 1142;  // its resume at its 103 ends the wait at 1226 once he is dead
 constexpr double kTableX = 1290;
 // The drag starts where the sledgehammer left him, face up now, on the floor before the table's
 // foot; she pulls him by the ankles to its end, in front of the rat hole, and drops the hammer
@@ -85,13 +85,20 @@ rt::Placement leaning(std::string name, std::string cls, double x, double y) {
   return p;
 }
 
+// The sledgehammer she let go of lies on the floor, its head and the end of its handle on it.
+rt::Placement droppedHammer() {
+  rt::Placement p = kit::place("sledgeHammer", "anim_3_sledgeHammer",
+                               kit::At(kHammerX - 40, kFloor + 8), kit::Frames(1, kFrames));
+  p.keys.front().rotation = 80;
+  return p;
+}
+
 std::vector<rt::Placement> children() {
   const double bellyY = 562;  // his belly as he lies on the table
   return {
       cam(kFrames, {keyAt(1, At(1420, 545), 0.55), keyAt(kDragEnd, At(1440, 552), 0.6),
                     keyAt(kDragEnd + 1, At(1276, 551), 0.3), keyAt(kFrames, At(1276, 551), 0.3)}),
-      kit::place("sledgeHammer", "anim_3_sledgeHammer", kit::At(kHammerX, kFloor + 10),
-                 kit::Frames(1, kFrames)),
+      droppedHammer(),
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(kTableX, 600),
                  kit::Frames(kDragEnd + 1, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, kDogRestless - 1,
