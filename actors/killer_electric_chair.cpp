@@ -48,23 +48,39 @@ std::span<const rt::CueRow> electricChairSheet() {
 // Strapped in the chair: he strains against the straps, shakes through the first shock's loop,
 // slumps after it, and dies in the second, jolted where he slumps.
 Poses strappedIn() {
-  return {{1, "sitTied"},      {9, "sitStrainA"},   {17, "sitTied"},     {25, "sitStrainB"},
-          {33, "sitTied"},     {60, "sitTied"},     {80, "sitStrainA"},  {100, "sitStrainB"},
-          {130, "sitTied"},    {131, "sitStrainA"}, {138, "sitStrainB"}, {145, "sitStrainA"},
-          {152, "sitStrainB"}, {159, "sitStrainA"}, {160, "sitStrainA"}, {220, "sitSlump"},
-          {276, "sitSlump"},   {279, "sitJoltA"},   {283, "sitSlump"},   {287, "sitJoltB"},
-          {292, "sitSlump"},   {299, "sitJoltA"},   {304, "sitSlump"},   {332, "sitSlump"},
-          {417, "sitDead"}};
+  return {
+      {1, "chairStrapped"},   {9, "chairStrainA"},   {17, "chairStrapped"}, {25, "chairStrainB"},
+      {33, "chairStrapped"},  {60, "chairStrapped"}, {80, "chairStrainA"},  {100, "chairStrainB"},
+      {130, "chairStrapped"}, {131, "chairStrainA"}, {138, "chairStrainB"}, {145, "chairStrainA"},
+      {152, "chairStrainB"},  {159, "chairStrainA"}, {160, "chairStrainA"}, {220, "chairSlump"},
+      {276, "chairSlump"},    {279, "chairJoltA"},   {283, "chairSlump"},   {287, "chairJoltB"},
+      {292, "chairSlump"},    {299, "chairJoltA"},   {304, "chairSlump"},   {332, "chairSlump"},
+      {417, "chairDead"}};
 }
 
-// The electrode strapped on his head, its lead running back towards the chair's post.
+// The electrode strapped on his head, its lead running back towards the chair's post; the
+// leather straps on his wrists and ankles.
 void addElectrodeCap(rt::ClassLibrary& lib) {
   namespace c = kit::cast;
+  constexpr rt::Colour kLeather{96, 60, 34};
+  lib.add(kit::makeClass("killer_chair_strap", 1,
+                         kit::art(lib, {kit::rect(-6, -4, 12, 8, kLeather, c::kDark, 1),
+                                        kit::rect(-2, -2, 4, 4, c::kSteel)})));
   lib.add(
       kit::makeClass("killer_electrode_cap", 1,
                      kit::art(lib, {kit::line(lib, {{4, -38}, {10, -48}, {20, -52}}, c::kDark, 3),
                                     kit::rect(-13, -38, 26, 9, c::kSteel, c::kDark, 1),
                                     kit::rect(-15, -31, 30, 4, c::kDark)})));
+}
+
+std::vector<rt::Placement> strapsAndCap() {
+  namespace f = kit::figure;
+  std::vector<rt::Placement> out{f::onBone(
+      kit::place("", "killer_electrode_cap", kit::At(0, 0), kit::Frames(1, kFrames)), f::kHead)};
+  for (int bone : {f::kFarHand, f::kNearHand, f::kFarFoot, f::kNearFoot})
+    out.push_back(f::onBone(
+        kit::place("", "killer_chair_strap", kit::At(0, 0), kit::Frames(1, kFrames)), bone));
+  return out;
 }
 
 }  // namespace
@@ -79,9 +95,7 @@ void addKillerElectricChair(rt::ClassLibrary& lib) {
             "electric chair",
             electricChairSheet(),
             {{"part_1", 2}, {"part_2", 60}, {"part_31", 131}, {"part_4", 160}, {"part_5", 278}},
-            {kit::figure::onBone(
-                kit::place("", "killer_electrode_cap", kit::At(0, 0), kit::Frames(1, kFrames)),
-                kit::figure::kHead)},
+            strapsAndCap(),
             strappedIn()});
   // One burning head through the second shock, so that it keeps the fire it takes from the
   // trigger; at his death the dead face, burning still.

@@ -104,6 +104,13 @@ constexpr float kStrappedY = 48;  // lying on his back, his hips this far over t
 constexpr Limb kTiedFar{-50, -25}, kTiedNear{-48, -22};
 // Seated: thighs level, shins down.
 constexpr Limb kSeatFar{88, -88}, kSeatNear{92, -92};
+// Forearms lying on a chair's arms, whatever the lean of his body.
+constexpr Limb strapFar(float torso) {
+  return {30 + torso, 60 - torso};
+}
+constexpr Limb strapNear(float torso) {
+  return {28 + torso, 62 - torso};
+}
 
 // Walking and running strides.
 constexpr Body kWalkA{.torso = 3,
@@ -709,6 +716,55 @@ std::vector<NamedPose> personPoses() {
                           .legFar = {70, -60},
                           .legNear = {95, -70},
                           .ground = 0})},
+      // Strapped by the wrists to a chair's arms and by the ankles to its legs: only his body
+      // and head can strain, slump and jerk.
+      {"chairStrapped", person({.armFar = strapFar(0),
+                                .armNear = strapNear(0),
+                                .legFar = kSeatFar,
+                                .legNear = kSeatNear,
+                                .ground = 0})},
+      {"chairStrainA", person({.torso = 12,
+                               .head = 20,
+                               .armFar = strapFar(12),
+                               .armNear = strapNear(12),
+                               .legFar = kSeatFar,
+                               .legNear = kSeatNear,
+                               .ground = 0})},
+      {"chairStrainB", person({.torso = -10,
+                               .head = -24,
+                               .armFar = strapFar(-10),
+                               .armNear = strapNear(-10),
+                               .legFar = kSeatFar,
+                               .legNear = kSeatNear,
+                               .ground = 0})},
+      {"chairSlump", person({.torso = 26,
+                             .head = 40,
+                             .armFar = strapFar(26),
+                             .armNear = strapNear(26),
+                             .legFar = kSeatFar,
+                             .legNear = kSeatNear,
+                             .ground = 0})},
+      {"chairJoltA", person({.torso = 30,
+                             .head = 0,
+                             .armFar = strapFar(30),
+                             .armNear = strapNear(30),
+                             .legFar = kSeatFar,
+                             .legNear = kSeatNear,
+                             .ground = 0})},
+      {"chairJoltB", person({.torso = 32,
+                             .head = 55,
+                             .armFar = strapFar(32),
+                             .armNear = strapNear(32),
+                             .legFar = kSeatFar,
+                             .legNear = kSeatNear,
+                             .ground = 0})},
+      {"chairDead", person({.torso = 36,
+                            .head = 60,
+                            .armFar = strapFar(36),
+                            .armNear = strapNear(36),
+                            .legFar = kSeatFar,
+                            .legNear = kSeatNear,
+                            .ground = 0})},
       // Hit, thrown and lying.
       {"thrown", person({.x = -40,
                          .y = -26,

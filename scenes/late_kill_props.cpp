@@ -26,7 +26,8 @@ constexpr int kAxeFrames = 6;  // frame 1: in Lisa's hand; 2 to 6: left after bl
 constexpr int kSawFrames = 110;
 constexpr int kSawCut = 41;  // "part_3": the last cut
 
-// The chair faces left, its back post behind him; the cable runs from the post to the switch.
+// The chair faces left, its back post behind him, its arm under his strapped forearm; the
+// cable runs from the post to the switch.
 void addElectricChair(rt::ClassLibrary& lib) {
   lib.add(kit::makeClass(
       "anim_16_chair", 1,
@@ -34,6 +35,8 @@ void addElectricChair(rt::ClassLibrary& lib) {
                {rect(30, -120, 10, 120, c::kWood, c::kDark, 2),
                 rect(-40, -50, 80, 12, c::kWood, c::kDark, 2),
                 rect(-40, -50, 10, 50, c::kWood, c::kDark, 2),
+                rect(-60, -68, 96, 7, c::kWood, c::kDark, 2),
+                rect(-58, -62, 6, 62, c::kWood, c::kDark, 2),
                 kit::line(lib, {{54, -51}, {54, -150}, {35, -150}, {35, -120}}, c::kDark, 3)})));
 }
 
