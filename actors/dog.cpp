@@ -122,6 +122,43 @@ Poses gnawing() {
   return {{1, "bite"}, {8, "tug"}, {15, "bite"}, {22, "tug"}, {30, "bite"}};
 }
 
+// Up at the ropes of a sitter, gnawing: bites, tugs back, bites again until the rope gives;
+// then down on all fours, wagging up at her, and it stands.
+constexpr int kGnawUpFrames = 100;
+Poses gnawingUp() {
+  Poses p;
+  for (int f = 1; f < 57; f += 14) {
+    p.push_back({f, "rearBite"});
+    p.push_back({f + 7, "rearTug"});
+  }
+  for (const auto& [frame, pose] : {std::pair{57, "rearBite"},
+                                    {68, "stand"},
+                                    {76, "wag"},
+                                    {88, "stand"},
+                                    {kGnawUpFrames, "stand"}})
+    p.push_back({frame, pose, rt::Ease::InOut, frame < 68 ? 0.0 : -10.0});
+  return p;
+}
+
+std::span<const rt::CueRow> standsSheet() {
+  static const std::vector<rt::CueRow> sheet{{kGnawUpFrames, {hold()}}};
+  return sheet;
+}
+
+// Shut in, waiting: sniffs about, steps up to the door, looks out at the chair, wags and goes
+// back, round and round; it starts and ends standing where the caged dog stands.
+constexpr int kWaitsFrames = 120, kAtDoor = 18;
+Poses waitingCaged() {
+  Poses p{{1, "stand"}, {14, "sniff"}, {28, "stand"}};
+  for (const kit::figure::Key& k : kit::figure::walk(32, 54, 0, kAtDoor, 11)) p.push_back(k);
+  for (const auto& [frame, pose] :
+       {std::pair{58, "stand"}, {66, "wag"}, {80, "stand"}, {88, "sniff"}, {96, "stand"}})
+    p.push_back({frame, pose, rt::Ease::InOut, kAtDoor});
+  for (const kit::figure::Key& k : kit::figure::walk(98, 116, kAtDoor, 0, 9)) p.push_back(k);
+  p.push_back({kWaitsFrames, "stand"});
+  return p;
+}
+
 void addHeadAndPauses(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> shapes = dogHead(lib, 1, 1, 2);
   for (const rt::Shape& x : dogHead(lib, -1, 3, 3)) shapes.push_back(x);
@@ -152,6 +189,20 @@ void addDog(rt::ClassLibrary& lib) {
   lib.add(dogClip(lib, {"whiskyMc_1copy3_1107", 30, "poses", posesSheet(), {}, {}, threePoses()}));
   lib.add(dogClip(lib, {"dog_gnaws_rope", 30, "gnaws", {}, {}, {}, gnawing()}));
   lib.add(dogClip(lib, {"dog_trots", kTrotFrames, "trots", {}, {}, {}, trotting()}));
+  // The intro's: waiting in the cage, and trotting and gnawing that turn from the pose before.
+  lib.add(dogClip(lib, {"whiskyMc_waitsCaged", kWaitsFrames, "waits", {}, {}, {}, waitingCaged()}));
+  constexpr int kTurns = 5;
+  lib.add(dogClip(lib, {.name = "dog_trots_intro",
+                        .frames = kTrotFrames,
+                        .tag = "trots",
+                        .poses = trotting(),
+                        .easeIn = kTurns}));
+  lib.add(dogClip(lib, {.name = "dog_gnaws_up",
+                        .frames = kGnawUpFrames,
+                        .tag = "gnaws",
+                        .cues = standsSheet(),
+                        .poses = gnawingUp(),
+                        .easeIn = kTurns}));
   lib.add(dogClip(lib, {"whiskyMc_1copy5_560", 36, "bear trap", oneShotSheet(), {}, {}, biting()}));
 }
 

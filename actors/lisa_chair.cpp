@@ -98,7 +98,7 @@ Poses tiedToTheChair() {
 constexpr int kLoosened = 421;  // part 5: she works the rope loose
 
 // The rope round her body: tight, then slipping as she pulls at it; at part 7 it falls off her
-// to the floor by the chair.
+// to the floor by the chair, a seat's height below her.
 std::vector<rt::Placement> rope() {
   using kit::At;
   using kit::keyAt;
@@ -108,7 +108,7 @@ std::vector<rt::Placement> rope() {
               kit::place("", "lisa_rope_loose", At(0, 0), kit::Frames(kLoosened, kFreed - 1)),
               kit::figure::kTorso),
           kit::keyed("", "lisa_rope_dropped", kit::Frames(kFreed, kChairGone),
-                     {keyAt(kFreed, At(-4, -40)), keyAt(kFreed + 8, At(-4, 0))})};
+                     {keyAt(kFreed, At(-4, -40)), keyAt(kFreed + 8, At(-4, kSeatUp))})};
 }
 
 void addRope(rt::ClassLibrary& lib) {

@@ -1326,6 +1326,22 @@ std::vector<NamedPose> dogPoses() {
                    .farBack = {30, -50},
                    .nearBack = {35, -55},
                    .nearFront = {-25, 15}})},
+      // Up on its hind legs, forepaws on the chair's seat, biting and tugging at a rope at a
+      // sitter's waist.
+      {"rearBite", dog({.tilt = -38,
+                        .head = 34,
+                        .tail = 10,
+                        .farFront = {70, -40},
+                        .farBack = {40, -30},
+                        .nearBack = {44, -34},
+                        .nearFront = {80, -50}})},
+      {"rearTug", dog({.tilt = -30,
+                       .head = 12,
+                       .tail = -20,
+                       .farFront = {60, -30},
+                       .farBack = {34, -26},
+                       .nearBack = {38, -30},
+                       .nearFront = {70, -40}})},
   };
 }
 

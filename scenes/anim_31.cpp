@@ -21,12 +21,13 @@ constexpr int kCageShown = 741;  // the level's cage and chair show again
 constexpr int kHintFrame = 685;  // hint 1 points at the cage, where the frame stands
 constexpr int kDogOut = 702;     // the cage piece's frame 189, just after the wait at 701
 constexpr double kBehindTraps = kFloor - 32, kInFrontOfLogs = kFloor + 24;
+constexpr double kInFrontOfTraps = kFloor + 56;  // the bear traps' row, clear of their jaws
 constexpr double kChairX = 560, kCageX = 160, kCageY = 610, kHubLisaX = 900;
 constexpr double kCageFloor = 660, kOutFront = kCageFloor + 22;  // the cage's floor, its front
 // The dog at her wrists, tied behind the chair's back, from a few frames before she works at
 // the rope (the cage piece's 225) until she stands up.
 constexpr int kAtTheRope = 734;
-constexpr double kGnawX = kChairX - 62;
+constexpr double kGnawX = kChairX - 40, kAtChair = kFloor + 4;
 // The camera frame, and with it the spotlight, on Lisa in her chair until she sees the dog.
 constexpr double kSeatY = 590;
 constexpr double kSeated = kFloor - 16;  // on the level's chair, its seat higher than a stool's
@@ -64,23 +65,26 @@ std::vector<rt::Placement> children() {
            keyAt(kFrames, At(560, 480), 0.85)}),
       kit::place("cage", "anim_31_cage", kit::At(kCageX, 660), kit::Frames(1, kCageShown - 1)),
       // Out through the open door at the cage's front once the cage piece has let him go (its
-      // frame 189), across to the chair, where he gnaws at the rope on her wrists while she
-      // works free; then past the log pile and the chair in front of them.
-      actor("dog_1", "whiskyMc_1_419", kDogOut, kAtTheRope - 1,
+      // frame 189), trotting across to the chair; then round the log pile and the traps in
+      // front of them.
+      actor("dog_1", "dog_trots_intro", kDogOut, kAtTheRope - 1,
             {keyAt(kDogOut, At(kCageX, kCageFloor)), keyAt(kDogOut + 8, At(kCageX + 6, kOutFront)),
              keyAt(kAtTheRope - 10, At(kGnawX - 40, kInFrontOfLogs)),
-             keyAt(kAtTheRope - 1, At(kGnawX, kFloor))}),
-      actor("dog_1", "dog_gnaws_rope", kAtTheRope, kCageShown, kGnawX),
-      actor("dog_1", "whiskyMc_1_419", kCageShown + 1, kFrames,
-            {keyAt(kCageShown + 1, At(kGnawX, kFloor)),
-             keyAt(kCageShown + 10, At(kGnawX, kInFrontOfLogs)),
-             keyAt(790, At(780, kInFrontOfLogs)), keyAt(kFrames, At(820, kFloor))}),
+             keyAt(kAtTheRope - 1, At(kGnawX, kAtChair))}),
+      actor("dog_1", "dog_trots_intro", kCageShown + 1, kFrames,
+            {keyAt(kCageShown + 1, At(kGnawX - 10, kAtChair)),
+             keyAt(kCageShown + 11, At(kGnawX + 20, kInFrontOfLogs + 16)),
+             keyAt(776, At(700, kInFrontOfTraps)), keyAt(792, At(790, kFloor + 30)),
+             keyAt(kFrames, At(820, kFloor))}),
       // Her clip steps her off beside the chair and back over her first 30 frames here; on to
       // her place in the hub a step behind the bear traps' row, never on them.
       actor("lisa_1", "lisa_sit_1110", 1, kFrames,
             {keyAt(1, At(kChairX, kSeated)), keyAt(kCageShown, At(kChairX, kSeated)),
              keyAt(kCageShown + 12, At(620, kBehindTraps)),
              keyAt(kFrames - 12, At(820, kBehindTraps)), keyAt(kFrames, At(kHubLisaX, kFloor))}),
+      // up at her back in front of the chair, gnawing at the rope round her while she works free
+      actor("dog_1", "dog_gnaws_up", kAtTheRope, kCageShown,
+            {keyAt(kAtTheRope, At(kGnawX, kAtChair))}),
   };
 }
 

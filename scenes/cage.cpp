@@ -64,13 +64,18 @@ void addGrill(rt::ClassLibrary& lib) {
 
 void addCage(rt::ClassLibrary& lib) {
   addGrill(lib);
-  lib.add(kit::makeClass("anim_31_cageBack", 1, kit::art(lib, cage::back(0))));
+  // The dark inside and its bars are the piece's, under the dog: re-layered in front of the
+  // opened cage, its back would hide what stands in it.
+  lib.add(kit::makeClass("anim_31_cageBack", 1));
   std::vector<rt::Shape> front = cage::frame(0);
   front.push_back(kit::traced(kit::label(lib, -40, -122, 80, 12, "CAGE", 10, kit::cast::kInk)));
   lib.add(kit::makeClass("anim_31_cageFront", 1, kit::art(lib, std::move(front))));
   rt::ClassDef piece = kit::makeClass(
-      "Symbol89_1103", kPieceFrames, {},
-      {kit::place("boxx", "whiskyMc_1copy2_1104", kit::At(0, 0), kit::Frames(1, kDogOut - 1))});
+      "Symbol89_1103", kPieceFrames, kit::art(lib, cage::back(0)),
+      {// done at the bars, the caged dog gives way to the one that waits about the cage
+       kit::keyed("boxx", "whiskyMc_1copy2_1104", kit::Frames(1, kDogOut - 1),
+                  {kit::scaleKey(1, 1), kit::scaleKey(2, 1, 0)}),
+       kit::place("", "whiskyMc_waitsCaged", kit::At(0, 0), kit::Frames(2, kDogOut - 1))});
   piece.cues = pieceSheet();
   lib.add(std::move(piece));
   lib.add(kit::makeClass(

@@ -60,9 +60,10 @@ rt::Vec2 lockOnDoor(double open) {
 
 void addCage(rt::ClassLibrary& lib) {
   std::vector<rt::Shape> lock;
+  // shut, its shackle loosened, then sprung open with the body hanging from one side of it
   for (int f = 1; f <= kLockFrames; ++f) {
-    const double drop = 3.0 * (f - 1);
-    lock.push_back(kit::onFrames(rect(-4, -12, 8, 8, c::kNone, c::kSteel, 2), f, f));
+    const double drop = 3.0 * (f - 1), lift = f == 1 ? 0 : 4, aside = f == kLockFrames ? 5 : 0;
+    lock.push_back(kit::onFrames(rect(-4 + aside, -12 - lift, 8, 8, c::kNone, c::kSteel, 2), f, f));
     lock.push_back(kit::onFrames(rect(-7, -6 + drop, 14, 12, kYellow, c::kDark, 1), f, f));
   }
   rt::ClassDef lockDef =
