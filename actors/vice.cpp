@@ -109,10 +109,13 @@ void addVice(rt::ClassLibrary& lib) {
 }
 
 // The vice's stand from under the jaws to the floor, on his head's bone like the jaws but
-// beneath his figure, so that he kneels in front of it.
+// beneath his figure, so that he kneels in front of it; its column stands under the jaw on her
+// side, clear of his body.
+constexpr double kColumn = 20;
+
 std::vector<rt::Shape> viceStand() {
-  std::vector<rt::Shape> out{kit::rect(-5, 7, 10, kStand - 7, c::kSteel, c::kDark, 1),
-                             kit::rect(-24, kStand - 6, 48, 6, c::kSteel, c::kDark, 1)};
+  std::vector<rt::Shape> out{kit::rect(kColumn - 5, 7, 10, kStand - 7, c::kSteel, c::kDark, 1),
+                             kit::rect(kColumn - 30, kStand - 6, 54, 6, c::kSteel, c::kDark, 1)};
   for (rt::Shape& sh : out) sh.bone = kit::figure::kHead;
   return out;
 }
@@ -168,10 +171,13 @@ void deadFromTheCrush(rt::ClassDef& d) {
   d.placements.insert(d.placements.begin() + 1, std::move(dead));
 }
 
-// Her hands on the T-bar, round and round with it.
+// Her hands on the T-bar's knob, round with it as the handle turns once (its 28 frames: low,
+// high at 14, low again), then holding it there.
 Poses turningTheHandle() {
-  return {{1, "viceTurnA"},  {15, "viceTurnB"}, {30, "viceTurnA"}, {48, "viceTurnB"},
-          {62, "viceTurnA"}, {75, "viceTurnB"}, {90, "viceTurnA"}};
+  return {{1, "viceTurnB"},
+          {14, "viceTurnA"},
+          {kHandleFrames, "viceTurnB"},
+          {kLisaFrames, "viceTurnB"}};
 }
 
 }  // namespace
