@@ -88,8 +88,10 @@ std::vector<rt::Placement> children() {
       sparks(458, 662),
       upstage("killer_1", "killer_killed_electricchair__903", kChairY),
       upstage("electricFx", "Symbol148_914", kChairY - 10),
+      // She passes in front of the sledgehammer standing by the chair and steps back to the box.
       actor("lisa_1", "lisa_walk_631", 1, kAtBox - 1,
-            {keyAt(1, At(1010, kFloor)), keyAt(kAtBox - 1, At(kBoxX, kFloor))}),
+            {keyAt(1, At(1010, kFloor)), keyAt(100, At(1540, kFloor + 32)),
+             keyAt(122, At(1660, kFloor + 32)), keyAt(kAtBox - 1, At(kBoxX, kFloor))}),
       actor("lisa_1", "lisa_ob_electricchair__924", kAtBox, kFrames, kBoxX),
   };
 }
