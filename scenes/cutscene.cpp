@@ -28,7 +28,7 @@ constexpr std::pair<int, int> kEyesInTheDark[] = {{90, 150}, {156, 214}, {250, 3
 constexpr double kEyesY = kStoryFloor - 146;
 constexpr int kFadeIn = 16;  // the holder's frames that come up out of black
 constexpr double kCamScale = 1.8, kCamX = -644, kCamY = -310;
-constexpr double kLampX = kCellLeft - 40, kLampY = 206;
+constexpr double kLampX = kCellLeft - 40, kLampY = 206, kCrackX = kPatrickFromX + 70;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -103,6 +103,9 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
   const double floor = kStoryFloor;
   std::vector<rt::Shape> art{
       rect(-600, floor, 2000, 50, {50, 40, 36}),
+      // the crack in the floor that the devil rose out of, its glow gone dim
+      kit::ellipse(kCrackX - 40, floor + 5, 80, 8, {120, 40, 24, 150}),
+      kit::ellipse(kCrackX - 22, floor + 7, 44, 4, {190, 90, 40, 150}),
       // the dark doorway beside the cell that the killer comes out of
       rect(kDoorX - 44, floor - 180, 88, 180, {58, 44, 36}),
       rect(kDoorX - 36, floor - 172, 72, 172, {4, 2, 4}),

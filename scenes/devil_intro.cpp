@@ -24,7 +24,9 @@ constexpr int kDevilFrames = 460;
 constexpr int kDevilPart2 = 328;  // where the controller holds it from its 327 to its 399
 constexpr int kHeadFrames = 3;
 constexpr int kPatrickSees = 110;  // his one-shot starts: his face falls as the devil rises
-constexpr int kRisenFrames = 840;  // the devil's own figure: risen, he moves on until the end
+constexpr int kRisenFrames = 840;
+constexpr int kTurnsToLisa = 405;  // after the hold on "part_2", arms down, before his last reach
+                                   // // the devil's own figure: risen, he moves on until the end
 
 // It plays the cutscene on at 449.
 std::span<const rt::CueRow> devilSheet() {
@@ -211,7 +213,11 @@ void addDevilIntro(rt::ClassLibrary& lib) {
                   kit::Frames(kPatrickSees, kDevilFrames), 2.5, 2.5),
        kit::place("cnt_1", "introDevl_cnt_1", kit::At(200, 205), kit::Frames(1, kDevilFrames), 2.5,
                   2.5),
-       kit::place("", "introDevl_devil", kit::At(400, 380), kit::Frames(1, kDevilFrames)),
+       // gloating at Patrick, then turned to Lisa, reaching for her, before the cut to her cell
+       kit::keyed(
+           "", "introDevl_devil", kit::Frames(1, kDevilFrames),
+           {kit::keyAt(1, kit::At(400, 380)), kit::keyAt(kTurnsToLisa - 1, kit::At(400, 380)),
+            kit::keyAt(kTurnsToLisa, kit::At(400, 380), 1, true)}),
        // the smoke rises from the crack at his feet, in front of him
        kit::place("cloud", "introDevlMc_24_1147", kit::At(400, 376), kit::Frames(1, kDevilFrames)),
        // the floor he rises out of, in front of his feet until he stands on it
