@@ -75,7 +75,7 @@ Poses shovelling() {
           {109, "stand"},
           {154, "stand"},
           {173, "scared"},
-          {216, "crouch"},
+          {216, "crouchBack"},
           {226, "pullA", rt::Ease::Out},
           {236, "doorPushA"},
           {246, "doorPushB"},
