@@ -348,8 +348,7 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
                             key(8, kit::At(-1, 0), 1, -3), key(20, kit::At(8, 2), 1, 12),
                             key(35, kit::At(10, 30), 1, 180), key(55, kit::At(10, 30), 1, 180)})}));
 
-  // A pine cone under the table, its scales in rows, that the shaking rocks and tips over onto
-  // its side where it stood.
+  // A pine cone under the table, its scales in rows, that the shaking rocks on its base.
   std::vector<rt::Shape> cone{kit::ellipse(-14, -22, 28, 40, {120, 80, 48}, c::kOutline, 1)};
   for (int row = 0; row < 4; ++row)
     for (int k = 0; k < 3 - row % 2; ++k) {
@@ -367,9 +366,9 @@ void addHoleBrickAndHead(rt::ClassLibrary& lib) {
   rt::ClassDef p =
       timeline("Symbol251_751", 128, head,
                {kit::keyed("head", "pineHeadShape", kit::Frames(1, 128),
-                           {key(1, kit::At(0, 0)), key(34, kit::At(0, -3), 1, 6),
-                            key(67, kit::At(0, 0)), key(77, kit::At(0, 2), 1, -25),
-                            key(105, kit::At(6, 4), 1, 40), key(128, kit::At(10, 4), 1, 90)})});
+                           {key(1, kit::At(0, 0)), key(34, kit::At(-1, 0), 1, 4),
+                            key(67, kit::At(0, 0)), key(77, kit::At(1, 0), 1, -5),
+                            key(105, kit::At(-1, 0), 1, 5), key(128, kit::At(0, 0))})});
   p.labels = {{"part_1", 2}, {"part_2", 68}, {"part_3", 78}, {"part_4", 106}};
   lib.add(std::move(p));
 }
