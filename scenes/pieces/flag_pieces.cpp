@@ -105,16 +105,19 @@ void addTrapAndRat(rt::ClassLibrary& lib) {
   }
   lib.add(kit::makeClass("ratBody", 4, kit::art(lib, std::move(running))));
   // The rat gnaws its way out of the wound in his belly beside the cage, runs up onto his
-  // chest, leaps head first off the table, lands on its feet and runs off.
+  // chest, leaps from it over his head and off the table's end, lands on its feet on the floor
+  // and runs off; the size of the rats in the cage.
+  constexpr double kRatSize = 0.7;
   static const std::vector<rt::CueRow> rat{
       {1, {hold()}}, {4, {killer(7)}}, {75, {killer(8)}}, {79, {killer(9), hold()}}};
   lib.add(withMake(
       kit::makeClass("Symbol139_965", 79, {},
                      {kit::keyed("rat", "ratBody", kit::Frames(1, 79),
-                                 {ratKey(1, -56, 8, 0.4, 0, 0), ratKey(2, -56, 8, 0.4, 0, 0),
-                                  ratKey(6, -56, 4, 0.5), ratKey(30, -56, -10, 1),
-                                  ratKey(45, -60, -12, 1), ratKey(55, -78, 22, 1, -40),
-                                  ratKey(64, -104, 79, 1), ratKey(79, -150, 79, 1)})}),
+                                 {ratKey(1, -56, 8, 0.3, 0, 0), ratKey(2, -56, 8, 0.3, 0, 0),
+                                  ratKey(6, -56, 4, 0.35), ratKey(30, -56, -10, kRatSize),
+                                  ratKey(45, -72, -12, kRatSize), ratKey(52, -104, -26, kRatSize, 20),
+                                  ratKey(58, -128, 30, kRatSize, -50),
+                                  ratKey(63, -140, 82, kRatSize), ratKey(79, -160, 82, kRatSize)})}),
       rat, core::triggerListener(kRat)));
 }
 
