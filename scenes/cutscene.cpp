@@ -88,12 +88,13 @@ rt::Placement fadeIn() {
 
 // At the gate's padlock, then walking off past the cell into the doorway and fading out.
 rt::Placement lockingUp() {
-  const double floor = kStoryFloor, atLock = kCellLeft - 62;
+  // far enough into the doorway that his tail stays inside its frame
+  const double floor = kStoryFloor, atLock = kCellLeft - 62, inDoor = kKillerX + 12;
   rt::Placement p = kit::keyed("", "killer_locks_story", kit::Frames(1, kLeavesFrames),
                                {kit::keyAt(1, kit::At(atLock, floor), 1, true),
                                 kit::keyAt(kLockedUp, kit::At(atLock, floor), 1, true),
-                                kit::keyAt(kLeavesFrames - 16, kit::At(kKillerX, floor), 1, true),
-                                kit::keyAt(kLeavesFrames, kit::At(kKillerX + 4, floor), 1, true)});
+                                kit::keyAt(kLeavesFrames - 16, kit::At(inDoor, floor), 1, true),
+                                kit::keyAt(kLeavesFrames, kit::At(inDoor + 4, floor), 1, true)});
   p.keys.back().alpha = 0;
   return p;
 }
