@@ -66,11 +66,11 @@ void addSceneCopies(rt::ClassLibrary& lib) {
   for (int f = 2; f < 27; ++f) {
     const double t = f - 2;
     for (int d = 0; d < 3; ++d) {
-      const double x = -2 - (0.25 + 0.15 * d) * t, y = -4 * t + (0.42 + 0.03 * d) * t * t;
+      const double x = -2 - (0.1 + 0.1 * d) * t, y = -4 * t + (0.42 + 0.03 * d) * t * t;
       if (y < 130) knocked.push_back(kit::onFrames(ellipse(x, y, 5, 5, c::kBlood), f, f));
     }
   }
-  knocked.push_back(kit::onFrames(ellipse(-20, 128, 24, 5, c::kBlood), 24, 30));
+  knocked.push_back(kit::onFrames(ellipse(-6, 128, 22, 5, c::kBlood), 24, 30));
   rt::ClassDef bloodKnocked =
       kit::makeClass("anim_5_bloodKnocked", 30, kit::art(lib, std::move(knocked)));
   bloodKnocked.cues = flyOnce;
