@@ -46,7 +46,7 @@ rt::Placement smashedBack(rt::ClassLibrary& lib) {
                      kit::line(lib, {{-1, 1}, {0, 5}, {-1, 10}}, soaked, 2),
                      kit::ellipseAround(kit::At(-1, 11), 2, 2, soaked)})));
   return kit::figure::onBone(
-      kit::place("back", "killer_smashed_back", kit::At(7, -8), kit::Frames(4, 230)),
+      kit::place("back", "killer_smashed_back", kit::At(-9, -10), kit::Frames(4, 230)),
       kit::figure::kTorso);
 }
 

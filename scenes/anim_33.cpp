@@ -23,7 +23,7 @@ constexpr int kKnocked = 244;   // the knock-out resumes at its 220, at the wait
 constexpr int kStepBack = 246;  // after the blow she steps back from where he falls
 constexpr int kStepped = 256;   // before the wait at 257
 // He scrubs the table top, his body before its end roller; she swings from two steps behind.
-constexpr double kKillerX = 1372, kHammerX = 1590, kBlowX = 1462;
+constexpr double kKillerX = 1372, kHammerX = 1546, kBlowX = 1462;
 // The rat hole's mouth (1470..1530, y 625..655): she passes behind it and steps back past it.
 constexpr double kBehindHole = kFloor - 38, kBeforeHole = kFloor + 8, kPastHole = 1598;
 

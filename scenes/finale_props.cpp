@@ -72,7 +72,8 @@ void addFinaleProps(rt::ClassLibrary& lib) {
     const std::optional<kit::props::Object> o = kit::props::levelObject(name);
     if (!spot || !o) continue;
     addProp(lib, "anim_21_" + std::string(name),
-            kit::props::draw(lib, *o, {.w = spot->w, .h = spot->h}));
+            kit::props::draw(lib, *o,
+                             {.w = spot->w, .h = spot->h, .quarterTurns = spot->quarterTurns}));
   }
   addProp(lib, "anim_21_casee", {rect(-50, -70, 100, 70, c::kWood, c::kDark, 2)});
   std::vector<rt::Shape> lock{onFrames(rect(-10, -14, 20, 16, iron, c::kDark, 1), 1, 1),

@@ -43,7 +43,9 @@ rt::Colour darker(rt::Colour c) {
 rt::Art propArt(rt::ClassLibrary& lib, const PropSpot& p) {
   std::vector<rt::Shape> s{hitBox(-p.w / 2, -p.h / 2, p.w, p.h)};
   if (const std::optional<props::Object> o = props::levelObject(p.name))
-    for (const rt::Shape& x : props::draw(lib, *o, {.w = p.w, .h = p.h})) s.push_back(x);
+    for (const rt::Shape& x :
+         props::draw(lib, *o, {.w = p.w, .h = p.h, .quarterTurns = p.quarterTurns}))
+      s.push_back(x);
   else
     s.push_back(rect(-p.w / 2, -p.h / 2, p.w, p.h, p.colour, darker(p.colour), 2));
   return art(lib, std::move(s));

@@ -24,6 +24,7 @@ struct PropSpot {
   rt::Colour colour;      // for a prop that has no drawing of its own
   bool visible = true;
   std::string_view className;  // the prop's own class, drawn as the object; none: a placeholder
+  int quarterTurns = 0;        // its object drawn turned clockwise by quarter turns
 };
 
 std::span<const Hotspot> hotspots();
