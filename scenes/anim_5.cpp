@@ -69,7 +69,7 @@ rt::Placement maiden() {
                                kit::Frames(1, kFrames));
   p.keys = {{.frame = 1, .x = kMaidenX, .y = kFloor}};
   constexpr int kSpans[][2] = {{460, 538}, {556, 645}, {658, 722}};
-  constexpr double kRock[] = {0, 1.4, -1.1, 0.9, -0.5, 0};
+  constexpr double kRock[] = {0, 2.4, -1.8, 1.4, -0.8, 0};
   for (const auto& span : kSpans)
     for (int f = span[0]; f + 12 <= span[1]; f += 24)
       for (int k = 0; k < 6; ++k)
