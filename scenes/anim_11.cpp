@@ -27,7 +27,8 @@ constexpr double kLeadBack = kFloor - 40;
 
 // The dolls close in two a side, their knives at arm's length: a small one in front, whose knife
 // goes into his shin, and a big one behind and beyond it, clear of it, whose knife reaches his
-// thigh, far enough out that its hand and knife show beside the small one's head.
+// thigh, far enough out that its hand and knife show beside the small one's head; the small ones
+// stand wide enough apart that his legs and the knives in them show between them.
 struct DollSpot {
   std::string_view name;
   double out;             // where it runs in from, past the edge of the picture on its side
@@ -37,10 +38,10 @@ struct DollSpot {
                           // the bear traps, which the ones on his right stand behind
   double size;
 };
-constexpr DollSpot kDolls[] = {{"doll_1", 70, 420, -60, -38, -140, -38, 1.0},
-                               {"doll_4", 1000, 590, 60, -38, 265, -104, 1.0},
-                               {"doll_2", 40, 385, -38, -12, -80, -12, 0.85},
-                               {"doll_3", 960, 630, 38, -12, 195, -104, 0.85}};
+constexpr DollSpot kDolls[] = {{"doll_1", 70, 420, -66, -38, -140, -38, 1.0},
+                               {"doll_4", 1000, 590, 66, -38, 265, -104, 1.0},
+                               {"doll_2", 40, 385, -47, -12, -80, -12, 0.85},
+                               {"doll_3", 960, 630, 47, -12, 195, -104, 0.85}};
 constexpr int kBackDolls = 2;  // the big ones, first
 
 rt::Keyframe hidden(rt::Keyframe k) {
@@ -184,7 +185,7 @@ std::vector<rt::Placement> children() {
     const double aside = kKillerX + d.aside;
     // in the brawl the small ones fall back a little, his legs showing between them
     const bool back = &d - kDolls < kBackDolls;
-    const At brawl(at.x + (back ? 0 : right ? 14 : -14), at.y);
+    const At brawl(at.x + (back ? 0 : right ? 6 : -6), at.y);
     // the big ones come in along a lane in front of the dog and the traps, then step back
     const double lane = back ? kKillerY - 18 : at.y;
     const double step = brawl.x + (right ? -12 : 12);  // back first, then aside past the traps
