@@ -133,9 +133,10 @@ Poses lisa() {
           {kLisaFrames, "scared"}};
 }
 
-// After her part 11 she watches on, in the scene's four stretches; each holds its last pose. At
-// each knife (the dolls' frames 240 and 356) she flinches and puts a hand to her mouth; she starts
-// at the brawl's blows, at the lead doll's climb and at the screw.
+// After her part 11 she watches on, in the scene's four stretches; each holds its last pose. She
+// leans in to look, hugs herself, and at each knife (the dolls' frames 240 and 356) flinches and
+// puts a hand to her mouth; she starts at the brawl's blows, at the lead doll's climb and at the
+// screw.
 struct Watch {
   std::string_view name;
   int frames;
@@ -161,30 +162,32 @@ std::span<const Watch> watches() {
         {200, "scared"}}},
       {"lisa_dolls_knives",
        650,
-       {{1, "scared"},
-        {60, "coverMouth"},
-        {120, "scared"},
-        {176, "scared"},
+       {{1, "watchUp"},
+        {60, "leanIn"},
+        {120, "leanIn"},
+        {176, "leanIn"},
         {182, "recoil", rt::Ease::Out},
         {200, "coverMouth"},
-        {300, "coverMouth"},
-        {330, "scared"},
-        {409, "scared"},
+        {260, "hugOneArm"},
+        {330, "watchUp"},
+        {409, "leanIn"},
         {415, "recoil", rt::Ease::Out},
         {433, "coverMouth"},
-        {525, "coverMouth"},
+        {480, "hugOneArm"},
+        {525, "hugOneArm"},
         {531, "recoil", rt::Ease::Out},
         {550, "coverMouth"},
-        {650, "scared"}}},
+        {650, "watchUp"}}},
       {"lisa_dolls_brawl",
        233,
-       {{1, "scared"},
+       {{1, "watchUp"},
         {8, "recoil", rt::Ease::Out},
         {24, "coverMouth"},
-        {kLisaBrawl11, "coverMouth"},
+        {60, "hugOneArm"},
+        {kLisaBrawl11, "hugOneArm"},
         {kLisaBrawl11 + 8, "surprised", rt::Ease::Out},
-        {kLisaBrawl11 + 26, "scared"},
-        {140, "scared"},
+        {kLisaBrawl11 + 26, "leanIn"},
+        {140, "leanIn"},
         {148, "recoil", rt::Ease::Out},
         {166, "coverMouth"},
         {233, "coverMouth"}},
@@ -192,14 +195,15 @@ std::span<const Watch> watches() {
       {"lisa_dolls_climb",
        207,
        {{1, "coverMouth"},
-        {60, "scared"},
-        {120, "scared"},
+        {40, "watchUp"},
+        {80, "leanIn"},
+        {120, "leanIn"},
         {130, "surprised", rt::Ease::Out},
-        {150, "scared"},
-        {207, "scared"}}},
+        {150, "watchUp"},
+        {207, "leanIn"}}},
       {"lisa_dolls_screw",
        112,
-       {{1, "scared"},
+       {{1, "leanIn"},
         {6, "recoil", rt::Ease::Out},
         {16, "coverMouth"},
         {24, "coverMouth"},

@@ -583,6 +583,15 @@ std::vector<NamedPose> personPoses() {
                             .ground = 0})},
       {"hug", person({.torso = 6, .armFar = {85, 75}, .armNear = {80, 70}, .ground = 0})},
       // A hand up at her mouth, the other at her side, her head bowed.
+      // Bent forward a little from the hips, her hands low before her: leaning in to look.
+      {"leanIn", person({.lean = 4,
+                         .torso = 16,
+                         .head = 8,
+                         .armFar = {20, 30},
+                         .armNear = {30, 40},
+                         .legFar = {-12, 0},
+                         .legNear = {10, 0},
+                         .ground = 0})},
       {"coverMouth", person({.torso = 4,
                              .head = 8,
                              .armFar = {-10, 15},
