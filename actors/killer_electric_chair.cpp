@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kFrames = 417;
 constexpr int kBurnsFrom = 276;  // the burning head stands from the first hand-over on
-constexpr int kDiesAt = 333;     // after the last throe of the second shock
+constexpr int kDiesAt = 333;
+constexpr int kSmokesFrom =
+    160;  // the first shock's end     // after the last throe of the second shock
 
 std::span<const rt::CueRow> electricChairSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -46,16 +48,18 @@ std::span<const rt::CueRow> electricChairSheet() {
 }
 
 // Strapped in the chair: he strains against the straps, shakes through the first shock's loop,
-// slumps after it, and dies in the second, jolted where he slumps.
+// slumps after it, twitching, and dies in the second, jolted where he slumps.
 Poses strappedIn() {
   return {
       {1, "chairStrapped"},   {9, "chairStrainA"},   {17, "chairStrapped"}, {25, "chairStrainB"},
       {33, "chairStrapped"},  {60, "chairStrapped"}, {80, "chairStrainA"},  {100, "chairStrainB"},
       {130, "chairStrapped"}, {131, "chairStrainA"}, {138, "chairStrainB"}, {145, "chairStrainA"},
       {152, "chairStrainB"},  {159, "chairStrainA"}, {160, "chairStrainA"}, {220, "chairSlump"},
-      {276, "chairSlump"},    {279, "chairJoltA"},   {283, "chairSlump"},   {287, "chairJoltB"},
-      {292, "chairSlump"},    {299, "chairJoltA"},   {304, "chairSlump"},   {332, "chairSlump"},
-      {417, "chairDead"}};
+      {234, "chairSlump"},    {236, "chairTwitchA"}, {240, "chairSlump"},   {250, "chairSlump"},
+      {251, "chairTwitchB"},  {254, "chairSlump"},   {264, "chairSlump"},   {266, "chairTwitchA"},
+      {270, "chairSlump"},    {276, "chairSlump"},   {279, "chairJoltA"},   {283, "chairSlump"},
+      {287, "chairJoltB"},    {292, "chairSlump"},   {299, "chairJoltA"},   {304, "chairSlump"},
+      {332, "chairSlump"},    {417, "chairDead"}};
 }
 
 // The electrode strapped on his head, its lead running back towards the chair's post; the
@@ -77,6 +81,10 @@ std::vector<rt::Placement> strapsAndCap() {
   namespace f = kit::figure;
   std::vector<rt::Placement> out{f::onBone(
       kit::place("", "killer_electrode_cap", kit::At(0, 0), kit::Frames(1, kFrames)), f::kHead)};
+  // The electrode smokes from the first shock on, while he hangs slumped.
+  out.push_back(f::onBone(
+      kit::place("", "smokeWisp", kit::At(4, -46), kit::Frames(kSmokesFrom, kBurnsFrom + 1)),
+      f::kHead));
   for (int bone : {f::kFarHand, f::kNearHand, f::kFarFoot, f::kNearFoot})
     out.push_back(f::onBone(
         kit::place("", "killer_chair_strap", kit::At(0, 0), kit::Frames(1, kFrames)), bone));

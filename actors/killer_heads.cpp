@@ -118,12 +118,12 @@ void addSpecialHeads(rt::ClassLibrary& lib) {
   eyePop.make = core::triggerListener(kEyePop);
   lib.add(std::move(eyePop));
 
-  // On fire: flames that rise upright from his head however it tilts, and the smoke they give
-  // off; from his death on the same fire on his dead face, burnt.
+  // On fire: flames that rise upright from his head however it tilts, and the smoke that keeps
+  // rising from them; from his death on the same fire on his dead face, burnt.
   rt::ClassDef crown = kit::makeClass(
       "killer_fire_crown", 1, {},
       {kit::place("flames", "Symbol262_504", kit::At(0, 0), kit::Frames(1, 1), 1.05, 1.35),
-       kit::place("smoke", "Symbol261_505", kit::At(0, -52), kit::Frames(1, 1))});
+       kit::place("smoke", "smokeWisp", kit::At(0, -32), kit::Frames(1, 1))});
   crown.make = upright();
   lib.add(std::move(crown));
   const auto onFire = [&](const char* name, int frames, std::vector<rt::Shape> face) {

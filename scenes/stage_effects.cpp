@@ -66,8 +66,8 @@ constexpr Effect kEffects[] = {
     {"anim_16", kKiller, "Symbol357_1087", 205, 236, -10, -90, 1, true},
     {"anim_16", kKiller, "Symbol252_758", 458, 520, -30, -115},
     {"anim_16", kKiller, "Symbol357_1087", 460, 491, -40, -80, 1, true},
-    {"anim_16", kKiller, "Symbol308_643", 663, 700, -30, -150, 1.5, true},
-    {"anim_16", kKiller, "Symbol320_641", 670, 752, -30, -160, 1.5, true},
+    {"anim_16", kKiller, "Symbol308_643", 663, 700, -34, -124, 1.5, true},
+    {"anim_16", kKiller, "Symbol320_641", 670, 752, -34, -130, 1.2, true},
     // Kill 17: a spark off the first blow, blood as each limb comes off: a splash at the cut
     // until the scene waits on her, then the stump spurts, weaker each time, and stops.
     {"anim_17", kKiller, "Symbol212_491", 256, 262, -6, -90},

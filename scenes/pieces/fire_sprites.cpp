@@ -114,10 +114,17 @@ void addFlickerSmokeAndTar(rt::ClassLibrary& lib) {
        {randomScale(0.75, 0.5, "boxx.boxx"), randomRotation(0, 360, "boxx.boxx"),
         randomRotation(-3, 6), mirrorChance(50), randomFrame(5, 1)}},
       {48, {hold()}}};
-  lib.add(sprite("Symbol261_505", 48, smoke,
-                 {kit::keyed("boxx", "smokeBoxx", kit::Frames(1, 48),
-                             {key(1, kit::At(0, 0), 0.3), key(24, kit::At(0, -20), 1, 0, 0.8),
-                              key(48, kit::At(0, -40), 1.4, 0, 0)})}));
+  const auto rising = [] {
+    return std::vector<rt::Placement>{
+        kit::keyed("boxx", "smokeBoxx", kit::Frames(1, 48),
+                   {key(1, kit::At(0, 0), 0.3), key(24, kit::At(0, -20), 1, 0, 0.8),
+                    key(48, kit::At(0, -40), 1.4, 0, 0)})};
+  };
+  lib.add(sprite("Symbol261_505", 48, smoke, rising()));
+  // The same puff again and again, a thin wisp that keeps rising from where it is placed.
+  static const std::vector<rt::CueRow> wisp{
+      {1, {randomScale(0.5, 0.3, "boxx.boxx"), randomRotation(0, 360, "boxx.boxx")}}};
+  lib.add(sprite("smokeWisp", 48, wisp, rising()));
 
   addHeadFlames(lib);
 
