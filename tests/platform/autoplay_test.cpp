@@ -98,7 +98,7 @@ void addWorldWithAnObjectOutOfReach(rt::ClassLibrary& lib) {
 void addWorldWithAnObjectUnderAnother(rt::ClassLibrary& lib) {
   addWorld(lib);
   lib.add(kit::makeClass("lvlHotspot_14", 1,
-                         kit::art(lib, {kit::rect(205, -155, 10, 10, {255, 230, 120, 70})})));
+                         kit::art(lib, {kit::rect(205, -207, 10, 10, {255, 230, 120, 70})})));
 }
 void addStallingWorld(rt::ClassLibrary& lib) {
   static const std::vector<rt::CueRow> stuck{{20, {cues::wait()}},
