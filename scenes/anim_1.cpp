@@ -85,12 +85,14 @@ std::vector<rt::Placement> children() {
                  kit::Frames(426, kFrames)),
       kit::place("blood_2", "bloodDropEmitter", At(kKillerX + 20, kKillerY - 24),
                  kit::Frames(817, kFrames)),
-      // She takes the gun off the wall from behind the cage, and comes round it past the glove.
+      // She takes the gun off the wall from behind the cage, and comes round it on the floor in
+      // front of the glove and of the dog.
       actor("lisa_1", "lisa_pickback_shotgun__436", 1, kPicked,
             {keyAt(1, At(kLisaX, kBehindCage))}),
       actor("lisa_1", "lisa_walk_shotgun__443", kPicked + 1, 230,
-            {keyAt(kPicked + 1, At(kLisaX, kBehindCage)), keyAt(120, At(290, kBehindCage + 20)),
-             keyAt(230, At(430, kFloor))}),
+            {keyAt(kPicked + 1, At(kLisaX, kBehindCage)), keyAt(88, At(226, kBehindCage + 4)),
+             keyAt(104, At(238, kFloor - 56)), keyAt(140, At(320, kFloor + 14)),
+             keyAt(185, At(380, kFloor + 14)), keyAt(230, At(430, kFloor))}),
       actor("lisa_1", "lisa_walkreverse_shotgun__479", 231, 280,
             {keyAt(231, At(430, kFloor)), keyAt(280, At(380, kFloor))}),
       actor("lisa_1", "lisa_ob_shotgun__439", 281, kFrames, 380),
