@@ -254,16 +254,20 @@ Poses heating() {
 }
 
 // Held on her last frame through the night, she keeps at it: she watches, nods off, jerks
-// awake, stretches with a yawn; once he is dead she only leans in to watch the rats finish.
+// awake, stretches with a yawn; once he is dead she leans in to watch the rats finish, wipes
+// her brow, shifts her weight, looks into the cage and grips the pipe in both hands.
 // A rig a phase of each loop, the loop's keys shifted so that her held frame falls on that
 // phase; her near arm and body stay as they are.
-constexpr int kNightStep = 2, kNightLoop = 240, kWatchLoop = 140;
+constexpr int kNightStep = 2, kNightLoop = 240, kWatchLoop = 480;
 constexpr kit::figure::Key kNight[] = {
     {0, "pipeHeat"},      {40, "pipeHeat"},     {62, "pipeDoze"},
     {104, "pipeDoze"},    {110, "pipeHeat"},    {146, "pipeHeat"},
     {166, "pipeStretch"}, {196, "pipeStretch"}, {220, "pipeHeat"}};
 constexpr kit::figure::Key kWatch[] = {
-    {0, "pipeHeat"}, {30, "pipeHeat"}, {60, "pipePeer"}, {100, "pipePeer"}};
+    {0, "pipeHeat"},       {30, "pipeHeat"},      {60, "pipePeer"},   {100, "pipePeer"},
+    {140, "pipeHeat"},     {165, "pipeWipeBrow"}, {195, "pipeWipeBrow"}, {215, "pipeHeat"},
+    {245, "pipeShift"},    {300, "pipeShift"},    {325, "pipeCheck"}, {370, "pipeCheck"},
+    {390, "pipeGrip"},     {425, "pipeGrip"},     {450, "pipeHeat"},  {480, "pipeHeat"}};
 
 using NightRigs = std::vector<const rt::Rig*>;
 

@@ -76,6 +76,13 @@ Body atThePipe(float head, Limb armFar, bool planted = false) {
           .ground = 0};
 }
 
+// At the pipe with her weight shifted onto her back foot.
+Body shiftedBack(Body b) {
+  b.legFar = {-18, -6};
+  b.legNear = {4, -2};
+  return b;
+}
+
 // The dog's pose as written: the body's tilt (nose up negative), the head's (down positive),
 // the tail's (up negative) and each leg's swing, forward positive with a bend below.
 struct DogBody {
@@ -443,6 +450,12 @@ std::vector<NamedPose> personPoses() {
       {"pipePeer", person(atThePipe(10, {70, 20}, true))},
       {"pipeHeat", person(atThePipe(-6, {75, 15}, true))},
       {"pipeRest", person(atThePipe(10, {25, 55}, true))},
+      // Keeping at it while he dies: she wipes her brow, shifts her weight, bends to look into
+      // the cage, and takes the pipe in her other hand too.
+      {"pipeWipeBrow", person(atThePipe(-10, {165, 115}, true))},
+      {"pipeShift", person(shiftedBack(atThePipe(4, {30, 40}, true)))},
+      {"pipeCheck", person(atThePipe(30, {95, 35}, true))},
+      {"pipeGrip", person(atThePipe(6, {80, 70}, true))},
       // A step in to the table (facing left) with the cage, which she lowers onto his belly.
       {"cageStep", person({.x = 30,
                            .torso = 8,
