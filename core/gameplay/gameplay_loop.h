@@ -47,7 +47,10 @@ class GameplayLoop {
   void walkOff(GameRoot& g);
   void startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
   void walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
-  void walkRound(GameRoot& g, SceneContainer& anims, rt::Clip& scene, rt::Clip& walker);
+  void walkRound(GameRoot& g, rt::Clip& walker);
+  const rt::Vec2* lisaPoint() const;
+  const rt::Vec2* dogPoint() const;
+  void propsBack(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
   void easeFromSceneLisa(rt::Clip& walker);
   void dropObject(GameRoot& g, SceneContainer& anims, rt::Clip& walker);
   void startDog(GameRoot& g, SceneContainer& anims, rt::Clip& scene);
@@ -72,6 +75,8 @@ class GameplayLoop {
   const struct WalkRoute* route_ = nullptr;  // her way round what she passes, if any
   int via_ = 0;                              // the next point of it
   int dogVia_ = 0;                           // the dog's next point of it
+  int lisaJoin_ = 0, dogJoin_ = 0;           // where each joins the floor way
+  bool propsUnder_ = false;  // the props over the scene stand under it while she passes
   rt::ClipRef level_, hoverLabel_, comboBar_, tuto_, fx_, shadow_, drift_;
 };
 

@@ -1,5 +1,6 @@
 // The end-of-kill walk-off: Lisa drops what she holds and walks to her resting place, the dog
 // follows once she has passed it, and the scene's camera frame follows her.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -14,8 +15,9 @@ namespace qm::core {
 
 // Where her way off would take her over a body, across the dog or over a bench, she first
 // walks round it to these points, by scene, before the first target. `front`: she starts drawn
-// in front of the scene and the props over it, where its Lisa stood before the body and the
-// counter, and goes behind them at her first point, once clear of them.
+// in front of the scene, where its Lisa stood before the body and the counter. `floor`: then
+// along the floor way (`kFloorWay`), in front of the benches, the dog and the traps; 2: the dog
+// too.
 struct WalkRoute {
   int scene;
   std::array<rt::Vec2, 2> via;
@@ -23,23 +25,51 @@ struct WalkRoute {
   bool front;
   std::array<rt::Vec2, 2> dogVia;  // the dog's own points, on its way to its target
   int dogVias;
+  int floor;
+  int from;  // her first point of the floor way, if she may not take the points before it
 };
 
 namespace {
 
+// In front of the counter, which stands against the wall, and of the dog seated before it, in
+// front of the traps, up between them and the logs, and on, clear of the brick and below the
+// sack, to her targets. Each walker takes the points to the left of where it joins the way.
+constexpr rt::Vec2 kFloorWay[] = {{950, 684}, {628, 684}, {622, 630}, {592, 606}, {594, 556}};
+constexpr int kFloorPoints = int(std::size(kFloorWay));
+// Once she and the dog are past this, the props stand over the scene again.
+constexpr double kPastTheCounter = 700;
+
 constexpr WalkRoute kRoutes[] = {
-    // before the counter, the dog and the traps
-    {8, {{{610, 680}, {610, 540}}}, 2, true, {}, 0},
-    {9, {{{1190, 545}}}, 1, false, {}, 0},              // up behind the dog, clear of its head
-    {13, {{{1010, 650}, {880, 570}}}, 2, true, {}, 0},  // off the sink, behind the counter
+    {3, {}, 0, true, {}, 0, 2, 0},
+    {4, {{{700, 624}}}, 1, false, {}, 0, 2, 2},               // behind the traps, before the brick
+    {5, {{{1480, 686}, {1180, 686}}}, 2, true, {}, 0, 2, 0},  // before the body and the bench
+    {7, {}, 0, false, {}, 0, 2, 2},
+    {8, {{{880, 686}}}, 1, true, {}, 0, 2, 0},    // in front of the dog
+    {9, {{{1190, 545}}}, 1, false, {}, 0, 0, 0},  // up behind the dog, clear of its head
+    {13, {{{1010, 650}}}, 1, true, {}, 0, 2, 0},  // off the sink
     // the dog round the bench's end and behind it, not across the body
-    {14, {}, 0, false, {{{1400, 650}, {1400, 550}}}, 2},
-    {15, {{{1230, 680}, {1060, 580}}}, 2, false, {}, 0},  // clear of the bench, behind the dog
+    {14, {}, 0, true, {{{1400, 650}, {1400, 550}}}, 2, 1, 0},
+    {15, {{{1230, 680}}}, 1, true, {}, 0, 2, 0},  // clear of the bench's end
     // she and the dog in front of the chair, the dog and the bench
-    {16, {{{1300, 690}}}, 1, false, {{{1300, 690}}}, 1},
-    {17, {{{1080, 575}}}, 1, false, {}, 0},             // up behind the dog, clear of its head
-    {19, {{{240, 592}, {240, 450}}}, 2, false, {}, 0},  // behind the table and round its end
+    {16, {{{1300, 690}}}, 1, false, {{{1300, 690}}}, 1, 2, 0},
+    {17, {}, 0, true, {}, 0, 2, 0},
+    {19, {{{240, 592}, {240, 450}}}, 2, false, {}, 0, 0, 0},  // behind the table and round its end
 };
+
+// The first point of the floor way to the left of `x`.
+int floorJoin(double x) {
+  int i = 0;
+  while (i < kFloorPoints && !(kFloorWay[i].x < x - 5)) ++i;
+  return i;
+}
+
+// The walker's point `i` on its way: its own points, then the floor way from `join`; null
+// past them all.
+const rt::Vec2* pointOf(std::span<const rt::Vec2> own, bool floor, int join, int i) {
+  if (i < int(own.size())) return &own[std::size_t(i)];
+  const int f = join + i - int(own.size());
+  return floor && f < kFloorPoints ? &kFloorWay[f] : nullptr;
+}
 
 const WalkRoute* routeOf(int scene) {
   for (const WalkRoute& r : kRoutes)
@@ -50,13 +80,13 @@ const WalkRoute* routeOf(int scene) {
 constexpr double kLisaSize = 0.57, kDogSize = 0.37, kStep = 12, kArrive = 20;
 constexpr rt::Vec2 kLisaFirst{364, 414}, kLisaSecond{297, 357}, kLisaRest{297, 357};
 constexpr rt::Vec2 kDogFirst{398, 414}, kDogRest{388, 414};
-// The frame follows her 200 above her feet, and the view's drift moves it up to 24 more: at
-// the scenes' closing frames (scale 0.5 to 0.6, zoom 1.2 to 1.3) her legs fell below the
-// screen. While she walks the frame widens to this scale at least (zoom 0.96), and narrows
-// back with the return.
-// The frame eases onto her and widens slowly: set onto her at once and widened by 0.3 a tick,
-// the view leapt as she set off.
-constexpr double kWalkFrame = 1.15, kWiden = 0.05, kFollow = 0.12;
+// The frame follows her `kAbove` above her feet, and the view's drift moves it up to 24 more:
+// at the scenes' closing frames (scale 0.5 to 0.6, zoom 1.2 to 1.3) her legs fell below the
+// screen, and 200 above them lost her feet on the floor way's front. While she walks the frame
+// widens to this scale at least (zoom 0.96), and narrows back with the return. The frame eases onto
+// her and widens slowly: set onto her at once and widened by 0.3 a tick, the view leapt as she set
+// off.
+constexpr double kWalkFrame = 1.15, kWiden = 0.05, kFollow = 0.12, kAbove = 170;
 // Ticks her walker's figure takes to turn from the scene's Lisa's last pose into its own.
 constexpr int kTakeOverTicks = 6;
 
@@ -115,6 +145,34 @@ void GameplayLoop::walkOff(GameRoot& g) {
   if (g.lisaEndGo >= 3 && anims->lisaEnd) walkLisa(g, *anims, *scene);
   if (g.dogEndGo == 2) startDog(g, *anims, *scene);
   if (g.dogEndGo >= 3 && anims->dogEnd) walkDog(g, *anims);
+  if (propsUnder_) propsBack(g, *anims, *scene);
+}
+
+const rt::Vec2* GameplayLoop::lisaPoint() const {
+  if (!route_) return nullptr;
+  return pointOf({route_->via.data(), std::size_t(route_->vias)}, route_->floor > 0, lisaJoin_,
+                 via_);
+}
+
+const rt::Vec2* GameplayLoop::dogPoint() const {
+  if (!route_) return nullptr;
+  return pointOf({route_->dogVia.data(), std::size_t(route_->dogVias)}, route_->floor == 2,
+                 dogJoin_, dogVia_);
+}
+
+// Once she and the dog are past the counter, it and the props come over the scene again, and
+// she goes behind the scene if she started in front of it.
+void GameplayLoop::propsBack(GameRoot& g, SceneContainer& anims, rt::Clip& scene) {
+  const rt::Clip* w = anims.lisaEnd.get();
+  const rt::Clip* d = anims.dogEnd.get();
+  if (w && !(w->x() < kPastTheCounter)) return;
+  if (d ? !(d->x() < kPastTheCounter) : firstOfRole(scene, "dog") != nullptr) return;
+  propsUnder_ = false;
+  if (w && anims.childIndex(w) > anims.childIndex(&scene)) {
+    anims.setChildIndex(anims.lisaEnd.get(), anims.childIndex(&scene));
+    g.lisaEndDepth = anims.childIndex(w);
+  }
+  propsOverScene(g, true);
 }
 
 void GameplayLoop::startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene) {
@@ -129,7 +187,8 @@ void GameplayLoop::startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene
   const int d = anims.childIndex(&scene) + (front ? 1 : 0);
   insertAt(anims, walker, d);
   g.lisaEndDepth = d;
-  if (route_ && route_->front) propsOverScene(g, false);  // she stands in front of them
+  propsUnder_ = route_ && route_->floor;
+  if (propsUnder_) propsOverScene(g, false);  // she passes in front of them
   anims.lisaEnd = walker;
   walkerCamSaved_ = false;
   carried_ = -1;
@@ -138,6 +197,11 @@ void GameplayLoop::startLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene
   walker->setY(lisa->y());
   walker->setScaleX(lisa->scaleX());
   walker->setScaleY(lisa->scaleY());
+  if (route_) {
+    const int last = route_->vias - 1;
+    lisaJoin_ =
+        std::max(route_->from, floorJoin(last >= 0 ? route_->via[std::size_t(last)].x : lisa->x()));
+  }
   carried_ = carriedBy(*lisa);
   takeOver_ = lisa->art().rig != nullptr;
   if (takeOver_) lisaLeft_ = lisa->shownPose();
@@ -154,8 +218,8 @@ void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
     }
   }
   if (g.obHand <= 1) {
-    if (g.lisaEndGo == 3 && route_ && via_ < route_->vias)
-      walkRound(g, anims, scene, w);
+    if (g.lisaEndGo == 3 && lisaPoint())
+      walkRound(g, w);
     else if (g.lisaEndGo == 3 && !stepToward(g, w, kLisaFirst, kLisaSize, true))
       g.lisaEndGo = 4;
     else if (g.lisaEndGo == 4 && !stepToward(g, w, kLisaSecond, kLisaSize, true))
@@ -177,7 +241,7 @@ void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
       walkerCamScale_ = cam->scaleX();
     }
     cam->setX(cam->x() + (w.x() - cam->x()) * kFollow);
-    cam->setY(cam->y() + (w.y() - 200 - cam->y()) * kFollow);
+    cam->setY(cam->y() + (w.y() - kAbove - cam->y()) * kFollow);
     if (cam->scaleX() < kWalkFrame) easeScale(*cam, kWalkFrame, kWiden);
   } else if (g.lisaEndGo == 5 && w.currentFrame() == 4) {
     rt::Clip* rest = w.child("boxx_4");
@@ -196,14 +260,9 @@ void GameplayLoop::easeFromSceneLisa(rt::Clip& w) {
     if (figure->art().rig) figure->easeFrom(lisaLeft_, kTakeOverTicks);
 }
 
-// One step toward her next point round what she passes; at her first, behind the scene if she
-// started in front of it.
-void GameplayLoop::walkRound(GameRoot& g, SceneContainer& anims, rt::Clip& scene, rt::Clip& w) {
-  if (stepToward(g, w, route_->via[std::size_t(via_)], kLisaSize, true)) return;
-  if (++via_ != 1 || !route_->front) return;
-  anims.setChildIndex(&w, anims.childIndex(&scene));
-  g.lisaEndDepth = anims.childIndex(&w);
-  propsOverScene(g, true);
+// One step toward her next point round what she passes.
+void GameplayLoop::walkRound(GameRoot& g, rt::Clip& w) {
+  if (!stepToward(g, w, *lisaPoint(), kLisaSize, true)) ++via_;
 }
 
 void GameplayLoop::dropObject(GameRoot& g, SceneContainer& anims, rt::Clip& w) {
@@ -237,6 +296,9 @@ void GameplayLoop::startDog(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
   walker->setScaleY(dog->scaleY());
   dog->setVisible(false);
   dogVia_ = 0;
+  if (route_)
+    dogJoin_ = floorJoin(route_->dogVias ? route_->dogVia[std::size_t(route_->dogVias - 1)].x
+                                         : walker->x());
 }
 
 void GameplayLoop::walkDog(GameRoot& g, SceneContainer& anims) {
@@ -247,8 +309,8 @@ void GameplayLoop::walkDog(GameRoot& g, SceneContainer& anims) {
   }
   if (g.obHand > 1) return;
   bool walking = false;
-  if (g.dogEndGo == 3 && route_ && dogVia_ < route_->dogVias) {
-    const rt::Vec2 via = route_->dogVia[std::size_t(dogVia_)];
+  if (const rt::Vec2* next = g.dogEndGo == 3 ? dogPoint() : nullptr) {
+    const rt::Vec2 via = *next;
     if (!stepToward(g, d, {via.x, via.y + kDogLift * d.scaleY()}, kDogSize, false)) ++dogVia_;
     walking = true;
   } else if (g.dogEndGo == 3) {

@@ -224,8 +224,10 @@ TEST_F(EndOfKill, LisaAndTheDogWalkOffToTheirRest) {
     int scene;
     int held;
     bool walks;
+    bool front;  // she sets off drawn over the scene, to pass in front of its dog
   };
-  for (const Case c : {Case{3, 1, true}, Case{4, 5, true}, Case{10, 1, false}}) {
+  for (const Case c :
+       {Case{3, 1, true, true}, Case{4, 5, true, false}, Case{10, 1, false, false}}) {
     SCOPED_TRACE(c.scene);
     LevelGame f;
     core::GameRoot& g = f.enter({1});
@@ -243,8 +245,9 @@ TEST_F(EndOfKill, LisaAndTheDogWalkOffToTheirRest) {
     }
     ASSERT_NE(a->lisaEnd, nullptr);
     EXPECT_FALSE(core::runningScene(g)->child("lisa_1")->visible());
-    EXPECT_EQ(a->childIndex(a->lisaEnd.get()) + 1, a->childIndex(core::runningScene(g)))
-        << "just behind the scene";
+    EXPECT_EQ(a->childIndex(a->lisaEnd.get()) + (c.front ? -1 : 1),
+              a->childIndex(core::runningScene(g)))
+        << "just behind the scene, or just over it";
     if (c.held > 1) {
       f.tick(60);
       EXPECT_NE(a->obDrop, nullptr) << "the held object was dropped";

@@ -298,39 +298,69 @@ TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
 
 INSTANTIATE_TEST_SUITE_P(Kills, WalkOffRound, ::testing::Values(8, 9, 13, 14, 15, 16, 17, 19));
 
-// Her walk-offs after kills 3 and 14 cross behind the counter: while her feet are over its
-// footprint, it and the tray on it are drawn over her, and the tray lies on its top, so she
-// walks on the floor behind it rather than on its edge.
-class PastTheCounter : public RealGame, public ::testing::WithParamInterface<int> {};
+// Her walk-offs pass the furniture on the floor in front of it, or clear behind it: her feet
+// never stand within a piece's outline, and while they are in front of it she is drawn over
+// it. The counter stands against the wall, so she passes it in front; the tray lies on its top.
+// Her head never meets the sack hanging on the wall, and the dog's paws stay off the counter
+// and the bench.
+class PastTheFurniture : public RealGame, public ::testing::WithParamInterface<int> {};
 
-TEST_P(PastTheCounter, SheWalksBehindItAndItsTray) {
+TEST_P(PastTheFurniture, SheWalksInFrontOfItOrClearBehind) {
   ASSERT_NO_FATAL_FAILURE(pick(1, GetParam()));
+  ports.trace.on = false;
   const std::string stall = playUntil([&] { return calls.done > 0; });
   ASSERT_TRUE(stall.empty()) << stall;
   rt::Clip* lvl = core::levelClip(root());
-  rt::Clip* counter = core::levelChild(root(), "counter");
-  rt::Clip* tray = core::levelChild(root(), "surgeryTools");
-  ASSERT_TRUE(lvl && counter && tray);
+  const rt::Clip* counter = core::levelChild(root(), "counter");
+  const rt::Clip* tray = core::levelChild(root(), "surgeryTools");
+  const rt::Clip* sack = core::levelChild(root(), "featherBag");
+  const rt::Clip* her = core::levelChild(root(), "anims");
+  ASSERT_TRUE(lvl && counter && tray && sack && her);
   const rt::Rect top = counter->boundsInParent(), on = tray->boundsInParent();
   EXPECT_GE(on.y + on.h, top.y) << "the tray floats over the counter";
   EXPECT_LE(on.y + on.h, top.y + top.h);
-  int behind = 0;
+  constexpr double kEdge = 4;  // a toe on its outline is no step into it
+  int before = 0, seen = 0;
+  rt::Vec2 start;  // where the scene left her, not yet a step of hers
   for (int t = 0; t < 400; ++t) {
     tick();
     const core::SceneContainer* anims = core::sceneContainer(root());
     if (!anims || !anims->lisaEnd || root().lisaEndGo < 3) continue;
-    const rt::Vec2 feet = lvl->globalToLocal(anims->lisaEnd->localToGlobal({0, 0}));
-    if (feet.x < top.x || feet.x > top.x + top.w || feet.y < top.y || feet.y > top.y + top.h)
-      continue;
-    ++behind;
-    const int her = lvl->childIndex(core::levelChild(root(), "anims"));
-    ASSERT_GT(lvl->childIndex(counter), her) << "she walks over the counter at tick " << t;
-    ASSERT_GT(lvl->childIndex(tray), her) << "she walks over the tray at tick " << t;
+    const rt::Clip& w = *anims->lisaEnd;
+    if (!seen++) start = {w.x(), w.y()};
+    if (w.x() == start.x && w.y() == start.y) continue;
+    const rt::Vec2 feet = lvl->globalToLocal(w.localToGlobal({0, 0}));
+    const rt::Clip* dog = anims->dogEnd.get();
+    const rt::Vec2 paws =
+        dog ? lvl->globalToLocal(dog->localToGlobal({0, -core::kDogLift})) : rt::Vec2{-1e9, 0};
+    for (const char* name :
+         {"counter", "tortureTable", "chair", "brick", "bearTrap_1", "bearTrap_2"}) {
+      const rt::Clip* piece = core::levelChild(root(), name);
+      ASSERT_NE(piece, nullptr) << name;
+      const rt::Rect b = piece->boundsInParent();
+      const rt::Rect in{b.x + kEdge, b.y + kEdge, b.w - 2 * kEdge, b.h - 2 * kEdge};
+      ASSERT_FALSE(in.contains(feet))
+          << "her feet in the " << name << " at tick " << t << ": " << feet.x << "," << feet.y;
+      const bool table =
+          std::string_view(name) == "counter" || std::string_view(name) == "tortureTable";
+      ASSERT_FALSE(table && in.contains(paws))
+          << "the dog's paws in the " << name << " at tick " << t;
+      if (feet.x < b.x || feet.x > b.x + b.w || feet.y < b.y + b.h) continue;
+      ++before;
+      ASSERT_GT(lvl->childIndex(her), lvl->childIndex(piece))
+          << "she is drawn behind the " << name << " she walks in front of, at tick " << t;
+    }
+    rt::Rect figure, bag;
+    if (!drawnBox(stage(), *anims->lisaEnd, figure) || !drawnBox(stage(), *sack, bag)) continue;
+    const bool meets = figure.x < bag.x + bag.w && bag.x < figure.x + figure.w &&
+                       figure.y < bag.y + bag.h && bag.y < figure.y + figure.h;
+    ASSERT_FALSE(meets) << "her head against the sack at tick " << t;
   }
-  EXPECT_GT(behind, 5);
+  EXPECT_GT(before, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, PastTheCounter, ::testing::Values(3, 14),
+INSTANTIATE_TEST_SUITE_P(Kills, PastTheFurniture,
+                         ::testing::Values(3, 4, 5, 7, 8, 13, 14, 15, 16, 17),
                          [](const ::testing::TestParamInfo<int>& i) {
                            return "kill" + std::to_string(i.param);
                          });
