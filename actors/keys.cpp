@@ -1,5 +1,6 @@
 // The losing scene: Lisa reaches for the keys; the killer comes up behind her and cuts her
 // down, sending her parts 2 and 3.
+#include <utility>
 #include <vector>
 
 #include "actors/figures.h"
@@ -17,12 +18,16 @@ namespace {
 constexpr int kLisaFrames = 180, kKillerFrames = 140;
 constexpr int kLisaReach = 60, kLisaTurned = 100, kLisaStruck = 120;  // her part labels
 constexpr int kKillerLoop = 110;
+// Her dead arm drops to the floor; the keys slip from her hand on the way and fall beside it.
+constexpr int kArmDown = 146, kKeysSlip = 143, kKeysLand = 148;
+constexpr double kFallX = 26;  // she falls back clear of the table's leg behind her
 // He runs in from this far to the right of where he strikes: his run is his own, so that it
 // goes on while the scene waits on him.
 constexpr double kRunUp = 450;
 // He stops a step short of her, his blade clear of her raised hands, and lunges in with the
 // stab; after the blow he steps back off her as she falls.
 constexpr double kShort = -95, kStepBack = -70;  // his figure faces the other way: off to the right
+constexpr double kLunge = -28;                   // the blade's point reaches the wound in her chest
 
 std::span<const rt::CueRow> lisaKeysSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -49,7 +54,7 @@ std::span<const rt::CueRow> killerKeysSheet() {
 }
 
 // Lisa stretches up for the keys on the wall, turns round at the killer and, struck in the
-// chest, falls back onto the floor.
+// chest, crumples: her knees give, she sits down hard and lies back on the floor.
 Poses lisaKeys() {
   return {{1, "stand"},
           {20, "reachHigh"},
@@ -59,26 +64,32 @@ Poses lisaKeys() {
           {kLisaTurned, "surprised", rt::Ease::Out},
           {105, "scared"},
           {kLisaStruck, "stagger", rt::Ease::Out},
-          {125, "thrown"},
-          {133, "lieBack", rt::Ease::In},
-          {kLisaFrames, "lieBack"}};
+          {125, "fallBuckle"},
+          {130, "fallSit", rt::Ease::In, kFallX / 2},
+          {135, "lieBack", rt::Ease::In, kFallX},
+          {140, "lieBack", rt::Ease::In, kFallX},
+          {kArmDown, "lieArmsDown", rt::Ease::In, kFallX},
+          {kLisaFrames, "lieArmsDown", rt::Ease::InOut, kFallX}};
 }
 
 // The killer runs up behind her with his blade, raises it and drives it into her chest on his
-// 63; then he steps back from her, the blade held out from his side, and wipes it.
+// 63; then he steps back from her, lowers the blade and looks down at her, wipes it and laughs.
 Poses killerKeys() {
   Poses p = kit::figure::walk(1, 26, -kRunUp, kShort, 8, "runA", "runB");
-  for (const kit::figure::Key& k : Poses{{30, "stand", rt::Ease::InOut, kShort},
-                                         {40, "swingBack", rt::Ease::InOut, kShort},
-                                         {55, "swingBack", rt::Ease::Hold, kShort},
-                                         {62, "swingBack", rt::Ease::InOut, kShort / 8},
-                                         {63, "stab", rt::Ease::Out},
-                                         {70, "stab"},
-                                         {80, "torchHold", rt::Ease::InOut, kStepBack},
-                                         {95, "stand", rt::Ease::InOut, kStepBack},
-                                         {kKillerLoop, "torchHold", rt::Ease::InOut, kStepBack},
-                                         {125, "wipeA", rt::Ease::InOut, kStepBack},
-                                         {kKillerFrames, "torchHold", rt::Ease::InOut, kStepBack}})
+  for (const kit::figure::Key& k :
+       Poses{{30, "stand", rt::Ease::InOut, kShort},
+             {40, "swingBack", rt::Ease::InOut, kShort},
+             {55, "swingBack", rt::Ease::Hold, kShort},
+             {62, "swingBack", rt::Ease::InOut, kShort / 8},
+             {63, "stabLow", rt::Ease::Out, kLunge},
+             {67, "stabLow", rt::Ease::InOut, kLunge},
+             {80, "bladeDownLook", rt::Ease::InOut, kStepBack},
+             {kKillerLoop, "bladeDownLook", rt::Ease::InOut, kStepBack},
+             {117, "wipeA", rt::Ease::InOut, kStepBack},
+             {123, "wipeB", rt::Ease::InOut, kStepBack},
+             {129, "bladeDownLaugh", rt::Ease::InOut, kStepBack},
+             {134, "bladeDownLaugh", rt::Ease::InOut, kStepBack},
+             {kKillerFrames, "bladeDownLook", rt::Ease::InOut, kStepBack}})
     p.push_back(k);
   return p;
 }
@@ -90,8 +101,25 @@ std::vector<rt::Placement> lisaKeysParts() {
     return fig::onBone(kit::place("", cls, kit::At(-2, -28), kit::Frames(kLisaStruck, kLisaFrames)),
                        fig::kTorso);
   };
-  return {onHand("keys", "lisa_held_keys", kLisaReach), onBack("lisa_back_cut"),
+  return {onHand("keys", "lisa_held_keys", kLisaReach, kKeysSlip), onBack("lisa_back_cut"),
           onBack("BloodType_6_part2__204")};
+}
+
+// The keys falling from her hand as her arm drops: from where the hand holds them to the floor
+// by where it lands.
+rt::Placement droppedKeys(const rt::Rig& rig) {
+  namespace fig = kit::figure;
+  const rt::Vec2 from = rt::boneMatrix(rig, kKeysSlip, fig::kNearHand).apply({0, 3});
+  const rt::Vec2 to = rt::boneMatrix(rig, kArmDown, fig::kNearHand).apply({8, 0});
+  rt::Placement p = kit::place("", "lisa_held_keys", kit::At(from.x, from.y),
+                               kit::Frames(kKeysSlip + 1, kLisaFrames));
+  rt::Keyframe land = p.keys.front();
+  land.frame = kKeysLand;
+  land.x = to.x;
+  land.y = -2;
+  land.rotation = 100;
+  p.keys.push_back(land);
+  return p;
 }
 
 }  // namespace
@@ -102,13 +130,16 @@ void addKeys(rt::ClassLibrary& lib) {
       "lisa_back_cut", 1,
       kit::art(lib, {kit::polygon(lib, {{-9, -8}, {9, 6}, {7, 9}, {-10, -5}}, kit::cast::kBlood),
                      kit::rect(-2, 2, 3, 12, kit::cast::kBlood)})));
-  lib.add(lisaClip(lib, {"lisa_ob_keys__832",
-                         kLisaFrames,
-                         "keys",
-                         lisaKeysSheet(),
-                         {{"part_1", kLisaReach}, {"part_2", kLisaTurned}, {"part_3", kLisaStruck}},
-                         lisaKeysParts(),
-                         lisaKeys()}));
+  rt::ClassDef lisa =
+      lisaClip(lib, {"lisa_ob_keys__832",
+                     kLisaFrames,
+                     "keys",
+                     lisaKeysSheet(),
+                     {{"part_1", kLisaReach}, {"part_2", kLisaTurned}, {"part_3", kLisaStruck}},
+                     lisaKeysParts(),
+                     lisaKeys()});
+  lisa.placements.push_back(droppedKeys(*lisa.art.rig));
+  lib.add(std::move(lisa));
   lib.add(killerClip(lib, {"killer_slice_keys__835",
                            kKillerFrames,
                            "blade",
