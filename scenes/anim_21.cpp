@@ -157,8 +157,9 @@ constexpr double kLisaHeld = 1110;    // on Patrick's free side as his katana cl
 constexpr double kLisaWaits = 1045;   // while Patrick fights: between the dog and his blade
 constexpr double kLisaStabs = 1374;   // behind the killer, his back in the scissors' reach
 constexpr double kLisaNearer = 44;    // nearer than he: his body falls behind her feet
-constexpr double kBehind = 80;        // how much farther she runs behind them, clear of them
-constexpr double kFarther = 0.78;     // and smaller there, farther off
+constexpr double kFront = 40;         // how much nearer she runs past them, in front of both
+constexpr int kLisaTurns = 924;
+constexpr double kLisaTurnsX = kLisaStabs + 70;  // past his back, where she turns to it
 constexpr int kLisaBack = 632;
 constexpr int kLisaWatches = 170;        // after her crowbar clip's resume (148)
 constexpr int kTakesScissors = 900 + 3;  // her scissors run's frame 4
@@ -266,22 +267,6 @@ std::vector<rt::Placement> children() {
              keyAt(kLisaBack - 1, At(kLisaWaits, f), 1, true)}),
       actor("lisa_1", "lisa_standidle_1112", kLisaBack, 709, kLisaWaits),
       actor("lisa_1", "lisa_standidle_1112", 710, 899, kLisaWaits),
-      // with the scissors she dashes round behind the two of them along the back of the floor,
-      // past Patrick, through the gap between them and past the killer's back, and comes down
-      // the floor on the near side of his back, driving them into it
-      actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 994,
-            {keyAt(900, At(kLisaWaits, f)), keyAt(kTakesScissors + 2, At(kLisaWaits, f)),
-             keyAt(911, At(kLisaWaits + 30, f - kBehind), kFarther),
-             keyAt(917, At(kKillerX - 85, f - kBehind), kFarther),  // in the gap
-             keyAt(922, At(kKillerX + 48, f - kBehind), kFarther),  // past his back
-             keyAt(929, At(kLisaStabs + 4, f - 30), 0.88),
-             keyAt(937, At(kLisaStabs + 4, f + 24), 0.97),
-             keyAt(938, At(kLisaStabs + 3.5, f + 28), 0.98),
-             keyAt(939, At(kLisaStabs + 3, f + 32), 1, true),  // turns to it
-             keyAt(943, At(kLisaStabs, f + kLisaNearer), 1, true)}),
-      // her scissors in his back, she waits over him, poised to strike again
-      actor("lisa_1", "lisa_finale_poised", 995, 1119,
-            {keyAt(995, At(kLisaStabs, f + kLisaNearer), 1, true)}),
       // the killer, behind Patrick so that his blade shows across him
       actor("killer_1", "killer_finale_rush", 606, 639,
             {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
@@ -321,6 +306,18 @@ std::vector<rt::Placement> children() {
             {keyAt(710, At(kPatrickX - kShort, f)),
              keyAt(finale::kChecks[0].decision - 6, At(kPatrickX - kShort, f)),
              keyAt(finale::kChecks[0].decision + 5, At(kPatrickX, f))}),
+      // with the scissors she dashes along the front of the floor, nearer than Patrick and the
+      // killer, past the two of them, turns at his back and drives them into it
+      actor("lisa_1", "lisa_run_scissors_copy_1083", 900, 994,
+            {keyAt(900, At(kLisaWaits, f)), keyAt(kTakesScissors + 2, At(kLisaWaits, f)),
+             keyAt(910, At(kLisaWaits + 40, f + kFront)),
+             keyAt(kLisaTurns, At(kLisaTurnsX, f + kFront)),
+             keyAt(kLisaTurns + 1, At(kLisaTurnsX, f + kFront), 1, true),  // turns to him
+             keyAt(930, At(kLisaStabs + 10, f + kFront), 1, true),
+             keyAt(943, At(kLisaStabs, f + kLisaNearer), 1, true)}),
+      // her scissors in his back, she waits over him, poised to strike again
+      actor("lisa_1", "lisa_finale_poised", 995, 1119,
+            {keyAt(995, At(kLisaStabs, f + kLisaNearer), 1, true)}),
       actor("patrick_1", "patrick_uppercut_1089", 1281, 1509, kPatrickX),
       actor("patrick_1", "patrick_walk_katana_copy2_1071", 1510, 1639, kPatrickX),
       actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, 1729, kPatrickX),

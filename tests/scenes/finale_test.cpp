@@ -448,28 +448,32 @@ TEST_F(Finale, EachWeaponLiesWhereItsHandTakesItUp) {
   ASSERT_TRUE(stall.empty()) << stall;
 }
 
-// With the scissors she runs well behind Patrick and the killer where she passes them, so
-// that she is never drawn tangled among them.
-// She dashes past the killer's back in a few frames, never lingering behind his body.
-TEST_F(Finale, LisaRunsWellBehindTheFightersShePasses) {
+// With the scissors she runs along the front of the floor, well nearer than Patrick and the
+// killer where she passes them, so that she is drawn in front of each, never tangled behind.
+// She dashes past each man in a few frames, never lingering over his body.
+TEST_F(Finale, LisaRunsWellInFrontOfTheFightersShePasses) {
   toFinale(7);
-  int passing = 0, behindHim = 0;
+  int passing = 0;
+  std::array<int, 2> over{};
+  const std::array<const char*, 2> men{"patrick_1", "killer_1"};
   const std::string stall = watchToTheEnd([&] {
     const rt::Clip* lisa = scene()->child("lisa_1");
     if (!lisa || lisa->className() != "lisa_run_scissors_copy_1083") return;
-    for (const char* name : {"patrick_1", "killer_1"}) {
-      const rt::Clip* other = scene()->child(name);
+    for (std::size_t i = 0; i < men.size(); ++i) {
+      const rt::Clip* other = scene()->child(men[i]);
       if (!other || std::abs(lisa->x() - other->x()) > 60) continue;
       ++passing;
-      EXPECT_LT(lisa->y(), other->y() - 30) << name << ", frame " << scene()->currentFrame();
-      if (std::string_view(name) == "killer_1" && std::abs(lisa->x() - other->x()) < 40)
-        ++behindHim;
+      EXPECT_GT(lisa->y(), other->y() + 30) << men[i] << ", frame " << scene()->currentFrame();
+      EXPECT_GT(scene()->childIndex(lisa), scene()->childIndex(other)) << men[i];
+      over[i] += std::abs(lisa->x() - other->x()) < 40;
     }
   });
   ASSERT_TRUE(stall.empty()) << stall;
-  EXPECT_GT(passing, 10);
-  EXPECT_GT(behindHim, 0);
-  EXPECT_LE(behindHim, 4);
+  EXPECT_GT(passing, 4);
+  for (int n : over) {
+    EXPECT_GT(n, 0);
+    EXPECT_LE(n, 4);
+  }
 }
 
 // Writhing on the floor he gushes from the wound in his chest, on his body beside his head,
