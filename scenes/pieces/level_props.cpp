@@ -75,9 +75,15 @@ void addLatches(rt::ClassLibrary& lib) {
       kit::art(lib,
                {rect(0, -6, 120, 12, c::kWood, c::kWoodDark, 2), rect(20, -6, 6, 12, c::kWoodDark),
                 rect(90, -6, 6, 12, c::kWoodDark), ellipse(100, -4, 8, 8, c::kIron)})));
-  // Shut while Lisa breaks the lock; pushed up from below as Patrick's head comes out, held up as
-  // he stands, and let fall shut behind him once he has stepped off it.
-  constexpr double kLeafLifted = -35, kLeafUp = -78;
+  // Shut while Lisa breaks the lock; hinged at the hole's far edge, pushed up from below as
+  // Patrick's head comes out, it swings up and over away from him and lies open on the floor
+  // beyond the hole while he climbs out, and swings back shut once he has stepped off it.
+  constexpr double kLeafStands = -34, kLeafBeyond = -14;  // its middle, up and lying open
+  const auto leafAt = [](int frame, double y, double scaleY) {
+    rt::Keyframe k = key(frame, kit::At(-60, y));
+    k.scaleY = scaleY;
+    return k;
+  };
   static const std::vector<rt::CueRow> trap{
       {1, {hold()}},  {4, {sound(360)}},  {7, {childGotoStop("maskk", 2)}},
       {21, {hold()}}, {42, {sound(424)}}, {53, {hold()}},
@@ -87,14 +93,11 @@ void addLatches(rt::ClassLibrary& lib) {
       {kit::place("maskk", "trapDoorMask", kit::At(0, 2)),
        kit::place("", "trapDoorHole", kit::At(0, 2), kit::Frames(2, 52)),
        // the leaf behind Patrick, so that he climbs out in front of it, never through it
-       kit::keyed(
-           "leaf", "trapDoorLeaf", kit::Frames(1, 80),
-           {key(1, kit::At(-60, 0)), key(2, kit::At(-60, 0), 1, kLeafLifted / 2),
-            key(4, kit::At(-60, 0), 1, kLeafLifted), key(21, kit::At(-60, 0), 1, kLeafLifted),
-            key(22, kit::At(-60, 0), 1, kLeafLifted), key(34, kit::At(-60, 0), 1, kLeafUp),
-            key(42, kit::At(-60, 0), 1, kLeafUp), key(52, kit::At(-60, 0)),
-            key(53, kit::At(-60, 0)), key(54, kit::At(-60, 0), 1, 0),
-            key(57, kit::At(-60, 0), 1, -4), key(61, kit::At(-60, 0)), key(80, kit::At(-60, 0))}),
+       kit::keyed("leaf", "trapDoorLeaf", kit::Frames(1, 80),
+                  {leafAt(1, 0, 1), leafAt(2, kLeafStands / 2, 2.5), leafAt(3, kLeafStands, 4),
+                   leafAt(4, kLeafBeyond, -1), leafAt(52, kLeafBeyond, -1),
+                   leafAt(53, kLeafStands, 4), leafAt(54, 0, 1), key(57, kit::At(-60, 0), 1, -4),
+                   key(61, kit::At(-60, 0)), key(80, kit::At(-60, 0))}),
        // Patrick climbing out, over the door's first two segments
        kit::place("", "patrick_trap_1011", kit::At(0, 0), kit::Frames(2, 53))});
   door.labels = {{"part_1", 2}, {"part_2", 22}, {"part_3", 54}};

@@ -392,8 +392,8 @@ TEST_F(Finale, TheCrowbarLiesOnTheFloorOnceSheLetsItGo) {
   EXPECT_GT(seen, 50);
 }
 
-// One lid in one place: shut over the hole but while Patrick climbs out under it, and shut
-// again only once he has stepped off it.
+// One lid in one place: shut over the hole but while Patrick climbs out, when it lies open
+// beyond the hole, and shut again only once he has stepped off it.
 TEST_F(Finale, TheTrapDoorsLidOpensOnlyForPatrickAndShutsBehindHim) {
   toFinale(7);
   int open = 0;
@@ -406,10 +406,11 @@ TEST_F(Finale, TheTrapDoorsLidOpensOnlyForPatrickAndShutsBehindHim) {
         rt::Clip* patrick = nullptr;
         for (const rt::ClipRef& c : trap->children())
           if (c->className() == "patrick_trap_1011" && c->visible()) patrick = c.get();
-        const bool shut = std::abs(leaf->rotation()) < 5;
+        const bool shut = std::abs(leaf->y()) < 2 && leaf->scaleY() > 0.9;
         open += !shut;
         EXPECT_TRUE(shut || patrick) << "frame " << scene()->currentFrame();
-        EXPECT_GT(leaf->rotation(), -95) << "thrown over, it lies under Lisa";
+        EXPECT_GT(leaf->rotation(), -10) << "never turned up over the hole he climbs out of";
+        EXPECT_LE(leaf->y(), 0) << "it opens away from him, beyond the hole";
         if (shut && patrick && trap->currentFrame() >= 22) {  // his steps off end on his 146
           EXPECT_GE(patrick->currentFrame(), 146) << "he stands on the lid as it shuts";
         }
