@@ -41,7 +41,7 @@ constexpr double kPastTheCounter = 700;
 
 constexpr WalkRoute kRoutes[] = {
     {3, {}, 0, true, {}, 0, 2, 0},
-    {4, {{{700, 624}}}, 1, false, {}, 0, 2, 2},               // behind the traps, before the brick
+    {4, {{{700, 612}}}, 1, false, {}, 0, 2, 3},               // behind the traps, before the brick
     {5, {{{1480, 686}, {1180, 686}}}, 2, true, {}, 0, 2, 0},  // before the body and the bench
     {7, {}, 0, false, {}, 0, 2, 2},
     {8, {{{880, 686}}}, 1, true, {}, 0, 2, 0},    // in front of the dog
@@ -78,6 +78,9 @@ const WalkRoute* routeOf(int scene) {
 }
 
 constexpr double kLisaSize = 0.57, kDogSize = 0.37, kStep = 12, kArrive = 20;
+// Her points round what she passes are met closer, so she does not cut their corners: a step is
+// under 7, so she comes within this.
+constexpr double kArriveRound = 10;
 constexpr rt::Vec2 kLisaFirst{364, 414}, kLisaSecond{297, 357}, kLisaRest{297, 357};
 constexpr rt::Vec2 kDogFirst{398, 414}, kDogRest{388, 414};
 // The frame follows her `kAbove` above her feet, and the view's drift moves it up to 24 more:
@@ -95,11 +98,12 @@ void showFrame(rt::Clip& c, int frame) {
 }
 
 // One step toward `to`; false once within arrival distance.
-bool stepToward(GameRoot& g, rt::Clip& w, rt::Vec2 to, double size, bool setFrame) {
+bool stepToward(GameRoot& g, rt::Clip& w, rt::Vec2 to, double size, bool setFrame,
+                double arrive = kArrive) {
   g.distX = to.x - w.x();
   g.distY = to.y - w.y();
   g.distTot = std::abs(g.distX) + std::abs(g.distY);
-  if (!(g.distTot > kArrive)) return false;
+  if (!(g.distTot > arrive)) return false;
   w.setX(w.x() + g.distX * kStep / g.distTot * size);
   w.setY(w.y() + g.distY * kStep / g.distTot * size);
   if (setFrame) showFrame(w, g.distY >= 0 ? 2 : 3);
@@ -262,7 +266,7 @@ void GameplayLoop::easeFromSceneLisa(rt::Clip& w) {
 
 // One step toward her next point round what she passes.
 void GameplayLoop::walkRound(GameRoot& g, rt::Clip& w) {
-  if (!stepToward(g, w, *lisaPoint(), kLisaSize, true)) ++via_;
+  if (!stepToward(g, w, *lisaPoint(), kLisaSize, true, kArriveRound)) ++via_;
 }
 
 void GameplayLoop::dropObject(GameRoot& g, SceneContainer& anims, rt::Clip& w) {

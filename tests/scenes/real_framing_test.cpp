@@ -296,7 +296,8 @@ TEST_P(WalkOffRound, HerFeetNeverStandInTheKillerOrTheDog) {
   EXPECT_GT(seen, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, WalkOffRound, ::testing::Values(8, 9, 13, 14, 15, 16, 17, 19));
+INSTANTIATE_TEST_SUITE_P(Kills, WalkOffRound,
+                         ::testing::Values(3, 4, 5, 7, 8, 9, 13, 14, 15, 16, 17, 19));
 
 // Her walk-offs pass the furniture on the floor in front of it, or clear behind it: her feet
 // never stand within a piece's outline, and while they are in front of it she is drawn over
