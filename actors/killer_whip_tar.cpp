@@ -216,8 +216,16 @@ void overDeadHead(rt::ClassDef& d) {
   const auto onHead = [](const rt::Placement& p) {
     return p.name == "tarCap" || p.name == "brow" || p.name == "fireHead";
   };
-  std::stable_partition(d.placements.begin(), d.placements.end(),
-                        [&](const rt::Placement& p) { return !onHead(p); });
+  // Moved to the end in their order (not std::stable_partition: its buffer trips ASan here).
+  std::vector<rt::Placement> head;
+  for (auto it = d.placements.begin(); it != d.placements.end();)
+    if (onHead(*it)) {
+      head.push_back(std::move(*it));
+      it = d.placements.erase(it);
+    } else {
+      ++it;
+    }
+  for (rt::Placement& p : head) d.placements.push_back(std::move(p));
 }
 
 // Red welts across his chest, one more at each lash that lands: the first (part 1), the
