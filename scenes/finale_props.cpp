@@ -1,14 +1,15 @@
 // The finale's own props: the objects the level hides while the finale runs, the trap door's
 // lock that Lisa breaks, and the killer's mask that flies off.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/art_kit.h"
-#include "runtime/clip.h"
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
+#include "runtime/clip.h"
 #include "scenes/finale.h"
 #include "scenes/groups.h"
 #include "scenes/level/level_layout.h"
@@ -76,13 +77,27 @@ void addFinaleProps(rt::ClassLibrary& lib) {
                              {.w = spot->w, .h = spot->h, .quarterTurns = spot->quarterTurns}));
   }
   addProp(lib, "anim_21_casee", {rect(-50, -70, 100, 70, c::kWood, c::kDark, 2)});
-  std::vector<rt::Shape> lock{onFrames(rect(-10, -14, 20, 16, iron, c::kDark, 1), 1, 1),
-                              onFrames(ellipse(-7, -24, 14, 16, c::kNone, iron, 3), 1, 1)};
-  // knocked off the hasp, it drops off the lid's edge and lies on its side on the floor
+  // a padlock: its iron body with a keyhole, and the shackle's ring over it
+  const auto padlock = [&](double x, double y, int f, bool sprung) {
+    const std::array<rt::Shape, 3> s{
+        ellipse(x + 3, y - 10 - (sprung ? 6 : 0), 14, 16, c::kNone, iron, 3),
+        rect(x, y, 20, 16, iron, c::kDark, 1), ellipse(x + 8, y + 4, 4, 6, c::kDark)};
+    std::vector<rt::Shape> out;
+    for (const rt::Shape& p : s) out.push_back(onFrames(p, f, f));
+    return out;
+  };
+  std::vector<rt::Shape> lock = padlock(-10, -14, 1, false);
+  // knocked off the hasp, its shackle sprung, it drops off the lid's edge and lies on its side
+  // on the floor nearer than the lid, clear of her feet
   for (int f = 2; f <= kPieceFrames; ++f) {
-    const double x = -10 - 2.5 * (f - 1), drop = std::min(f * f / 6.0, 12.0);
-    lock.push_back(f < kPieceFrames - 4 ? onFrames(rect(x, -14 + drop, 20, 16, iron), f, f)
-                                        : onFrames(rect(x, -8 + drop, 16, 12, iron), f, f));
+    const double x = -10 - 2.2 * (f - 1), drop = std::min(f * f / 6.0, 36.0);
+    if (f < kPieceFrames - 4) {
+      for (const rt::Shape& p : padlock(x, -14 + drop, f, true)) lock.push_back(p);
+      continue;
+    }
+    lock.push_back(onFrames(ellipse(x - 12, -7 + drop, 16, 10, c::kNone, iron, 3), f, f));
+    lock.push_back(onFrames(rect(x, -10 + drop, 16, 14, iron, c::kDark, 1), f, f));
+    lock.push_back(onFrames(ellipse(x + 3, -5 + drop, 6, 4, c::kDark), f, f));
   }
   rt::ClassDef lockk = kit::makeClass("anim_21_lock", kPieceFrames, kit::art(lib, lock));
   lockk.cues = lockSheet();
