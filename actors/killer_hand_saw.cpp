@@ -147,7 +147,7 @@ void addYearOn(rt::ClassLibrary& lib, std::vector<rt::Shape> chair) {
                   {},
                   {fig::onBone(kit::place("", "killer_shin_cut", kit::At(0, 12), kit::Frames(1, 1)),
                                fig::kNearShin)},
-                  {{1, "sitDead"}},
+                  {{1, "sitDeadSlump"}},
                   std::move(chair)},
                  "killer_tete_year"));
 }

@@ -72,7 +72,7 @@ std::vector<rt::Placement> children() {
   // the clock and the tally on the wall right of the iron maiden, the frame a little right of
   // him to keep the lug's pool out of it
   const kit::At clock(kKillerX + 225, 420), saw(kKillerX - 70, kFloor - 4);
-  const kit::At hand(kKillerX - 16, kFloor - 53), tally(kKillerX + 180, 452);
+  const kit::At hand(kKillerX - 42, kFloor - 34), tally(kKillerX + 180, 452);
   const double camX = kKillerX + 70;
   const auto scratched = [&tally](const char* cls, int from, int to) {
     return kit::place("", cls, tally, kit::Frames(from, to), 0.7, 0.7);

@@ -148,17 +148,19 @@ void addSaw(rt::ClassLibrary& lib) {
   const auto at = [](int f, double x, double y, double turn) {
     return rt::Keyframe{.frame = f, .x = x, .y = y, .rotation = turn};
   };
-  // the blade down from his hand; from there to the floor in front of the pool below him
-  constexpr double kHang = 100, kDrop = 94, kAside = -50;
+  // the blade slanting down from his hanging hand, its point on the floor; from there it
+  // drops flat to the floor in front of the pool below him
+  constexpr double kHang = 132, kDrop = 58, kAside = -24, kFlat = 180;
   static const std::vector<rt::CueRow> sheet{{1, {hold()}}, {kSawFrames, {hold()}}};
   rt::ClassDef d = kit::makeClass(
       "anim_20_sawHand", kSawFrames, {},
       {kit::keyed("blade", "anim_20_sawCleanGrip", kit::Frames(1, kSawCut - 1),
                   {at(1, 0, 0, kHang), at(2, 0, 0, kHang), at(kSawCut - 1, 1, 7, kHang - 6)}),
        kit::keyed("blade", "anim_20_sawBloodyGrip", kit::Frames(kSawCut, kSawFrames),
-                  {at(kSawCut, 1, 7, kHang - 6), at(kSawCut + 8, kAside / 2, kDrop * 0.6, 40),
-                   at(kSawCut + 12, kAside, kDrop, -8), at(kSawCut + 15, kAside, kDrop - 4, -3),
-                   at(kSawCut + 18, kAside, kDrop, 0), at(kSawFrames, kAside, kDrop, 0)})});
+                  {at(kSawCut, 1, 7, kHang - 6), at(kSawCut + 8, kAside / 2, kDrop * 0.6, 170),
+                   at(kSawCut + 12, kAside, kDrop, kFlat + 8),
+                   at(kSawCut + 15, kAside, kDrop - 4, kFlat + 3),
+                   at(kSawCut + 18, kAside, kDrop, kFlat), at(kSawFrames, kAside, kDrop, kFlat)})});
   d.labels = {{"part_2", 2}, {"part_3", kSawCut}};
   d.cues = sheet;
   lib.add(std::move(d));
