@@ -22,6 +22,10 @@ constexpr int kFirstSpray = 459, kFirstHold = 476;
 constexpr int kSecondSpray = 478, kSecondHold = 495;
 constexpr int kSawing = 345;  // the saw in his hand from part_4 on
 constexpr int kPart2 = 312;   // days on: the beard has grown
+// The saw in his fist, its grip closed in the hand, the blade level across his shin.
+constexpr kit::At kGrip(-4, 2);
+constexpr double kSawTurn = 100;
+constexpr double kSprayScale = 0.12;
 
 std::span<const rt::CueRow> handSawSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -94,15 +98,18 @@ std::vector<rt::Placement> sawnLeg() {
     return fig::onBone(kit::place(name, cls, kit::At(0, 12), kit::Frames(from, to)),
                        fig::kNearShin);
   };
-  // the sprays at a third of their size: the drops land about the leg, not across the room
+  // the sprays made small: the drops land about the wound, not across the room
   const auto spray = [&onShin](const char* name, int from, int to) {
     rt::Placement p = onShin(name, "bloodDropEmitter", from, to);
-    p.keys.front().scaleX = p.keys.front().scaleY = 0.3;
+    p.keys.front().scaleX = p.keys.front().scaleY = kSprayScale;
     return p;
   };
   // the saw first: the gash and the sprays show over its blade, where it cuts
-  return {onHand("handSaw", "killer_held_handsaw", kSawing, kFrames, 110),
-          onShin("", "killer_shin_cut", kFirstSpray, kFrames),
+  rt::Placement saw = fig::onBone(
+      kit::place("handSaw", "killer_held_handsaw", kGrip, kit::Frames(kSawing, kFrames)),
+      fig::kNearHand);
+  saw.keys.front().rotation = kSawTurn;
+  return {saw, onShin("", "killer_shin_cut", kFirstSpray, kFrames),
           spray("blood_1", kFirstSpray, kFirstHold), spray("blood_2", kSecondSpray, kSecondHold)};
 }
 
@@ -170,7 +177,7 @@ void shavenFirstDay(rt::ClassDef& d) {
 
 void addKillerHandSaw(rt::ClassLibrary& lib) {
   addShinCut(lib);
-  addHeld(lib, "killer_held_handsaw", kit::props::Object::HandSaw, 24, 64);
+  addHeld(lib, "killer_held_handsaw", kit::props::Object::HandSaw, 16, 64);
   // The long part_1 hands over at 294; the later parts loop and chain as their last frames
   // say, part_6 back into the loop of part_4 and part_62 on into part_7.
   rt::ClassDef sawing = killerClip(lib, {"killer_killed_handsaw__991",
