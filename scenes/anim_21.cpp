@@ -147,6 +147,7 @@ std::span<const rt::CueRow> sheet() {
   return rows;
 }
 
+constexpr int kFirstBlow = 974;
 constexpr double kTrapX = 1120, kKillerX = 1300, kPatrickX = 1190, kDogX = 965;
 constexpr double kShort = 60;  // how far his fight's first blows stop short of the killer
 constexpr double kPatrickOut = kTrapX + 85;  // where his climb leaves him, off the shut lid
@@ -250,6 +251,8 @@ std::vector<rt::Placement> children() {
       prop("trap", "basement_latchcopy_1009", kTrapX, f),
       prop("lockk", "anim_21_lock", kTrapX - 25, f - 8),
       prop("maskOff", "anim_21_maskOff", kKillerX, f - 140),
+      // the first blow's pool spreading under him from the frame it lands
+      kit::place("", "anim_21_poolSpreads", At(0, 0), kit::Frames(kFirstBlow, kFrames)),
       kit::place("", "anim_21_doorway", At(door ? door->x : 0, door ? door->y : 0),
                  kit::Frames(kDoorOpens, kFrames)),
       // Lisa

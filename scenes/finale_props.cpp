@@ -9,6 +9,7 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
+#include "runtime/behaviour.h"
 #include "runtime/clip.h"
 #include "scenes/finale.h"
 #include "scenes/groups.h"
@@ -62,6 +63,28 @@ std::vector<rt::Shape> maskAt(double x, double y, double squash) {
 void addProp(rt::ClassLibrary& lib, std::string name, std::vector<rt::Shape> art) {
   lib.add(kit::makeClass(std::move(name), 1, kit::art(lib, std::move(art))));
 }
+
+// The first blow's pool spreads out under him over its frames from a small one; one already
+// there from before (a retry) is left as it is.
+constexpr int kSpread = 36, kFreshStage = 3;  // the blow and his clip each add a stage
+class PoolSpreads : public rt::Clip {
+ public:
+  using rt::Clip::Clip;
+  void frameScript(int frame) override {
+    rt::Clip::frameScript(frame);
+    rt::Clip* pool = rt::childPath(root(), "cnt.lvl.blood.boxx_21");
+    if (!pool) return;
+    if (frame == 1) fresh_ = pool->currentFrame() <= kFreshStage, scale_ = pool->scaleX();
+    if (!fresh_) return;
+    const double grown = std::clamp(double(frame) / kSpread, 0.15, 1.0);
+    pool->setScaleX(scale_ * grown);
+    pool->setScaleY(scale_ * grown);
+  }
+
+ private:
+  bool fresh_ = false;
+  double scale_ = 1;
+};
 
 }  // namespace
 
@@ -131,6 +154,11 @@ void addFinaleProps(rt::ClassLibrary& lib) {
                            {door->w / 2 + 22, door->h / 2 + 10},
                            {door->w / 2, door->h / 2}},
                           c::kWood)});
+  rt::ClassDef spreads = kit::makeClass("anim_21_poolSpreads", kSpread, {});
+  spreads.make = rt::behaviour<PoolSpreads>();
+  static const std::vector<rt::CueRow> spreadOnce{{kSpread, {qm::cues::hold()}}};
+  spreads.cues = spreadOnce;
+  lib.add(std::move(spreads));
   // Patrick's approach to the killer: the halting katana walk halts this holder's motion.
   lib.add(
       kit::makeClass("anim_21_approach", 40, {},

@@ -477,6 +477,25 @@ TEST_F(Finale, LisaRunsWellInFrontOfTheFightersShePasses) {
   }
 }
 
+// The first blow's pool under him spreads out over the frames after it, never there whole at
+// once, and does not shrink.
+TEST_F(Finale, TheFirstBlowsPoolSpreadsUnderHim) {
+  toFinale(7);
+  std::vector<double> sizes;
+  const std::string stall = playUntil([&] { return scene() && scene()->currentFrame() >= 1060; },
+                                      [&] {
+                                        touchChecks();
+                                        const rt::Clip* pool =
+                                            rt::childPath(root(), "cnt.lvl.blood.boxx_21");
+                                        if (pool && pool->visible() && pool->currentFrame() > 1)
+                                          sizes.push_back(pool->scaleX());
+                                      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  ASSERT_GT(sizes.size(), 30u);
+  EXPECT_LT(sizes.front(), 0.5 * sizes.back());
+  for (std::size_t i = 1; i < sizes.size(); ++i) EXPECT_GE(sizes[i], sizes[i - 1]) << i;
+}
+
 // Writhing on the floor he gushes from the wound in his chest, on his body beside his head,
 // never from a spot in the air above him.
 TEST_F(Finale, TheKillerGushesFromHisBodyAsHeWrithes) {
