@@ -275,11 +275,6 @@ std::vector<rt::Placement> children() {
             {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
       actor("killer_1", "killer_killed_katana_part2copy_1072", 640, 709, kKillerX),
       actor("killer_1", "killer_killed_katana__1048", 710, 1190, kKillerX),
-      // he staggers towards Patrick and goes down, his head clear of Lisa's feet, and gets up
-      actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, kGetsUp - 1,
-            {keyAt(1191, At(kKillerX, f)), keyAt(1231, At(kKillerX - kDownShort, f))}),
-      actor("killer_1", "killer_finale_getsUp", kGetsUp, 1280,
-            {keyAt(kGetsUp, At(kKillerX - kDownShort, f)), keyAt(1280, At(kKillerX, f))}),
       actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
       actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames,
             {keyAt(1707, At(kKillerX, f)), keyAt(1750, At(kKillerX + 30, f))}),  // thrown back
@@ -321,6 +316,12 @@ std::vector<rt::Placement> children() {
       // her scissors in his back, she waits over him, poised to strike again
       actor("lisa_1", "lisa_finale_poised", 995, 1119,
             {keyAt(995, At(kLisaStabs, f + kLisaNearer), 1, true)}),
+      // he staggers towards Patrick and goes down, his head clear of Lisa's feet, his legs
+      // nearer than Patrick's feet, and gets up
+      actor("killer_1", "killer_killed_katana_part2copy3_1084", 1191, kGetsUp - 1,
+            {keyAt(1191, At(kKillerX, f)), keyAt(1231, At(kKillerX - kDownShort, f))}),
+      actor("killer_1", "killer_finale_getsUp", kGetsUp, 1280,
+            {keyAt(kGetsUp, At(kKillerX - kDownShort, f)), keyAt(1280, At(kKillerX, f))}),
       actor("patrick_1", "patrick_uppercut_1089", 1281, 1509, kPatrickX),
       actor("patrick_1", "patrick_walk_katana_copy2_1071", 1510, 1639, kPatrickX),
       actor("patrick_1", "patrick_walk_katana_part4copy_1058", 1640, 1729, kPatrickX),
