@@ -288,9 +288,13 @@ Poses getsUp() {
           {kGetUpFrames, "stagger"}};
 }
 // The blade through his chest throws him back from them; he sinks straight to his knees where
-// he stood, never upright again, and falls on his back, away from them, before they go.
+// he stood, never upright again, and falls on his back, away from them, before they go; his
+// arms sink to the floor as he dies.
 Poses dies() {
-  return {{1, "recoil", Ease::Out}, {40, "kneelHurt", Ease::InOut}, {70, "lieBack", Ease::Out}};
+  return {{1, "recoil", Ease::Out},
+          {40, "kneelHurt", Ease::InOut},
+          {70, "lieBack", Ease::Out},
+          {kDead - 20, "lieArmsDown", Ease::InOut}};
 }
 Poses bleeds() {
   return {{1, "stagger"},
