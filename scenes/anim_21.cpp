@@ -220,6 +220,8 @@ rt::Placement dropped(rt::Placement p, double x, int from) {
 // of his body.
 // As he is thrown back she steps back out of his fall, clear of his head where he lies.
 constexpr int kThrownBack = 1707, kStepsBack = 1732;
+constexpr int kLastBlows = 1640;
+constexpr double kGivesGround = 22;
 constexpr double kLisaClear = kLisaStabs + 75;
 constexpr int kRunsOff = 1784, kFollows = 1795, kAtTheDoor = 1850;
 constexpr int kDoorOpens = kAtTheDoor + 38;  // her door clip's frame 39
@@ -275,9 +277,14 @@ std::vector<rt::Placement> children() {
             {keyAt(606, At(kKillerX + 330, f)), keyAt(639, At(kKillerX + 20, f))}),
       actor("killer_1", "killer_killed_katana_part2copy_1072", 640, 709, kKillerX),
       actor("killer_1", "killer_killed_katana__1048", 710, 1190, kKillerX),
-      actor("killer_1", "killer_killed_katana__1048", 1281, 1706, kKillerX),
+      // reeling from the last blows he gives ground, so that Patrick's lunge runs him through
+      // with his body clear of Patrick's
+      actor("killer_1", "killer_killed_katana__1048", 1281, 1706,
+            {keyAt(1281, At(kKillerX, f)), keyAt(kLastBlows, At(kKillerX, f)),
+             keyAt(kLastBlows + 10, At(kKillerX + kGivesGround, f))}),
       actor("killer_1", "killer_killed_katana_part2copy2_1090", 1707, kFrames,
-            {keyAt(1707, At(kKillerX, f)), keyAt(1750, At(kKillerX + 30, f))}),  // thrown back
+            {keyAt(1707, At(kKillerX + kGivesGround, f)),
+             keyAt(1750, At(kKillerX + 30, f))}),  // thrown back
       // she stabs the killer in the back, facing Patrick over him, then steps back from his
       // fall and watches him die
       actor("lisa_1", "lisa_ob_scissorsfinal__1052", 1120, 1706,
