@@ -95,8 +95,8 @@ void addLatches(rt::ClassLibrary& lib) {
        // the leaf behind Patrick, so that he climbs out in front of it, never through it
        kit::keyed("leaf", "trapDoorLeaf", kit::Frames(1, 80),
                   {leafAt(1, 0, 1), leafAt(2, kLeafStands / 2, 2.5), leafAt(3, kLeafStands, 4),
-                   leafAt(4, kLeafBeyond, -1), leafAt(54, kLeafBeyond, -1),
-                   leafAt(55, kLeafStands, 4), leafAt(56, 0, 1), key(57, kit::At(-60, 0), 1, -4),
+                   leafAt(4, kLeafBeyond, -1), leafAt(50, kLeafBeyond, -1),
+                   leafAt(51, kLeafStands, 4), leafAt(52, 0, 1), key(57, kit::At(-60, 0), 1, -4),
                    key(61, kit::At(-60, 0)), key(80, kit::At(-60, 0))}),
        // Patrick climbing out, over the door's first two segments
        kit::place("", "patrick_trap_1011", kit::At(0, 0), kit::Frames(2, 53))});
