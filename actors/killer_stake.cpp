@@ -48,7 +48,7 @@ std::span<const rt::CueRow> stakeSheet() {
 // lies on it in every pose, as it does once he lies limp.
 constexpr double kOnBoard = -7;
 constexpr std::pair<int, std::string_view> kStraining[] = {
-    {1, "stretched"},   {30, "strainA"},    {69, "stretched"},  {98, "strainB"},
+    {1, "stretched"},   {30, "strainA"},    {69, "stretched"},  {98, "strainLegs"},
     {136, "strainA"},   {152, "stretched"}, {153, "stretched"}, {170, "strainA"},
     {185, "stretched"}, {186, "strainA"}};
 Poses bound() {

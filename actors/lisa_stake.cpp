@@ -70,11 +70,13 @@ Poses hammering() {
           {65, "hammerHit"}};
 }
 
-// Between the stake and the hammer she stands over him, breathing hard, the hammer lowered to
-// her side and brought up again to rest on the stake's top.
+// Between the stake and the hammer she stands over him, breathing hard: she rests the hammer on
+// the stake's top, lifts it to check the stake, and sets it back, the hammer always in view.
 constexpr int kWatchFrames = 102;
 Poses watching() {
-  return {{1, "carry"}, {30, "stand"}, {55, "stand"}, {85, "carry"}, {kWatchFrames, "hammerHit"}};
+  return {{1, "carry"},       {16, "hammerHit"},          {30, "hammerHit"},  {40, "hammerLift"},
+          {48, "hammerHit"},  {60, "hammerLift"},         {72, "hammerLift"}, {82, "hammerHit"},
+          {90, "hammerLift"}, {kWatchFrames, "hammerHit"}};
 }
 
 rt::Placement inFarHand(int from, int to) {

@@ -431,6 +431,10 @@ std::vector<NamedPose> personPoses() {
        person({.torso = 12, .head = 16, .armFar = {20, 20}, .armNear = {30, 10}, .ground = 0})},
       {"hammerRaise",
        person({.torso = 10, .head = 6, .armFar = {40, 30}, .armNear = {190, 15}, .ground = 0})},
+      // The hammer lifted off the stake's top, held up before her chest.
+      {"hammerLift",
+       person(
+           {.torso = 14, .head = 12, .armFar = {40, 30}, .armNear = {70, 80, -40}, .ground = 0})},
       {"hammerHit",
        person(
            {.torso = 25, .head = 22, .armFar = {40, 30}, .armNear = {35, 140, -70}, .ground = 0})},
@@ -1033,6 +1037,16 @@ std::vector<NamedPose> personPoses() {
                           .legFar = {-4, 0},
                           .legNear = {10, -26},
                           .ground = 8})},
+      // As strainB, his head kept turned as in the others, so that it does not swing round.
+      {"strainLegs", person({.x = 14,
+                             .lean = -90,
+                             .torso = 2,
+                             .head = -28,
+                             .armFar = {178, 0},
+                             .armNear = {176, 0},
+                             .legFar = {-4, 0},
+                             .legNear = {10, -26},
+                             .ground = 8})},
       // Strapped on his back: the arms held at his sides, head and legs fighting the straps;
       // his back at one height in all of them, flat on the table whatever he lifts.
       {"strappedA", person({.x = 14,
