@@ -39,6 +39,8 @@ inline constexpr std::string_view kBurntDeadHead = "killer_head_burnt_dead";
 inline constexpr std::string_view kCharredDeadHead = "killer_head_charred_dead";
 // Wide-eyed, screaming: the terror of one who sees what is coming.
 inline constexpr std::string_view kTerrorHead = "killer_head_terror";
+// Knocked out: eyes shut, jaw slack.
+inline constexpr std::string_view kOutColdHead = "killer_head_out_cold";
 // Eyes open, sneering: on the prowl.
 inline constexpr std::string_view kProwlHead = "killer_head_prowl";
 

@@ -230,6 +230,7 @@ void addKillerHeads(rt::ClassLibrary& lib) {
   addFixedHead(lib, kCharredDeadHead, {Eyes::Dead, Brows::None, Mouth::Open, Mark::Charred});
   addFixedHead(lib, kTerrorHead, {Eyes::Wide, Brows::Worried, Mouth::Scream});
   addFixedHead(lib, kProwlHead, {Eyes::Open, Brows::Angry, Mouth::Grin});
+  addFixedHead(lib, kOutColdHead, {Eyes::Shut, Brows::None, Mouth::Open});
   addFaceHead(lib, "killer_tete_448", kStandardHead, true);
   addFaceHead(lib, "killer_tetecopy5_967", kHeadWithoutBeard, false);
   addFaceHead(lib, "killer_tetecopy19_658", kFaceOnlyHead, false, sufferingKillerFaces());

@@ -1,6 +1,7 @@
 // The killer in the rat kill: dragged to the table, a cage of rats on his belly, gnawed through
 // the night until the rats break out; and his body clip that the trigger starts.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "actors/figures.h"
@@ -21,8 +22,8 @@ namespace {
 constexpr int kFrames = 256;
 constexpr int kGnawFrom = 161, kGnawTo = 190;  // the loop of part_31, with its rat burst
 constexpr int kBodyFrames = 175;
-constexpr double kPoolY = 39;  // the floor under the table, from his belly
-constexpr int kAgony = 206;    // part_4: the wound grows
+constexpr double kPoolY = 39;   // the floor under the table, from his belly
+constexpr int kAgony = 206;     // part_4: the wound grows
 constexpr int kLastGasp = 236;  // part_8: held 4 frames before part 9, too short to thrash
 constexpr int kDead = 246;      // part_9: the rats are through him
 
@@ -106,17 +107,26 @@ void addBody(rt::ClassLibrary& lib) {
   lib.add(std::move(body));
 }
 
-// On his back the whole kill: dragged by the ankles, legs held up, then on the table, writhing
-// as the rats gnaw and at each of his short parts.
-Poses onHisBack() {
-  return {
-      {1, "draggedA"},       {11, "draggedB"},      {19, "draggedA"},      {27, "draggedB"},
-      {35, "draggedA"},      {51, "draggedA"},      {52, "lieBack"},       {60, "tableWritheA"},
-      {75, "tableWritheB"},  {95, "lieBack"},       {96, "lieBack"},       {130, "tableWritheA"},
-      {160, "lieBack"},      {161, "tableWritheA"}, {175, "tableWritheB"}, {190, "tableWritheA"},
-      {191, "tableWritheB"}, {198, "tableWritheA"}, {199, "tableWritheB"}, {205, "tableWritheA"},
-      {213, "tableWritheB"}, {221, "tableWritheA"}, {229, "tableWritheB"}, {236, "tableWritheA"},
-      {246, "lieBack"},      {256, "lieBack"}};
+// On his back the whole kill, out cold until he comes round on the table (part_1, 11): dragged
+// by the ankles, legs held up, arms trailing; on the table, laid out flat, then writhing as the
+// rats gnaw and at each of his short parts, his arms low at his sides.
+constexpr int kComesRound = 11;
+Poses onHisBack(bool dragged) {
+  Poses keys;
+  if (dragged)
+    keys = {{1, "draggedA"},  {11, "draggedB"}, {19, "draggedA"},
+            {27, "draggedB"}, {35, "draggedA"}, {51, "draggedA"}};
+  else
+    keys = {{1, "lieArmsDown"},  {kComesRound, "lieArmsDown"}, {19, "tableWritheA"},
+            {27, "lieArmsDown"}, {35, "tableWritheB"},         {51, "lieArmsDown"}};
+  const Poses table{
+      {52, "lieArmsDown"},   {60, "tableWritheA"},  {75, "tableWritheB"},  {95, "lieArmsDown"},
+      {96, "lieArmsDown"},   {130, "tableWritheA"}, {160, "lieArmsDown"},  {161, "tableWritheA"},
+      {175, "tableWritheB"}, {190, "tableWritheA"}, {191, "tableWritheB"}, {198, "tableWritheA"},
+      {199, "tableWritheB"}, {205, "tableWritheA"}, {213, "tableWritheB"}, {221, "tableWritheA"},
+      {229, "tableWritheB"}, {236, "tableWritheA"}, {246, "lieArmsDown"},  {256, "lieArmsDown"}};
+  keys.insert(keys.end(), table.begin(), table.end());
+  return keys;
 }
 
 // Held at the ends of parts 4 to 7, as the rats eat into him, he does not lie still: he
@@ -163,32 +173,34 @@ class Thrashing final : public rt::Clip {
   int ticks_ = 0;  // how long he has been held in agony
 };
 
-}  // namespace
-
-void addKillerRat(rt::ClassLibrary& lib) {
+// The drag's figure, and the one laid on the table in the dark that takes over from it.
+void addRatClip(rt::ClassLibrary& lib, std::string_view name, bool dragged) {
   // part_1 sits 40 frames before its resume, so that the drag's sends of part 1 come back
   // while the drag plays the scene and the scene's send at 263 ends the wait at 272.
   rt::ClassDef rat = killerClip(
-      lib, {"killer_killed_rat__955",
-            kFrames,
-            "rats",
-            ratSheet(),
-            {{"part_1", 11},
-             {"part_2", 52},
-             {"part_3", 96},
-             {"part_31", kGnawFrom},
-             {"part_32", 191},
-             {"part_33", 199},
-             {"part_4", 206},
-             {"part_5", 214},
-             {"part_6", 221},
-             {"part_7", 229},
-             {"part_8", kLastGasp},
-             {"part_9", kDead}},
-            {kit::place("", "Symbol243_959", kit::At(-4, -15), kit::Frames(kGnawFrom, kGnawTo))},
-            onHisBack(),
-            {},
-            true});
+      lib,
+      {name,
+       kFrames,
+       "rats",
+       ratSheet(),
+       {{"part_1", 11},
+        {"part_2", 52},
+        {"part_3", 96},
+        {"part_31", kGnawFrom},
+        {"part_32", 191},
+        {"part_33", 199},
+        {"part_4", 206},
+        {"part_5", 214},
+        {"part_6", 221},
+        {"part_7", 229},
+        {"part_8", kLastGasp},
+        {"part_9", kDead}},
+       {kit::place("", "Symbol243_959", kit::At(-4, -15), kit::Frames(kGnawFrom, kGnawTo))},
+       onHisBack(dragged),
+       {},
+       true},
+      kOutColdHead);
+  if (!dragged) headFrom(rat, kComesRound, kKillerHead);
   // Parts 4 to 8 set no face: he screams in agony as they eat into him, until he is dead.
   headFrom(rat, kAgony, kAgonyHead);
   deadHeadFrom(rat, kDead);
@@ -197,6 +209,13 @@ void addKillerRat(rt::ClassLibrary& lib) {
     return rt::ClipRef(st.makeClip<Thrashing>(def, rigs));
   };
   lib.add(std::move(rat));
+}
+
+}  // namespace
+
+void addKillerRat(rt::ClassLibrary& lib) {
+  addRatClip(lib, "killer_dragged_rat", true);
+  addRatClip(lib, "killer_killed_rat__955", false);
   addBody(lib);
 }
 

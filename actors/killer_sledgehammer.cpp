@@ -1,5 +1,6 @@
 // The killer knocked out by the sledgehammer blow of the lead-in, and the killer standing
 // there before the blow (art only).
+#include <utility>
 #include <vector>
 
 #include "actors/figures.h"
@@ -26,9 +27,10 @@ std::span<const rt::CueRow> knockedSheet() {
 
 // Struck across the small of his back (the thud at 4): he reels, drops to his knees, falls on
 // his face and lies there, stirring twice.
+constexpr int kOutCold = 62;
 Poses knockedOut() {
   return {{1, "wipeA"},      {4, "wipeA"},          {12, "stagger", rt::Ease::Out},
-          {28, "kneelHurt"}, {40, "kneelHurt"},     {62, "lieFront", rt::Ease::InOut},
+          {28, "kneelHurt"}, {40, "kneelHurt"},     {kOutCold, "lieFront", rt::Ease::InOut},
           {90, "lieFront"},  {104, "lieFrontStir"}, {118, "lieFront"},
           {136, "lieFront"}, {160, "lieFrontStir"}, {176, "lieFront"},
           {230, "lieFront"}};
@@ -54,13 +56,15 @@ rt::Placement smashedBack(rt::ClassLibrary& lib) {
 
 // Lisa comes from behind him: he faces away, busy at the bench.
 void addKillerSledgehammer(rt::ClassLibrary& lib) {
-  lib.add(killerClip(lib, {"killer_knocked_sledgehammer__485",
-                           230,
-                           "knocked out",
-                           knockedSheet(),
-                           {},
-                           {smashedBack(lib)},
-                           knockedOut()}));
+  rt::ClassDef knocked = killerClip(lib, {"killer_knocked_sledgehammer__485",
+                                          230,
+                                          "knocked out",
+                                          knockedSheet(),
+                                          {},
+                                          {smashedBack(lib)},
+                                          knockedOut()});
+  headFrom(knocked, kOutCold, kOutColdHead);  // out cold once he is down on his face
+  lib.add(std::move(knocked));
   lib.add(killerClip(lib, {"killer_stand_leadin", 1, "back turned", {}, {}, {}, {{1, "wipeA"}}}));
   // The same, busy: he scrubs with a bloodied rag, to and fro, over and over.
   // A crumpled cloth, a corner hanging from his fist, grey with dirt and soaked red.
