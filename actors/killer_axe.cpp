@@ -25,10 +25,11 @@ namespace {
 
 constexpr int kFrames = 336;
 constexpr int kLegFall = 20;
-constexpr int kLegTipped = 11;  // the cut leg lies on the floor from this frame
-constexpr double kLegTip = 90;  // by then it has turned this far
-constexpr int kDown = 310;      // hanging in the straps after the last blow, dead
-constexpr int kHeadOff = 336;   // Lisa holds his head up; the neck bleeds
+constexpr int kLegTipped = 11;   // the cut leg lies on the floor from this frame
+constexpr double kLegTip = 90;   // by then it has turned this far
+constexpr double kLegDrop = 14;  // and dropped this far, from his foot's height to the floor
+constexpr int kDown = 310;       // hanging in the straps after the last blow, dead
+constexpr int kHeadOff = 336;    // Lisa holds his head up; the neck bleeds
 constexpr rt::Colour kTrousers{44, 36, 38, 255}, kShoes{22, 18, 18, 255};
 
 std::span<const rt::CueRow> axeSheet() {
@@ -53,14 +54,14 @@ std::span<const rt::CueRow> axeSheet() {
 // foot slides out towards her, and it lies there, its foot nearest her.
 struct LegTip {
   rt::Vec2 foot;
-  double degrees, slide;
+  double degrees, slide, drop;
   rt::Shape box(rt::ClassLibrary& lib, double x, double y, double w, double h, rt::Colour fill,
                 int frame, bool outlined = true) const {
     const double a = degrees * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
     std::vector<rt::Vec2> corners;
     for (rt::Vec2 p : {rt::Vec2{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}) {
       const double dx = p.x - foot.x, dy = p.y - foot.y;
-      corners.push_back({foot.x + slide + dx * cs - dy * sn, foot.y + dx * sn + dy * cs});
+      corners.push_back({foot.x + slide + dx * cs - dy * sn, foot.y + drop + dx * sn + dy * cs});
     }
     rt::Shape s = kit::polygon(lib, std::move(corners), fill);
     if (outlined) {
@@ -84,7 +85,8 @@ void addLimbs(rt::ClassLibrary& lib) {
   for (int f = 1; f <= kLegFall; ++f) {
     const double t = std::min(1.0, double(f - 1) / (kLegTipped - 1));
     const double a = kLegTip * t * t;
-    const LegTip tip{{0, leg - 1}, -a, (leg + 2) * std::sin(a * std::numbers::pi / 180)};
+    const LegTip tip{
+        {0, leg - 1}, -a, (leg + 2) * std::sin(a * std::numbers::pi / 180), kLegDrop * t * t};
     falling.push_back(tip.box(lib, -6, -3, 12, leg, kTrousers, f));
     falling.push_back(tip.box(lib, -5, leg - 3, 18, 8, kShoes, f));
     if (f > 1) falling.push_back(tip.box(lib, -7, -4, 14, 6, c::kBlood, f, false));

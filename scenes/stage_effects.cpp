@@ -68,14 +68,15 @@ constexpr Effect kEffects[] = {
     {"anim_16", kKiller, "Symbol357_1087", 460, 491, -40, -80, 1, true},
     {"anim_16", kKiller, "Symbol308_643", 663, 700, -34, -124, 1.5, true},
     {"anim_16", kKiller, "Symbol320_641", 670, 752, -34, -130, 1.2, true},
-    // Kill 17: a spark off the first blow, blood as each limb comes off: a splash at the cut
+    // Kill 17: sparks off the first blow, blood as each limb comes off: a splash at the cut
     // until the scene waits on her, then the stump spurts, weaker each time, and stops.
     {"anim_17", kKiller, "Symbol212_491", 256, 262, -6, -90},
+    {"anim_17", kKiller, "BloodSpark_40_465", 256, 297, -6, -92},
     {"anim_17", kKiller, "Symbol277_938", 520, 526, -6, -98, 1, true},
     {"anim_17", kKiller, "Symbol277_938", 577, 583, -2, -96, 1, true},
     {"anim_17", kKiller, "Symbol277_938", 665, 670, -6, -58, 1, true},
     {"anim_17", kKiller, "Symbol277_938", 735, 739, -2, -56, 1, true},
-    {"anim_17", kKiller, "BloodSpark_40_465", 520, 561, -6, -104},
+    {"anim_17", kKiller, "BloodType_6_part2__204", 520, 526, -6, -104},
     {"anim_17", kKiller, "BloodType_6_part2__204", 577, 583, -2, -102},
     {"anim_17", kKiller, "bloodJetDying", 521, 540, -6, -98, 0.25},
     {"anim_17", kKiller, "bloodJetDying", 578, 597, -2, -96, 0.25},
