@@ -56,7 +56,9 @@ struct ArmKey {
   double reach, step = 0;
   bool pressed = false;  // the hot tip on the cage, else drawn back off it
 };
-constexpr double kStepIn = 61;  // from her place at the table's foot to the cage on his belly
+// From her place clear of the table's foot to the cage on his belly: her "cageLower" step and
+// this much more.
+constexpr double kStandOff = 24, kStepIn = 61 + kStandOff;
 constexpr int kCageDown = 95;
 constexpr ArmKey kArm[] = {{1, 30},
                            {70, 30},
@@ -236,10 +238,10 @@ Poses heating() {
           {30, "carry"},
           {60, "stand"},
           {70, "stand"},
-          {76, "cageStep"},
-          {82, "cageLower"},
-          {kCageDown, "cageLower"},
-          {102, "cageStep"},
+          {76, "cageStep", rt::Ease::InOut, kStandOff / 2},
+          {82, "cageLower", rt::Ease::InOut, kStandOff},
+          {kCageDown, "cageLower", rt::Ease::InOut, kStandOff},
+          {102, "cageStep", rt::Ease::InOut, kStandOff / 2},
           {110, "pipeRest"},
           {120, "pipeRest"},
           {170, "pipeHeat"},

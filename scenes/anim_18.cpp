@@ -28,9 +28,9 @@ constexpr double kTableX = 1290;
 constexpr double kDragFrom = 1372, kDragTo = 1440, kDragY = kFloor + 8;
 constexpr double kAnkles = 74;  // her hands from his hips, his legs held up
 constexpr double kHammerX = 1590;
-// Through the night she stands at the foot of the table, turned to him, her pipe reaching his
-// belly, so that his head and face stay clear of her.
-constexpr double kLisaX = 1392;
+// Through the night she stands clear of the foot of the table, turned to him, her pipe reaching
+// his belly, so that his head and face, and the table's end, stay clear of her.
+constexpr double kLisaX = 1416;
 // The dog waits where it watched the blow, clear of the drag, then sits clear of the table, in
 // view, through the night.
 constexpr double kDogX = 1180, kDogNightX = 1120;
