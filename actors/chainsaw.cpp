@@ -22,11 +22,14 @@ constexpr int kJitterFrames = 20;
 constexpr int kDownFrames = 110, kDownPart1 = 60;
 constexpr int kDies = 95;  // the last blow: his tail drops, his face is dead
 constexpr int kPoseFrames = 58, kPickFrames = 112;
-constexpr int kTips = 508;  // his heel caught, he goes over backwards
+constexpr int kTips = 500, kLands = 516;  // his heel caught, he goes over backwards
 constexpr double kStepsBack = -60;
 // Saw in hand he walks this far at her, and lunges this much further at each blow.
 constexpr double kAdvance = 90, kLunge = 18;
 constexpr int kCorpseFrames = 40;
+// How far the dog pulls back at his leg as he staggers, and backs out from under him in all.
+constexpr double kDogPullsBack = 95, kDogBacksOut = 215;
+constexpr int kDogTurns = 5, kDogTripFrames = 49;
 // Where the saw lies on him as he lies on his back, bar down into his chest.
 constexpr double kSawOnChestX = 0, kSawOnChestY = -42, kSawOnChestTurn = 35;
 
@@ -78,6 +81,11 @@ std::span<const rt::CueRow> corpseSheet() {
   return sheet;
 }
 
+std::span<const rt::CueRow> dogTripsSheet() {
+  static const std::vector<rt::CueRow> sheet{{kDogTripFrames, {hold()}}};
+  return sheet;
+}
+
 std::span<const rt::CueRow> poseSheet() {
   static const std::vector<rt::CueRow> sheet{{58, {resume(), hold()}}};
   return sheet;
@@ -116,7 +124,7 @@ Poses machete() {
                                          {495, "swingBack", rt::Ease::InOut, kAdvance},
                                          {kMachetePart4, "stagger", rt::Ease::Out, kAdvance},
                                          {kTips, "stagger", rt::Ease::In},
-                                         {kMacheteFrames, "lieBack"}})
+                                         {kLands, "lieBack"}})
     p.push_back(k);
   return p;
 }
@@ -167,6 +175,29 @@ Poses pickChainsaw() {
   return p;
 }
 
+// The dog at his heels, facing them: it bites his trouser leg and tugs at it while he swings
+// at her; as he staggers back it pulls back with him and drops flat under him, his heel on it,
+// and once he goes over it it scrambles out backwards from under him, clear of his head.
+constexpr int kDogPulls = 26, kDogStaggers = 30, kDogFlat = 36, kDogScrambles = 40;
+Poses dogTrips() {
+  Poses p{{1, "crouchLow"}};
+  for (int f = 6; f < kDogPulls; f += 10) {
+    p.push_back({f, "bite", rt::Ease::Out});
+    p.push_back({f + 5, "tug"});
+  }
+  for (const kit::figure::Key& k :
+       Poses{{kDogPulls, "bite", rt::Ease::Out},
+             {kDogStaggers, "tug", rt::Ease::InOut},
+             {kDogFlat, "lie", rt::Ease::Out, -kDogPullsBack},
+             {kDogScrambles - 1, "lie", rt::Ease::InOut, -kDogPullsBack}})
+    p.push_back(k);
+  for (const kit::figure::Key& k :
+       kit::figure::walk(kDogScrambles, kDogTripFrames - 1, -kDogPullsBack, -kDogBacksOut, 4))
+    p.push_back(k);
+  p.push_back({kDogTripFrames, "stand", rt::Ease::Out, -kDogBacksOut});
+  return p;
+}
+
 }  // namespace
 
 void addChainsaw(rt::ClassLibrary& lib) {
@@ -214,6 +245,12 @@ void addChainsaw(rt::ClassLibrary& lib) {
   corpse.cues = corpseSheet();
   corpse.make = core::triggerListener(kCorpseSaw);
   lib.add(std::move(corpse));
+  lib.add(dogClip(lib, {.name = "dog_trips_killer",
+                        .frames = kDogTripFrames,
+                        .tag = "trips him",
+                        .cues = dogTripsSheet(),
+                        .poses = dogTrips(),
+                        .easeIn = kDogTurns}));
   lib.add(lisaClip(lib, {"lisa_ob_chainsaw__849", kPoseFrames, "", poseSheet(), {}, {}, pose()}));
   lib.add(lisaClip(lib, {"lisa_pickbottom_chainsaw__872",
                          kPickFrames,

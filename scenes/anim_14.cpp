@@ -89,8 +89,11 @@ constexpr double kDodgeBy = 12, kLisaCornered = kLisaBack - 2 * kDodgeBy;
 // on it creeps up at his heels, he steps back into it and topples over it, and it bolts clear
 // of his head before he lands.
 constexpr int kDogGoes = 380, kDogWatches = 410, kDogCreeps = 470, kDogAtHeels = 500,
-              kDogBolts = 544, kDogClear = 549;
-constexpr double kDogWatch = 1300, kDogHeels = kBodyX + 46, kDogSafe = 1315, kDogBehindHim = -22;
+              kDogClear = 549;
+// It bites at his trouser leg from kDogReach; its clip pulls it back to his heels as he
+// staggers and backs it out to kDogSafe.
+constexpr double kDogWatch = 1300, kDogHeels = kBodyX + 46, kDogReach = kDogHeels - 95,
+                 kDogSafe = kDogReach + 215, kDogBehindHim = -22;
 // Running past him it keeps well back, its paws clear above his feet.
 constexpr int kDogPasses = kDogGoes + 19;
 constexpr double kDogPassX = 1110, kDogFarBehind = -36;
@@ -110,11 +113,9 @@ std::vector<rt::Placement> children() {
             {keyAt(kDogWatches, At(kDogWatch, kFloor + kDogBehindHim), 1, true)}),
       actor("dog_1", "dog_trots", kDogCreeps, kDogAtHeels - 1,
             {keyAt(kDogCreeps, At(kDogWatch, kFloor + kDogBehindHim), 1, true),
-             keyAt(kDogAtHeels - 1, At(kDogHeels, kFloor), 1, true)}),
-      actor("dog_1", "whiskyMc_1copy3_1107", kDogAtHeels, kDogBolts - 1,
-            {keyAt(kDogAtHeels, At(kDogHeels, kFloor), 1, true)}),
-      actor("dog_1", "dog_trots", kDogBolts, kDogClear - 1,
-            {keyAt(kDogBolts, At(kDogHeels, kFloor)), keyAt(kDogClear - 1, At(kDogSafe, kFloor))}),
+             keyAt(kDogAtHeels - 1, At(kDogReach, kFloor), 1, true)}),
+      actor("dog_1", "dog_trips_killer", kDogAtHeels, kDogClear - 1,
+            {keyAt(kDogAtHeels, At(kDogReach, kFloor), 1, true)}),
       actor("dog_2", "whiskyMc_1_419", kDogClear, kFrames,
             {keyAt(kDogClear, At(kDogSafe, kFloor), 1, true)}),
       actor("killer_1", "killer_machete_850", 1, 549,
