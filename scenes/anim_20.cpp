@@ -1,5 +1,5 @@
 // Kill 20, the hand saw: after the lug the killer wakes chained by the leg, the hand saw in
-// reach and a bomb's clock on the wall; the days pass in time skips until he saws.
+// sight and a bomb's clock on the wall; the days pass in time skips until he saws.
 #include <vector>
 
 #include "content/art_kit.h"
@@ -66,12 +66,13 @@ std::span<const rt::CueRow> sheet() {
 }
 
 // The clock runs through the first day only and hangs dead from the first skip on, so the
-// days scratched on the wall tell the time. The saw lies in reach until he takes it; once he
-// is dead it hangs from his hand, until it slips from it and drops.
+// days scratched on the wall tell the time. The saw lies on the floor just beyond his reach, his
+// chained leg holding his fingers short of it, until he has it; once he is dead it hangs from
+// his hand, until it slips from it and drops.
 std::vector<rt::Placement> children() {
   // the clock and the tally on the wall right of the iron maiden, the frame a little right of
   // him to keep the lug's pool out of it
-  const kit::At clock(kKillerX + 225, 420), saw(kKillerX - 70, kFloor - 4);
+  const kit::At clock(kKillerX + 225, 420), saw(kKillerX - 105, kFloor - 4);
   const kit::At hand(kKillerX - 42, kFloor - 34), tally(kKillerX + 180, 452);
   const double camX = kKillerX + 70;
   const auto scratched = [&tally](const char* cls, int from, int to) {
