@@ -255,16 +255,18 @@ Poses heating() {
           {340, "pipeHeat"}};
 }
 
-// Held on her last frame through the night, she keeps at it: she watches, nods off, jerks
-// awake, stretches with a yawn; once he is dead she leans in to watch the rats finish, wipes
-// her brow, shifts her weight, looks into the cage and grips the pipe in both hands.
+// Held on her last frame through the night, she keeps at it: she wipes her brow, nods off,
+// jerks awake, stretches with a yawn and peers in at the cage, a move every few seconds; once
+// he is dead she leans in to watch the rats finish, wipes her brow, shifts her weight, looks
+// into the cage and grips the pipe in both hands.
 // A rig a phase of each loop, the loop's keys shifted so that her held frame falls on that
 // phase; her near arm and body stay as they are.
 constexpr int kNightStep = 2, kNightLoop = 240, kWatchLoop = 480;
 constexpr kit::figure::Key kNight[] = {
-    {0, "pipeHeat"},      {40, "pipeHeat"},     {62, "pipeDoze"},
-    {104, "pipeDoze"},    {110, "pipeHeat"},    {146, "pipeHeat"},
-    {166, "pipeStretch"}, {196, "pipeStretch"}, {220, "pipeHeat"}};
+    {0, "pipeHeat"},   {16, "pipeHeat"},  {32, "pipeWipeBrow"}, {56, "pipeWipeBrow"},
+    {72, "pipeHeat"},  {86, "pipeHeat"},  {106, "pipeDoze"},    {136, "pipeDoze"},
+    {142, "pipeHeat"}, {156, "pipeHeat"}, {172, "pipeStretch"}, {196, "pipeStretch"},
+    {212, "pipePeer"}, {228, "pipePeer"}};
 constexpr kit::figure::Key kWatch[] = {
     {0, "pipeHeat"},       {30, "pipeHeat"},      {60, "pipePeer"},   {100, "pipePeer"},
     {140, "pipeHeat"},     {165, "pipeWipeBrow"}, {195, "pipeWipeBrow"}, {215, "pipeHeat"},
@@ -278,7 +280,7 @@ using NightRigs = std::vector<const rt::Rig*>;
 // kArmLifted to her last carry no cues.
 constexpr int kArmLifted = 333;
 int nightArmFrame(int t) {
-  constexpr int sink = 40, dozing = 62, awake = 104, pressed = 110, span = kFrames - kArmLifted;
+  constexpr int sink = 86, dozing = 106, awake = 136, pressed = 142, span = kFrames - kArmLifted;
   if (t < sink || t >= pressed) return kFrames;
   if (t < dozing) return kFrames - span * (t - sink) / (dozing - sink);
   if (t < awake) return kArmLifted;
