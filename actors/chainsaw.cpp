@@ -1,4 +1,4 @@
-// The chainsaw kill: the killer comes with his machete and takes the chainsaw from the wall,
+// The chainsaw kill: the killer comes with the chainsaw and starts it, trips over the dog and
 // falls on it and shakes under it; Lisa picks it up from the floor, starts it and saws.
 #include <vector>
 
@@ -107,9 +107,9 @@ std::span<const rt::CueRow> pickChainsawSheet() {
   return sheet;
 }
 
-// He comes on with the machete, reaches up for the chainsaw on the wall, walks at her with it
-// and swings it at her through his part 1 loop, lunging at each blow; charges on part 2, and
-// on part 4 stumbles back the way he came and falls to the floor.
+// He comes on with the chainsaw in his hand (the wall it hangs on is far from here), holds it
+// up as it starts, walks at her with it and swings it at her through his part 1 loop, lunging at
+// each blow; charges on part 2, and on part 4 stumbles back the way he came and falls to the floor.
 Poses machete() {
   Poses p = kit::figure::walk(1, 196, 0, 0, 14);
   for (const kit::figure::Key& k : Poses{{kTakesSaw, "reachHigh"}, {215, "carry"}}) p.push_back(k);
@@ -209,8 +209,7 @@ void addChainsaw(rt::ClassLibrary& lib) {
                             {"part_2", kMachetePart2},
                             {"part_3", kMachetePart3},
                             {"part_4", kMachetePart4}},
-                           {onHand("machete", "killer_held_machete", 1, kTakesSaw - 1),
-                            onHand("saw", "held_chainsaw", kTakesSaw)},
+                           {onHand("saw", "held_chainsaw")},
                            machete()}));
   lib.add(kit::makeClass(
       "killer_corpse_chainsaw", 1,

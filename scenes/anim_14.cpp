@@ -1,5 +1,5 @@
-// Kill 14, the chainsaw: the killer comes at Lisa with his machete, takes the chainsaw from
-// the wall, and falls on it; Lisa picks it up from the floor and finishes him.
+// Kill 14, the chainsaw: the killer comes at Lisa with the chainsaw, starts it, trips over the
+// dog and falls on it; Lisa picks it up from the floor and finishes him.
 #include <vector>
 
 #include "content/art_kit.h"
