@@ -136,7 +136,10 @@ void addShinCut(rt::ClassLibrary& lib) {
            kit::polygon(lib, {{3, 4}, {6, 4}, {5, 11}, {4, 12}}, c::kBlood)})));
 }
 
-// Hours on: dead and grey, still sitting chained where he bled out, the cut leg red.
+// Hours on: dead and grey, still sitting chained where he bled out, the cut leg red. He
+// settles, his head sinking lower; blood still drips from the cut and the pool under the leg
+// spreads.
+constexpr int kYearFrames = 360, kSettled = 150;
 void addYearOn(rt::ClassLibrary& lib, std::vector<rt::Shape> chair) {
   static const kit::face::Expression gone[] = {{kit::face::Eyes::Dead, kit::face::Brows::None,
                                                 kit::face::Mouth::Teeth, kit::face::Mark::None}};
@@ -144,19 +147,35 @@ void addYearOn(rt::ClassLibrary& lib, std::vector<rt::Shape> chair) {
   dry.skin = {150, 150, 128, 255};
   lib.add(kit::makeClass("killer_tete_year", 1,
                          kit::art(lib, kit::face::headFrames(lib, dry, gone, false))));
+  lib.add(kit::makeClass("killer_handsaw_pool", 1,
+                         kit::art(lib, {kit::ellipse(-40, -7, 80, 14, kit::cast::kBlood)})));
   namespace fig = kit::figure;
-  lib.add(
-      killerClip(lib,
-                 {"killer_handsaw_year",
-                  1,
-                  "bled out",
-                  {},
-                  {},
-                  {fig::onBone(kit::place("", "killer_shin_cut", kit::At(0, 12), kit::Frames(1, 1)),
-                               fig::kNearShin)},
-                  {{1, "sitDeadSlump"}},
-                  std::move(chair)},
-                 "killer_tete_year"));
+  const kit::Frames all(1, kYearFrames);
+  rt::Placement drips =
+      fig::onBone(kit::place("", "bloodDropEmitter", kit::At(0, 14), all), fig::kNearShin);
+  drips.keys.front().scaleX = drips.keys.front().scaleY = kSprayScale;
+  const auto pool = [](int frame, double scale) {  // under the cut leg
+    rt::Keyframe k = kit::scaleKey(frame, scale);
+    k.x = -22;
+    return k;
+  };
+  static const std::vector<rt::CueRow> still{{kYearFrames, {hold()}}};
+  lib.add(killerClip(
+      lib,
+      {"killer_handsaw_year",
+       kYearFrames,
+       "bled out",
+       still,
+       {},
+       {kit::keyed("", "killer_handsaw_pool", all, {pool(1, 0.6), pool(kYearFrames, 1)}),
+        fig::onBone(kit::place("", "killer_shin_cut", kit::At(0, 12), all), fig::kNearShin),
+        std::move(drips)},
+       {{1, "sitDeadSlump"},
+        {40, "sitDeadSlump"},
+        {kSettled, "sitDeadSunk"},
+        {kYearFrames, "sitDeadSunk"}},
+       std::move(chair)},
+      "killer_tete_year"));
 }
 
 // The first day, part_1, he is clean-shaven: the head without a beard, the standard one (whose
