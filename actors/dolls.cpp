@@ -1,7 +1,6 @@
 // The dolls kill: the dolls from the toy box set on the killer. His first clip comes and
 // resumes the scene; his second is jerked about in the brawl, then takes the screw in his head.
 // Lisa stands by, played on once by the lead doll.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -222,10 +221,11 @@ void addDolls(rt::ClassLibrary& lib) {
       lib, {"killer_killed_dolls_part1_801", kFirstFrames, "", firstSheet(), {}, {}, first()}));
   lib.add(killerClip(lib, {"killer_dolls_fear", kFearFrames, "", fearSheet(), {}, {}, fear()},
                      kTerrorHead));
-  // The lead doll on his shoulders, behind his head, from the screw to the end: she drives it
-  // in and leaps off as he falls (where the scene leaves her on him as his part 3 starts).
+  // The lead doll on his back beside his head, drawn over him, its feet on him, from the screw to
+  // the end: she drives it in and hops off as he falls (where the scene leaves her on him as his
+  // part 3 starts).
   std::vector<rt::Placement> parts{
-      kit::place("", "dollRider", kit::At(-6, -118), kit::Frames(kPart3, kSecondFrames))};
+      kit::place("", "dollRider", kit::At(6, -104), kit::Frames(kPart3, kSecondFrames))};
   for (rt::Placement& p : stabbedLegs()) parts.push_back(std::move(p));
   parts.push_back(kit::figure::onBone(
       kit::place("screwHead", "killer_tetecopy30_screw__806", kit::At(0, kit::figure::kHeadLift),
@@ -252,12 +252,6 @@ void addDolls(rt::ClassLibrary& lib) {
                                           {"part_5", kPart5}},
                                          std::move(parts),
                                          brawlAndScrew()});
-  // she stands behind him
-  auto& placed = second.placements;
-  const auto rider = std::find_if(placed.begin(), placed.end(), [](const rt::Placement& p) {
-    return p.className == "dollRider";
-  });
-  std::rotate(placed.begin(), rider, rider + 1);
   // From the first knife on he screams in pain, until the screw head takes the head's place.
   for (rt::Placement& p : second.placements)
     if (p.name == "head") {

@@ -19,9 +19,9 @@ namespace {
 constexpr int kFrames = 1095;
 constexpr double kKillerX = 500;    // left of the chair, clear of its seat
 constexpr double kKillerY = 692;    // on the floor at the front of the log pile
-constexpr double kShoulders = 118;  // the lead doll on his shoulders, as his clip has her
+constexpr double kShoulders = 104;  // the lead doll's feet on his back, as his clip has her
 constexpr double kLisaX = 355;
-constexpr double kBehindHead = -6;  // and her body behind his head, clear of his face
+constexpr double kBehindHead = 6;   // and her body beside his head, clear of his face
 constexpr double kLeadWaits = 655;  // beyond the right-hand dolls, behind the traps
 constexpr double kLeadBack = kFloor - 40;
 
@@ -135,20 +135,6 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_dolls_screw", 984, kFrames,
             {keyAt(984, At(kLisaX - 24, kFloor)), keyAt(996, At(kLisaX - 24, kFloor)),
              keyAt(1008, At(kLisaX - 36, kFloor))}),
-      // The lead doll keeps clear of the others by his side and of the bear traps (it waits
-      // behind them, `kLeadWaits`, before the others come out). When the brawl ends it walks
-      // round to his heels as he kneels, climbs his back (`leadClimbs`, drawn over him, while
-      // it stands hidden), and steps over behind his head onto his shoulders, its screwdriver
-      // on the top of his head. From his part 3 his own clip carries it there (`dollRider`, at
-      // the same spot), drives the screw home and leaps off as he falls.
-      actor("chucky", "DollsMc_1_768", 80, 983,
-            {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)),
-             keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(796, At(kLeadWaits, kLeadBack)),
-             keyAt(865, At(kKillerX + 48, kKillerY - 12)),
-             hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
-             hidden(keyAt(921, At(kKillerX + 10, kKillerY - 96))),
-             keyAt(922, At(kKillerX + 10, kKillerY - 96)),
-             keyAt(932, At(kKillerX + kBehindHead, kKillerY - kShoulders))}),
       actor("", "killer_stand_leadin", 1, 139, 640),
       // He comes round the front of the log pile and stands scared among the dolls until their
       // knives go in; each stab (their resumes end the waits at 381 and 487) starts his second
@@ -165,6 +151,20 @@ std::vector<rt::Placement> children() {
              keyAt(276, At(kKillerX + 4, kKillerY)), keyAt(330, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 382, 487, {keyAt(382, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 488, kFrames, {keyAt(488, kStands)}),
+      // The lead doll keeps clear of the others by his side and of the bear traps (it waits
+      // behind them, `kLeadWaits`, before the others come out). When the brawl ends it walks
+      // round to his heels as he kneels, climbs his back (`leadClimbs`, drawn over him, while
+      // it stands hidden), and steps onto his back beside his head (drawn over him), its
+      // screwdriver on the top of his head. From his part 3 his own clip carries it there
+      // (`dollRider`, at the same spot), drives the screw home and leaps off as he falls.
+      actor("chucky", "DollsMc_1_768", 80, 983,
+            {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)),
+             keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(796, At(kLeadWaits, kLeadBack)),
+             keyAt(865, At(kKillerX + 48, kKillerY - 12)),
+             hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
+             hidden(keyAt(921, At(kKillerX + 10, kKillerY - 96))),
+             keyAt(922, At(kKillerX + 10, kKillerY - 96)),
+             keyAt(932, At(kKillerX + kBehindHead, kKillerY - kShoulders))}),
       leadClimbs(),
       actor("", "Symbol199_810", 544, 776, {keyAt(544, kStands)}),
       actor("", "fightCloud_1_817", 544, 776, {keyAt(544, kStands)}),

@@ -104,18 +104,18 @@ void addDollArt(rt::ClassLibrary& lib) {
                                                      {200, 205, 215})})));
 }
 
-// On his shoulders the lead doll turns the screwdriver in with the screw (the killer's clip
-// places her with it, so that the two keep time); when it is home and he topples back she leaps
-// up off him, arms flung up and knees tucked, and drops behind him to the floor, clear of where
+// On his back the lead doll turns the screwdriver in with the screw (the killer's clip
+// places her with it, so that the two keep time); when it is home and he topples back she hops
+// off him, arms flung up and knees tucked, and drops behind him to the floor, clear of where
 // his head falls, and steps on.
 constexpr int kRiderFrames = 100, kScrewHome = 61, kLands = 70;
 struct RiderStep {
   int frame;
   double x, y;
 };
-constexpr RiderStep kRiderPath[] = {{1, 0, 0},       {kScrewHome, 0, 0}, {63, 14, -30},
-                                    {66, 60, -24},   {kLands, 122, 106}, {90, 140, 106},
-                                    {kRiderFrames, 140, 106}};
+constexpr RiderStep kRiderPath[] = {
+    {1, 0, 0},         {kScrewHome, 0, 0}, {63, 14, -8},           {66, 50, 6},
+    {kLands, 110, 92}, {90, 128, 92},      {kRiderFrames, 128, 92}};
 
 kit::At riderAt(double frame) {
   const RiderStep* a = kRiderPath;
@@ -151,13 +151,16 @@ void addDollRider(rt::ClassLibrary& lib) {
       along("body", "dollBodyLeaping", kit::Frames(kScrewHome + 1, kLands - 1), kit::At(0, 0)),
       along("body", "dollBody", kit::Frames(kLands, 0), kit::At(0, 0)),
       along("head", "dollHead", kit::Frames(1, 0), kit::At(0, -56)),
-      along("driver", "dollDriver", kit::Frames(1, kScrewHome), kit::At(-13, -33))};
-  // the driver turns to and fro in her hands as the screw goes in
+      along("driver", "dollDriver", kit::Frames(1, kScrewHome), kit::At(-16, -37))};
+  // the driver, slanted from her hands down onto the screw in the top of his head beside her,
+  // turns to and fro as the screw goes in
+  constexpr double kSlant = 70;
+  const kit::At grip(-16, -37);
   rt::Placement& driver = parts.back();
-  driver.keys = {key(1, kit::At(-13, -33))};
+  driver.keys = {key(1, grip, 1, kSlant)};
   for (int f = 8; f < kScrewHome; f += 8)
-    driver.keys.push_back(key(f, kit::At(-13, -33), 1, (f / 8) % 2 ? 6 : -6));
-  driver.keys.push_back(key(kScrewHome, kit::At(-13, -33)));
+    driver.keys.push_back(key(f, grip, 1, kSlant + ((f / 8) % 2 ? 6 : -6)));
+  driver.keys.push_back(key(kScrewHome, grip, 1, kSlant));
   static const std::vector<rt::CueRow> sheet{{kRiderFrames, {hold()}}};
   lib.add(timeline("dollRider", kRiderFrames, sheet, std::move(parts)));
 }
