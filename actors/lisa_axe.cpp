@@ -66,8 +66,10 @@ Poses firstBlow() {
           {29, "carry"}, {60, "swingBack"}, {88, "swingBack"}, {95, "chop", rt::Ease::In},
           {100, "chop"}, {118, "stand"},    {124, "stand"}};
 }
+// The mask knocked off, she takes the axe by its handle where it sticks out of his chest.
 Poses mask() {
-  return {{1, "stand"}, {15, "strike"}, {37, "reachMid"}, {60, "carry"}, {89, "carry"}};
+  return {{1, "stand"},       {15, "strike"}, {30, "reachChest"},
+          {37, "reachChest"}, {60, "carry"},  {89, "carry"}};
 }
 // The chop brought down on `blow`: his shoulder, his hip or his neck.
 Poses chopping(const char* blow) {
