@@ -82,8 +82,10 @@ Poses firstTrap() {
 // floor and dies.
 constexpr int kMoreFrames = 195, kSecondSnap = 85, kTrapShuts = 135, kHeadTrapped = 139;
 constexpr int kDead = 175;
-constexpr double kLie = 6, kOnFloor = 8;  // lying, his back on the floor
-constexpr double kPoolX = 56;             // under his head
+// Lying on his back, his head in the third trap's jaws and a knee up, so his trapped ankles
+// lie apart.
+constexpr double kLie = -4, kOnFloor = 5;
+constexpr double kPoolX = 56;  // under his head
 
 Poses moreTraps() {
   return {{1, "kneelHurt", rt::Ease::InOut, 128},
@@ -97,14 +99,15 @@ Poses moreTraps() {
           {100, "caughtB", rt::Ease::InOut, 16},
           {125, "caughtA", rt::Ease::InOut, 20},
           {127, "caughtB", rt::Ease::InOut, 16},
-          {kTrapShuts, "lieArmsDown", rt::Ease::In, kLie, kOnFloor},
-          {kHeadTrapped, "lieArmsDown", rt::Ease::Out, kLie, kOnFloor},
-          {148, "writheLowA", rt::Ease::InOut, kLie, kOnFloor},
-          {160, "writheLowB", rt::Ease::InOut, kLie, kOnFloor},
-          {kDead, "lieArmsDown", rt::Ease::InOut, kLie, kOnFloor}};
+          {kTrapShuts, "lieKneeUp", rt::Ease::In, kLie, kOnFloor},
+          {kHeadTrapped, "lieKneeUp", rt::Ease::Out, kLie, kOnFloor},
+          {148, "writheKneeUpA", rt::Ease::InOut, kLie, kOnFloor},
+          {160, "writheKneeUpB", rt::Ease::InOut, kLie, kOnFloor},
+          {kDead, "lieKneeUp", rt::Ease::InOut, kLie, kOnFloor}};
 }
 
-// The third trap, hidden in the scene as his head lands in it, shut on his head: kept upright
+// The third trap, shut on his head from the tick after his head lands in its open jaws (the
+// scene's trap, shutting, shows only its blood from then on): kept upright
 // on the floor under it, its jaws closing on his head from either side, the teeth in; blood
 // spurts from the bite and spreads in a pool from his head.
 // The head bone's turn as he lies and writhes, undone at each pose's frame, so the trap
@@ -133,7 +136,7 @@ std::vector<rt::Placement> headTrapped() {
       kit::keyed("pool", "killer_head_pool", kit::Frames(kHeadTrapped, kMoreFrames),
                  {rt::Keyframe{.frame = kHeadTrapped, .x = kPoolX, .scaleX = 0.2, .scaleY = 0.3},
                   rt::Keyframe{.frame = kDead + 10, .x = kPoolX}}),
-      onHeadUpright("ob_beartrapcopy_197", kHeadTrapped, 12, 1.35),
+      onHeadUpright("ob_beartrapcopy_197", kTrapShuts + 1, 12, 1.35),
       // its first spurt comes as the jaws shut
       onHeadUpright("bloodJetDying", kHeadTrapped - 5, 0, 0.8)};
 }

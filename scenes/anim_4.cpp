@@ -47,7 +47,7 @@ std::span<const rt::CueRow> sheet() {
 constexpr double kBehindTraps = kFloor - 14;
 // The traps lie right of the counter's middle (820 to 980), which comes over the scene at its
 // end: he falls beyond its right leg, his head in the third trap, and she waits left of it.
-constexpr double kTrapX = 940, kLisaX = 900, kDogX = 600, kLisaWaits = -95;
+constexpr double kTrapX = 940, kLisaX = 900, kDogX = 660, kLisaWaits = -95;
 // She stoops for the room's traps from a step left of them (they lie from 640 on), her shoes
 // clear of them, her hand on the first.
 constexpr double kPickX = 620;
@@ -56,10 +56,11 @@ constexpr int kWatch = 241;
 std::vector<rt::Placement> children() {
   return {
       // The frame holds the row of traps left of the skip button while she sets them, leads
-      // him into the second and third, and ends on him lying with the last one on his head.
-      cam(kFrames, {keyAt(1, At(700, 520), 0.6), keyAt(196, At(970, 575), 0.6),
-                    keyAt(240, At(970, 575), 0.6), keyAt(297, At(940, 550), 0.6),
-                    keyAt(370, At(1000, 555), 0.6), keyAt(kFrames, At(1065, 555), 0.55)}),
+      // him into the second and third, and ends on him lying with the last one on his head,
+      // the dog kept in it by the left edge.
+      cam(kFrames, {keyAt(1, At(700, 520), 0.6), keyAt(196, At(930, 575), 0.6),
+                    keyAt(240, At(930, 575), 0.6), keyAt(297, At(920, 550), 0.6),
+                    keyAt(370, At(930, 555), 0.6), keyAt(kFrames, At(980, 555), 0.55)}),
       kit::place("bearTrap_1", "ob_beartrapcopy_197", kit::At(kTrapX, kFloor),
                  kit::Frames(1, kFrames)),
       kit::place("bearTrap_2", "ob_beartrapcopy_197", kit::At(kTrapX + 80, kFloor),

@@ -217,6 +217,40 @@ TEST_F(RealGame, BearTrapsHeDiesWithTheLastTrapOnHisHeadClearOfTheCounter) {
   EXPECT_GT(face.x, box.x + box.w) << "his face lies under the counter";
 }
 
+// His head comes down in the third trap where it lies: the trap shut on his head shows first
+// with its plate on the open trap's; and from his fall on, the two traps on his ankles lie
+// apart, never drawn as one.
+TEST_F(RealGame, BearTrapsTheLastShutsOnHisHeadWhereItLies) {
+  pick(1, 4);
+  double jump = -1, closest = 1e9;
+  const std::string stall =
+      playUntil([&] { return calls.done > 0; },
+                [&] {
+                  rt::Clip* him = scene()->child("killer_1");
+                  if (!him || him->className() != "killer_killed_beartraps_part2_567") return;
+                  std::vector<rt::Vec2> ankles;
+                  rt::Clip* onHead = nullptr;
+                  for (const rt::ClipRef& c : him->children()) {
+                    if (!c->visible()) continue;
+                    if (c->className() == "killer_trapped_ankle")
+                      ankles.push_back(c->localToGlobal({0, 0}));
+                    if (c->className() == "ob_beartrapcopy_197") onHead = c.get();
+                  }
+                  if (him->currentFrame() >= 127 && ankles.size() == 2)
+                    closest = std::min(
+                        closest, std::hypot(ankles[0].x - ankles[1].x, ankles[0].y - ankles[1].y));
+                  if (onHead && jump < 0) {
+                    const rt::Vec2 a = onHead->localToGlobal({0, 0});
+                    const rt::Vec2 b = scene()->child("bearTrap_3")->localToGlobal({0, 0});
+                    jump = std::hypot(a.x - b.x, a.y - b.y);
+                  }
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  ASSERT_GE(jump, 0) << "no trap on his head";
+  EXPECT_LT(jump, 12) << "the trap jumps on to his head";
+  EXPECT_GT(closest, 12) << "his two trapped ankles lie as one";
+}
+
 // How many bear traps hang from her hand: the count her carried stack shows, 0 for none.
 int trapsInHand(const rt::Clip& c) {
   constexpr std::string_view stack = "lisa_carried_bearTraps_";
