@@ -24,11 +24,12 @@ constexpr int kDies = 95;  // the last blow: his tail drops, his face is dead
 constexpr int kPoseFrames = 58, kPickFrames = 112;
 constexpr int kTips = 500, kLands = 516;  // his heel caught, he goes over backwards
 constexpr double kStepsBack = -60;
-// Saw in hand he walks this far at her, and lunges this much further at each blow.
+// Saw in hand he walks this far at her, and lunges this much further at each blow of his first
+// round; cornered, she is too close for a lunge, and he stops short of her.
 constexpr double kAdvance = 90, kLunge = 18;
 constexpr int kCorpseFrames = 40;
 // How far the dog pulls back at his leg as he staggers, and backs out from under him in all.
-constexpr double kDogPullsBack = 95, kDogBacksOut = 215;
+constexpr double kDogPullsBack = 95, kDogBacksOut = 240;
 constexpr int kDogTurns = 5, kDogTripFrames = 49;
 // Where the saw lies on him as he lies on his back, bar down into his chest.
 constexpr double kSawOnChestX = 0, kSawOnChestY = -42, kSawOnChestTurn = 35;
@@ -120,7 +121,7 @@ Poses machete() {
                                          {445, "stand", rt::Ease::InOut, kAdvance},
                                          {kMachetePart2, "charge", rt::Ease::Out, kAdvance},
                                          {kMachetePart3, "swingBack", rt::Ease::InOut, kAdvance},
-                                         {478, "strike", rt::Ease::InOut, kAdvance + kLunge},
+                                         {478, "strike", rt::Ease::InOut, kAdvance},
                                          {495, "swingBack", rt::Ease::InOut, kAdvance},
                                          {kMachetePart4, "stagger", rt::Ease::Out, kAdvance},
                                          {kTips, "stagger", rt::Ease::In},

@@ -75,7 +75,7 @@ std::span<const rt::CueRow> sheet() {
 // The fight is right of the counter (820 to 980), which comes over the scene at its end. He
 // walks at her swinging the saw and charges. The dog slips behind him, he stumbles
 // back over it and falls with the running saw on his chest.
-constexpr double kKillerX = 1200, kLisaX = 990, kBodyX = 1090;
+constexpr double kKillerX = 1200, kLisaX = 990, kBodyX = 1140;
 // As he comes on she backs away and waits there, afraid, until he charges with the saw (443,
 // her cold smile), where her pose's resume at its 58 comes while the scene plays on; once he
 // lies under it she walks back to the saw, at his feet.
@@ -84,7 +84,7 @@ constexpr double kLisaBack = 930, kLisaAtSaw = kBodyX - 65;
 // As he walks at her with the saw she backs away from him, and again from his blows, until the
 // counter is at her back.
 constexpr int kDodge1 = 185, kDodge2 = 300, kDodgeFor = 17;
-constexpr double kDodgeBy = 12, kLisaCornered = kLisaBack - 2 * kDodgeBy;
+constexpr double kDodgeBy = 24, kLisaCornered = kLisaBack - 2 * kDodgeBy;
 // The dog slips round behind him while he swings the saw and watches from there; as he comes
 // on it creeps up at his heels, he steps back into it and topples over it, and it bolts clear
 // of his head before he lands.
@@ -93,15 +93,15 @@ constexpr int kDogGoes = 380, kDogWatches = 410, kDogCreeps = 470, kDogAtHeels =
 // It bites at his trouser leg from kDogReach; its clip pulls it back to his heels as he
 // staggers and backs it out to kDogSafe.
 constexpr double kDogWatch = 1300, kDogHeels = kBodyX + 46, kDogReach = kDogHeels - 95,
-                 kDogSafe = kDogReach + 215, kDogBehindHim = -22;
+                 kDogSafe = kDogReach + 240, kDogBehindHim = -22;
 // Running past him it keeps well back, its paws clear above his feet.
 constexpr int kDogPasses = kDogGoes + 19;
 constexpr double kDogPassX = 1110, kDogFarBehind = -36;
 
 std::vector<rt::Placement> children() {
   return {
-      cam(kFrames, {keyAt(1, At(1010, 530), 0.6), keyAt(414, At(1060, 545), 0.5),
-                    keyAt(kFrames, At(1110, 550), 0.5)}),
+      cam(kFrames, {keyAt(1, At(1010, 530), 0.6), keyAt(414, At(1090, 545), 0.5),
+                    keyAt(kFrames, At(1125, 550), 0.5)}),
       kit::place("bloodCustom", "anim_14_bloodCustom", At(kBodyX + 20, kFloor),
                  kit::Frames(1, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, kDogGoes - 1, 790),
