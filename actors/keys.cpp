@@ -73,14 +73,16 @@ Poses lisaKeys() {
 }
 
 // The killer runs up behind her with his blade, raises it and drives it into her chest on his
-// 63; then he steps back from her, lowers the blade and looks down at her, wipes it and laughs.
+// 63, lunging in over the last frames before it; then he steps back from her, lowers the blade and
+// looks down at her, wipes it and laughs.
 Poses killerKeys() {
   Poses p = kit::figure::walk(1, 26, -kRunUp, kShort, 8, "runA", "runB");
   for (const kit::figure::Key& k :
        Poses{{30, "stand", rt::Ease::InOut, kShort},
              {40, "swingBack", rt::Ease::InOut, kShort},
-             {55, "swingBack", rt::Ease::Hold, kShort},
-             {62, "swingBack", rt::Ease::InOut, kShort / 8},
+             {49, "swingBack", rt::Ease::InOut, kShort},
+             {56, "charge", rt::Ease::Linear, kShort * 0.6},
+             {60, "charge", rt::Ease::InOut, kShort * 0.3},
              {63, "stabLow", rt::Ease::Out, kLunge},
              {67, "stabLow", rt::Ease::InOut, kLunge},
              {80, "bladeDownLook", rt::Ease::InOut, kStepBack},
