@@ -18,8 +18,9 @@ namespace {
 constexpr int kLisaFrames = 180, kKillerFrames = 140;
 constexpr int kLisaReach = 60, kLisaTurned = 100, kLisaStruck = 120;  // her part labels
 constexpr int kKillerLoop = 110;
-// Her dead arm drops to the floor; the keys slip from her hand on the way and fall beside it.
-constexpr int kArmDown = 146, kKeysSlip = 143, kKeysLand = 148;
+// As she lands on her back her dead arm drops to the floor; the keys slip from her hand on the way
+// and fall beside it.
+constexpr int kArmDown = 139, kKeysSlip = 135, kKeysLand = 141;
 constexpr double kFallX = 26;  // she falls back clear of the table's leg behind her
 // He runs in from this far to the right of where he strikes: his run is his own, so that it
 // goes on while the scene waits on him.
@@ -66,8 +67,7 @@ Poses lisaKeys() {
           {kLisaStruck, "stagger", rt::Ease::Out},
           {125, "fallBuckle"},
           {130, "fallSit", rt::Ease::In, kFallX / 2},
-          {135, "lieBack", rt::Ease::In, kFallX},
-          {140, "lieBack", rt::Ease::In, kFallX},
+          {kKeysSlip, "lieBack", rt::Ease::In, kFallX},
           {kArmDown, "lieArmsDown", rt::Ease::In, kFallX},
           {kLisaFrames, "lieArmsDown", rt::Ease::InOut, kFallX}};
 }
