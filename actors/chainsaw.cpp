@@ -21,7 +21,8 @@ constexpr int kMachetePart1 = 280, kMachetePart2 = 446, kMachetePart3 = 460, kMa
 constexpr int kJitterFrames = 20;
 constexpr int kDownFrames = 110, kDownPart1 = 60;
 constexpr int kDies = 95;  // the last blow: his tail drops, his face is dead
-constexpr int kPoseFrames = 58, kPickFrames = 112;
+constexpr int kPoseFrames = 58, kPickFrames = 112, kSawInHand = 19;
+constexpr double kSawRaised = -70;        // the turn of the saw in her hand off the strokes
 constexpr int kTips = 500, kLands = 516;  // his heel caught, he goes over backwards
 constexpr double kStepsBack = -60;
 // Saw in hand he walks this far at her, and lunges this much further at each blow of his first
@@ -164,14 +165,33 @@ Poses pose() {
 Poses sawing() {
   return {{1, "crouch"},     {11, "reachLow"}, {19, "reachLow"},  {26, "strike", rt::Ease::Out},
           {31, "reachInto"}, {37, "strike"},   {42, "reachInto"}, {47, "strike"},
-          {52, "reachInto"}, {58, "strike"},   {63, "strike"},    {80, "stand"}};
+          {52, "reachInto"}, {58, "strike"},   {63, "strike"},    {70, "stand"}};
+}
+
+// The saw in her hand: bar raised off him as she pulls it up, down into him at the strokes, and
+// raised again, clear of the floor, as she stands with it.
+rt::Placement heldSaw() {
+  rt::Placement p = onHand("saw", "held_chainsaw", kSawInHand);
+  const rt::Keyframe at = p.keys.front();
+  p.keys.clear();
+  for (const auto& [frame, turn] : {std::pair{kSawInHand, kSawRaised},
+                                    {26, 0.0},
+                                    {63, 0.0},
+                                    {70, kSawRaised},
+                                    {kPickFrames, kSawRaised}}) {
+    rt::Keyframe k = at;
+    k.frame = frame;
+    k.rotation = turn;
+    p.keys.push_back(k);
+  }
+  return p;
 }
 
 // She bends over him for the chainsaw, pulls it up running on her frame 18 and saws down into
-// his chest; then she steps back off his feet with it.
+// his chest; then she stands and steps back off his feet with it.
 Poses pickChainsaw() {
   Poses p = sawing();
-  for (const kit::figure::Key& k : kit::figure::walk(84, 104, 0, kStepsBack, 10)) p.push_back(k);
+  for (const kit::figure::Key& k : kit::figure::walk(71, 95, 0, kStepsBack, 12)) p.push_back(k);
   p.push_back({kPickFrames, "stand", rt::Ease::InOut, kStepsBack});
   return p;
 }
@@ -257,7 +277,7 @@ void addChainsaw(rt::ClassLibrary& lib) {
                          "chainsaw",
                          pickChainsawSheet(),
                          {},
-                         {onHand("saw", "held_chainsaw", 19)},
+                         {heldSaw()},
                          pickChainsaw()}));
 }
 

@@ -80,7 +80,7 @@ constexpr double kKillerX = 1200, kLisaX = 990, kBodyX = 1140;
 // her cold smile), where her pose's resume at its 58 comes while the scene plays on; once he
 // lies under it she walks back to the saw, at his feet.
 constexpr int kBacksOff = 120, kWaits = 150, kSawFalls = 443, kGoesBack = 690;
-constexpr double kLisaBack = 930, kLisaAtSaw = kBodyX - 65;
+constexpr double kLisaBack = 930, kLisaAtSaw = kBodyX - 75;
 // As he walks at her with the saw she backs away from him, and again from his blows, until the
 // counter is at her back.
 constexpr int kDodge1 = 185, kDodge2 = 300, kDodgeFor = 17;
@@ -102,7 +102,7 @@ std::vector<rt::Placement> children() {
   return {
       cam(kFrames, {keyAt(1, At(1010, 530), 0.6), keyAt(414, At(1090, 545), 0.5),
                     keyAt(kFrames, At(1125, 550), 0.5)}),
-      kit::place("bloodCustom", "anim_14_bloodCustom", At(kBodyX + 20, kFloor),
+      kit::place("bloodCustom", "anim_14_bloodCustom", At(kBodyX + 60, kFloor),
                  kit::Frames(1, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, kDogGoes - 1, 790),
       actor("dog_1", "dog_trots", kDogGoes, kDogWatches - 1,
