@@ -55,13 +55,14 @@ constexpr int kTear = 216, kDead = 240;
 // Ticks he eases into a part from where a pull or the scene caught him: no leg snaps down.
 constexpr int kSettle = 4;
 
-// Dragged by the ankles (each pull restarts part 1): his legs lifted, arms trailing. On the
+// Dragged by the ankles (each pull restarts part 1): his legs lifted into her hands from the
+// first frame, arms trailing. On the
 // table (the part 2 loop) he lies flat and stirs; each crank stretches him further until the
 // last one tears him (216).
 Poses onTheTable() {
-  return {{1, "lieArmsUp"},
-          {2, "lieArmsUp"},
-          {8, "lieArmsUp"},
+  return {{1, "draggedA"},
+          {2, "draggedA"},
+          {8, "draggedA"},
           {16, "draggedA"},
           {27, "draggedB"},
           {38, "draggedA"},

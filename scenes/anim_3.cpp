@@ -51,12 +51,13 @@ std::vector<rt::Placement> children() {
       kit::place("tortureTable", "anim_3_tortureTable", kit::At(tableX, 600),
                  kit::Frames(kDragEnd, kFrames)),
       actor("killer_1", "killer_killed_torturetable__534", 1, kFrames,
-            {keyAt(1, At(900, kFloor)), keyAt(kDragEnd, At(1150, kFloor)),
+            {keyAt(1, At(1010, kFloor)), keyAt(kDragEnd, At(1150, kFloor)),
              keyAt(kDragEnd + 1, At(tableX + onBoard, 546)),
              keyAt(kFrames, At(tableX + onBoard, 546))}),
-      // His ankles held up in her hands, a leg's length beyond his hips.
+      // His ankles held up in her hands, a leg's length beyond his hips; he lies clear of the
+      // counter and the hammer, and her feet clear of his legs.
       actor("lisa_1", "lisa_drag_521", 1, kDragEnd,
-            {keyAt(1, At(995, kFloor)), keyAt(kDragEnd, At(1245, kFloor))}),
+            {keyAt(1, At(1097, kFloor)), keyAt(kDragEnd, At(1237, kFloor))}),
       actor("lisa_1", "lisa_walk_631", kDragEnd + 1, kCrankFrom - 1,
             {keyAt(kDragEnd + 1, At(1245, kFloor)), keyAt(kCrankFrom - 1, At(kCrankX, kFloor))}),
       actor("lisa_1", "lisa_ob_torturetable__552", kCrankFrom, kFrames, kCrankX),

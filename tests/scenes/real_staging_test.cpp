@@ -251,6 +251,36 @@ TEST_F(RealGame, BearTrapsTheLastShutsOnHisHeadWhereItLies) {
   EXPECT_GT(closest, 12) << "his two trapped ankles lie as one";
 }
 
+// Dragging him to the rack, she holds his ankles in her hands: each hand stays by a foot of his.
+TEST_F(RealGame, RackDragHerHandsHoldHisAnklesAsSheDragsHim) {
+  pick(1, 3);
+  int seen = 0;
+  double worst = 0;
+  auto at = [](const rt::Clip& c, int bone) {
+    return c.localToGlobal(rt::boneMatrix(*c.def().art.rig, c.currentFrame(), bone).apply({0, 0}));
+  };
+  const std::string stall =
+      playUntil([&] { return scene()->currentFrame() >= 110; },
+                [&] {
+                  rt::Clip* lisa = scene()->child("lisa_1");
+                  rt::Clip* him = scene()->child("killer_1");
+                  if (!lisa || !him || lisa->className() != "lisa_drag_521") return;
+                  for (int hand : {kit::figure::kNearHand, kit::figure::kFarHand}) {
+                    const rt::Vec2 h = at(*lisa, hand);
+                    double nearest = 1e9;
+                    for (int foot : {kit::figure::kNearFoot, kit::figure::kFarFoot}) {
+                      const rt::Vec2 f = at(*him, foot);
+                      nearest = std::min(nearest, std::hypot(h.x - f.x, h.y - f.y));
+                    }
+                    worst = std::max(worst, nearest);
+                  }
+                  ++seen;
+                });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(seen, 50);
+  EXPECT_LT(worst, 40) << "her hands are this far from his feet";
+}
+
 // How many bear traps hang from her hand: the count her carried stack shows, 0 for none.
 int trapsInHand(const rt::Clip& c) {
   constexpr std::string_view stack = "lisa_carried_bearTraps_";
