@@ -116,8 +116,9 @@ std::span<const rt::CueRow> sheet() {
 std::vector<rt::Placement> children() {
   const At kStands(kKillerX, kKillerY);
   std::vector<rt::Placement> out{
-      cam(kFrames, {keyAt(1, At(440, 530), 0.6), keyAt(383, At(510, 545), 0.5),
-                    keyAt(kFrames, At(515, 550), 0.5)}),
+      // down a little as he comes forward, his feet clear of the bottom of the picture
+      cam(kFrames, {keyAt(1, At(440, 530), 0.6), keyAt(140, At(465, 552), 0.564),
+                    keyAt(383, At(510, 545), 0.5), keyAt(kFrames, At(515, 550), 0.5)}),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 250),
       // Played on by the lead doll, then watching: she steps back from the knives and again
       // from the brawl and the screw.
@@ -140,7 +141,7 @@ std::vector<rt::Placement> children() {
       // knives go in; each stab (their resumes end the waits at 381 and 487) starts his second
       // clip afresh: he jerks and screams.
       actor("killer_1", "killer_killed_dolls_part1_801", 140, 176,
-            {keyAt(140, At(640, kFloor)), keyAt(156, At(650, kKillerY)),
+            {keyAt(140, At(640, kFloor)), keyAt(156, At(585, kKillerY)),
              keyAt(176, At(kKillerX, kKillerY))}),
       // then backs off a step, looks round at the dolls coming and behind him, and is still
       actor("killer_1", "killer_dolls_fear", 177, 381,
@@ -151,14 +152,16 @@ std::vector<rt::Placement> children() {
              keyAt(276, At(kKillerX + 4, kKillerY)), keyAt(330, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 382, 487, {keyAt(382, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 488, kFrames, {keyAt(488, kStands)}),
-      // The lead doll keeps clear of the others by his side and of the bear traps (it waits
+      // The lead doll runs in from past the left of the picture, in front of the dog and Lisa,
+      // and keeps clear of the others by his side and of the bear traps (it waits
       // behind them, `kLeadWaits`, before the others come out). When the brawl ends it walks
       // round to his heels as he kneels, climbs his back (`leadClimbs`, drawn over him, while
       // it stands hidden), and steps onto his back beside his head (drawn over him), its
       // screwdriver on the top of his head. From his part 3 his own clip carries it there
       // (`dollRider`, at the same spot), drives the screw home and leaps off as he falls.
       actor("chucky", "DollsMc_1_768", 80, 983,
-            {keyAt(80, At(440, kFloor)), keyAt(245, At(440, kFloor)),
+            {keyAt(80, At(30, kFloor + 24)), keyAt(108, At(420, kFloor + 12)),
+             keyAt(116, At(440, kFloor)), keyAt(245, At(440, kFloor)),
              keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(796, At(kLeadWaits, kLeadBack)),
              keyAt(865, At(kKillerX + 48, kKillerY - 12)),
              hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
