@@ -27,12 +27,15 @@ struct Thrown {
   const char* cls;
   int from;
   double x, y, rotation;
+  double inHand = -42;  // its turn as her hand lets it go
 };
+constexpr At kLetGo(1212, 588);  // her hand at the end of her throw
+constexpr int kFall = 6;
 constexpr Thrown kThrown[] = {{"anim_17_cutArm", 528, 1192, 664, -84},
                               {"anim_17_cutArm", 585, 1214, 670, -100},
                               {"anim_17_cutLeg", 672, 1178, 674, -78},
                               {"anim_17_cutLeg", 741, 1208, 680, -96},
-                              {"killer_head_dead", 823, 1232, 676, 100}};
+                              {"killer_head_dead", 823, 1232, 676, 100, 160}};
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -131,10 +134,12 @@ std::vector<rt::Placement> children() {
   pool.keys.front().scaleX = 1.3;
   pool.keys.front().scaleY = 0.3;
   out.push_back(std::move(pool));
+  // Each falls from where her hand lets it go to where it lies.
   for (const Thrown& t : kThrown) {
-    rt::Placement p = kit::place("", t.cls, kit::At(t.x, t.y), kit::Frames(t.from, kFrames));
-    p.keys.front().rotation = t.rotation;
-    out.push_back(std::move(p));
+    rt::Keyframe let = keyAt(t.from, kLetGo), lies = keyAt(t.from + kFall, At(t.x, t.y));
+    let.rotation = t.inHand;
+    lies.rotation = t.rotation;
+    out.push_back(kit::keyed("", t.cls, kit::Frames(t.from, kFrames), {let, lies}));
   }
   for (const LisaSpan& s : kLisa) out.push_back(actor("lisa_1", s.clip, s.from, s.to, kLisaX));
   return out;
