@@ -167,6 +167,7 @@ void addDollRider(rt::ClassLibrary& lib) {
 
 void addDolls(rt::ClassLibrary& lib) {
   constexpr double kThrust = 28;
+  const kit::At kRaised(20, -50);  // raised up beside the head, clear of the face
   addDollArt(lib);
   addDollRider(lib);
   static const std::vector<rt::CueRow> doll{
@@ -207,14 +208,14 @@ void addDolls(rt::ClassLibrary& lib) {
        kit::keyed("head", "dollHead", kit::Frames(1, 560),
                   {key(1, kit::At(0, -66), 1.2), key(244, kit::At(4, -66), 1.2, 35),
                    key(360, kit::At(-4, -66), 1.2, -40), key(560, kit::At(0, -66), 1.2)}),
-       // Drawn back over the shoulder, then thrust out at arm's length into his leg (from
+       // Drawn back, then raised beside the head and thrust out at arm's length into his leg (from
        // where the dolls stand clear of his legs), in
        // there through the blow at 244 (and again at 360), and pulled out.
        kit::keyed("knife", "dollKnife", kit::Frames(1, 560),
                   {key(1, kit::At(15, -28), 1, 30), key(228, kit::At(15, -28), 1, 30),
-                   key(236, kit::At(4, -50), 1, -40), key(240, kit::At(kThrust, -30), 1, 100),
+                   key(236, kRaised, 1, 40), key(240, kit::At(kThrust, -30), 1, 100),
                    key(246, kit::At(kThrust, -30), 1, 100), key(254, kit::At(15, -28), 1, 30),
-                   key(344, kit::At(15, -28), 1, 30), key(352, kit::At(4, -50), 1, -40),
+                   key(344, kit::At(15, -28), 1, 30), key(352, kRaised, 1, 40),
                    key(356, kit::At(kThrust, -30), 1, 100), key(362, kit::At(kThrust, -30), 1, 100),
                    key(370, kit::At(15, -28), 1, 30), key(560, kit::At(15, -28), 1, 30)})});
   b.labels = {{"part_1", 10},  {"part_21", 421}, {"part_2", 458},
