@@ -106,6 +106,15 @@ std::span<const Expression> lisaFaces() {
   return faces;
 }
 
+std::span<const Expression> corneredLisaFaces() {
+  static const std::vector<Expression> faces = [] {
+    std::vector<Expression> f(lisaFaces().begin(), lisaFaces().end());
+    f[10] = f[17];  // 11: no smile while the saw comes at her, terrified
+    return f;
+  }();
+  return faces;
+}
+
 std::span<const Expression> patrickFaces() {
   constexpr Eyes O = Eyes::Open;  // he does not blink
   static const Expression faces[] = {

@@ -16,6 +16,8 @@ std::span<const kit::face::Expression> killerFaces();
 // smug faces are pain and its dead face is aghast.
 std::span<const kit::face::Expression> sufferingKillerFaces();
 std::span<const kit::face::Expression> lisaFaces();
+// Lisa's head while a killer's weapon comes at her: her cold smile is terror.
+std::span<const kit::face::Expression> corneredLisaFaces();
 std::span<const kit::face::Expression> patrickFaces();
 
 extern const kit::face::HeadLook kKillerHeadLook, kLisaHeadLook, kPatrickHeadLook;

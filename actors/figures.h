@@ -37,6 +37,8 @@ inline constexpr std::string_view kAgonyHead = "killer_head_agony", kDeadHead = 
 inline constexpr std::string_view kBurntDeadHead = "killer_head_burnt_dead";
 // Dead, his face charred by the torch.
 inline constexpr std::string_view kCharredDeadHead = "killer_head_charred_dead";
+// Lisa's head with no smile for a weapon coming at her.
+inline constexpr std::string_view kCorneredLisaHead = "Lisa_tete_cornered";
 // Wide-eyed, screaming: the terror of one who sees what is coming.
 inline constexpr std::string_view kTerrorHead = "killer_head_terror";
 // Knocked out: eyes shut, jaw slack.

@@ -79,12 +79,14 @@ void addHead(rt::ClassLibrary& lib) {
       kit::makeClass("Lisa_eyes", kEyeFrames, kit::art(lib, kit::face::blinkingEyes(lib)));
   eyes.cues = kit::stopOnFirstFrame();
   lib.add(std::move(eyes));
-  rt::ClassDef head = kit::makeClass(
-      "Lisa_tete_413", kFaces,
-      kit::art(lib, kit::face::headFrames(lib, kLisaHeadLook, lisaFaces())),
-      {kit::place("eyes_1", "Lisa_eyes", kit::At(0, kit::face::kEyesY), kit::Frames(1, 8))});
-  head.make = follower(kHead);
-  lib.add(std::move(head));
+  for (const auto& [name, faces] : {std::pair{std::string_view("Lisa_tete_413"), lisaFaces()},
+                                    std::pair{kCorneredLisaHead, corneredLisaFaces()}}) {
+    rt::ClassDef head = kit::makeClass(
+        std::string(name), kFaces, kit::art(lib, kit::face::headFrames(lib, kLisaHeadLook, faces)),
+        {kit::place("eyes_1", "Lisa_eyes", kit::At(0, kit::face::kEyesY), kit::Frames(1, 8))});
+    head.make = follower(kHead);
+    lib.add(std::move(head));
+  }
 }
 
 rt::Shape outlined(rt::Shape s) {
