@@ -2,6 +2,7 @@
 // resumes the scene; his second is jerked about in the brawl, then takes the screw in his head.
 // Lisa stands by, played on once by the lead doll.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/figures.h"
@@ -103,9 +104,9 @@ std::vector<rt::Placement> stabbedLegs() {
   using kit::figure::onBone;
   std::vector<rt::Placement> out;
   for (int bone : {kit::figure::kNearThigh, kit::figure::kFarThigh})
-    out.push_back(onBone(kit::place("", "killer_stab_hole", kit::At(0, 6)), bone));
+    out.push_back(onBone(kit::place("", "killer_leg_gash", kit::At(0, 6)), bone));
   for (int bone : {kit::figure::kNearShin, kit::figure::kFarShin}) {
-    out.push_back(onBone(kit::place("", "killer_stab_hole", kit::At(0, 12)), bone));
+    out.push_back(onBone(kit::place("", "killer_shin_gash", kit::At(0, 12)), bone));
     rt::Placement jet =
         kit::place("", "bloodJetMc_4shortcopy_704", kit::At(0, 12), kit::Frames(1, 60), 0.45, 0.45);
     jet.keys.front().rotation = bone == kit::figure::kNearShin ? 80 : -80;  // out of the leg
@@ -114,14 +115,22 @@ std::vector<rt::Placement> stabbedLegs() {
   return out;
 }
 
-// A stab hole: a dark slit in a wet red rim, blood running down from it (the dolls' knives in
-// his legs, the scissors in his body).
+// A stab hole: a dark slit in a wet red rim, blood running down from it (the scissors in his
+// body); and the dolls' knife gashes across his legs, blood running down the leg from them, the
+// thigh's to his knee and the shin's to his ankle.
 void addStabHole(rt::ClassLibrary& lib) {
   constexpr rt::Colour hole{30, 0, 4}, rim{225, 40, 40}, run{120, 6, 10};
   lib.add(kit::makeClass(
       "killer_stab_hole", 1,
       kit::art(lib, {kit::rect(-1.5, 0, 3, 12, run), kit::ellipse(-2.5, 10, 5, 4, run),
                      kit::ellipse(-5, -3, 10, 6, rim), kit::ellipse(-3.5, -1.5, 7, 3, hole)})));
+  for (auto [name, length] : {std::pair{"killer_leg_gash", 20.0}, {"killer_shin_gash", 11.0}})
+    lib.add(kit::makeClass(
+        name, 1,
+        kit::art(lib, {kit::rect(-2, 0, 3, length, run), kit::rect(2, 1, 2, length * 0.6, run),
+                       kit::ellipse(-3, length - 2, 5, 4, run),
+                       kit::polygon(lib, {{-7, -4}, {0, -2.5}, {7, 2}, {0, 2.5}}, rim),
+                       kit::polygon(lib, {{-5, -2.5}, {0, -1}, {5, 1}, {0, 1}}, hole)})));
 }
 
 // Lisa watches the dolls come out, starts when the lead doll turns to her, a hand to her mouth.

@@ -102,7 +102,7 @@ TEST_F(RealGame, DollsKnivesLandInTheWoundsOnHisLegs) {
           const rt::Vec2 tip = doll->child("knife")->localToGlobal({1, -34});
           double nearest = 1e9;
           for (const rt::ClipRef& c : killer->children())
-            if (c->className() == "killer_stab_hole") {
+            if (c->className() == "killer_leg_gash" || c->className() == "killer_shin_gash") {
               const rt::Vec2 at = c->globalToLocal(tip);
               nearest = std::min(nearest, std::hypot(at.x, at.y));
             }
