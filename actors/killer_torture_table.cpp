@@ -52,6 +52,7 @@ std::span<const rt::CueRow> tortureTableSheet() {
 // Torn, he lies as low as stretched, his back flat on the board and his wrists on the roller.
 constexpr double kTornDrop = 4;
 constexpr int kTear = 216, kDead = 240;
+constexpr int kOnRack = 51;  // part 2: laid on the rack, his wrists already strapped
 // Ticks he eases into a part from where a pull or the scene caught him: no leg snaps down.
 constexpr int kSettle = 4;
 
@@ -142,7 +143,7 @@ rt::Placement onWrist(std::string name, int bone, bool torn) {
   return kit::figure::onBone(
       torn ? kit::place(std::move(name), "killer_rack_cuff", kit::At(0, 0), kit::Frames(kTear, 329))
            : kit::place(std::move(name), "killer_rack_strap", kit::At(0, 0),
-                        kit::Frames(96, kTear - 1)),
+                        kit::Frames(kOnRack, kTear - 1)),
       bone);
 }
 

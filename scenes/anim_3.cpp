@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kFrames = 430;
 constexpr int kDragEnd = 120;     // the drag leaves during the time skip
-constexpr int kCrankFrom = 300;   // after the scene's killer 1 at 293, which would undo hers
+constexpr int kCrankFrom = 293;   // with the scene's killer 1, hers wins: he stays on the rack
 constexpr double kCrankX = 1156;  // her crank's hub on the axle of the table's first wheel
 
 std::span<const rt::CueRow> sheet() {

@@ -281,6 +281,26 @@ TEST_F(RealGame, RackDragHerHandsHoldHisAnklesAsSheDragsHim) {
   EXPECT_LT(worst, 40) << "her hands are this far from his feet";
 }
 
+// Laid on the rack he is strapped by both wrists from when the scene fades back in: the straps
+// do not pop in as she cranks.
+TEST_F(RealGame, RackHisWristsAreStrappedFromWhenHeLiesOnIt) {
+  pick(1, 3);
+  int seen = 0, loose = 0;
+  const std::string stall = playUntil([&] { return scene()->currentFrame() >= 300; },
+                                      [&] {
+                                        rt::Clip* him = scene()->child("killer_1");
+                                        if (!him || scene()->currentFrame() < 195) return;
+                                        ++seen;
+                                        for (const char* strap : {"strap_near", "strap_far"}) {
+                                          rt::Clip* c = him->child(strap);
+                                          loose += !c || !c->visible();
+                                        }
+                                      });
+  ASSERT_TRUE(stall.empty()) << stall;
+  EXPECT_GT(seen, 50);
+  EXPECT_EQ(loose, 0);
+}
+
 // How many bear traps hang from her hand: the count her carried stack shows, 0 for none.
 int trapsInHand(const rt::Clip& c) {
   constexpr std::string_view stack = "lisa_carried_bearTraps_";
