@@ -52,7 +52,7 @@ constexpr Effect kEffects[] = {
     {"anim_9", {}, "Symbol236_913", 60, 100, 1320, 400},
     // Kill 13: the machete's blow on his neck (Lisa's frame 59, scene frame 465).
     {"anim_13", kKiller, "Symbol345_1095", 465, 490, -22, -112},
-    {"anim_13", kKiller, "BloodSpark_10_464", 466, 502, -22, -110},
+    {"anim_13", kKiller, "BloodSpark_10_464", 466, 476, -22, -110},  // only as it strikes
     // Kill 14: his own saw bites into his chest as he lies under it, blood spurting from the
     // cut; then Lisa's saw bites there, sparks and blood flying, the spurts failing as he dies.
     {"anim_14", kSawBody, "Symbol216_867", 552, 679, 28, -22},
