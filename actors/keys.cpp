@@ -1,5 +1,7 @@
 // The losing scene: Lisa reaches for the keys; the killer comes up behind her and cuts her
 // down, sending her parts 2 and 3.
+#include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -124,6 +126,21 @@ rt::Placement droppedKeys(const rt::Rig& rig) {
   return p;
 }
 
+// The keys hanging from a nail beside the guillotine's leg, just where her raised hand closes on
+// them: drawn as her hand will hold them, until she takes them.
+rt::Placement hungKeys(const rt::Rig& rig) {
+  namespace fig = kit::figure;
+  const rt::Affine hand = rt::boneMatrix(rig, kLisaReach, fig::kNearHand);
+  const rt::Vec2 at = hand.apply({0, 3});
+  rt::Placement p =
+      kit::place("", "lisa_held_keys", kit::At(at.x, at.y), kit::Frames(1, kLisaReach - 1));
+  rt::Keyframe& k = p.keys.front();
+  k.scaleY = std::hypot(hand.c, hand.d);
+  k.scaleX = std::copysign(std::hypot(hand.a, hand.b), hand.a * hand.d - hand.b * hand.c);
+  k.rotation = std::atan2(hand.b / k.scaleX, hand.a / k.scaleX) * 180 / std::numbers::pi;
+  return p;
+}
+
 }  // namespace
 
 void addKeys(rt::ClassLibrary& lib) {
@@ -141,6 +158,7 @@ void addKeys(rt::ClassLibrary& lib) {
                      lisaKeysParts(),
                      lisaKeys()});
   lisa.placements.push_back(droppedKeys(*lisa.art.rig));
+  lisa.placements.push_back(hungKeys(*lisa.art.rig));
   lib.add(std::move(lisa));
   lib.add(killerClip(lib, {"killer_slice_keys__835",
                            kKillerFrames,

@@ -19,7 +19,8 @@ namespace {
 constexpr int kFrames = 264;
 constexpr int kFailurePanel = 6;
 constexpr int kLisaDown = 152;
-constexpr double kLisaX = 1040;
+constexpr double kLisaX = 1052;  // her hand clear of the guillotine's leg as she reaches
+constexpr int kLisaKeys = 50;
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -47,23 +48,38 @@ rt::Placement pool() {
   return p;
 }
 
+// The keys hang on a nail in the wall beside the guillotine's leg where her hand will take them;
+// her keys clip hangs them there itself from its first frame (at her hand on its frame 60).
+constexpr double kHungX = kLisaX - 2.3, kHungY = kFloor - 145.4;
+constexpr double kRing = 10;  // the nail goes through the ring, above the keys' grip
+
+std::vector<rt::Placement> hungKeys() {
+  rt::Placement keys =
+      kit::place("", "lisa_held_keys", At(kHungX, kHungY), kit::Frames(1, kLisaKeys - 1));
+  keys.keys.front().scaleX = keys.keys.front().scaleY = 0.88;
+  keys.keys.front().rotation = -179;
+  return {kit::place("", "anim_12_nail", At(kHungX, kHungY - kRing)), keys};
+}
+
 // Lisa's keys clip comes at 50: its resume at its frame 53 ends the wait at 96. The killer
 // runs in from beyond the right of the view at 100, in front of the table, so that his resumes at
 // his frames 34 and 57 end the waits at 104 and 110; his strike sends Lisa her part 3, whose resume
 // at her frame 180 ends the wait at 155.
 std::vector<rt::Placement> children() {
-  return {
+  std::vector<rt::Placement> all{
       cam(kFrames, {keyAt(1, At(1000, 520), 0.6), keyAt(60, At(1060, 450), 1.1),
                     keyAt(110, At(1060, 450), 1.1), keyAt(150, At(1080, 540), 0.7),
                     keyAt(kFrames, At(1080, 550), 0.6)}),
       kit::place("cage", "anim_12_cage", At(160, 610), kit::Frames(198, kFrames)),
       actor("dog_1", "whiskyMc_1_419", 1, kFrames, 900),
       pool(),
-      actor("lisa_1", "lisa_walk_631", 1, 49,
+      actor("lisa_1", "lisa_walk_631", 1, kLisaKeys - 1,
             {keyAt(1, At(920, kFloor)), keyAt(49, At(kLisaX, kFloor))}),
-      actor("lisa_1", "lisa_ob_keys__832", 50, kFrames, kLisaX),
-      actor("killer_1", "killer_slice_keys__835", 100, kFrames, 1120),
+      actor("lisa_1", "lisa_ob_keys__832", kLisaKeys, kFrames, kLisaX),
+      actor("killer_1", "killer_slice_keys__835", 100, kFrames, kLisaX + 80),
   };
+  for (rt::Placement& p : hungKeys()) all.push_back(std::move(p));
+  return all;
 }
 
 }  // namespace
@@ -76,6 +92,8 @@ void addScene12(rt::ClassLibrary& lib) {
                                         kit::rect(-65, -100, 8, 100, c::kSteel),
                                         kit::rect(57, -100, 8, 100, c::kSteel),
                                         kit::rect(-100, -98, 34, 96, c::kNone, c::kSteel, 3)})));
+  lib.add(kit::makeClass("anim_12_nail", 1,
+                         kit::art(lib, {kit::rect(-2, -2, 4, 4, c::kNone, c::kSteel, 2)})));
   lib.add(sceneClip(lib, {"anim_12", kFrames, "", 0, 0, sheet(), children()}));
 }
 
