@@ -55,10 +55,10 @@ Poses settingTraps() {
           {240, "walkB", Ease::Linear, 100},
           {260, "walkA", Ease::Linear, 40},
           {280, "walkB", Ease::Linear, -30},
-          {300, "stand", Ease::InOut, -95},
-          {313, "scared", Ease::InOut, -95},
-          {330, "stand", Ease::InOut, -95},
-          {390, "stand", Ease::InOut, -95}};
+          {300, "stand", Ease::InOut, -105},
+          {313, "scared", Ease::InOut, -105},
+          {330, "stand", Ease::InOut, -105},
+          {390, "stand", Ease::InOut, -105}};
 }
 
 // The traps she has yet to set hang from her hand, one fewer on each frame that lays one.
@@ -68,13 +68,19 @@ std::vector<rt::Placement> trapsInHand() {
           onHand("", "lisa_carried_bearTraps_1", kSecondLaid, kThirdLaid - 1)};
 }
 
-// Watching him walk into them: she shifts her feet, flinches back with her hands up, hugs
-// herself and looks on; the loop starts and ends on the same pose.
+// Watching him walk into them: she shifts her feet, flinches a step back with her hands up,
+// out of his reach, hugs herself and looks on; the loop starts and ends on the same pose.
 Poses watching() {
   using rt::Ease;
-  return {{1, "stand"},   {30, "stand", Ease::InOut, 4}, {42, "surprised", Ease::Out, -4},
-          {56, "scared"}, {80, "hug", Ease::InOut, 2},   {104, "stand", Ease::InOut, 6},
-          {122, "stand"}, {140, "scared", Ease::InOut},  {160, "stand"}};
+  return {{1, "stand"},
+          {30, "stand", Ease::InOut, 4},
+          {42, "surprised", Ease::Out, -16},
+          {56, "scared", Ease::InOut, -22},
+          {80, "hug", Ease::InOut, -22},
+          {104, "stand", Ease::InOut, -6},
+          {122, "stand"},
+          {140, "scared", Ease::InOut},
+          {160, "stand"}};
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ std::span<const rt::CueRow> sheet() {
 constexpr double kBehindTraps = kFloor - 14;
 // The traps lie right of the counter's middle (820 to 980), which comes over the scene at its
 // end: he falls beyond its right leg, his head in the third trap, and she waits left of it.
-constexpr double kTrapX = 940, kLisaX = 900, kDogX = 660, kLisaWaits = -95;
+constexpr double kTrapX = 940, kLisaX = 900, kDogX = 660, kLisaWaits = -105;
 // She stoops for the room's traps from a step left of them (they lie from 640 on), her shoes
 // clear of them, her hand on the first.
 constexpr double kPickX = 620;
