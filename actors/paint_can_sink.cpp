@@ -21,6 +21,7 @@ namespace {
 constexpr int kCanFrames = 115, kCanLoop = 60, kThrow = 44;
 constexpr int kLetGo = 38;  // the can leaves her hand and flies until it strikes at kThrow
 constexpr int kStrikeFrames = 79;
+constexpr int kTakeFrames = 26, kTakesCan = 14, kEases = 4;
 constexpr int kSinkFrames = 113, kSinkStruck = 68;
 constexpr double kReel = -100;  // he reels back off the basin and falls clear of its stand
 
@@ -35,6 +36,11 @@ std::span<const rt::CueRow> canOfPaintSheet() {
       {57, {lisaFace(10)}},
       {115, {to("part_2")}},
   };
+  return sheet;
+}
+
+std::span<const rt::CueRow> takesCanSheet() {
+  static const std::vector<rt::CueRow> sheet{{kTakeFrames, {hold()}}};
   return sheet;
 }
 
@@ -83,6 +89,13 @@ Poses canOfPaint() {
           {86, "crouch"},
           {98, "stand"},
           {kCanFrames, "stand"}};
+}
+
+// She stoops to the can standing on the floor, her hand on it on her frame 14 (where the scene
+// puts it in her hand), and straightens into her walk with it.
+Poses takesCan() {
+  return {{1, "walkA"},  {7, "crouch"},         {11, "reachLow"}, {kTakesCan + 1, "reachLow"},
+          {21, "carry"}, {kTakeFrames, "walkA"}};
 }
 
 // The can in flight from her hand to his head, turning over: the scene puts her 140 short of
@@ -144,6 +157,12 @@ void addPaintCanSink(rt::ClassLibrary& lib) {
                                     {},
                                     canOfPaint()});
   heldOnly(can, 1, kLetGo - 1);
+  lib.add(lisaClip(lib, {.name = "lisa_takes_can",
+                         .frames = kTakeFrames,
+                         .tag = "takes the can",
+                         .cues = takesCanSheet(),
+                         .poses = takesCan(),
+                         .easeIn = kEases}));
   can.placements.push_back(flyingCan());
   lib.add(std::move(can));
   lib.add(lisaClip(lib, {"lisa_killed_machetesink__847",

@@ -24,6 +24,9 @@ constexpr double kBehindTraps = kFloor - 22;  // a step behind the traps' row, n
 constexpr double kStartX = 625;               // clear of the chair and the log pile
 constexpr double kStrikeX = kThrowX + 66;     // the machete's reach from his neck
 constexpr double kPickX = kStrikeX - 96;      // she picks it up clear of the basin and walks in
+// She stoops for the can from 100; her hand closes on it as the cue at 113 puts it there.
+constexpr int kStoops = 100, kCanTaken = 112, kWalksOn = 126;
+constexpr double kCanAhead = 48;  // where her low reach comes down, ahead of her
 
 std::span<const rt::CueRow> sheet() {
   static const std::vector<rt::CueRow> rows{
@@ -112,10 +115,14 @@ std::vector<rt::Placement> children() {
       // It comes in from her throw as her clip lets the scene on from the wait at the hit.
       kit::place("canOfPaint", "canPaintHited_845", At(kKillerX - 34, kFloor - 110),
                  kit::Frames(kHit + 1, kFrames)),
-      actor("lisa_1", "lisa_walk_631", 1, 111,
-            {keyAt(1, At(kStartX, kBehindTraps)), keyAt(111, At(kShelfX, kBehindTraps))}),
-      actor("lisa_1", "lisa_walk_631", 112, 179,
-            {keyAt(112, At(kShelfX, kBehindTraps)), keyAt(150, At(800, kBehindTraps)),
+      // The can stands on the floor under the shelf until her hand closes on it.
+      kit::place("", "paintCan", At(kShelfX + kCanAhead, kBehindTraps), kit::Frames(1, kCanTaken)),
+      actor("lisa_1", "lisa_walk_631", 1, kStoops - 1,
+            {keyAt(1, At(kStartX, kBehindTraps)), keyAt(kStoops - 1, At(kShelfX, kBehindTraps))}),
+      actor("lisa_1", "lisa_takes_can", kStoops, kWalksOn - 1,
+            {keyAt(kStoops, At(kShelfX, kBehindTraps))}),
+      actor("lisa_1", "lisa_walk_631", kWalksOn, 179,
+            {keyAt(kWalksOn, At(kShelfX, kBehindTraps)), keyAt(150, At(800, kBehindTraps)),
              keyAt(179, At(kThrowX, kFloor))}),
       // She backs off from the basin to where she stoops for the machete.
       actor("lisa_1", "lisa_ob_canofpaint__843", 180, 369,
