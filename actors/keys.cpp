@@ -31,6 +31,8 @@ constexpr double kRunUp = 450;
 // stab; after the blow he steps back off her as she falls.
 constexpr double kShort = -95, kStepBack = -70;  // his figure faces the other way: off to the right
 constexpr double kLunge = -28;                   // the blade's point reaches the wound in her chest
+// Then he walks back up to stand over her feet, and rocks back as he laughs.
+constexpr double kOver = -52, kLaughBack = -8;
 
 std::span<const rt::CueRow> lisaKeysSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -75,26 +77,29 @@ Poses lisaKeys() {
 }
 
 // The killer runs up behind her with his blade, raises it and drives it into her chest on his
-// 63, lunging in over the last frames before it; then he steps back from her, lowers the blade and
-// looks down at her, wipes it and laughs.
+// 63, lunging in over the last frames before it; then he steps back from her, lowers the blade,
+// walks up to look down at her, wipes it and laughs.
 Poses killerKeys() {
-  Poses p = kit::figure::walk(1, 26, -kRunUp, kShort, 8, "runA", "runB");
-  for (const kit::figure::Key& k :
-       Poses{{30, "stand", rt::Ease::InOut, kShort},
-             {40, "swingBack", rt::Ease::InOut, kShort},
-             {49, "swingBack", rt::Ease::InOut, kShort},
-             {56, "charge", rt::Ease::Linear, kShort * 0.6},
-             {60, "charge", rt::Ease::InOut, kShort * 0.3},
-             {63, "stabLow", rt::Ease::Out, kLunge},
-             {67, "stabLow", rt::Ease::InOut, kLunge},
-             {80, "bladeDownLook", rt::Ease::InOut, kStepBack},
-             {kKillerLoop, "bladeDownLook", rt::Ease::InOut, kStepBack},
-             {117, "wipeA", rt::Ease::InOut, kStepBack},
-             {123, "wipeB", rt::Ease::InOut, kStepBack},
-             {129, "bladeDownLaugh", rt::Ease::InOut, kStepBack},
-             {134, "bladeDownLaugh", rt::Ease::InOut, kStepBack},
-             {kKillerFrames, "bladeDownLook", rt::Ease::InOut, kStepBack}})
-    p.push_back(k);
+  namespace fig = kit::figure;
+  Poses p = fig::walk(1, 26, -kRunUp, kShort, 8, "runA", "runB");
+  const auto add = [&p](const Poses& keys) { p.insert(p.end(), keys.begin(), keys.end()); };
+  add({{30, "stand", rt::Ease::InOut, kShort},
+       {40, "swingBack", rt::Ease::InOut, kShort},
+       {49, "swingBack", rt::Ease::InOut, kShort},
+       {56, "charge", rt::Ease::Linear, kShort * 0.6},
+       {60, "charge", rt::Ease::InOut, kShort * 0.3},
+       {63, "stabLow", rt::Ease::Out, kLunge},
+       {67, "stabLow", rt::Ease::InOut, kLunge},
+       {80, "bladeDownLook", rt::Ease::InOut, kStepBack},
+       {86, "bladeDownLook", rt::Ease::InOut, kStepBack}});
+  add(fig::walk(87, 99, kStepBack, kOver, 6));
+  add({{kKillerLoop - 6, "bladeDownLook", rt::Ease::InOut, kOver},
+       {kKillerLoop, "bladeDownLook", rt::Ease::InOut, kOver},
+       {117, "wipeA", rt::Ease::InOut, kOver},
+       {123, "wipeB", rt::Ease::InOut, kOver},
+       {129, "bladeDownLaugh", rt::Ease::InOut, kOver + kLaughBack},
+       {134, "bladeDownLaugh", rt::Ease::InOut, kOver + kLaughBack},
+       {kKillerFrames, "bladeDownLook", rt::Ease::InOut, kOver}});
   return p;
 }
 
