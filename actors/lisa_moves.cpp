@@ -148,7 +148,11 @@ std::span<const rt::CueRow> pickBottomStake() {
 }
 std::span<const rt::CueRow> pickMiddleSledge() {
   static const std::vector<rt::CueRow> s{
-      {37, {sound(42)}}, {38, {toggleToHand("sledgeHammer", 2, 25)}}, {65, {resume()}}};
+      // The held hammer shows a tick after it is set: the floor one goes with it.
+      {37, {sound(42)}},
+      {38, {obHand(2), set("obHandRotation", 25)}},
+      {39, {toggle("sledgeHammer")}},
+      {65, {resume()}}};
   return s;
 }
 
