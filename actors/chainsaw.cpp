@@ -23,7 +23,7 @@ constexpr int kDownFrames = 110, kDownPart1 = 60;
 constexpr int kDies = 95;  // the last blow: his tail drops, his face is dead
 constexpr int kPoseFrames = 58, kPickFrames = 112, kSawInHand = 19;
 constexpr double kSawRaised = -70;        // the turn of the saw in her hand off the strokes
-constexpr int kTips = 500, kLands = 516;  // his heel caught, he goes over backwards
+constexpr int kTips = 500, kLands = 512;  // his heel caught, he goes over backwards
 constexpr double kStepsBack = -60;
 // Saw in hand he walks this far at her, and lunges this much further at each blow of his first
 // round; cornered, she is too close for a lunge, and he stops short of her.
@@ -199,7 +199,7 @@ Poses pickChainsaw() {
 // The dog at his heels, facing them: it bites his trouser leg and tugs at it while he swings
 // at her; as he staggers back it pulls back with him and drops flat under him, his heel on it,
 // and once he goes over it it scrambles out backwards from under him, clear of his head.
-constexpr int kDogPulls = 26, kDogStaggers = 30, kDogFlat = 36, kDogScrambles = 40;
+constexpr int kDogPulls = 26, kDogStaggers = 30, kDogFlat = 35, kDogScrambles = 42;
 Poses dogTrips() {
   Poses p{{1, "crouchLow"}};
   for (int f = 6; f < kDogPulls; f += 10) {
