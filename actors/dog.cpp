@@ -125,18 +125,19 @@ Poses gnawing() {
 // Up at the ropes of a sitter, gnawing: bites, tugs back, bites again until the rope gives;
 // then down on all fours, wagging up at her, and it stands.
 constexpr int kGnawUpFrames = 100;
+constexpr double kGnawUpForward = 36;
 Poses gnawingUp() {
   Poses p;
   for (int f = 1; f < 57; f += 14) {
     p.push_back({f, "rearBite"});
     p.push_back({f + 7, "rearTug"});
   }
-  for (const auto& [frame, pose] : {std::pair{57, "rearBite"},
-                                    {68, "stand"},
-                                    {76, "wag"},
-                                    {88, "stand"},
-                                    {kGnawUpFrames, "stand"}})
-    p.push_back({frame, pose, rt::Ease::InOut, frame < 68 ? 0.0 : -10.0});
+  p.push_back({57, "rearBite"});
+  // down off the chair and a step forward, to stand on the floor in front of the log pile
+  p.push_back({63, "walkA", rt::Ease::InOut, -6, kGnawUpForward / 2});
+  for (const auto& [frame, pose] :
+       {std::pair{68, "stand"}, {76, "wag"}, {88, "stand"}, {kGnawUpFrames, "stand"}})
+    p.push_back({frame, pose, rt::Ease::InOut, -10, kGnawUpForward});
   return p;
 }
 

@@ -28,6 +28,7 @@ constexpr double kCageFloor = 660, kOutFront = kCageFloor + 22;  // the cage's f
 // the rope (the cage piece's 225) until she stands up.
 constexpr int kAtTheRope = 734;
 constexpr double kGnawX = kChairX - 40, kAtChair = kFloor + 4;
+constexpr double kDogDown = kAtChair + 36;  // stepped down from the chair, before the logs
 // The camera frame, and with it the spotlight, on Lisa in her chair until she sees the dog.
 constexpr double kSeatY = 590;
 constexpr double kSeated = kFloor - 16;  // on the level's chair, its seat higher than a stool's
@@ -72,7 +73,7 @@ std::vector<rt::Placement> children() {
              keyAt(kAtTheRope - 10, At(kGnawX - 40, kInFrontOfLogs)),
              keyAt(kAtTheRope - 1, At(kGnawX, kAtChair))}),
       actor("dog_1", "dog_trots_intro", kCageShown + 1, kFrames,
-            {keyAt(kCageShown + 1, At(kGnawX - 10, kAtChair)),
+            {keyAt(kCageShown + 1, At(kGnawX - 10, kDogDown)),
              keyAt(kCageShown + 11, At(kGnawX + 20, kInFrontOfLogs + 16)),
              keyAt(776, At(700, kInFrontOfTraps)), keyAt(792, At(790, kFloor + 30)),
              keyAt(kFrames, At(820, kFloor))}),
