@@ -1,6 +1,7 @@
 // Kill 11, the dolls: the toy box opens and the dolls come out; the lead doll plays Lisa on, the
 // others set on the killer, the brawl shakes him about, and a screw through his head ends it.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "content/art_kit.h"
@@ -22,7 +23,7 @@ constexpr double kKillerY = 692;    // on the floor at the front of the log pile
 constexpr double kShoulders = 104;  // the lead doll's feet on his back, as his clip has her
 constexpr double kLisaX = 355;
 constexpr double kBehindHead = 6;   // and her body beside his head, clear of his face
-constexpr double kLeadWaits = 655;  // beyond the right-hand dolls, behind the traps
+constexpr double kLeadWaits = 700;  // beyond the right-hand dolls, behind the traps
 constexpr double kLeadBack = kFloor - 40;
 
 // The dolls close in two a side, their knives at arm's length: a small one in front, whose knife
@@ -41,7 +42,7 @@ struct DollSpot {
 constexpr DollSpot kDolls[] = {{"doll_1", 70, 420, -66, -38, -140, -38, 1.0},
                                {"doll_4", 1000, 590, 66, -38, 265, -104, 1.0},
                                {"doll_2", 40, 385, -47, -12, -80, -12, 0.85},
-                               {"doll_3", 960, 630, 47, -12, 195, -104, 0.85}};
+                               {"doll_3", 960, 630, 47, -12, 160, -76, 0.85}};
 constexpr int kBackDolls = 2;  // the big ones, first
 
 rt::Keyframe hidden(rt::Keyframe k) {
@@ -159,15 +160,16 @@ std::vector<rt::Placement> children() {
       // it stands hidden), and steps onto his back beside his head (drawn over him), its
       // screwdriver on the top of his head. From his part 3 his own clip carries it there
       // (`dollRider`, at the same spot), drives the screw home and leaps off as he falls.
-      actor("chucky", "DollsMc_1_768", 80, 983,
-            {keyAt(80, At(30, kFloor + 24)), keyAt(108, At(420, kFloor + 12)),
-             keyAt(116, At(440, kFloor)), keyAt(245, At(440, kFloor)),
-             keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(796, At(kLeadWaits, kLeadBack)),
-             keyAt(865, At(kKillerX + 48, kKillerY - 12)),
-             hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
-             hidden(keyAt(921, At(kKillerX + 10, kKillerY - 96))),
-             keyAt(922, At(kKillerX + 10, kKillerY - 96)),
-             keyAt(932, At(kKillerX + kBehindHead, kKillerY - kShoulders))}),
+      actor(
+          "chucky", "DollsMc_1_768", 80, 983,
+          {keyAt(80, At(30, kFloor + 24)), keyAt(108, At(420, kFloor + 12)),
+           keyAt(116, At(440, kFloor)), keyAt(245, At(440, kFloor)),
+           keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(812, At(kLeadWaits, kLeadBack)),
+           keyAt(826, At(kLeadWaits - 60, kLeadBack)), keyAt(865, At(kKillerX + 48, kKillerY - 12)),
+           hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
+           hidden(keyAt(921, At(kKillerX + 10, kKillerY - 96))),
+           keyAt(922, At(kKillerX + 10, kKillerY - 96)),
+           keyAt(932, At(kKillerX + kBehindHead, kKillerY - kShoulders))}),
       leadClimbs(),
       actor("", "Symbol199_810", 544, 776, {keyAt(544, kStands)}),
       actor("", "fightCloud_1_817", 544, 776, {keyAt(544, kStands)}),
@@ -192,14 +194,27 @@ std::vector<rt::Placement> children() {
     // the big ones come in along a lane in front of the dog and the traps, then step back
     const double lane = back ? kKillerY - 18 : at.y;
     const double step = brawl.x + (right ? -12 : 12);  // back first, then aside past the traps
-    out.insert(back ? out.begin() + behind++ : out.end(),
-               actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames,
-                     {keyAt(300, At(d.out, lane), d.size, right),
-                      keyAt(340, At(d.waits, lane), d.size, right), keyAt(381, at, d.size, right),
-                      keyAt(544, at, d.size, right), keyAt(556, brawl, d.size, right),
-                      keyAt(776, brawl, d.size, right),
-                      keyAt(783, At(step, kKillerY + d.asideDy), d.size, right),
-                      keyAt(790, At(aside, kKillerY + d.asideDy), d.size, right)}));
+    std::vector<rt::Keyframe> keys{keyAt(300, At(d.out, lane), d.size, right),
+                                   keyAt(340, At(d.waits, lane), d.size, right),
+                                   keyAt(381, at, d.size, right),
+                                   keyAt(544, at, d.size, right),
+                                   keyAt(556, brawl, d.size, right),
+                                   keyAt(776, brawl, d.size, right)};
+    if (right) {
+      // along the front of the logs past the chair, then back by the traps, one after the
+      // other so that the two stay apart
+      const int lag = back ? 0 : 6;
+      const At past(back ? 612 : 598, at.y), corner(back ? 640 : 630, back ? 596 : 610);
+      for (auto [f, p] :
+           {std::pair{786, past}, {796, corner}, {804, At(aside, kKillerY + d.asideDy)}})
+        keys.push_back(keyAt(f + lag, p, d.size, right));
+    } else {
+      keys.push_back(keyAt(783, At(step, kKillerY + d.asideDy), d.size, right));
+      keys.push_back(keyAt(790, At(aside, kKillerY + d.asideDy), d.size, right));
+    }
+    rt::Placement doll = actor(std::string(d.name), "DollsMc_1copy_798", 300, kFrames, {});
+    doll.keys = std::move(keys);
+    out.insert(back ? out.begin() + behind++ : out.end(), std::move(doll));
   }
   return out;
 }
