@@ -137,6 +137,22 @@ std::vector<rt::Placement> children() {
       actor("lisa_1", "lisa_dolls_screw", 984, kFrames,
             {keyAt(984, At(kLisaX - 24, kFloor)), keyAt(996, At(kLisaX - 24, kFloor)),
              keyAt(1008, At(kLisaX - 36, kFloor))}),
+      // The lead doll runs in from past the left of the picture, in front of the dog and Lisa,
+      // and keeps clear of the others by his side and of the bear traps (it waits
+      // behind them, `kLeadWaits`, before the others come out). When the brawl ends it walks
+      // round to his heels as he kneels, climbs his back (`leadClimbs`, drawn over him, while
+      // it stands hidden), and steps onto his back beside his head (`leadDollDriving`), its
+      // screwdriver on the top of his head. From his part 3 his own clip carries it there
+      // (`dollRider`, at the same spot), drives the screw home and leaps off as he falls.
+      actor(
+          "chucky", "DollsMc_1_768", 80, 983,
+          {keyAt(80, At(30, kFloor + 24)), keyAt(108, At(420, kFloor + 12)),
+           keyAt(116, At(440, kFloor)), keyAt(245, At(440, kFloor)),
+           keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(812, At(kLeadWaits, kLeadBack)),
+           keyAt(826, At(kLeadWaits - 60, kLeadBack)), keyAt(865, At(kKillerX + 48, kKillerY - 12)),
+           hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
+           hidden(keyAt(921, At(kKillerX + 10, kKillerY - 96))),
+           hidden(keyAt(983, At(kKillerX + 10, kKillerY - 96)))}),
       actor("", "killer_stand_leadin", 1, 139, 640),
       // He comes round the front of the log pile and stands scared among the dolls until their
       // knives go in; each stab (their resumes end the waits at 381 and 487) starts his second
@@ -153,24 +169,10 @@ std::vector<rt::Placement> children() {
              keyAt(276, At(kKillerX + 4, kKillerY)), keyAt(330, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 382, 487, {keyAt(382, kStands)}),
       actor("killer_1", "killer_killed_dolls_part2_802", 488, kFrames, {keyAt(488, kStands)}),
-      // The lead doll runs in from past the left of the picture, in front of the dog and Lisa,
-      // and keeps clear of the others by his side and of the bear traps (it waits
-      // behind them, `kLeadWaits`, before the others come out). When the brawl ends it walks
-      // round to his heels as he kneels, climbs his back (`leadClimbs`, drawn over him, while
-      // it stands hidden), and steps onto his back beside his head (drawn over him), its
-      // screwdriver on the top of his head. From his part 3 his own clip carries it there
-      // (`dollRider`, at the same spot), drives the screw home and leaps off as he falls.
-      actor(
-          "chucky", "DollsMc_1_768", 80, 983,
-          {keyAt(80, At(30, kFloor + 24)), keyAt(108, At(420, kFloor + 12)),
-           keyAt(116, At(440, kFloor)), keyAt(245, At(440, kFloor)),
-           keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(812, At(kLeadWaits, kLeadBack)),
-           keyAt(826, At(kLeadWaits - 60, kLeadBack)), keyAt(865, At(kKillerX + 48, kKillerY - 12)),
-           hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
-           hidden(keyAt(921, At(kKillerX + 10, kKillerY - 96))),
-           keyAt(922, At(kKillerX + 10, kKillerY - 96)),
-           keyAt(932, At(kKillerX + kBehindHead, kKillerY - kShoulders))}),
       leadClimbs(),
+      actor("", "leadDollDriving", 922, 983,
+            {keyAt(922, At(kKillerX + 10, kKillerY - 96)),
+             keyAt(932, At(kKillerX + kBehindHead, kKillerY - kShoulders))}),
       actor("", "Symbol199_810", 544, 776, {keyAt(544, kStands)}),
       actor("", "fightCloud_1_817", 544, 776, {keyAt(544, kStands)}),
       // the blows land where the small dolls' knives reach his shins

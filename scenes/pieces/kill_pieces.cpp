@@ -67,6 +67,10 @@ void addDollArt(rt::ClassLibrary& lib) {
     climb.push_back(onFrames(rect(s(5.5) - 2.5, -7, 5, 9, kDollSkin), low, low + kClimbStep - 1));
   }
   lib.add(kit::makeClass("dollBodyClimbing", 2 * kClimbStep, kit::art(lib, climb)));
+  lib.add(kit::makeClass("leadDollDriving", 1, {},
+                         {kit::place("body", "dollBodyDriving", kit::At(0, 0)),
+                          kit::place("head", "dollHead", kit::At(0, -56)),
+                          kit::place("driver", "dollDriver", kit::At(-13, -33))}));
   lib.add(kit::makeClass("leadDollClimbing", 1, {},
                          {kit::place("body", "dollBodyClimbing", kit::At(0, 0)),
                           kit::place("head", "dollHead", kit::At(0, -56))}));
