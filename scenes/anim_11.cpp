@@ -144,15 +144,17 @@ std::vector<rt::Placement> children() {
       // it stands hidden), and steps onto his back beside his head (`leadDollDriving`), its
       // screwdriver on the top of his head. From his part 3 his own clip carries it there
       // (`dollRider`, at the same spot), drives the screw home and leaps off as he falls.
-      actor(
-          "chucky", "DollsMc_1_768", 80, 983,
-          {keyAt(80, At(30, kFloor + 24)), keyAt(108, At(420, kFloor + 12)),
-           keyAt(116, At(440, kFloor)), keyAt(245, At(440, kFloor)),
-           keyAt(300, At(kLeadWaits, kLeadBack)), keyAt(812, At(kLeadWaits, kLeadBack)),
-           keyAt(826, At(kLeadWaits - 60, kLeadBack)), keyAt(865, At(kKillerX + 48, kKillerY - 12)),
-           hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
-           hidden(keyAt(921, At(kKillerX + 10, kKillerY - 96))),
-           hidden(keyAt(983, At(kKillerX + 10, kKillerY - 96)))}),
+      actor("chucky", "DollsMc_1_768", 80, 983,
+            {keyAt(80, At(30, kFloor + 24)), keyAt(108, At(420, kFloor + 12)),
+             keyAt(116, At(440, kFloor)), keyAt(245, At(440, kFloor)),
+             // behind him and along the front of the logs past the chair, then back
+             keyAt(262, At(530, kFloor + 2)), keyAt(275, At(612, kFloor + 4)),
+             keyAt(287, At(640, kLeadBack - 10)), keyAt(300, At(kLeadWaits, kLeadBack)),
+             keyAt(812, At(kLeadWaits, kLeadBack)), keyAt(826, At(kLeadWaits - 60, kLeadBack)),
+             keyAt(865, At(kKillerX + 48, kKillerY - 12)),
+             hidden(keyAt(866, At(kKillerX + 48, kKillerY - 12))),
+             hidden(keyAt(921, At(kKillerX + 10, kKillerY - 96))),
+             hidden(keyAt(983, At(kKillerX + 10, kKillerY - 96)))}),
       actor("", "killer_stand_leadin", 1, 139, 640),
       // He comes round the front of the log pile and stands scared among the dolls until their
       // knives go in; each stab (their resumes end the waits at 381 and 487) starts his second
