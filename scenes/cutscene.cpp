@@ -128,7 +128,9 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
           kit::onFrames(kit::ellipse(kKillerX + dx, kEyesY, 6, 4, {255, 200, 70}), from, to));
   using kit::keyAt;
   // Lisa stands in the cell behind its gate and shrinks back when his arm reaches in; freed,
-  // she walks out to Patrick. The holder rests on its last frame.
+  // she walks out to Patrick, past the padlock on the floor in front of it, into his arm. The
+  // holder rests on its last frame.
+  constexpr double kOutFront = 12;
   static const std::vector<rt::CueRow> rests{{kHolderFrames, {hold()}}};
   rt::ClassDef holder = kit::makeClass(
       "cutscene_1_boxx", kHolderFrames, kit::art(lib, std::move(art)),
@@ -146,7 +148,8 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
        lockingUp(),  // in front of the gate he locks and the cell he walks past
        kit::keyed("", "lisa_freed_story", kit::Frames(kFreed, kHolderFrames),
                   {keyAt(kFreed, kit::At(kLisaBack, floor)),
-                   keyAt(kFreed + 16, kit::At(kLisaBack - 8, floor + 5)),
+                   keyAt(kFreed + 16, kit::At(kLisaBack - 8, floor + kOutFront)),
+                   keyAt(kFreed + 36, kit::At(kLisaBack - 45, floor + kOutFront)),
                    keyAt(kFreed + 44, kit::At(kPatrickToX + 40, floor + 5))}),
        fadeIn()});
   holder.cues = rests;

@@ -133,7 +133,7 @@ void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   // open under Patrick's hands, it drops to the floor and lies there; then the gate swings.
   for (int f = 1; f <= kGateFrames; f = f < kLockDown ? f + 1 : kGateFrames + 1) {
     const double fall = f < kLockLoose ? 0 : std::min(1.0, (f - kLockLoose) / 6.0);
-    const double y = -80 + fall * 70;
+    const double y = -80 + fall * 66;  // lands upright at the post's foot
     const int last = f < kLockDown ? f : kGateFrames;
     gate.push_back(kit::onFrames(rect(post - 3, y, 10, 14, kPadlock, c::kDark, 1), f, last));
     gate.push_back(kit::onFrames(
