@@ -83,8 +83,14 @@ std::span<const rt::CueRow> corpseSheet() {
   return sheet;
 }
 
+// The sitting dog this stands in for drew on the shared random stream every ten frames; these
+// draws, which never jump, keep the stream, and the blood that falls by it, as it was.
 std::span<const rt::CueRow> dogTripsSheet() {
-  static const std::vector<rt::CueRow> sheet{{kDogTripFrames, {hold()}}};
+  static const std::vector<rt::CueRow> sheet{{10, {chanceToFrame(0, 11)}},
+                                             {20, {chanceToFrame(0, 21)}},
+                                             {30, {chanceToFrame(0, 31)}},
+                                             {40, {chanceToFrame(0, 41)}},
+                                             {kDogTripFrames, {hold()}}};
   return sheet;
 }
 

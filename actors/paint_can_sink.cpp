@@ -21,7 +21,7 @@ namespace {
 constexpr int kCanFrames = 115, kCanLoop = 60, kThrow = 44;
 constexpr int kLetGo = 38;  // the can leaves her hand and flies until it strikes at kThrow
 constexpr int kStrikeFrames = 79;
-constexpr int kTakeFrames = 26, kTakesCan = 14, kEases = 4;
+constexpr int kTakeFrames = 27, kTakesCan = 14, kEases = 4;
 constexpr int kSinkFrames = 113, kSinkStruck = 68;
 constexpr double kReel = -100;  // he reels back off the basin and falls clear of its stand
 
@@ -39,8 +39,10 @@ std::span<const rt::CueRow> canOfPaintSheet() {
   return sheet;
 }
 
+// Her footsteps into the stoop and off again, where her walk would have stepped.
 std::span<const rt::CueRow> takesCanSheet() {
-  static const std::vector<rt::CueRow> sheet{{kTakeFrames, {hold()}}};
+  static const std::vector<rt::CueRow> sheet{{6, {sound(30, 4)}},
+                                             {kTakeFrames, {sound(30, 4), hold()}}};
   return sheet;
 }
 

@@ -25,7 +25,7 @@ constexpr double kStartX = 625;               // clear of the chair and the log 
 constexpr double kStrikeX = kThrowX + 66;     // the machete's reach from his neck
 constexpr double kPickX = kStrikeX - 96;      // she picks it up clear of the basin and walks in
 // She stoops for the can from 100; her hand closes on it as the cue at 113 puts it there.
-constexpr int kStoops = 100, kCanTaken = 112, kWalksOn = 126;
+constexpr int kStoops = 100, kCanTaken = 112, kWalksOn = 127;
 constexpr double kCanAhead = 48;  // where her low reach comes down, ahead of her
 
 std::span<const rt::CueRow> sheet() {

@@ -84,7 +84,7 @@ constexpr double kLisaBack = 930, kLisaAtSaw = kBodyX - 75;
 // As he walks at her with the saw she backs away from him, and again from his blows, until the
 // counter is at her back.
 constexpr int kDodge1 = 185, kDodge2 = 300, kDodgeFor = 17;
-constexpr double kDodgeBy = 24, kLisaCornered = kLisaBack - 2 * kDodgeBy;
+constexpr double kDodgeBy = 32, kLisaCornered = kLisaBack - 2 * kDodgeBy;
 // The dog slips round behind him while he swings the saw and watches from there; as he comes
 // on it creeps up at his heels, he steps back into it and topples over it, and it bolts clear
 // of his head before he lands.
