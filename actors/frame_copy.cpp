@@ -20,7 +20,8 @@ void FrameCopy::everyFrame() {
 }
 
 void FrameCopy::copy() {
-  rt::Clip* s = parent() ? parent()->child(setup_->sibling) : nullptr;
+  rt::Clip* holder = setup_->own ? this : parent();
+  rt::Clip* s = holder ? holder->child(setup_->sibling) : nullptr;
   if (s && s->currentFrame() != currentFrame()) s->gotoAndStop(currentFrame());
   if (s && s->isPlaying()) s->stop();
 }

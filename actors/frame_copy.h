@@ -1,7 +1,7 @@
 #pragma once
-// A clip that keeps a sibling (a child of its parent, by name) on its own current frame,
-// from its frame 1 and then every tick: the shotgun death keeps the scene's body hole with it.
-// A parent without that child is left alone.
+// A clip that keeps a sibling (a child of its parent, by name), or a child of its own, on its
+// own current frame, from its frame 1 and then every tick: the shotgun death keeps the body
+// hole in his chest with it. A holder without that child is left alone.
 #include <optional>
 #include <string_view>
 
@@ -12,6 +12,7 @@ namespace qm::actors {
 
 struct FrameCopySetup {
   std::string_view sibling;
+  bool own = false;  // the child is the clip's own
 };
 
 class FrameCopy : public rt::Clip {

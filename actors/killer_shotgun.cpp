@@ -5,7 +5,9 @@
 #include "actors/figures.h"
 #include "actors/frame_copy.h"
 #include "actors/groups.h"
+#include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
+#include "content/roles.h"
 
 namespace qm::actors {
 
@@ -13,7 +15,15 @@ using namespace qm::cues;
 
 namespace {
 
-const FrameCopySetup kBodyHole{.sibling = "bodyhole"};
+const FrameCopySetup kBodyHole{.sibling = "bodyhole", .own = true};
+
+// The shot's wound in his chest, and what bleeds from it, on his torso wherever he lies.
+rt::Placement inChest(const char* name, const char* cls, int frames) {
+  namespace fig = kit::figure;
+  return fig::onBone(
+      kit::place(name, cls, kit::At(0, 25 - fig::kTorsoLength), kit::Frames(1, frames)),
+      fig::kTorso);
+}
 
 std::span<const rt::CueRow> surprisedSheet() {
   static const std::vector<rt::CueRow> sheet{
@@ -35,7 +45,7 @@ std::span<const rt::CueRow> shotgunCopySheet() {
 
 std::span<const rt::CueRow> shotgunDeathSheet() {
   static const std::vector<rt::CueRow> sheet{
-      {1, {floorBlood()}},
+      {26, {floorBlood()}},  // he lands on his back
       {95, {randomFrame(20, 70)}},
   };
   return sheet;
@@ -93,17 +103,24 @@ void addKillerShotgun(rt::ClassLibrary& lib) {
   // The second shot kills him; the first leaves him in his throes.
   lib.add(killerClip(
       lib,
-      {"killer_killed_shotgun_copy_480", 255, "shot", shotgunCopySheet(), {}, {}, shotAndFalls()},
+      {"killer_killed_shotgun_copy_480",
+       255,
+       "shot",
+       shotgunCopySheet(),
+       {},
+       {inChest("blood_1", "bloodDropEmitter", 255), inChest("blood_2", "bloodDropEmitter", 255)},
+       shotAndFalls()},
       kDeadHead));
-  rt::ClassDef death = killerClip(lib,
-                                  {"killer_killed_shotgun__457",
-                                   95,
-                                   "death throes",
-                                   shotgunDeathSheet(),
-                                   throesLoop(),
-                                   {},
-                                   deathThroes()},
-                                  kAgonyHead);
+  rt::ClassDef death = killerClip(
+      lib,
+      {"killer_killed_shotgun__457",
+       95,
+       "death throes",
+       shotgunDeathSheet(),
+       throesLoop(),
+       {inChest("bodyhole", "killer_bodyhole", 95), inChest("blood_1", "bloodDropEmitter", 95)},
+       deathThroes()},
+      kAgonyHead);
   death.make = frameCopy(kBodyHole);
   lib.add(std::move(death));
 }

@@ -30,7 +30,7 @@ std::span<const rt::CueRow> sheet() {
       {375, {sound(506)}},
       {411, {sound(566)}},
       {425, {lisa(2)}},
-      {426, {sound(58), sound(532), shirtBlood(3), spray("blood_1", 15, 5, -15, 0)}},
+      {426, {sound(58), sound(532), shirtBlood(3), spray("killer_shot.blood_1", 15, 5, -15, 0)}},
       {467, {sound(568)}},
       {515, {lisa(3)}},
       {559, {lisa(4)}},
@@ -42,7 +42,9 @@ std::span<const rt::CueRow> sheet() {
       {741, {wait()}},
       {786, {lisa(7)}},
       {816, {wait()}},
-      {817, {sound(48), sound(62), sound(524), shirtBlood(5), spray("blood_2", 20, 15, -20, 0)}},
+      {817,
+       {sound(48), sound(62), sound(524), shirtBlood(5),
+        spray("killer_shot.blood_2", 20, 15, -20, 0)}},
       {868, {wait()}},
       {902, {lisa(8)}},
       {906, {wait()}},
@@ -60,8 +62,8 @@ std::span<const rt::CueRow> paceSheet() {
 }
 
 constexpr int kPicked = 70;  // her pick-up has the gun in hand and holds
-constexpr double kKillerX = 655, kKillerY = kFloor - 40;  // past the chair, behind the traps
-constexpr double kScrubX = 619, kScrubY = kFloor + 7;     // at the chair, left of the traps
+constexpr double kKillerX = 655, kKillerY = kFloor - 40;   // past the chair, behind the traps
+constexpr double kScrubX = 619, kScrubY = kFloor + 7;      // at the chair, left of the traps
 constexpr double kLisaX = 178, kBehindCage = kFloor - 98;  // under the gun, behind the cage
 
 std::vector<rt::Placement> children() {
@@ -76,15 +78,10 @@ std::vector<rt::Placement> children() {
       actor("", "killer_surprisedback_444", 281, 424,
             {keyAt(281, At(kScrubX, kScrubY)), keyAt(287, At(kScrubX + 4, kKillerY + 16)),
              keyAt(293, At(kKillerX, kKillerY))}),
-      actor("", "killer_killed_shotgun__457", 425, 816, {keyAt(425, At(kKillerX, kKillerY))}),
-      actor("", "killer_killed_shotgun_copy_480", 817, kFrames,
+      actor("killer_shot", "killer_killed_shotgun__457", 425, 816,
+            {keyAt(425, At(kKillerX, kKillerY))}),
+      actor("killer_shot", "killer_killed_shotgun_copy_480", 817, kFrames,
             {keyAt(817, At(kKillerX, kKillerY))}),
-      kit::place("bodyhole", "killer_bodyhole", At(kKillerX + 20, kKillerY - 22),
-                 kit::Frames(425, 816)),
-      kit::place("blood_1", "bloodDropEmitter", At(kKillerX + 20, kKillerY - 24),
-                 kit::Frames(426, kFrames)),
-      kit::place("blood_2", "bloodDropEmitter", At(kKillerX + 20, kKillerY - 24),
-                 kit::Frames(817, kFrames)),
       // She takes the gun off the wall from behind the cage, and comes round it on the floor in
       // front of the glove and of the dog.
       actor("lisa_1", "lisa_pickback_shotgun__436", 1, kPicked,

@@ -53,7 +53,7 @@ constexpr std::array<PropSpot, 38> kProps{{
     {"ratHole", 1500, 640, 60, 30, kDark},
     {"shotgun", 160, 372, 120, 30, kDark},  // low enough for her to reach from the cage
     {"shovel", 1560, 330, 30, 120, kSteel},
-    {"sinkBlood", 657, 524, 16, 24, kRed, false},              // on the wall behind the first shot
+    {"sinkBlood", 760, 500, 16, 24, kRed, false},  // on the wall behind the first shot
     {"sledgeHammer", 1598, 648, 40, 44, kSteel, true, {}, 2},  // stood on its head, handle up
     {"stake", 370, 170, 20, 90, kWood},
     {"surgeryTools", 900, 540, 90, 40, kSteel, true, "lvl_surgeryTools"},

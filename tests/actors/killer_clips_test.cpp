@@ -29,11 +29,10 @@ void addHolder(rt::ClassLibrary& lib, std::vector<rt::Placement> children) {
 
 TEST(ShotgunDeath, TheBodyHoleShowsItsFrameOnEveryTickThroughTheRestarts) {
   Harness h(8);
-  addHolder(h.library(), {{"", "killer_killed_shotgun__457", 1, 1, {rt::Keyframe{}}, true},
-                          {"bodyhole", "killer_bodyhole", 1, 1, {rt::Keyframe{}}, true}});
-  rt::Clip* holder = h.add("holder");
-  rt::Clip* killer = holder->childAt(0);
-  rt::Clip* hole = holder->child("bodyhole");
+  addHolder(h.library(), {{"", "killer_killed_shotgun__457", 1, 1, {rt::Keyframe{}}, true}});
+  rt::Clip* killer = h.add("holder")->childAt(0);
+  rt::Clip* hole = killer->child("bodyhole");
+  ASSERT_NE(hole, nullptr);
   int restarts = 0, last = killer->currentFrame();
   for (int t = 0; t < 1000; ++t) {
     h.tick();
@@ -50,7 +49,7 @@ TEST(ShotgunDeath, TheBodyHoleShowsItsFrameOnEveryTickThroughTheRestarts) {
   EXPECT_FALSE(hole->isPlaying());
 }
 
-TEST(ShotgunDeath, LeavesAParentWithoutABodyHoleAlone) {
+TEST(ShotgunDeath, RunsItsThroesAndWoundWithoutATrace) {
   Harness h;
   addHolder(h.library(), {{"", "killer_killed_shotgun__457", 1, 1, {rt::Keyframe{}}, true}});
   h.add("holder");

@@ -1,4 +1,4 @@
-// The first kills' staging in the real game: the shotgun's blood comes with its first shot, and
+// The first kills' staging in the real game: the shotgun's pool starts as his first shot lands him, and
 // in the sledgehammer lead-in Lisa keeps off the rat hole's mound.
 #include <gtest/gtest.h>
 
@@ -8,18 +8,18 @@
 namespace qm::test {
 namespace {
 
-// No blood lies on the floor while the killer stands unhurt; the first shot (scene frame 425)
-// starts his pool.
-TEST_F(RealGame, ShotgunFloorBloodComesWithTheFirstShot) {
+// No blood lies on the floor while the killer stands unhurt or flies from the first shot (scene
+// frame 425); his pool starts as he lands on his back (450).
+TEST_F(RealGame, ShotgunFloorBloodComesAsTheFirstShotThrowsHimDown) {
   pick(1, 1);
   rt::Clip* blood = core::levelChild(root(), "blood");
   ASSERT_NE(blood, nullptr);
   int early = 0;
-  std::string stall = playUntil([&] { return scene()->currentFrame() >= 424; },
+  std::string stall = playUntil([&] { return scene()->currentFrame() >= 449; },
                                 [&] { early += blood->currentFrame() != 1; });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_EQ(early, 0);
-  stall = playUntil([&] { return scene()->currentFrame() >= 430; });
+  stall = playUntil([&] { return scene()->currentFrame() >= 452; });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_GT(blood->currentFrame(), 1);
 }
