@@ -89,14 +89,22 @@ rt::Placement fadeIn() {
 // At the gate's padlock, then walking off past the cell into the doorway and fading out.
 rt::Placement lockingUp() {
   // far enough into the doorway that his tail stays inside its frame
-  const double floor = kStoryFloor, atLock = kCellLeft - 62, inDoor = kKillerX + 12;
+  const double floor = kStoryFloor, atLock = kCellLeft - 62, inDoor = kKillerX + 18;
   rt::Placement p = kit::keyed("", "killer_locks_story", kit::Frames(1, kLeavesFrames),
                                {kit::keyAt(1, kit::At(atLock, floor), 1, true),
                                 kit::keyAt(kLockedUp, kit::At(atLock, floor), 1, true),
                                 kit::keyAt(kLeavesFrames - 16, kit::At(inDoor, floor), 1, true),
-                                kit::keyAt(kLeavesFrames, kit::At(inDoor + 4, floor), 1, true)});
-  p.keys.back().alpha = 0;
+                                kit::keyAt(kLeavesFrames, kit::At(inDoor + 2, floor), 1, true)});
   return p;
+}
+
+// The doorway's dark drawn over him as he goes, fading him into it as a whole.
+rt::Placement intoTheDark() {
+  const int from = kLeavesFrames - 16;
+  rt::Keyframe clear = kit::keyAt(from, kit::At(kDoorX, kStoryFloor)),
+               dark = kit::keyAt(kLeavesFrames, kit::At(kDoorX, kStoryFloor));
+  clear.alpha = 0;
+  return kit::keyed("", "story_doorway_dark", kit::Frames(from, kLeavesFrames), {clear, dark});
 }
 
 // The holder of the second sequence; returns the fade to black that closes it.
@@ -109,7 +117,7 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
       kit::ellipse(kCrackX - 22, floor + 7, 44, 4, {190, 90, 40, 150}),
       // the dark doorway beside the cell that the killer comes out of
       rect(kDoorX - 44, floor - 180, 88, 180, {58, 44, 36}),
-      rect(kDoorX - 36, floor - 172, 72, 172, {4, 2, 4}),
+      rect(kDoorX - kDoorHalf, floor - kDoorHigh, 2 * kDoorHalf, kDoorHigh, {4, 2, 4}),
       kit::traced(label(lib, 200, 30, 400, 18, "Patrick comes for Lisa", 14, kit::cast::kInk)),
       // the bare lamp hanging over the cell's corner, its light flickering round it
       rect(kLampX - 0.5, 150, 1, kLampY - 156, {30, 26, 24}),
@@ -146,6 +154,7 @@ rt::Placement addHolder(rt::ClassLibrary& lib) {
        kit::place("gateBoxx", "intro_gate_1177", kit::At(kGateX, floor),
                   kit::Frames(1, kHolderFrames)),
        lockingUp(),  // in front of the gate he locks and the cell he walks past
+       intoTheDark(),
        kit::keyed("", "lisa_freed_story", kit::Frames(kFreed, kHolderFrames),
                   {keyAt(kFreed, kit::At(kLisaBack, floor)),
                    keyAt(kFreed + 16, kit::At(kLisaBack - 8, floor + kOutFront)),

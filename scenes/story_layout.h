@@ -32,6 +32,8 @@ inline constexpr double kLisaBack = kLisaX - 14;
 // The doorway beside the cell, where the killer steps out of the dark and reaches in at her,
 // standing clear of the cell, his hands through the bars a hand short of where she stood.
 inline constexpr double kDoorX = kCellRight + 52, kKillerX = kDoorX + 2, kStepBack = 18;
+// The doorway's dark inside its frame: drawn over him, it fades him into the dark as a whole.
+inline constexpr double kDoorHalf = 36, kDoorHigh = 172;
 // Patrick creeps in from the picture's left edge and stops with his hands on the padlock.
 inline constexpr double kPatrickFromX = 330, kPatrickToX = kCellLeft - 62;
 // The holder's first frames: the killer locks the gate on her at its left post, and at

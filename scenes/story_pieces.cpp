@@ -72,7 +72,7 @@ std::vector<kit::figure::Key> reachingIn() {
           {29, "reachMid"},
           {37, "reachHigh"},
           {45, "reachMid"},
-          {59, "stand"},
+          {59, "stand", rt::Ease::InOut, kStepBack / 2},  // his tail inside the doorway
           {73, "stand", rt::Ease::InOut, kStepBack}};
 }
 
@@ -102,8 +102,22 @@ rt::Placement walkingIn() {
                      keyAt(kGoesOn, there), keyAt(kPieceRest, At(kPatrickToX, kStoryFloor))});
 }
 
+constexpr rt::Colour kDoorDark{4, 2, 4};  // the holder's doorway inside its frame
+
+// The doorway's dark over the killer, from one alpha to another across the span.
+rt::Placement doorwayDark(kit::Frames span, double from, double to) {
+  const At door(kDoorX - kKillerX, 0);
+  rt::Keyframe a = keyAt(span.from, door), b = keyAt(span.to, door);
+  a.alpha = from;
+  b.alpha = to;
+  return kit::keyed("", "story_doorway_dark", span, {a, b});
+}
+
 void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   namespace fig = kit::figure;
+  lib.add(kit::makeClass(
+      "story_doorway_dark", 1,
+      kit::art(lib, {rect(-kDoorHalf, -kDoorHigh, 2 * kDoorHalf, kDoorHigh, kDoorDark)})));
   lib.add(kit::makeClass("killer_locks_story", kLeavesFrames,
                          fig::roleFigure(lib, fig::Role::Killer, "locks her in", lockingUp()),
                          fig::roleParts(fig::Role::Killer, kLeavesFrames, "killer_head_prowl")));
@@ -114,9 +128,9 @@ void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   rt::ClassDef armDef = kit::makeClass(
       "Symbol295_1180", kPass + 1,
       kit::art(lib, {kit::onFrames(kit::ellipse(-24, -3, 48, 6, {0, 0, 0, 110}), 2, kPass + 1)}),
-      {kit::keyed("", "killer_reaches_story", kit::Frames(2, kPass + 1),
-                  {kit::scaleKey(2, 1, 0), kit::scaleKey(12, 1, 1), kit::scaleKey(kPass - 16, 1, 1),
-                   kit::scaleKey(kPass, 1, 0)})});
+      {kit::place("", "killer_reaches_story", At(0, 0), kit::Frames(2, kPass + 1)),
+       doorwayDark(kit::Frames(2, 12), 1, 0),
+       doorwayDark(kit::Frames(kPass - 16, kPass + 1), 0, 1)});
   armDef.cues = armSheet();
   lib.add(std::move(armDef));
   rt::ClassDef flicker = kit::makeClass(
