@@ -25,7 +25,7 @@ std::span<const rt::CueRow> knockedSheet() {
   return sheet;
 }
 
-// Struck across the small of his back (the thud at 4): he reels, drops to his knees, falls on
+// Struck on his back (the thud at 4): he reels, drops to his knees, falls on
 // his face and lies there, stirring twice.
 constexpr int kOutCold = 62;
 Poses knockedOut() {
@@ -35,6 +35,10 @@ Poses knockedOut() {
           {136, "lieFront"}, {160, "lieFrontStir"}, {176, "lieFront"},
           {230, "lieFront"}};
 }
+
+// Where the hammer smashed into his back, between his shoulder blades: he stands bent over the
+// table, so the blow comes down on it from above.
+constexpr kit::At kWound{-9, -16};
 
 // Where the hammer smashed into his back (the thud at 4): his shirt soaked dark round a split
 // that shines wet, blood running from it.
@@ -47,8 +51,14 @@ rt::Placement smashedBack(rt::ClassLibrary& lib) {
                      kit::line(lib, {{-6, -1}, {-1, 1}, {5, -2}}, wet, 2.5f),
                      kit::line(lib, {{-1, 1}, {0, 5}, {-1, 10}}, soaked, 2),
                      kit::ellipseAround(kit::At(-1, 11), 2, 2, soaked)})));
+  return kit::figure::onBone(kit::place("back", "killer_smashed_back", kWound, kit::Frames(4, 230)),
+                             kit::figure::kTorso);
+}
+
+// Blood drips from the split as he reels and goes down.
+rt::Placement bleedingBack() {
   return kit::figure::onBone(
-      kit::place("back", "killer_smashed_back", kit::At(-9, -10), kit::Frames(4, 230)),
+      kit::place("blood_1", "bloodDropEmitter", kWound, kit::Frames(4, kOutCold + 30)),
       kit::figure::kTorso);
 }
 
@@ -61,8 +71,9 @@ void addKillerSledgehammer(rt::ClassLibrary& lib) {
                                           "knocked out",
                                           knockedSheet(),
                                           {},
-                                          {smashedBack(lib)},
+                                          {smashedBack(lib), bleedingBack()},
                                           knockedOut()});
+  headFrom(knocked, 2, kAgonyHead);           // the pain of the blow
   headFrom(knocked, kOutCold, kOutColdHead);  // out cold once he is down on his face
   lib.add(std::move(knocked));
   lib.add(killerClip(lib, {"killer_stand_leadin", 1, "back turned", {}, {}, {}, {{1, "wipeA"}}}));

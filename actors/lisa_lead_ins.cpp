@@ -47,15 +47,16 @@ std::span<const rt::CueRow> lugSheet() {
   return sheet;
 }
 
-// The sledgehammer raised behind her (30), swung into the small of his back (55), its head
-// following through down to the floor as he reels off it; she stands over him.
+// The sledgehammer held low by her, its head off him; raised over her head (34) and brought down
+// onto his back (55), its head following through down to the floor as he reels off it; she
+// stands over him.
 Poses sledgehammerBlow() {
-  return {{1, "carry"},
-          {24, "carry"},
+  return {{1, "hammerRest"},
+          {24, "hammerRest"},
           {34, "swingBack"},
           {50, "swingBack"},
-          {55, "chop", rt::Ease::Out},
-          {58, "chop"},
+          {55, "chopDown", rt::Ease::Out},
+          {58, "chopDown"},
           {66, "hammerRest", rt::Ease::InOut},
           {89, "hammerRest"},
           {100, "hammerRest"},

@@ -361,6 +361,15 @@ std::vector<NamedPose> personPoses() {
                        .legFar = {-18, -6},
                        .legNear = {22, -10},
                        .ground = 0})},
+      // Brought down from over her head onto the back of one bent before her: the hands high,
+      // the tool turned down in them.
+      {"chopDown", person({.torso = 16,
+                           .head = -2,
+                           .armFar = {124, 0, -40},
+                           .armNear = {128, 0, -42},
+                           .legFar = {-18, -6},
+                           .legNear = {22, -10},
+                           .ground = 0})},
       // Bent low over his head, the near hand in the cut in it.
       {"reachInto", person({.torso = 32,
                             .head = -4,
