@@ -25,6 +25,7 @@ constexpr int kDevilPart2 = 328;  // where the controller holds it from its 327 
 constexpr int kHeadFrames = 3;
 constexpr int kPatrickSees = 110;  // his one-shot starts: his face falls as the devil rises
 constexpr int kRisenFrames = 840;
+constexpr int kTakesLisa = 422, kInThePit = 444;  // her portrait goes, before the cut at 449
 constexpr int kTurnsToLisa = 405;  // after the hold on "part_2", arms down, before his last reach
                                    // // the devil's own figure: risen, he moves on until the end
 
@@ -211,8 +212,12 @@ void addDevilIntro(rt::ClassLibrary& lib) {
                   2.5, 2.5),
        kit::place("cnt_2", "introDevl_cnt_2", kit::At(600, 205),
                   kit::Frames(kPatrickSees, kDevilFrames), 2.5, 2.5),
-       kit::place("cnt_1", "introDevl_cnt_1", kit::At(200, 205), kit::Frames(1, kDevilFrames), 2.5,
-                  2.5),
+       // his reach takes Lisa: her portrait is dragged down past his hands into the crack
+       kit::keyed(
+           "cnt_1", "introDevl_cnt_1", kit::Frames(1, kDevilFrames),
+           {kit::keyAt(1, kit::At(200, 205), 2.5), kit::keyAt(kTakesLisa, kit::At(200, 205), 2.5),
+            kit::keyAt(kTakesLisa + 12, kit::At(300, 300), 1.6),
+            kit::keyAt(kInThePit, kit::At(395, 378), 0.1)}),
        // gloating at Patrick, then turned to Lisa, reaching for her, before the cut to her cell
        kit::keyed(
            "", "introDevl_devil", kit::Frames(1, kDevilFrames),
