@@ -157,7 +157,9 @@ void addArmFlickerAndGate(rt::ClassLibrary& lib) {
   // The iron gate, hinged on the far post, swings out towards us and on past square, its leaf
   // drawn as wide as it shows; open, it stands clear of the cell's front.
   for (int f = 1; f <= kGateSwung; ++f) {
-    const double t = f <= kLockDown ? 0 : (f - kLockDown) / double(kGateSwung - kLockDown);
+    // flung open, it clears her quickly and slows as it swings on past square
+    const double u = f <= kLockDown ? 0 : (f - kLockDown) / double(kGateSwung - kLockDown);
+    const double t = 1 - (1 - u) * (1 - u);
     const double w = 88 * std::cos(2.3 * t), x0 = w >= 0 ? hinge - w : hinge;
     const double aw = std::max(3.0, std::abs(w));
     const int bars = aw < 24 ? 1 : 7;
