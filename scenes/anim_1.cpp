@@ -64,7 +64,8 @@ std::span<const rt::CueRow> paceSheet() {
 constexpr int kPicked = 70;  // her pick-up has the gun in hand and holds
 constexpr double kKillerX = 655, kKillerY = kFloor - 40;   // past the chair, behind the traps
 constexpr double kScrubX = 619, kScrubY = kFloor + 7;      // at the chair, left of the traps
-constexpr double kLisaX = 178, kBehindCage = kFloor - 98;  // under the gun, behind the cage
+constexpr double kLisaX = 198, kBehindCage = kFloor - 98;  // under the gun, behind the cage
+constexpr double kHop = 28;  // she springs up to the gun to take it off the wall
 
 std::vector<rt::Placement> children() {
   return {
@@ -85,7 +86,9 @@ std::vector<rt::Placement> children() {
       // She takes the gun off the wall from behind the cage, and comes round it on the floor in
       // front of the glove and of the dog.
       actor("lisa_1", "lisa_pickback_shotgun__436", 1, kPicked,
-            {keyAt(1, At(kLisaX, kBehindCage))}),
+            {keyAt(1, At(kLisaX, kBehindCage)), keyAt(8, At(kLisaX, kBehindCage)),
+             keyAt(14, At(kLisaX, kBehindCage - kHop)), keyAt(17, At(kLisaX, kBehindCage - kHop)),
+             keyAt(24, At(kLisaX, kBehindCage))}),
       actor("lisa_1", "lisa_walk_shotgun__443", kPicked + 1, 230,
             {keyAt(kPicked + 1, At(kLisaX, kBehindCage)), keyAt(88, At(226, kBehindCage + 4)),
              keyAt(104, At(238, kFloor - 56)), keyAt(140, At(320, kFloor + 14)),
