@@ -67,11 +67,12 @@ std::span<const rt::CueRow> gateSheet() {
 // Lisa, grasping, and draws back into the dark, fading into it as he came.
 // His shadow falls on the floor while he is out.
 std::vector<kit::figure::Key> reachingIn() {
+  constexpr double kInGap = 2;  // his hands in through the gap by the gate's last bar, not on it
   return {{1, "stand", rt::Ease::InOut, kStepBack},
           {15, "stand"},
-          {29, "reachMid"},
-          {37, "reachHigh"},
-          {45, "reachMid"},
+          {29, "reachMid", rt::Ease::InOut, kInGap},
+          {37, "reachHigh", rt::Ease::InOut, kInGap},
+          {45, "reachMid", rt::Ease::InOut, kInGap},
           {59, "stand", rt::Ease::InOut, kStepBack / 2},  // his tail inside the doorway
           {73, "stand", rt::Ease::InOut, kStepBack}};
 }
