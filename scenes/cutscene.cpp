@@ -23,8 +23,10 @@ namespace {
 
 constexpr int kSequence = 2;  // the second sequence starts when the devil plays frame 1 on
 constexpr int kSkipIcon = 8, kSkipText = 98;
-// The holder's frames where his eyes show in the doorway, up to just before he steps out.
-constexpr std::pair<int, int> kEyesInTheDark[] = {{90, 150}, {156, 214}, {250, 306}};
+// The holder's frames where his eyes show in the doorway, up to just before he steps out,
+// and again, watching the two of them, as the picture fades: he has not let her go.
+constexpr std::pair<int, int> kEyesInTheDark[] = {
+    {90, 150}, {156, 214}, {250, 306}, {kFreed + 40, kHolderFrames}};
 constexpr double kEyesY = kStoryFloor - 146;
 constexpr int kFadeIn = 16;  // the holder's frames that come up out of black
 constexpr double kCamScale = 1.8, kCamX = -644, kCamY = -310;
