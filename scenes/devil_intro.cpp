@@ -194,6 +194,15 @@ void addDevil(rt::ClassLibrary& lib) {
   lib.add(std::move(devil));
 }
 
+// The glow round Lisa's portrait dies as he takes her.
+rt::Placement lisasLight() {
+  rt::Keyframe lit = kit::keyAt(kTakesLisa, kit::At(200, 200)),
+               out = kit::keyAt(kInThePit, kit::At(200, 200));
+  out.alpha = 0;
+  return kit::keyed("lightBoxx1", "introDevl_light", kit::Frames(1, kDevilFrames),
+                    {kit::keyAt(1, kit::At(200, 200)), lit, out});
+}
+
 }  // namespace
 
 void addDevilIntro(rt::ClassLibrary& lib) {
@@ -205,7 +214,7 @@ void addDevilIntro(rt::ClassLibrary& lib) {
       label(lib, 200, 40, 400, 20, "the devil comes to Quillmoor", 16, kit::cast::kInk))};
   rt::ClassDef d = kit::makeClass(
       "introDevlMc_34_1126", kDevilFrames, kit::art(lib, std::move(devil)),
-      {kit::place("lightBoxx1", "introDevl_light", kit::At(200, 200), kit::Frames(1, kDevilFrames)),
+      {lisasLight(),
        kit::place("lightBoxx2", "introDevl_light", kit::At(600, 200), kit::Frames(1, kDevilFrames)),
        // Patrick's portrait stays calm until the devil is out of the floor to his chest
        kit::place("", "introDevl_patrickCalm", kit::At(600, 205), kit::Frames(1, kPatrickSees - 1),
