@@ -9,7 +9,7 @@
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
 #include "content/roles.h"
-#include "runtime/behaviour.h"
+#include "core/pool_spreader.h"
 #include "runtime/clip.h"
 
 namespace qm::actors {
@@ -56,26 +56,12 @@ Poses knockedOut() {
 // The lug's blow sets blood on the floor where his head will come to rest, under the lunette. A
 // pool the blow has only just begun stays hidden until his head is down on it, then spreads
 // out under it; one already there from before is left as it is.
-constexpr int kHeadDown = 72, kSpread = 30;
-class KnockedOut : public rt::Clip {
- public:
-  using rt::Clip::Clip;
-  void frameScript(int frame) override {
-    rt::Clip::frameScript(frame);
-    rt::Clip* pool = rt::childPath(root(), "cnt.lvl.blood.boxx_8");
-    if (!pool) return;
-    if (frame == 1) fresh_ = pool->currentFrame() == 2, scale_ = pool->scaleX();
-    if (!fresh_) return;
-    pool->setVisible(frame >= kHeadDown);
-    const double grown = std::clamp(double(frame - kHeadDown) / kSpread, 0.15, 1.0);
-    pool->setScaleX(scale_ * grown);
-    pool->setScaleY(scale_ * grown);
-  }
-
- private:
-  bool fresh_ = false;
-  double scale_ = 1;
-};
+const core::PoolSpread kPoolUnderHead{.pool = "cnt.lvl.blood.boxx_8",
+                                      .from = 72,
+                                      .spread = 30,
+                                      .freshFrom = 2,
+                                      .freshTo = 2,
+                                      .hideBefore = true};
 
 }  // namespace
 
@@ -131,7 +117,7 @@ void addKillerCleaning(rt::ClassLibrary& lib) {
                                      {},
                                      true},
                                     kAgonyHead);
-  knocked.make = rt::behaviour<KnockedOut>();
+  knocked.make = core::poolSpreader(kPoolUnderHead);
   lib.add(std::move(knocked));
 }
 

@@ -9,7 +9,7 @@
 #include "content/art_kit.h"
 #include "content/cue_vocabulary.h"
 #include "content/prop_art.h"
-#include "runtime/behaviour.h"
+#include "core/pool_spreader.h"
 #include "runtime/clip.h"
 #include "scenes/finale.h"
 #include "scenes/groups.h"
@@ -65,26 +65,10 @@ void addProp(rt::ClassLibrary& lib, std::string name, std::vector<rt::Shape> art
 }
 
 // The first blow's pool spreads out under him over its frames from a small one; one already
-// there from before (a retry) is left as it is.
-constexpr int kSpread = 36, kFreshStage = 3;  // the blow and his clip each add a stage
-class PoolSpreads : public rt::Clip {
- public:
-  using rt::Clip::Clip;
-  void frameScript(int frame) override {
-    rt::Clip::frameScript(frame);
-    rt::Clip* pool = rt::childPath(root(), "cnt.lvl.blood.boxx_21");
-    if (!pool) return;
-    if (frame == 1) fresh_ = pool->currentFrame() <= kFreshStage, scale_ = pool->scaleX();
-    if (!fresh_) return;
-    const double grown = std::clamp(double(frame) / kSpread, 0.15, 1.0);
-    pool->setScaleX(scale_ * grown);
-    pool->setScaleY(scale_ * grown);
-  }
-
- private:
-  bool fresh_ = false;
-  double scale_ = 1;
-};
+// there from before (a retry) is left as it is. The blow and his clip each add a stage.
+constexpr int kSpread = 36;
+const core::PoolSpread kFirstPool{
+    .pool = "cnt.lvl.blood.boxx_21", .spread = kSpread, .freshFrom = 1, .freshTo = 3};
 
 }  // namespace
 
@@ -136,10 +120,11 @@ void addFinaleProps(rt::ClassLibrary& lib) {
   // mid-stride, his feet together.
   rt::ClassDef walkOut = kit::makeClass(
       "anim_21_walkOut", finale::kWalkOutFrames, {},
-      {kit::keyed("walk", "patrick_walk_katana__1033", kit::Frames(1, finale::kWalkOutFrames),
-                  {kit::keyAt(1, kit::At(0, 0)), kit::keyAt(12, kit::At(50, finale::kNearer)),
-                   kit::keyAt(45, kit::At(195, finale::kNearer)),
-                   kit::keyAt(finale::kWalkOutFrames, kit::At(finale::kWalkOut, finale::kNearer / 2))})});
+      {kit::keyed(
+          "walk", "patrick_walk_katana__1033", kit::Frames(1, finale::kWalkOutFrames),
+          {kit::keyAt(1, kit::At(0, 0)), kit::keyAt(12, kit::At(50, finale::kNearer)),
+           kit::keyAt(45, kit::At(195, finale::kNearer)),
+           kit::keyAt(finale::kWalkOutFrames, kit::At(finale::kWalkOut, finale::kNearer / 2))})});
   static const std::vector<rt::CueRow> stops{
       {finale::kWalkOutFrames, {qm::cues::childGotoStop("walk", kFeetTogether), qm::cues::hold()}}};
   walkOut.cues = stops;
@@ -155,7 +140,7 @@ void addFinaleProps(rt::ClassLibrary& lib) {
                            {door->w / 2, door->h / 2}},
                           c::kWood)});
   rt::ClassDef spreads = kit::makeClass("anim_21_poolSpreads", kSpread, {});
-  spreads.make = rt::behaviour<PoolSpreads>();
+  spreads.make = core::poolSpreader(kFirstPool);
   static const std::vector<rt::CueRow> spreadOnce{{kSpread, {qm::cues::hold()}}};
   spreads.cues = spreadOnce;
   lib.add(std::move(spreads));
