@@ -1,5 +1,4 @@
 // The killer cleaning up, in the lug lead-in: a loop that Lisa's swing slows down.
-#include <algorithm>
 #include <vector>
 
 #include "actors/figures.h"

@@ -1,6 +1,5 @@
 // The killer in the whip, hot-tar and feather kill: whipped, surprised by the tar, charging
 // about tarred and feathered, and the tar's first blow. Four clips take `killer_1` in turn.
-#include <algorithm>
 #include <vector>
 
 #include "actors/figures.h"

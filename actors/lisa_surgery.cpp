@@ -148,12 +148,6 @@ Poses takingTheBrain() {
           {186, "stand"},     {194, "stand"}};
 }
 
-// What she holds leaves her hand once she has laid it down, from `from` on.
-void laidDown(rt::ClassDef& d, int from) {
-  for (rt::Placement& p : d.placements)
-    if (p.name == "ob") p.to = from - 1;
-}
-
 // With the brain laid on his chest her hand is empty until she takes the scalpel up again.
 // Each jab of her blade opens one more cut in his face where it lands.
 constexpr int kBrainInHand = 20;
@@ -233,7 +227,7 @@ void addLisaSurgery(rt::ClassLibrary& lib) {
                                       {},
                                       {},
                                       takingTheBrain()});
-  laidDown(brain, kLaidDown);
+  heldOnly(brain, 1, kLaidDown - 1);  // it leaves her hand once she has laid it down
   brain.make = frameCopy(kArms);
   lib.add(std::move(brain));
   lib.add(lisaClip(lib, {"lisa_surgery_working",

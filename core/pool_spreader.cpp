@@ -17,6 +17,7 @@ class PoolSpreader : public rt::Clip {
 
   void frameScript(int frame) override {
     rt::Clip::frameScript(frame);
+    if (frame != 1 && !fresh_) return;
     rt::Clip* pool = rt::childPath(root(), data_.pool);
     if (!pool) return;
     if (frame == 1) {

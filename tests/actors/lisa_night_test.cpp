@@ -123,8 +123,7 @@ TEST(RatKill, TheRatThatBreaksOutEndsOnItsFeetOnTheFloor) {
   rt::Clip* piece = nullptr;
   for (int t = 0; t < 4000 && !(piece && piece->currentFrame() == 79); ++t) {
     h.tick();
-    for (const rt::ClipRef& c : scene->children())
-      if (c->def().name == "Symbol139_965") piece = c.get();
+    if (rt::Clip* p = childOfClass(*scene, "Symbol139_965")) piece = p;
   }
   ASSERT_NE(piece, nullptr);
   ASSERT_EQ(piece->currentFrame(), 79);

@@ -19,12 +19,6 @@
 namespace qm::test {
 namespace {
 
-rt::Clip* childOfClass(rt::Clip* parent, std::string_view cls) {
-  for (const rt::ClipRef& c : parent->children())
-    if (c->className() == cls) return c.get();
-  return nullptr;
-}
-
 // The stake kill's blows land where they should: the stake her hand drives in points into his
 // heart, and each hammer blow after comes down on the top of the stake standing in it; its
 // jet spurts beside the stake, not over it, and his wound lies where it stands in him; she
@@ -39,7 +33,7 @@ TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
   const std::string stall = playUntil(
       [&] { return scene()->currentFrame() == scene()->totalFrames() && calls.done > 0; },
       [&] {
-        rt::Clip* heart = childOfClass(scene(), "Symbol142_985");
+        rt::Clip* heart = childOfClass(*scene(), "Symbol142_985");
         if (rt::Clip* lisa = scene()->child("lisa_1")) {
           if (lisa->className() == "lisa_ob_stake__981") stakeFrame = lisa->currentFrame();
           if (lisa->className() == "lisa_watch_stake" && !waitedAfter) waitedAfter = stakeFrame;
@@ -51,9 +45,9 @@ TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
           EXPECT_LT(tip.y, 30) << "the stake's point passes below the heart";
           ++driven;
         }
-        rt::Clip* stake = childOfClass(scene(), "anim_19_stake");
-        rt::Clip* jet = childOfClass(scene(), "spot_bloodJetMc_4shortcopy_704");
-        if (rt::Clip* wound = childOfClass(scene(), "anim_19_wound"); stake && jet && wound) {
+        rt::Clip* stake = childOfClass(*scene(), "anim_19_stake");
+        rt::Clip* jet = childOfClass(*scene(), "spot_bloodJetMc_4shortcopy_704");
+        if (rt::Clip* wound = childOfClass(*scene(), "anim_19_wound"); stake && jet && wound) {
           const rt::Vec2 base = stake->globalToLocal(jet->localToGlobal({0, 0}));
           EXPECT_GT(std::abs(base.x), 9) << "the jet covers the stake: " << base.x;
           const rt::Vec2 at = stake->globalToLocal(wound->localToGlobal({0, 0}));
@@ -61,7 +55,7 @@ TEST_F(RealGame, StakeGoesIntoTheHeartAndTheHammerLandsOnIt) {
           ++spurted;
         }
         if (rt::Clip* lisa = lisaOn("lisa_ob_hammer__989", 30); lisa && stake) {
-          rt::Clip* inHand = childOfClass(lisa, "lisa_held_hammer");
+          rt::Clip* inHand = childOfClass(*lisa, "lisa_held_hammer");
           ASSERT_NE(inHand, nullptr);
           const rt::Vec2 head = stake->globalToLocal(inHand->localToGlobal({0, 27}));
           EXPECT_LT(std::abs(head.x), 6) << "the hammer misses the stake: " << head.x;
@@ -364,30 +358,27 @@ TEST_F(RealGame, WhipKillPropsAreTakenWhereTheyHang) {
   constexpr Take kTakes[] = {{118, "shelf.whip"}, {156, "featherBag"}, {335, "hotTar"}};
   constexpr double kReach = 12;  // stage units round the prop's box
   int seen = 0, last = 0;
-  const std::string stall =
-      playUntil([&] { return scene()->currentFrame() > 340; },
-                [&] {
-                  const int f = std::exchange(last, scene()->currentFrame());
-                  if (f == last) return;
-                  for (const Take& t : kTakes) {
-                    if (last != t.frame) continue;
-                    rt::Clip* lisa = scene()->child("lisa_1");
-                    rt::Clip* hand = lisa ? lisa->child("ob") : nullptr;
-                    const std::string_view path = t.path;
-                    rt::Clip* prop = core::levelChild(root(), path.substr(0, path.find('.')));
-                    if (prop && path.find('.') != std::string_view::npos)
-                      prop = prop->child(path.substr(path.find('.') + 1));
-                    ASSERT_NE(hand, nullptr) << t.path;
-                    ASSERT_NE(prop, nullptr) << t.path;
-                    const rt::Rect box = onStage(*prop);
-                    const rt::Vec2 at = hand->localToGlobal({0, 0});
-                    EXPECT_GT(at.x, box.x - kReach) << t.path;
-                    EXPECT_LT(at.x, box.x + box.w + kReach) << t.path;
-                    EXPECT_GT(at.y, box.y - kReach) << t.path;
-                    EXPECT_LT(at.y, box.y + box.h + kReach) << t.path;
-                    ++seen;
-                  }
-                });
+  const std::string stall = playUntil([&] { return scene()->currentFrame() > 340; },
+                                      [&] {
+                                        const int f = std::exchange(last, scene()->currentFrame());
+                                        if (f == last) return;
+                                        for (const Take& t : kTakes) {
+                                          if (last != t.frame) continue;
+                                          rt::Clip* lisa = scene()->child("lisa_1");
+                                          rt::Clip* hand = lisa ? lisa->child("ob") : nullptr;
+                                          rt::Clip* prop =
+                                              rt::childPath(*core::levelClip(root()), t.path);
+                                          ASSERT_NE(hand, nullptr) << t.path;
+                                          ASSERT_NE(prop, nullptr) << t.path;
+                                          const rt::Rect box = onStage(*prop);
+                                          const rt::Vec2 at = hand->localToGlobal({0, 0});
+                                          EXPECT_GT(at.x, box.x - kReach) << t.path;
+                                          EXPECT_LT(at.x, box.x + box.w + kReach) << t.path;
+                                          EXPECT_GT(at.y, box.y - kReach) << t.path;
+                                          EXPECT_LT(at.y, box.y + box.h + kReach) << t.path;
+                                          ++seen;
+                                        }
+                                      });
   ASSERT_TRUE(stall.empty()) << stall;
   EXPECT_EQ(seen, int(std::size(kTakes)));
 }
