@@ -278,11 +278,8 @@ void addChainsaw(rt::ClassLibrary& lib) {
                         .poses = dogTrips(),
                         .easeIn = kDogTurns}));
   // Backed against the counter while he comes at her with the saw, she shows no smile.
-  rt::ClassDef cornered =
-      lisaClip(lib, {"lisa_ob_chainsaw__849", kPoseFrames, "", poseSheet(), {}, {}, pose()});
-  for (rt::Placement& p : cornered.placements)
-    if (p.name == "head") p.className = std::string(kCorneredLisaHead);
-  lib.add(std::move(cornered));
+  lib.add(lisaClip(lib, {"lisa_ob_chainsaw__849", kPoseFrames, "", poseSheet(), {}, {}, pose()},
+                   kCorneredLisaHead));
   lib.add(lisaClip(lib, {"lisa_pickbottom_chainsaw__872",
                          kPickFrames,
                          "chainsaw",

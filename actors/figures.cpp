@@ -34,8 +34,8 @@ rt::ClassDef killerClip(rt::ClassLibrary& lib, ActorClip a, std::string_view hea
   return actorDef(lib, a, fig::Role::Killer, headClass);
 }
 
-rt::ClassDef lisaClip(rt::ClassLibrary& lib, ActorClip a) {
-  return actorDef(lib, a, fig::Role::Lisa);
+rt::ClassDef lisaClip(rt::ClassLibrary& lib, ActorClip a, std::string_view headClass) {
+  return actorDef(lib, a, fig::Role::Lisa, headClass);
 }
 
 rt::ClassDef dogClip(rt::ClassLibrary& lib, ActorClip a) {

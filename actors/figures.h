@@ -57,7 +57,7 @@ void heldOnly(rt::ClassDef& d, int from, int to);
 // The killer faces left, Lisa, Patrick and the dog right, unless a clip is turned.
 rt::ClassDef killerClip(rt::ClassLibrary& lib, ActorClip c,
                         std::string_view headClass = kKillerHead);
-rt::ClassDef lisaClip(rt::ClassLibrary& lib, ActorClip c);
+rt::ClassDef lisaClip(rt::ClassLibrary& lib, ActorClip c, std::string_view headClass = {});
 rt::ClassDef dogClip(rt::ClassLibrary& lib, ActorClip c);
 rt::ClassDef patrickClip(rt::ClassLibrary& lib, ActorClip c);
 

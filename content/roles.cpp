@@ -126,7 +126,8 @@ std::vector<rt::Placement> roleParts(Role r, int frames, std::string_view head) 
               part("arm", "Lisa_bras1_411", kNearUpperArm, At(0, 0), frames),
               part("hand", "Lisa_main2copy4_398", kNearHand, At(0, 0), frames),
               part("ob", "Symbol109_387", kNearHand, At(0, 3), frames),
-              part("head", "Lisa_tete_413", kHead, At(0, kHeadLift), frames),
+              part("head", std::string(head.empty() ? "Lisa_tete_413" : head), kHead,
+                   At(0, kHeadLift), frames),
               part("mask", "medicalMask_416", kHead, At(0, kHeadLift + 4), frames),
               part("", "Symbol107_388", kTorso, At(0, -30), frames),
               part("", "Symbol80_418", kTorso, At(0, -30), frames)};

@@ -23,8 +23,9 @@ rt::Art roleFigure(rt::ClassLibrary& lib, Role r, std::string_view tag, std::spa
                    std::vector<rt::Shape> under = {}, bool turned = false);
 
 // The role's body-part clips on their bones over frames 1..frames: the killer's head (of
-// `head`, or the standard one) and tail, Lisa's head, sleeve, hand, held object, shirt blood,
-// mask and two invisible pieces, Patrick's head and lower body, the dog's head.
+// `head`, or the standard one) and tail, Lisa's head (of `head`, or her own), sleeve, hand, held
+// object, shirt blood, mask and two invisible pieces, Patrick's head and lower body, the dog's
+// head.
 std::vector<rt::Placement> roleParts(Role r, int frames, std::string_view head = {});
 
 // The look of the role's head (the dog has none of the person's kind: the killer's is given).
