@@ -217,7 +217,7 @@ void GameplayLoop::walkLisa(GameRoot& g, SceneContainer& anims, rt::Clip& scene)
   if (g.obHand > 1) {
     showFrame(w, 1);
     if (rt::Clip* drop = w.child("boxx_1")) {
-      if (drop->currentFrame() >= 35 && !anims.obDrop) dropObject(g, anims, w);
+      if (drop->currentFrame() >= kLetGo && !anims.obDrop) dropObject(g, anims, w);
       if (drop->currentFrame() >= 53) g.obHand = 0;
     }
   }

@@ -10,8 +10,6 @@ namespace {
 using namespace kit;
 using namespace kit::palette;
 
-constexpr int kLetGo = 35;  // the drop's frame on which the object leaves her hand
-
 using figure::Key;
 using figure::Role;
 
@@ -30,8 +28,8 @@ rt::ClassDef walker(rt::ClassLibrary& lib, std::string name, Role role, int fram
   std::vector<rt::Placement> parts = figure::roleParts(role, frames);
   if (role == Role::Lisa)
     for (const Carried& c : kCarried) {
-      rt::Placement p = place(std::string(c.name), std::string(c.className), At(0, 3),
-                              Frames(1, frames));
+      rt::Placement p =
+          place(std::string(c.name), std::string(c.className), At(0, 3), Frames(1, frames));
       p.keys.front().rotation = c.rotation;
       p.visible = false;  // shown by the walk-off while she carries it
       parts.push_back(figure::onBone(std::move(p), figure::kNearHand));

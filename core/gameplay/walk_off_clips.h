@@ -9,6 +9,8 @@ namespace qm::core {
 // The dog's walker is made 150 × its scale below the scene's dog, so its paws are 150 above
 // its origin.
 inline constexpr double kDogLift = 150;
+// The frame of her walker's drop on which the object leaves her hand.
+inline constexpr int kLetGo = 35;
 void addWalkOffClips(rt::ClassLibrary& lib);
 
 // What Lisa may still hold at a kill's end that is none of her held objects: the art child of
